@@ -87,3 +87,66 @@ ALTER TABLE tulva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS credita_icms                 numeric(1),
   ADD COLUMN IF NOT EXISTS credita_ipi                  numeric(1),
   ADD COLUMN IF NOT EXISTS credita_diferencial_aliquota numeric(1);
+
+-- TULVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA: where the note's financial distribution
+-- takes its accounts from: 1 when the note relates entry notes that carry a distribution (theirs
+-- is reused), 2 when it relates outgoing stock notes (TULVA_MAT.NOTA_SAIDA), 0 otherwise.
+CREATE OR REPLACE FUNCTION tulva_mat_pkg_nota_entrada.verificanotareferenciada(p_sequencial_nota_entrada numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE
+           WHEN EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
+                          JOIN tulva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.sequencial_nota_relacionada
+                         WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada)
+             THEN 1
+           WHEN EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
+                          JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = d.nota_saida_relacionada
+                         WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada)
+             THEN 2
+           ELSE 0 END
+$$;
+
+CREATE SCHEMA IF NOT EXISTS tulva_mat_pkg_nota_entrada_custo;
+
+-- TULVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_NOTA_FRETE: a freight note's distribution follows the
+-- notes whose freight it carries (TULVA_MAT.FRETE_NOTA_ENTRADA): each covered note's freight value
+-- is split over that note's distribution lines by their values, the shares of the same commitment,
+-- cost object and account summed, and the freight note's total split over those lines in
+-- proportion, rounded to cents, the remainder on the last line. The lines replace the note's
+-- automatic ones (ORIGEM "A"); a note whose distribution was typed by hand, a note without
+-- covered notes or a covered distribution, keeps what it has. It commits nothing.
+CREATE OR REPLACE PROCEDURE tulva_mat_pkg_nota_entrada_custo.gera_custo_nota_frete(p_sequencial_nota numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_custo
+              WHERE sequencial_nota_entrada = p_sequencial_nota AND COALESCE(origem, ' ') <> 'A')
+     OR NOT EXISTS (SELECT 1 FROM tulva_mat.frete_nota_entrada f
+                      JOIN tulva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = f.sequencial_nota_entrada
+                     WHERE f.sequencial_nota_frete = p_sequencial_nota AND COALESCE(f.valor_frete, 0) <> 0
+                       AND COALESCE(c.valor, 0) <> 0) THEN
+    RETURN;
+  END IF;
+  DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = p_sequencial_nota AND origem = 'A';
+  INSERT INTO tulva_mat.nota_entrada_custo
+         (sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, codigo_conta_contabil, valor, origem)
+  WITH partes AS (
+    SELECT c.id_nota_entrada_custo AS ordem, c.codigo_empenho, c.codigo_objeto_custo, c.codigo_conta_contabil,
+           f.valor_frete * c.valor / sum(c.valor) OVER (PARTITION BY f.sequencial_frete_nota_entrada) AS peso
+      FROM tulva_mat.frete_nota_entrada f
+      JOIN tulva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = f.sequencial_nota_entrada
+     WHERE f.sequencial_nota_frete = p_sequencial_nota AND COALESCE(f.valor_frete, 0) <> 0
+       AND COALESCE(c.valor, 0) <> 0),
+  linhas AS (
+    SELECT min(ordem) AS ordem, codigo_empenho, codigo_objeto_custo, codigo_conta_contabil, sum(peso) AS peso
+      FROM partes GROUP BY codigo_empenho, codigo_objeto_custo, codigo_conta_contabil),
+  cotas AS (
+    SELECT l.*, round(n.total * l.peso / sum(l.peso) OVER (), 2) AS cota, n.total,
+           row_number() OVER (ORDER BY l.ordem DESC) AS de_tras
+      FROM linhas l
+     CROSS JOIN (SELECT COALESCE(valor_total, 0) AS total FROM tulva_mat.nota_entrada
+                  WHERE sequencial_nota_entrada = p_sequencial_nota) n)
+  SELECT p_sequencial_nota, codigo_empenho, codigo_objeto_custo, codigo_conta_contabil,
+         CASE WHEN de_tras = 1 THEN total - COALESCE(sum(cota) FILTER (WHERE de_tras > 1) OVER (), 0) ELSE cota END,
+         'A'
+    FROM cotas ORDER BY ordem;
+END;
+$$;

@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +30,11 @@ protected:
             dono->execute(QString::fromUtf8(sql));
         for (const char* sql : {
                  "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12701, 12705)",
+                 "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada IN (12701, 12703, 12705)",
+                 "DELETE FROM tulva_mat.frete_nota_entrada WHERE sequencial_nota_frete = 12705",
+                 "DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 12705",
+                 "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 12799",
+                 "UPDATE tulva.config_tulva SET data_sistema_custo_ne = NULL",
                  "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (1270501, 1270502)",
                  "DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81",
                  "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12705 AND sequencial_item_entrada <> 127051",
@@ -305,6 +311,84 @@ TEST_F(PostagemItemJanela, TheItemsTabGeneratesTheOrdersPendingItemsOnce)
     EXPECT_DOUBLE_EQ(r.value(0, 3).toDouble(), 2.5);
     EXPECT_DOUBLE_EQ(r.value(0, 4).toDouble(), 15);
     EXPECT_DOUBLE_EQ(r.value(0, 5).toDouble(), 1101);
+}
+
+// A freight note shown on the financial tab takes its distribution from the notes it carries:
+// each covered note's freight split over that note's lines by value, the same cost object's shares
+// summed, the note's 30,00 over the lines 6 : 6 : 2, rounded to cents with the remainder on the
+// last line (4,28, not 4,29). Showing the tab again replaces the automatic lines; a line typed by
+// hand stops the generation.
+TEST_F(PostagemItemJanela, TheFreightNotesDistributionFollowsTheCoveredNotes)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = current_date - 30"_s);
+    banco().execute(uR"(
+        INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_objeto_custo, valor, origem)
+        VALUES (12701, 12701, 260.00, 'M'), (12701, 12702, 260.00, 'M'), (12703, 12703, 80.00, 'M'))"_s);
+    banco().execute(uR"(
+        INSERT INTO tulva_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada, valor_frete)
+        VALUES (12705, 12701, 12.00), (12705, 12703, 2.00))"_s);
+    auto distribuicao = [&] {
+        const platform::Result r = banco().exec(uR"(
+            SELECT codigo_objeto_custo || ':' || valor || ':' || origem FROM tulva_mat.nota_entrada_custo
+             WHERE sequencial_nota_entrada = 12705 ORDER BY id_nota_entrada_custo)"_s);
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        return l;
+    };
+    const QStringList esperado{u"12701:12.86:A"_s, u"12702:12.86:A"_s, u"12703:4.28:A"_s};
+    NoDetalhe(12705, [&] {
+        for (int vez = 0; vez < 2; ++vez) {
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
+            ASSERT_EQ(detalhe->PageControl1->currentWidget(), detalhe->TabSheetCusto);
+            detalhe->PageControl1Change();
+            EXPECT_FALSE(detalhe->GrCusto->isHidden());
+            EXPECT_EQ(distribuicao(), esperado) << vez;
+            EXPECT_EQ(detalhe->Q_DistribuicaoCusto->recordCount(), 3);
+        }
+    });
+    banco().execute(u"UPDATE tulva_mat.nota_entrada_custo SET origem = 'M', valor = 30.00 WHERE codigo_objeto_custo = 12701 AND sequencial_nota_entrada = 12705"_s);
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 12705 AND origem = 'A'"_s);
+    NoDetalhe(12705, [&] {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
+        detalhe->PageControl1Change();
+    });
+    EXPECT_EQ(distribuicao(), QStringList{u"12701:30.00:M"_s});
+}
+
+// Before the costing start date the financial group is hidden and nothing is generated.
+TEST_F(PostagemItemJanela, BeforeTheCostingStartTheFreightNoteGetsNoDistribution)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = current_date + 30"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_objeto_custo, valor, origem) VALUES (12701, 12701, 520.00, 'M')"_s);
+    banco().execute(u"INSERT INTO tulva_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada, valor_frete) VALUES (12705, 12701, 12.00)"_s);
+    NoDetalhe(12705, [&] {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
+        detalhe->PageControl1Change();
+        EXPECT_TRUE(detalhe->GrCusto->isHidden());
+    });
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 12705"_s), 0);
+}
+
+// Where the distribution takes its accounts from: 1 for related entry notes with a distribution,
+// 2 for related outgoing stock notes, 0 for a related note without one; read on every tab change.
+TEST_F(PostagemItemJanela, TheReferencedNotesAnswerFollowsTheRelatedDocuments)
+{
+    auto resposta = [&] {
+        int r = -1;
+        NoDetalhe(12705, [&] {
+            detalhe->PageControl1Change();
+            r = detalhe->Q_VerificaNotasReferenciadas->field(u"REFERENCIADA"_s).asInteger();
+        });
+        return r;
+    };
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, sequencial_nota_relacionada) VALUES (12705, 'E', 12701)"_s);
+    EXPECT_EQ(resposta(), 0);
+    banco().execute(u"INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao) VALUES (12799, 12799, '1', 'A')"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) VALUES (12705, 'S', 12799)"_s);
+    EXPECT_EQ(resposta(), 2);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_objeto_custo, valor, origem) VALUES (12701, 12701, 520.00, 'M')"_s);
+    EXPECT_EQ(resposta(), 1);
 }
 
 // The items tab's search moves the cursor: a code's digits anywhere, a name's start in any case.

@@ -1776,6 +1776,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                             {u"DATA_ENTRADA"_s, u"Entrada"_s, 90},
                                             {u"CLIENTE_FORNECEDOR"_s, u"Cliente/Fornecedor"_s, 240},
                                             {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
+                                            {u"VALOR_FRETE"_s, u"Valor Frete"_s, 100},
                                             {u"CHAVE_ACESSO"_s, u"Chave Acesso"_s, 300},
                                             {u"VALOR_RATEIO"_s, u"Valor Rateio"_s, 100}},
                                            grow());
@@ -2268,6 +2269,19 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
         if (!q->active()) q->open();
     Q_HistoricoEquip->close();
     Q_HistoricoEquip->bind(u"sequencial_nota_entrada"_s, chave).open();
+    AbreConferencia(chave);
+    qryWorkflow->close();
+    qryWorkflow->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    Q_ModalidadeFrete->close();
+    const QString versao = Q_Parametros->isEmpty() ? u"3.10"_s : Q_Parametros->field(u"VERSAO_XML"_s).asString();
+    Q_ModalidadeFrete->bind(u"VERSAO_XML_NFE"_s, versao).open();
+    Q_UF->close();
+    Q_UF->open();
+    (void)n;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia(const QVariant& chave)
+{
     // Q_CompraBeforeOpen: the divergence console of the company's note parameters.
     platform::Query& parametros = lista_.Q_NotaEntradaParametro();
     const int console = parametros.active() && !parametros.isEmpty()
@@ -2296,14 +2310,20 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"})
         Q_DivergenciaRecepcaoFisicaDet->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
     Q_DivergenciaRecepcaoFisicaDet->field(u"QTDE_REFATURAMENTO"_s).displayFormat = u"#,###,###,##0"_s;
-    qryWorkflow->close();
-    qryWorkflow->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
-    Q_ModalidadeFrete->close();
-    const QString versao = Q_Parametros->isEmpty() ? u"3.10"_s : Q_Parametros->field(u"VERSAO_XML"_s).asString();
-    Q_ModalidadeFrete->bind(u"VERSAO_XML_NFE"_s, versao).open();
-    Q_UF->close();
-    Q_UF->open();
-    (void)n;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()
+{
+    return nota().database()->connection().scalar(uR"(
+        SELECT EXISTS (SELECT 1 FROM tulva_mat.item_entrada i
+                         JOIN tulva_ven.produto p ON p.codigo_material = i.codigo_material
+                        WHERE i.sequencial_nota_entrada = :nota
+                          AND (p.romaneio_composicao = 1
+                               OR (p.romaneio_composicao = 0
+                                   AND EXISTS (SELECT 1 FROM tulva_ven.composicao c
+                                                WHERE c.sequencial_produto = p.sequencial_produto)))))"_s,
+                                                  {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}})
+        .toBool();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
@@ -3158,9 +3178,19 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaDocumentosRelacionados()
     checkRateioManual->setVisible(r.rateioVisivel);
     // From the columns as declared: a grid forgets the columns it hides, and the next note may
     // split by hand again.
+    // The freight column for a freight note's outgoing notes when the company closes freight by
+    // invoicing; a CT-e shows its emission, any other kind its entry date.
+    const QString tipo = dbcomboTipo->keyValue().toString();
+    const bool freteFaturamento = Q_Parametros->active() && !Q_Parametros->isEmpty()
+                                  && Inteiro(Q_Parametros->field(u"FECHAMENTO_FRETE_FATURAMENTO"_s).value()) == 1;
+    const bool colunaFrete = tipo == u"NS"_s && Inteiro(valor("EH_FRETE")) == 1 && freteFaturamento;
     QList<platform::GridColumn> colunas = colunasDocumentos_;
-    for (platform::GridColumn& c : colunas)
+    for (platform::GridColumn& c : colunas) {
         if (c.fieldName == u"VALOR_RATEIO") c.visible = r.colunaRateio;
+        if (c.fieldName == u"VALOR_FRETE") c.visible = colunaFrete;
+        if (c.fieldName == u"DATA_EMISSAO") c.visible = tipo == u"CT"_s;
+        if (c.fieldName == u"DATA_ENTRADA") c.visible = tipo != u"CT"_s;
+    }
     view_DocRelacionados->setColumns(colunas);
     frame::HabilitaControles(tsDocumentosRelacionados, r.aba);
     TravaTipoDocumentos();
@@ -5107,10 +5137,28 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
             gravaCabecalho();
             geraItens();
         }
+        // 8. The financial tab: the header saved; the financial group shows from the costing
+        // start date on, and then a freight note takes its distribution from the notes it carries.
+        if (aba == TabSheetCusto) {
+            gravaCabecalho();
+            const QVariant inicio = frame::LeConfig(banco, u"DATA_SISTEMA_CUSTO_NE"_s);
+            const QVariant entrada = valor("DATA_ENTRADA");
+            const bool grupo = !platform::isNull(inicio) && !platform::isNull(entrada)
+                               && inicio.toDate() <= entrada.toDate();
+            GrCusto->setVisible(grupo);
+            if (grupo)
+                banco.execute(u"CALL tulva_mat_pkg_nota_entrada_custo.gera_custo_nota_frete(CAST(:sequencial_nota AS numeric))"_s,
+                              {{u"sequencial_nota"_s, chave}});
+        }
         // 9. With the items tab hidden and summary lines, the item generation runs as well (it
         // finds nothing for a note that has items).
         if (!abaItensVisivel && Q_Grid_Tributacao->active() && !Q_Grid_Tributacao->isEmpty()) geraItens();
         unidade.commit();
+    }
+    if (aba == TabSheetCusto) {
+        Q_DistribuicaoCusto->close();
+        Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+        ReabreTotalCusto();
     }
     if (aba == TabSheetImpostos) AtualizaGradesTributacao(chave.toDouble());
     if (aba == TabSheetItens) {
@@ -5131,6 +5179,17 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     }
     // 5.
     habilitaDesabilitaCampos();
+    // 6. The conference tab: the purchase and reception checks; the components' rows only for a
+    // note with composite items.
+    if (aba == TabSheetConferencia) {
+        AbreConferencia(chave);
+        view_RecepcaoFisicaDet->setVisible(existemItensCompostos());
+    }
+    // 7.
+    if (aba == TabSheetHistorico) {
+        Q_HistoricoEquip->close();
+        Q_HistoricoEquip->bind(u"sequencial_nota_entrada"_s, chave).open();
+    }
     // 9. The summary's commands (and so its own pop-up's items).
     if (Q_Grid_Tributacao->active()) {
         const bool linhas = !Q_Grid_Tributacao->isEmpty();
@@ -5150,12 +5209,28 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         DBDateEdit1->setEnabled(!titulos);
         DBDateEdit1->setReadOnly(titulos);
     }
+    // 11. The other taxes were re-read with the summary (AtualizaGradesTributacao) above.
+    // 12.
+    const bool aberta = situacao != u"F"_s && situacao != u"C"_s && situacao != u"R"_s && situacao != u"O"_s;
+    ativaDesativaTela(aberta);
     // 13.
     if (Panel13) Panel13->hide();
     // 14.
     if (aba == TabSheetCusto) {
         Q_Titulo_Pagar->close();
         Q_Titulo_Pagar->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    }
+    // 15. The related documents: the kind and split locked once there are rows, the columns
+    // by the kind.
+    if (aba == tsDocumentosRelacionados) {
+        if (!Q_Parametros->active()) Q_Parametros->bind(u"codigo_empresa"_s, valor("CODIGO_EMPRESA")).open();
+        AplicaDocumentosRelacionados();
+    }
+    // 16. Only the note's own attachments are changed here (a title's belong to the title).
+    if (aba == TabSheetAnexos && aberta && Q_NotaEntradaAnexos->active()) {
+        const bool daNota = !Q_NotaEntradaAnexos->isEmpty() && Q_NotaEntradaAnexos->field(u"TIPO"_s).asString() == u"N"_s;
+        B_ModificaAnexos->setEnabled(daNota);
+        B_ExcluiAnexos->setEnabled(daNota);
     }
     // 17.
     verificaWorkflow();

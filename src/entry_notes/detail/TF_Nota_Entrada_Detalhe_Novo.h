@@ -95,6 +95,9 @@ public:
 
     // The enable rule with the given status: the editing controls, the close command's caption.
     void ativaDesativaTela(bool status);
+    // Whether the note has an item whose sales product ships as its components or has a
+    // composition of its own.
+    bool existemItensCompostos();
     // The commit hook: inside the save's transaction, 0 for a save, 1 for a delete (nothing).
     void EnviaReclassificacaoWebhook(bool status);
     // The identity fields by whether the note has items or payables.
@@ -798,6 +801,7 @@ private:
     void FormCreate();
     void FormDestroy();
     void AbreDatasets(double nota);     // the note's datasets of the opening's first steps
+    void AbreConferencia(const QVariant& nota); // the conference tab's purchase and reception checks
     void AbreTributacao(double nota);   // the tax lines, other taxes, distribution, documents
     void AbrePedidosDaNota(double nota); // the bulletins, fuelling and cattle orders
     void LeFlagsCategoria();
