@@ -2204,17 +2204,20 @@ TEST_F(DetalheEntrada, TheUnifiedChartsAccountFixesFreesOrClearsTheNotesCostObje
 }
 
 // The opening asks the database how the distribution picks its accounts: a note relating another
-// entry note (8009 relating 8001) reuses theirs; one relating none (8004) does not.
+// entry note with a distribution (8009 relating 8001) reuses theirs; one relating none (8004) does not.
 TEST_F(DetalheEntrada, TheOpeningReadsWhetherTheNoteRelatesOtherEntryNotes)
 {
     banco().execute(QStringLiteral("INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, "
                                    "sequencial_nota_relacionada) VALUES (8009, 'E', 8001)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, "
+                                   "valor, origem) VALUES (-8001, 8001, 1.00, 'M')"));
     for (const auto& [nota, referenciada] : {std::pair{8009, 1}, std::pair{8004, 0}})
         Abre(nota, [&] {
             ASSERT_EQ(detalhe->Q_VerificaNotasReferenciadas->recordCount(), 1);
             EXPECT_EQ(detalhe->Q_VerificaNotasReferenciadas->field(QStringLiteral("REFERENCIADA")).asInteger(), referenciada) << nota;
         });
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8009"));
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = -8001"));
 }
 
 // The checks the closing and divergence work reopens: 8003's physical-reception divergence among
