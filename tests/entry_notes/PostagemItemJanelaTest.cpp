@@ -31,6 +31,14 @@ protected:
         for (const char* sql : {
                  "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12701, 12705)",
                  "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada IN (12701, 12703, 12705)",
+                 "DELETE FROM tulva_mat.item_entrada_bem WHERE sequencial_item_entrada = 127015",
+                 "DELETE FROM tulva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 127015",
+                 "DELETE FROM tulva_fis.localizacao_bem WHERE sequencial_item_entrada = 127015",
+                 "DELETE FROM tulva_mat.item_entrada_adicao WHERE sequencial_item_entrada = 127015",
+                 "DELETE FROM tulva_mat.lote_validade WHERE sequencial_item_entrada = 127015",
+                 "DELETE FROM tulva_mat.conta_corrente_estoque_ajuste WHERE id_conta_corrente_estoque_ajuste = 127015",
+                 "UPDATE tulva_mat.item_entrada SET valor_unitario_item = 20.00, valor_unitario = 20.00, valor_mercadoria = 500.00, "
+                 "valor_total = 500.00 WHERE sequencial_item_entrada = 127011",
                  "DELETE FROM tulva_mat.frete_nota_entrada WHERE sequencial_nota_frete = 12705",
                  "DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 12705",
                  "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 12799",
@@ -222,6 +230,80 @@ TEST_F(PostagemItemJanela, AFailureMidwayLeavesTheWholeSelection)
     });
     EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_item_entrada IN (127013, 127014)"_s), 2);
     EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada_adicao WHERE sequencial_item_entrada IN (127013, 127014)"_s), 2);
+}
+
+// An item with an import addition, an asset with its location and CIAP rows, a batch whose labels
+// were printed and a reception adjustment of its material: both questions come before anything is
+// written, No to either keeps everything; Yes to both deletes all of it but the other materials'.
+TEST_F(PostagemItemJanela, AnItemWithItsDependantsIsDeletedOnlyAfterBothQuestions)
+{
+    banco().execute(uR"(
+        INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+               codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+               valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, valor_desconto_item, codigo_situacao_tributaria,
+               codigo_natureza_operacao)
+        VALUES (127015, 12701, 12706, 12701, 'UN', 'UN', 1, 1, 1, 0, 10.00, 10.00, 10.00, 10.00, 0, '000', 1101.0))"_s);
+    for (const char* sql : {
+             "INSERT INTO tulva_mat.item_entrada_adicao (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao) VALUES (127015, 127015, 1)",
+             "INSERT INTO tulva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada, id_bem) VALUES (127015, 127015, 127011)",
+             "INSERT INTO tulva_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, numero_parcela, valor_parcela) "
+             "VALUES (127015, 127015, 1, 0.21), (127016, 127015, 2, 0.21)",
+             "INSERT INTO tulva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade) "
+             "VALUES (127015, 127015, 12701, 1)",
+             "INSERT INTO tulva_mat.lote_validade (id_lote_validade, sequencial_item_entrada, lote, data_validade, quantidade, etiqueta_impressa) "
+             "VALUES (127015, 127015, 'L-K', timestamp '2027-06-30', 1, 1)",
+             "INSERT INTO tulva_mat.conta_corrente_estoque_ajuste (id_conta_corrente_estoque_ajuste, sequencial_nota_entrada, codigo_material, "
+             "tipo_ajuste, quantidade) VALUES (127015, 12701, 12706, 'E', 1)"})
+        banco().execute(QString::fromUtf8(sql));
+    auto restantes = [&] {
+        return Escalar(uR"(
+            SELECT (SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127015)
+                 + (SELECT count(*) FROM tulva_mat.item_entrada_adicao WHERE sequencial_item_entrada = 127015)
+                 + (SELECT count(*) FROM tulva_mat.item_entrada_bem WHERE sequencial_item_entrada = 127015)
+                 + (SELECT count(*) FROM tulva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 127015)
+                 + (SELECT count(*) FROM tulva_fis.localizacao_bem WHERE sequencial_item_entrada = 127015)
+                 + (SELECT count(*) FROM tulva_mat.conta_corrente_estoque_ajuste WHERE id_conta_corrente_estoque_ajuste = 127015))"_s);
+    };
+    const struct {
+        QList<QMessageBox::StandardButton> respostas;
+        double restam;
+    } casos[] = {
+        {{QMessageBox::Yes, QMessageBox::No}, 7},                  // the printed labels refused
+        {{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No}, 7}, // the reception adjustment refused
+        {{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes}, 0},
+    };
+    for (const auto& caso : casos) {
+        NoDetalhe(12701, [&] {
+            Marca({127015});
+            for (QMessageBox::StandardButton r : caso.respostas) roteiro.answer(r);
+            detalhe->b_exclui_item->setEnabled(true);
+            detalhe->b_exclui_item->click();
+        });
+        EXPECT_EQ(restantes(), caso.restam) << caso.respostas.size();
+    }
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701"_s), 2);
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_fis.localizacao_bem WHERE sequencial_item_entrada = 127011"_s), 3);
+}
+
+// An item whose unit value and goods value are 0 is written like any other, the summary following.
+TEST_F(PostagemItemJanela, AnItemOfValueZeroIsStored)
+{
+    LinhaManual();
+    AbreItem(12701, 127011, [&] {
+        platform::Query& itens = *detalhe->Q_Item_Entrada;
+        roteiro.answer(QMessageBox::Yes); // the locations
+        itens.field(u"VALOR_UNITARIO_ITEM"_s).setValue(0);
+        itens.field(u"VALOR_UNITARIO"_s).setValue(0);
+        itens.field(u"VALOR_MERCADORIA"_s).setValue(0);
+        itens.field(u"VALOR_TOTAL"_s).setValue(0);
+        item->B_Grava->click();
+        EXPECT_FALSE(item->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+    });
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT valor_mercadoria FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 0);
+    // The stale automatic line was made again from the items; the manual one stayed.
+    const QStringList resumo = Resumo(12701);
+    EXPECT_TRUE(resumo.contains(u"M:2:100.00:10.00"_s)) << resumo.join(u" "_s).toStdString();
+    EXPECT_FALSE(resumo.contains(u"A:1:999.00:9.99"_s)) << resumo.join(u" "_s).toStdString();
 }
 
 TEST_F(PostagemItemJanela, NothingSelectedDeletesNothing)
