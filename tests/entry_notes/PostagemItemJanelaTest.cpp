@@ -306,6 +306,59 @@ TEST_F(PostagemItemJanela, AnItemOfValueZeroIsStored)
     EXPECT_FALSE(resumo.contains(u"A:1:999.00:9.99"_s)) << resumo.join(u" "_s).toStdString();
 }
 
+// Two items added through the detail's "Adiciona" in the real item window (material, quantity,
+// unit value, CFOP, ICMS situation): both stored in the note beside its first, the summary made.
+TEST_F(PostagemItemJanela, TwoItemsAddedThroughTheAddCommand)
+{
+    const struct {
+        int material;
+        double quantidade, unitario;
+    } novos[] = {{12701, 4, 2.50}, {12701, 2, 10.00}};
+    NoDetalhe(12705, [&] {
+        for (const auto& n : novos) {
+            roteiro.onModal([&](QDialog& janela) {
+                EXPECT_EQ(&janela, item);
+                platform::Query& i = *detalhe->Q_Item_Entrada;
+                EXPECT_EQ(i.state(), platform::DatasetState::Insert);
+                i.field(u"CODIGO_MATERIAL"_s).setValue(n.material);
+                item->DBEdit1Exit();
+                // The purchase quantity's exit is the values' work: the stock quantity typed too.
+                i.field(u"QUANTIDADE_CONVERSAO"_s).setValue(n.quantidade);
+                i.field(u"QUANTIDADE_UND"_s).setValue(n.quantidade);
+                i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(n.unitario);
+                item->DBEdit3Exit();
+                i.field(u"VALOR_MERCADORIA"_s).setValue(n.quantidade * n.unitario);
+                i.field(u"VALOR_TOTAL"_s).setValue(n.quantidade * n.unitario);
+                i.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(1101);
+                i.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"000"_s);
+                item->B_Grava->click();
+                EXPECT_FALSE(item->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+                return int(QDialog::Accepted);
+            });
+            detalhe->b_add_item->setEnabled(true);
+            detalhe->b_add_item->click();
+        }
+        EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 3);
+    });
+    const platform::Result r = banco().exec(uR"(
+        SELECT codigo_material, quantidade_conversao, valor_unitario_item, valor_mercadoria, codigo_natureza_operacao,
+               codigo_situacao_tributaria
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12705 AND sequencial_item_entrada <> 127051
+         ORDER BY sequencial_item_entrada)"_s);
+    ASSERT_EQ(r.rowCount(), 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(r.value(k, 0).toInt(), novos[k].material);
+        EXPECT_DOUBLE_EQ(r.value(k, 1).toDouble(), novos[k].quantidade);
+        EXPECT_DOUBLE_EQ(r.value(k, 2).toDouble(), novos[k].unitario);
+        EXPECT_DOUBLE_EQ(r.value(k, 3).toDouble(), novos[k].quantidade * novos[k].unitario);
+        EXPECT_DOUBLE_EQ(r.value(k, 4).toDouble(), 1101);
+        EXPECT_EQ(r.value(k, 5).toString(), u"000"_s);
+    }
+    // The automatic summary of CFOP 1101: the ICMS line over the two items' goods (10,00 + 20,00;
+    // the first item has no CFOP), without tax at situation "000" without a rate.
+    EXPECT_EQ(Resumo(12705), QStringList{u"A:1:30.00:0.00"_s});
+}
+
 TEST_F(PostagemItemJanela, NothingSelectedDeletesNothing)
 {
     NoDetalhe(12701, [&] {
