@@ -355,7 +355,7 @@ TEST_F(PostagemItemJanela, TwoItemsAddedThroughTheAddCommand)
         EXPECT_EQ(r.value(k, 5).toString(), u"000"_s);
     }
     // The automatic summary of CFOP 1101: the ICMS line over the two items' goods (10,00 + 20,00;
-    // the first item has no CFOP), without tax at situation "000" without a rate.
+    // the note's earlier item has no CFOP), without tax at situation "000" without a rate.
     EXPECT_EQ(Resumo(12705), QStringList{u"A:1:30.00:0.00"_s});
 }
 
@@ -524,6 +524,23 @@ TEST_F(PostagemItemJanela, TheReferencedNotesAnswerFollowsTheRelatedDocuments)
     EXPECT_EQ(resposta(), 2);
     banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_objeto_custo, valor, origem) VALUES (12701, 12701, 520.00, 'M')"_s);
     EXPECT_EQ(resposta(), 1);
+}
+
+// The items grid in its bands, each column over a field of the item query.
+TEST_F(PostagemItemJanela, TheItemsGridShowsItsBandsOverTheItemsFields)
+{
+    NoDetalhe(12701, [&] {
+        platform::DBGrid* grade = detalhe->view_ItensEntrada;
+        QStringList faltam;
+        for (const platform::GridColumn& c : grade->columns())
+            if (!detalhe->Q_Item_Entrada->findField(c.fieldName)) faltam << c.fieldName;
+        EXPECT_EQ(faltam, QStringList());
+        QStringList bandas;
+        for (const platform::GridBand& b : grade->bands()) bandas << b.caption;
+        EXPECT_EQ(bandas, (QStringList{u"Produto"_s, QString(), u"ICMS"_s, u"ST"_s, u"IPI"_s, u"DIFAL"_s, u"PIS/PASEP"_s, u"COFINS"_s}));
+        EXPECT_EQ(grade->bandColumns(0).size(), 4);
+        EXPECT_EQ(grade->bandColumns(7).size(), 4);
+    });
 }
 
 // The items tab's search moves the cursor: a code's digits anywhere, a name's start in any case.

@@ -1597,12 +1597,41 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     cbCampoPesq = busca.combo(u"cbCampoPesquisa"_s);
     cbCampoPesq->addItems({u"Código"_s, u"Descrição"_s});
     edtPesq = busca.lineEdit(u"edtPesquisaItem"_s);
-    view_ItensEntrada = itens.grid(u"view_ItensEntrada"_s, DS_Item_Entrada,
-                                   {{u"SELECIONADO"_s, u" "_s, 24}, {u"MATERIAL"_s, u"Material"_s, 300},
-                                    {u"ALMOXARIFADO"_s, u"Almoxarifado"_s, 160}, {u"QUANTIDADE"_s, u"Quantidade"_s, 90},
-                                    {u"VALOR_UNITARIO"_s, u"Valor Unitário"_s, 100}, {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
-                                    {u"CUSTO_MEDIO"_s, u"Custo Médio"_s, 90}},
-                                   grow());
+    // The items in bands: the product (selection, code, supplier's code, name), the quantities,
+    // values and accounts, then each tax's columns.
+    view_ItensEntrada = itens.grid(
+        u"view_ItensEntrada"_s, DS_Item_Entrada,
+        {{u"SELECIONADO"_s, u" "_s, 24}, {u"CODIGO_MATERIAL"_s, u"Código"_s, 70},
+         {u"CODIGO_MATERIAL_FORNECEDOR"_s, u"Cód. Fabricante"_s, 90}, {u"NOME_MATERIAL"_s, u"Nome"_s, 240},
+         {u"CODIGO_ALMOXARIFADO"_s, u"Almox."_s, 60}, {u"QUANTIDADE_CONVERSAO"_s, u"Quantidade"_s, 80},
+         {u"CODIGO_UNIDADE_MEDIDA"_s, u"Und"_s, 40}, {u"VALOR_UNITARIO_ITEM"_s, u"Unitário"_s, 90},
+         {u"VALOR_TOTAL"_s, u"Valor Total"_s, 90}, {u"PERCENTUAL_DESCONTO_ITEM"_s, u"% Desconto"_s, 70},
+         {u"VALOR_DESCONTO_ITEM"_s, u"Desconto"_s, 80}, {u"PERCENTUAL_ACRESCIMO"_s, u"% Acréscimo"_s, 70},
+         {u"VALOR_ACRESCIMO"_s, u"Acréscimo"_s, 80}, {u"VALOR_UNITARIO"_s, u"Custo Médio"_s, 90},
+         {u"CODIGO_NATUREZA_OPERACAO"_s, u"CFOP"_s, 60}, {u"CODIGO_CONTA_CONTABIL"_s, u"Conta Contábil"_s, 90},
+         // ICMS
+         {u"CODIGO_SITUACAO_TRIBUTARIA"_s, u"CST"_s, 40}, {u"BASE_CALCULO_ICMS"_s, u"Base Cálculo"_s, 90},
+         {u"ICMS"_s, u"Alíquota"_s, 60}, {u"REDUCAO_ICMS"_s, u"Redução"_s, 60}, {u"VALOR_ICMS_NFE"_s, u"Valor Imposto"_s, 90},
+         // ST
+         {u"BASE_CALCULO_ICMS_ST"_s, u"Base Cálculo"_s, 90}, {u"ALIQUOTA_ICMS_ST"_s, u"Alíquota Interna"_s, 70},
+         {u"ALIQUOTA_REDUCAO_ICMS_ST"_s, u"Redução"_s, 60}, {u"VALOR_ICMS_ST"_s, u"Valor Imposto"_s, 90},
+         // IPI
+         {u"SITUACAO_TRIBUTARIA_IPI"_s, u"CST"_s, 40}, {u"BASE_CALCULO_IPI"_s, u"Base Cálculo"_s, 90},
+         {u"IPI"_s, u"Alíquota"_s, 60}, {u"VALOR_IPI_NFE"_s, u"Valor Imposto"_s, 90},
+         // DIFAL
+         {u"DIFAL_BASE_ICMS_DESTINO"_s, u"Base Cálculo"_s, 90}, {u"DIFAL_ALIQUOTA_ICMS_DESTINO"_s, u"Alíquota Interna"_s, 70},
+         {u"DIFAL_ALIQUOTA_REDUCAO_DESTINO"_s, u"Redução"_s, 60}, {u"DIFAL_ALIQUOTA_INTERESTADUAL"_s, u"Alíquota ICMS"_s, 70},
+         {u"DIFAL_VALOR_ICMS_INICIO"_s, u"Valor Remetente"_s, 90}, {u"DIFAL_VALOR_ICMS_DESTINO"_s, u"Valor Destinatário"_s, 90},
+         {u"DIFAL_VALOR_COMBATE_POBREZA"_s, u"Fundo Combate Pobreza"_s, 90},
+         // PIS/PASEP
+         {u"SITUACAO_TRIBUTARIA_PIS"_s, u"CST"_s, 40}, {u"BASE_CALCULO_PIS"_s, u"Base Cálculo"_s, 90},
+         {u"ALIQUOTA_PERCENTUAL_PIS"_s, u"Alíquota"_s, 60}, {u"VALOR_PIS_NFE"_s, u"Valor Crédito"_s, 90},
+         // COFINS
+         {u"SITUACAO_TRIBUTARIA_COFINS"_s, u"CST"_s, 40}, {u"BASE_CALCULO_COFINS"_s, u"Base Cálculo"_s, 90},
+         {u"ALIQUOTA_PERCENTUAL_COFINS"_s, u"Alíquota"_s, 60}, {u"VALOR_COFINS_NFE"_s, u"Valor Crédito"_s, 90}},
+        grow());
+    view_ItensEntrada->setBands({{u"Produto"_s, 4}, {QString(), 12}, {u"ICMS"_s, 5}, {u"ST"_s, 4}, {u"IPI"_s, 4},
+                                 {u"DIFAL"_s, 7}, {u"PIS/PASEP"_s, 4}, {u"COFINS"_s, 4}});
     // The purchase-order item level (view_ItensOrdemCompra): under each item, the items of the
     // delivered orders of its material.
     view_ItensEntrada->setDetail(DS_ItensOrdemCompra, u"CODIGO_MATERIAL"_s, u"CODIGO_MATERIAL"_s,
