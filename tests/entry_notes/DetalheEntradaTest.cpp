@@ -2450,6 +2450,16 @@ TEST_F(DetalheEntrada, TheOrderHistoryShowsForAnItemWhoseMaterialADeliveredOrder
         for (int r = 0; r < itens->recordCount(); ++r)
             niveis << QStringLiteral("%1:%2").arg(itens->valueAt(r, itens->field(QStringLiteral("CODIGO_MATERIAL"))).toString())
                           .arg(grade->detailRows(r).size());
+        // The items tab with each item's purchase-order level open, at a fixed, readable geometry.
+        if (!qEnvironmentVariableIsEmpty("TULVA_SCREENSHOT_DIR")) {
+            detalhe->setWindowState(Qt::WindowNoState);
+            detalhe->setGeometry(0, 0, 1280, 800);
+            QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+            grade->expandAll();
+            test::SalvaRetrato(*detalhe, u"detalhe-nota-entrada-itens-ordens-compra.png"_s);
+            grade->collapseAll();
+        }
         // Select all and clear all mark every item on the data, the current one staying.
         itens->setRecNo(2);
         detalhe->b_MarcarTodos->click();

@@ -5,6 +5,7 @@
 #include "JanelaItemEntradaSupport.h"
 
 #include "platform/Query.h"
+#include "support/Retrato.h"
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
@@ -339,6 +340,13 @@ TEST_F(PostagemItemJanela, TwoItemsAddedThroughTheAddCommand)
             detalhe->b_add_item->click();
         }
         EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 3);
+        // The taxes tab after the posts, at a fixed, readable geometry.
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetImpostos);
+        detalhe->PageControl1Change();
+        test::SalvaRetrato(*detalhe, u"detalhe-nota-entrada-impostos-apos-itens.png"_s);
     });
     const platform::Result r = banco().exec(uR"(
         SELECT codigo_material, quantidade_conversao, valor_unitario_item, valor_mercadoria, codigo_natureza_operacao,
