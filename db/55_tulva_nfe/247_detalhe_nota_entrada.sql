@@ -364,18 +364,6 @@ ALTER TABLE tulva_mat.nota_entrada_parametros ADD COLUMN IF NOT EXISTS consulta_
 -- The seller the payment protocol names beside a supplier's bank data.
 ALTER TABLE tulva_mat.fornecedor ADD COLUMN IF NOT EXISTS nome_vendedor varchar(100);
 
--- TULVA_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA: how the note's financial distribution picks
--- its accounts: 1 when the note relates other entry notes (their distribution's accounts are
--- reused), 0 otherwise. The stock-expense answer (2) is the database's own rule of the material
--- groups; this stand-in does not give it.
-CREATE OR REPLACE FUNCTION tulva_mat_pkg_nota_entrada.verificanotareferenciada(p_sequencial_nota_entrada numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
-                            JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
-                           WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada AND d.tipo = 'E')
-              THEN 1 ELSE 0 END
-$$;
-
 -- The users of a company who may release a note's divergences (USUARIO in upper case), and what a
 -- sales order of an export invoice is.
 CREATE TABLE IF NOT EXISTS tulva_mat.parametro_materiais_usuario_cp (

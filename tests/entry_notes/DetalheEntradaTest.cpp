@@ -628,6 +628,9 @@ TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
     Abre(8002, [&] {
         platform::Query& q = *detalhe->Q_Item_Entrada;
         EXPECT_EQ(q.objectName(), QStringLiteral("Q_Item_Entrada"));
+        // The rows go to the cache as a bulk marking posts them, past the posting rules (their
+        // test is PostagemItemJanelaTest.cpp): here only the update object's statements are read.
+        detalhe->vSelecao = true;
         for (const auto& [chave, quantidade] : {std::pair{80031, 2}, std::pair{80032, 3}}) {
             q.append();
             q.field(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).setValue(chave);
@@ -652,6 +655,7 @@ TEST_F(DetalheEntrada, ItemsAreWrittenByTheirOwnKeyWithTheirNullAmountsAsZero)
         q.remove();
         q.applyUpdates();
         q.commitUpdates();
+        detalhe->vSelecao = false;
         EXPECT_EQ(itens(), QStringList({QStringLiteral("80032 q=5 total=0 icms=12 lib=1 cst=00")}));
     });
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 8002"));
@@ -2200,17 +2204,20 @@ TEST_F(DetalheEntrada, TheUnifiedChartsAccountFixesFreesOrClearsTheNotesCostObje
 }
 
 // The opening asks the database how the distribution picks its accounts: a note relating another
-// entry note (8009 relating 8001) reuses theirs; one relating none (8004) does not.
+// entry note with a distribution (8009 relating 8001) reuses theirs; one relating none (8004) does not.
 TEST_F(DetalheEntrada, TheOpeningReadsWhetherTheNoteRelatesOtherEntryNotes)
 {
     banco().execute(QStringLiteral("INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, "
                                    "sequencial_nota_relacionada) VALUES (8009, 'E', 8001)"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, "
+                                   "valor, origem) VALUES (-8001, 8001, 1.00, 'M')"));
     for (const auto& [nota, referenciada] : {std::pair{8009, 1}, std::pair{8004, 0}})
         Abre(nota, [&] {
             ASSERT_EQ(detalhe->Q_VerificaNotasReferenciadas->recordCount(), 1);
             EXPECT_EQ(detalhe->Q_VerificaNotasReferenciadas->field(QStringLiteral("REFERENCIADA")).asInteger(), referenciada) << nota;
         });
     banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8009"));
+    banco().execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = -8001"));
 }
 
 // The checks the closing and divergence work reopens: 8003's physical-reception divergence among
@@ -2443,6 +2450,16 @@ TEST_F(DetalheEntrada, TheOrderHistoryShowsForAnItemWhoseMaterialADeliveredOrder
         for (int r = 0; r < itens->recordCount(); ++r)
             niveis << QStringLiteral("%1:%2").arg(itens->valueAt(r, itens->field(QStringLiteral("CODIGO_MATERIAL"))).toString())
                           .arg(grade->detailRows(r).size());
+        // The items tab with each item's purchase-order level open, at a fixed, readable geometry.
+        if (!qEnvironmentVariableIsEmpty("TULVA_SCREENSHOT_DIR")) {
+            detalhe->setWindowState(Qt::WindowNoState);
+            detalhe->setGeometry(0, 0, 1280, 800);
+            QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+            grade->expandAll();
+            test::SalvaRetrato(*detalhe, u"detalhe-nota-entrada-itens-ordens-compra.png"_s);
+            grade->collapseAll();
+        }
         // Select all and clear all mark every item on the data, the current one staying.
         itens->setRecNo(2);
         detalhe->b_MarcarTodos->click();

@@ -7,7 +7,7 @@
 # the SEFAZ check of a typed key over every answer of the lookup and the synchronisation;
 # the transport tab's steps, the carrier, the modality and the carrier proposed for a CT-e.
 tulva_test(entry_notes_detail_rules_test
-           SOURCES RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
+           SOURCES PostagemItemEntradaTest.cpp RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
                    WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp ParticipanteDetalheTest.cpp
                    RegraCategoriaDetalheTest.cpp RegraIdentidadeDetalheTest.cpp ConsultaSefazDetalheTest.cpp RegraTransporteDetalheTest.cpp
            LIBS tulva_entry_notes_detail)

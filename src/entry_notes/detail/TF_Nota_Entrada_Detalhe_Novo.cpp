@@ -5,11 +5,14 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/FechamentoDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
+#include "entry_notes/detail/PesquisaItensDetalhe.h"
+#include "entry_notes/detail/PostagemItemEntrada.h"
 #include "entry_notes/detail/RegraCategoriaDetalhe.h"
 #include "entry_notes/detail/RegraIdentidadeDetalhe.h"
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
 #include "entry_notes/detail/RegraTransporteDetalhe.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
+#include "entry_notes/items/ChecagemImpostoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "entry_notes/xml_document_service/WS_MDE.h"
@@ -1085,6 +1088,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         if (!vSelecao && b_Historico_OC) ExibeHistoricoOC();
     };
     MontaUpdItemEntrada(*Upd_Item_Entrada);
+    Q_Item_Entrada->beforePost = [this](platform::Dataset&) { Q_Item_EntradaBeforePost(); };
+    Q_Item_Entrada->afterPost = [this](platform::Dataset&) { Q_Item_EntradaAfterPost(); };
+    Q_Item_Entrada->afterInsert = [this](platform::Dataset&) { Q_Item_EntradaAfterInsert(); };
+    Q_Item_Entrada->afterEdit = [this](platform::Dataset&) { Q_Item_EntradaAfterEdit(); };
+    Q_Item_Entrada->afterOpen = [this](platform::Dataset&) { Q_Item_EntradaAfterOpen(); };
     Q_Ordem_Compra_Entregue = Consulta(ui, "Q_Ordem_Compra_Entregue", kSqlOrdemCompraEntregue, &Upd_Ordem_Compra_Entregue, this);
     Upd_Ordem_Compra_Entregue->insertSql = uR"(INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
         VALUES (:SEQUENCIAL_NOTA_ENTRADA, :ANO_ORDEM_COMPRA, :NUMERO_ORDEM_COMPRA))"_s;
@@ -1586,14 +1594,44 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     TabSheetItens = itens.widget();
     platform::Area busca = itens.group(u"GroupBox2"_s, u"Pesquisa"_s, Arrange::Row);
     GroupBox2 = busca.as<QGroupBox>();
-    busca.combo(u"cbCampoPesquisa"_s)->addItems({u"Código"_s, u"Descrição"_s});
-    busca.lineEdit(u"edtPesquisaItem"_s);
-    view_ItensEntrada = itens.grid(u"view_ItensEntrada"_s, DS_Item_Entrada,
-                                   {{u"SELECIONADO"_s, u" "_s, 24}, {u"MATERIAL"_s, u"Material"_s, 300},
-                                    {u"ALMOXARIFADO"_s, u"Almoxarifado"_s, 160}, {u"QUANTIDADE"_s, u"Quantidade"_s, 90},
-                                    {u"VALOR_UNITARIO"_s, u"Valor Unitário"_s, 100}, {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
-                                    {u"CUSTO_MEDIO"_s, u"Custo Médio"_s, 90}},
-                                   grow());
+    cbCampoPesq = busca.combo(u"cbCampoPesquisa"_s);
+    cbCampoPesq->addItems({u"Código"_s, u"Descrição"_s});
+    edtPesq = busca.lineEdit(u"edtPesquisaItem"_s);
+    // The items in bands: the product (selection, code, supplier's code, name), the quantities,
+    // values and accounts, then each tax's columns.
+    view_ItensEntrada = itens.grid(
+        u"view_ItensEntrada"_s, DS_Item_Entrada,
+        {{u"SELECIONADO"_s, u" "_s, 24}, {u"CODIGO_MATERIAL"_s, u"Código"_s, 70},
+         {u"CODIGO_MATERIAL_FORNECEDOR"_s, u"Cód. Fabricante"_s, 90}, {u"NOME_MATERIAL"_s, u"Nome"_s, 240},
+         {u"CODIGO_ALMOXARIFADO"_s, u"Almox."_s, 60}, {u"QUANTIDADE_CONVERSAO"_s, u"Quantidade"_s, 80},
+         {u"CODIGO_UNIDADE_MEDIDA"_s, u"Und"_s, 40}, {u"VALOR_UNITARIO_ITEM"_s, u"Unitário"_s, 90},
+         {u"VALOR_TOTAL"_s, u"Valor Total"_s, 90}, {u"PERCENTUAL_DESCONTO_ITEM"_s, u"% Desconto"_s, 70},
+         {u"VALOR_DESCONTO_ITEM"_s, u"Desconto"_s, 80}, {u"PERCENTUAL_ACRESCIMO"_s, u"% Acréscimo"_s, 70},
+         {u"VALOR_ACRESCIMO"_s, u"Acréscimo"_s, 80}, {u"VALOR_UNITARIO"_s, u"Custo Médio"_s, 90},
+         {u"CODIGO_NATUREZA_OPERACAO"_s, u"CFOP"_s, 60}, {u"CODIGO_CONTA_CONTABIL"_s, u"Conta Contábil"_s, 90},
+         // ICMS
+         {u"CODIGO_SITUACAO_TRIBUTARIA"_s, u"CST"_s, 40}, {u"BASE_CALCULO_ICMS"_s, u"Base Cálculo"_s, 90},
+         {u"ICMS"_s, u"Alíquota"_s, 60}, {u"REDUCAO_ICMS"_s, u"Redução"_s, 60}, {u"VALOR_ICMS_NFE"_s, u"Valor Imposto"_s, 90},
+         // ST
+         {u"BASE_CALCULO_ICMS_ST"_s, u"Base Cálculo"_s, 90}, {u"ALIQUOTA_ICMS_ST"_s, u"Alíquota Interna"_s, 70},
+         {u"ALIQUOTA_REDUCAO_ICMS_ST"_s, u"Redução"_s, 60}, {u"VALOR_ICMS_ST"_s, u"Valor Imposto"_s, 90},
+         // IPI
+         {u"SITUACAO_TRIBUTARIA_IPI"_s, u"CST"_s, 40}, {u"BASE_CALCULO_IPI"_s, u"Base Cálculo"_s, 90},
+         {u"IPI"_s, u"Alíquota"_s, 60}, {u"VALOR_IPI_NFE"_s, u"Valor Imposto"_s, 90},
+         // DIFAL
+         {u"DIFAL_BASE_ICMS_DESTINO"_s, u"Base Cálculo"_s, 90}, {u"DIFAL_ALIQUOTA_ICMS_DESTINO"_s, u"Alíquota Interna"_s, 70},
+         {u"DIFAL_ALIQUOTA_REDUCAO_DESTINO"_s, u"Redução"_s, 60}, {u"DIFAL_ALIQUOTA_INTERESTADUAL"_s, u"Alíquota ICMS"_s, 70},
+         {u"DIFAL_VALOR_ICMS_INICIO"_s, u"Valor Remetente"_s, 90}, {u"DIFAL_VALOR_ICMS_DESTINO"_s, u"Valor Destinatário"_s, 90},
+         {u"DIFAL_VALOR_COMBATE_POBREZA"_s, u"Fundo Combate Pobreza"_s, 90},
+         // PIS/PASEP
+         {u"SITUACAO_TRIBUTARIA_PIS"_s, u"CST"_s, 40}, {u"BASE_CALCULO_PIS"_s, u"Base Cálculo"_s, 90},
+         {u"ALIQUOTA_PERCENTUAL_PIS"_s, u"Alíquota"_s, 60}, {u"VALOR_PIS_NFE"_s, u"Valor Crédito"_s, 90},
+         // COFINS
+         {u"SITUACAO_TRIBUTARIA_COFINS"_s, u"CST"_s, 40}, {u"BASE_CALCULO_COFINS"_s, u"Base Cálculo"_s, 90},
+         {u"ALIQUOTA_PERCENTUAL_COFINS"_s, u"Alíquota"_s, 60}, {u"VALOR_COFINS_NFE"_s, u"Valor Crédito"_s, 90}},
+        grow());
+    view_ItensEntrada->setBands({{u"Produto"_s, 4}, {QString(), 12}, {u"ICMS"_s, 5}, {u"ST"_s, 4}, {u"IPI"_s, 4},
+                                 {u"DIFAL"_s, 7}, {u"PIS/PASEP"_s, 4}, {u"COFINS"_s, 4}});
     // The purchase-order item level (view_ItensOrdemCompra): under each item, the items of the
     // delivered orders of its material.
     view_ItensEntrada->setDetail(DS_ItensOrdemCompra, u"CODIGO_MATERIAL"_s, u"CODIGO_MATERIAL"_s,
@@ -1767,6 +1805,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                             {u"DATA_ENTRADA"_s, u"Entrada"_s, 90},
                                             {u"CLIENTE_FORNECEDOR"_s, u"Cliente/Fornecedor"_s, 240},
                                             {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
+                                            {u"VALOR_FRETE"_s, u"Valor Frete"_s, 100},
                                             {u"CHAVE_ACESSO"_s, u"Chave Acesso"_s, 300},
                                             {u"VALOR_RATEIO"_s, u"Valor Rateio"_s, 100}},
                                            grow());
@@ -1977,6 +2016,14 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_conferir_nota, [this] { b_conferir_notaClick(); });
     ui.on(FecharNota1, [this] { b_conferir_notaClick(); });
     ui.on(b_EnviarAnalise, [this] { b_EnviarAnaliseClick(); });
+    ui.on(edtPesq, &QLineEdit::textChanged, [this] { edtPesqChange(); });
+    ui.on(PageControl1, &QTabWidget::currentChanged, [this] {
+        if (isVisible()) PageControl1Change();
+    });
+    ui.on(cbCampoPesq, &QComboBox::activated, [this] {
+        edtPesq->clear();
+        edtPesq->setFocus(Qt::OtherFocusReason);
+    });
     ui.on(b_add_item, [this] { b_add_itemClick(); });
     ui.on(b_modifica_item, [this] { b_modifica_itemClick(); });
     ui.on(b_exclui_item, [this] { b_exclui_itemClick(); });
@@ -2251,6 +2298,19 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
         if (!q->active()) q->open();
     Q_HistoricoEquip->close();
     Q_HistoricoEquip->bind(u"sequencial_nota_entrada"_s, chave).open();
+    AbreConferencia(chave);
+    qryWorkflow->close();
+    qryWorkflow->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    Q_ModalidadeFrete->close();
+    const QString versao = Q_Parametros->isEmpty() ? u"3.10"_s : Q_Parametros->field(u"VERSAO_XML"_s).asString();
+    Q_ModalidadeFrete->bind(u"VERSAO_XML_NFE"_s, versao).open();
+    Q_UF->close();
+    Q_UF->open();
+    (void)n;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia(const QVariant& chave)
+{
     // Q_CompraBeforeOpen: the divergence console of the company's note parameters.
     platform::Query& parametros = lista_.Q_NotaEntradaParametro();
     const int console = parametros.active() && !parametros.isEmpty()
@@ -2279,14 +2339,20 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
     for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"})
         Q_DivergenciaRecepcaoFisicaDet->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
     Q_DivergenciaRecepcaoFisicaDet->field(u"QTDE_REFATURAMENTO"_s).displayFormat = u"#,###,###,##0"_s;
-    qryWorkflow->close();
-    qryWorkflow->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
-    Q_ModalidadeFrete->close();
-    const QString versao = Q_Parametros->isEmpty() ? u"3.10"_s : Q_Parametros->field(u"VERSAO_XML"_s).asString();
-    Q_ModalidadeFrete->bind(u"VERSAO_XML_NFE"_s, versao).open();
-    Q_UF->close();
-    Q_UF->open();
-    (void)n;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()
+{
+    return nota().database()->connection().scalar(uR"(
+        SELECT EXISTS (SELECT 1 FROM tulva_mat.item_entrada i
+                         JOIN tulva_ven.produto p ON p.codigo_material = i.codigo_material
+                        WHERE i.sequencial_nota_entrada = :nota
+                          AND (p.romaneio_composicao = 1
+                               OR (p.romaneio_composicao = 0
+                                   AND EXISTS (SELECT 1 FROM tulva_ven.composicao c
+                                                WHERE c.sequencial_produto = p.sequencial_produto)))))"_s,
+                                                  {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}})
+        .toBool();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
@@ -2324,16 +2390,21 @@ void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick()
         // The automatic lines go and come back in one unit: a regeneration that fails leaves the
         // lines the note had.
         platform::Transaction unidade(banco);
-        banco.execute(uR"(
-            DELETE /*PRG# 4488*/ FROM tulva_mat.tributacao_entrada
-             WHERE sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
-               AND nvl(origem, 'A') = 'A')"_s,
-                      {{u"SEQUENCIAL_NOTA_ENTRADA"_s, chave}});
-        banco.execute(u"CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao_item(CAST(:sequencial_nota AS numeric))"_s,
-                      {{u"sequencial_nota"_s, chave}});
+        RegeraTributacaoAutomatica(banco, chave);
         unidade.commit();
     }
     AtualizaGradesTributacao(chave.toDouble());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacaoAutomatica(platform::Connection& banco, const QVariant& chave)
+{
+    banco.execute(uR"(
+        DELETE /*PRG# 4488*/ FROM tulva_mat.tributacao_entrada
+         WHERE sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+           AND nvl(origem, 'A') = 'A')"_s,
+                  {{u"SEQUENCIAL_NOTA_ENTRADA"_s, chave}});
+    banco.execute(u"CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao_item(CAST(:sequencial_nota AS numeric))"_s,
+                  {{u"sequencial_nota"_s, chave}});
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick()
@@ -3136,9 +3207,19 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaDocumentosRelacionados()
     checkRateioManual->setVisible(r.rateioVisivel);
     // From the columns as declared: a grid forgets the columns it hides, and the next note may
     // split by hand again.
+    // The freight column for a freight note's outgoing notes when the company closes freight by
+    // invoicing; a CT-e shows its emission, any other kind its entry date.
+    const QString tipo = dbcomboTipo->keyValue().toString();
+    const bool freteFaturamento = Q_Parametros->active() && !Q_Parametros->isEmpty()
+                                  && Inteiro(Q_Parametros->field(u"FECHAMENTO_FRETE_FATURAMENTO"_s).value()) == 1;
+    const bool colunaFrete = tipo == u"NS"_s && Inteiro(valor("EH_FRETE")) == 1 && freteFaturamento;
     QList<platform::GridColumn> colunas = colunasDocumentos_;
-    for (platform::GridColumn& c : colunas)
+    for (platform::GridColumn& c : colunas) {
         if (c.fieldName == u"VALOR_RATEIO") c.visible = r.colunaRateio;
+        if (c.fieldName == u"VALOR_FRETE") c.visible = colunaFrete;
+        if (c.fieldName == u"DATA_EMISSAO") c.visible = tipo == u"CT"_s;
+        if (c.fieldName == u"DATA_ENTRADA") c.visible = tipo != u"CT"_s;
+    }
     view_DocRelacionados->setColumns(colunas);
     frame::HabilitaControles(tsDocumentosRelacionados, r.aba);
     TravaTipoDocumentos();
@@ -4437,6 +4518,751 @@ QString TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(double sequencialNotaEn
          WHERE n.sequencial_nota_entrada = :nota)"_s,
                                                                     {{u"nota"_s, sequencialNotaEntrada}});
     return r.rowCount() == 0 ? u"D"_s : r.value(0, 0).toString();
+}
+
+} // namespace tulva::entry_notes::detail
+
+namespace tulva::entry_notes::detail {
+
+using namespace Qt::StringLiterals;
+
+// ---- the items' commands and posting
+
+namespace {
+
+// The row's values (and the values it was read with) by the columns' upper-case names.
+void CarregaLinha(const platform::Dataset& q, QVariantMap& valores, QVariantMap* antigos)
+{
+    for (const auto& f : q.fields()) {
+        const QString nome = f->name().toUpper();
+        valores.insert(nome, q.valueOf(*f));
+        if (antigos) antigos->insert(nome, q.oldValueOf(*f));
+    }
+}
+
+bool MesmoValor(const QVariant& a, const QVariant& b)
+{
+    if (platform::isNull(a) || platform::isNull(b)) return platform::isNull(a) == platform::isNull(b);
+    return a.toString() == b.toString();
+}
+
+// Writes back to the row every value that differs from what it holds.
+void GravaLinha(platform::Dataset& q, const QVariantMap& valores)
+{
+    for (auto it = valores.begin(); it != valores.end(); ++it) {
+        platform::Field* f = q.findField(it.key());
+        if (!f || MesmoValor(q.valueOf(*f), it.value())) continue;
+        q.setValueOf(*f, it.value());
+    }
+}
+
+// ValidaAlmoxarifado's row: the stock room of the company holding the material, and whether active.
+std::optional<AlmoxarifadoLido> LeAlmoxarifado(platform::Connection& banco, const QVariant& empresa, const QVariant& material,
+                                               const QVariant& almoxarifado)
+{
+    const platform::Result a = banco.exec(uR"(
+        SELECT /*PRG #1754*/ a.nome, a.codigo_almoxarifado, e.ativo
+          FROM tulva_mat.v_almoxarifado a
+          JOIN tulva_mat.estoque e ON e.codigo_almoxarifado = a.codigo_almoxarifado
+         WHERE a.codigo_empresa = :empresa AND e.codigo_material = :material AND a.codigo_almoxarifado = :almox)"_s,
+                                          {{u"empresa"_s, empresa}, {u"material"_s, material}, {u"almox"_s, almoxarifado}});
+    if (a.rowCount() == 0) return std::nullopt;
+    return AlmoxarifadoLido{a.value(0, 0).toString(), a.value(0, 2).toString() == u"0"_s ? 0 : 1};
+}
+
+// The items' keys as one bound text, for statements over all of them at once.
+QString ListaChaves(const QList<double>& chaves)
+{
+    QStringList t;
+    for (double c : chaves) t << QString::number(c, 'f', 0);
+    return t.join(u',');
+}
+
+} // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
+{
+    platform::Connection& banco = nota().database()->connection();
+    auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
+    platform::Query& q = *Q_Item_Entrada;
+    // The distribution's key: the item window's cost-object table when it is open, else the item.
+    QVariant material = q.field(u"CODIGO_MATERIAL"_s).value(), almox = q.field(u"CODIGO_ALMOXARIFADO"_s).value();
+    QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    bool possuiLinhas = false;
+    if (janela && janela->Q_Objeto_Custo_Empenho && janela->Q_Objeto_Custo_Empenho->active()) {
+        possuiLinhas = !janela->Q_Objeto_Custo_Empenho->isEmpty();
+    }
+    const platform::Result t = banco.exec(uR"(
+        SELECT /*PRG #1754*/ COALESCE(SUM(o.valor), 0) AS total, SUM(COALESCE(o.quantidade_os_manutencao, 0)) AS quantidade,
+               COUNT(*) AS linhas
+          FROM tulva_mat.objeto_custo_item_entrada o
+         WHERE o.sequencial_nota_entrada = :nota AND o.codigo_material = :material AND o.codigo_almoxarifado = :almox)"_s,
+                                          {{u"nota"_s, chave}, {u"material"_s, material}, {u"almox"_s, almox}});
+    RateioItem r;
+    auto v = [&](const char* c) { return platform::valueOrZero(q.field(QString::fromLatin1(c)).value()); };
+    r.valorMercadoria = v("VALOR_MERCADORIA");
+    r.valorTotal = v("VALOR_TOTAL");
+    r.descontoNota = v("DESCONTO_NOTA");
+    r.valorFrete = v("VALOR_FRETE");
+    r.despesasAcessorias = v("DESPESAS_ACESSORIAS");
+    r.valorIcmsSt = v("VALOR_ICMS_ST");
+    r.valorIcmsStRetido = v("VALOR_ICMS_ST_RETIDO");
+    r.quantidadeConversao = v("QUANTIDADE_CONVERSAO");
+    r.descontosNota = platform::valueOrZero(valor("DESCONTOS"));
+    r.totalProdutosMaisServicos = platform::valueOrZero(valor("TOTAL_PRODUTOS")) + platform::valueOrZero(valor("VALOR_SERVICOS"));
+    r.exigeOsMntAplicacaoDireta = Inteiro(valor("EXIGE_OS_MNT_APLICACAO_DIRETA"));
+    r.situacaoNota = valor("SITUACAO").toString();
+    r.totalRateado = platform::valueOrZero(t.value(0, u"total"_s));
+    r.quantidadeOs = platform::valueOrZero(t.value(0, u"quantidade"_s));
+    r.possuiLinhas = possuiLinhas || t.value(0, u"linhas"_s).toInt() > 0;
+    r.dialogoXmlAberto = F_Dados_XML_Novo && F_Dados_XML_Novo->isVisible() && !NotaGeradaPorXML;
+    const VerificacaoRateio resultado = detail::Verifica_RateioItem(r);
+    if (resultado.mensagem) frame::AvisaRecusa(janela, *resultado.mensagem);
+    return resultado.aceito;
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
+                                                         double codigo_material)
+{
+    const std::optional<AlmoxarifadoLido> linha =
+        LeAlmoxarifado(nota().database()->connection(), codigo_empresa, codigo_material, codigo_almoxarifado);
+    const ResultadoAlmoxarifado a = detail::ValidaAlmoxarifado(linha, codigo_almoxarifado, codigo_empresa, codigo_material);
+    if (a.recusa) frame::AvisaRecusa(nullptr, *a.recusa);
+    return a.nome;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
+{
+    platform::Query& q = *Q_Item_Entrada;
+    PostagemItem p;
+    CarregaLinha(q, p.item, &p.antigo);
+    CarregaLinha(nota(), p.nota, nullptr);
+    p.inserindo = q.state() == platform::DatasetState::Insert;
+    p.importandoMultiCTe = ImportacaoMultiCTeAtiva;
+    const LeiturasPostagem l = LeiturasPostagemItem();
+    ResultadoPostagem r;
+    const auto recusa = detail::BeforePostItemEntrada(p, l, r);
+    auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
+    if (recusa) frame::MostraRecusa(janela, *recusa);
+    GravaLinha(q, p.item);
+}
+
+LeiturasPostagem TF_Nota_Entrada_Detalhe_Novo::LeiturasPostagemItem()
+{
+    auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
+    const bool janelaNoItem = janela && janela->MainTable == Q_Item_Entrada;
+    LeiturasPostagem l;
+    const platform::Result cat = nota().database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ COALESCE(c.nota_complemento, 0) AS nota_complemento,
+               COALESCE(c.nota_transferencia_icms, 0) AS nota_transferencia_icms,
+               COALESCE(c.objeto_custo_item_nota_entrada, 0) AS objeto_custo_item_nota_entrada,
+               COALESCE(c.importacao, 0) AS importacao, COALESCE(c.ressarcimento_st, 0) AS ressarcimento_st
+          FROM tulva_mat.categoria_nota_entrada c
+         WHERE c.numero = :categoria)"_s,
+                                            {{u"categoria"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    if (cat.rowCount() > 0) {
+        l.categoria.NOTA_COMPLEMENTO = cat.value(0, 0).toInt();
+        l.categoria.NOTA_TRANSFERENCIA_ICMS = cat.value(0, 1).toInt();
+        l.categoria.OBJETO_CUSTO_ITEM_NOTA_ENTRADA = cat.value(0, 2).toInt();
+        l.categoria.IMPORTACAO = cat.value(0, 3).toInt();
+        l.categoria.RESSARCIMENTO_ST = cat.value(0, 4).toInt();
+    }
+    l.cfopEntrada = [this](PostagemItem& i) -> std::optional<frame::Recusa> {
+        const QVariant cfop = i.item.value(u"CODIGO_NATUREZA_OPERACAO"_s);
+        if (platform::isNull(cfop)) return std::nullopt;
+        const items::Verdito v = items::ValidaCFOPEntrada(items::LeCfop(nota().database()->connection(), cfop));
+        if (v.ok) return std::nullopt;
+        return frame::Recusa{v.mensagem, {}, u"DBEdit18"_s, QMessageBox::Warning, {}};
+    };
+    // The CIAP instalments' check and the asset's making are the item window's (the CIAP and asset
+    // work): until they come, those steps pass.
+    if (janelaNoItem) {
+        // The item window's routines work on the row itself: the table reads it again after them.
+        l.valorUnitario = [this, janela](PostagemItem& i) {
+            janela->Valor_Unitario();
+            CarregaLinha(*Q_Item_Entrada, i.item, nullptr);
+        };
+        l.verificaSituacao = [this, janela](PostagemItem& i) {
+            janela->verifica_situacao(items::ChamadaSituacao::SemAtualizacao);
+            CarregaLinha(*Q_Item_Entrada, i.item, nullptr);
+        };
+    }
+    l.rateioItem = [this](PostagemItem&) { return Verifica_RateioItem(); };
+    l.bemAgregado = [this](const QVariant& codigo) -> std::optional<std::pair<QString, QVariant>> {
+        const platform::Result b = nota().database()->connection().exec(
+            u"SELECT /*PRG #1754*/ b.descricao, b.id_bem FROM tulva_fis.bem b WHERE b.codigo_bem = CAST(:codigo AS varchar)"_s,
+            {{u"codigo"_s, codigo}});
+        if (b.rowCount() == 0) return std::nullopt;
+        return std::pair<QString, QVariant>(b.value(0, 0).toString(), b.value(0, 1));
+    };
+    l.quantidadeConvertida = [this](const QVariant& m, const QVariant& qt, const QVariant& u) {
+        return platform::valueOrZero(nota().database()->connection().scalar(
+            u"SELECT tulva_mat_pkg_conta_corrente_estoque.quantidade_convertida(CAST(:m AS numeric), CAST(:q AS numeric), CAST(:u AS varchar))"_s,
+            {{u"m"_s, m}, {u"q"_s, qt}, {u"u"_s, u}}));
+    };
+    l.totalLote = [this] {
+        return platform::valueOrZero(nota().database()->connection().scalar(uR"(
+            SELECT /*PRG #1754*/ COALESCE(SUM(lv.quantidade), 0)
+              FROM tulva_mat.lote_validade lv WHERE lv.sequencial_item_entrada = :item)"_s,
+                                                  {{u"item"_s, Q_Item_Entrada->field(u"SEQUENCIAL_ITEM_ENTRADA"_s).value()}}));
+    };
+    l.idMarcaBem = [this](const QVariant& codigo) {
+        return nota().database()->connection().scalar(u"SELECT id_marca_bem FROM tulva_fis.marca_bem WHERE codigo = CAST(:codigo AS varchar)"_s,
+                            {{u"codigo"_s, codigo}});
+    };
+    l.idModeloBem = [this](const QVariant& codigo, const QVariant& marca) {
+        return nota().database()->connection().scalar(uR"(
+            SELECT id_modelo_bem FROM tulva_fis.modelo_bem
+             WHERE codigo = CAST(:codigo AS varchar) AND id_marca_bem = CAST(:marca AS numeric))"_s,
+                            {{u"codigo"_s, codigo}, {u"marca"_s, marca}});
+    };
+    l.calcularDepreciacao = [this](const QVariant& categoria) {
+        return nota().database()->connection().scalar(
+            u"SELECT calcular_depreciacao FROM tulva_fis.categoria_bem WHERE id_categoria_bem = CAST(:c AS numeric)"_s,
+            {{u"c"_s, categoria}});
+    };
+    l.substituicaoTributaria = [this](const QVariant& situacao) {
+        return Inteiro(nota().database()->connection().scalar(
+            u"SELECT substituicao_tributaria FROM tulva_fis.situacao_tributaria WHERE codigo = CAST(:s AS varchar)"_s,
+            {{u"s"_s, situacao}}));
+    };
+    l.quebraPesoBoletim = [this]() -> std::optional<int> {
+        const platform::Result b = nota().database()->connection().exec(uR"(
+            SELECT /*PRG #1754*/ COALESCE(m.quebra_peso, 0) AS quebra_peso
+              FROM tulva_ven.boletim_ocorrencia_dev bo
+              JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = bo.id_boletim_ocorrencia_dev
+              JOIN tulva_ven.produto pr ON pr.sequencial_produto = bi.sequencial_produto
+              JOIN tulva_ven.motivo_devolucao_venda m ON m.codigo_motivo_devolucao = bi.codigo_motivo_devolucao
+             WHERE bo.sequencial_nota_entrada = :nota AND pr.codigo_material = :material
+             ORDER BY bi.id_boletim_ocorrencia_dev_item)"_s,
+                                              {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")},
+                                               {u"material"_s, Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).value()}});
+        if (b.rowCount() == 0) return std::nullopt;
+        return b.value(0, 0).toInt();
+    };
+    l.boletimComEmbarqueL = [this] {
+        Q_ItemPedidoBO->close();
+        Q_ItemPedidoBO->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).open();
+        return !Q_ItemPedidoBO->isEmpty();
+    };
+    l.almoxarifado = [this] {
+        return LeAlmoxarifado(nota().database()->connection(), valor("CODIGO_EMPRESA"), Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).value(),
+                              Q_Item_Entrada->field(u"CODIGO_ALMOXARIFADO"_s).value());
+    };
+    l.operacaoStDief = [this](double valorSt, const QVariant& cfop) {
+        return frame::OperacaoStDief(nota().database()->connection(), {u"DE"_s, u"FE"_s}, valorSt, cfop);
+    };
+    l.tipoReducaoIcms = [this](const QVariant& situacao) -> std::optional<int> {
+        const platform::Result s = nota().database()->connection().exec(
+            u"SELECT COALESCE(codigo_tipo_reducao, 0) FROM tulva_fis.situacao_tributaria WHERE codigo = CAST(:s AS varchar)"_s,
+            {{u"s"_s, situacao}});
+        if (s.rowCount() == 0) return std::nullopt;
+        return s.value(0, 0).toInt();
+    };
+
+    return l;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
+{
+    postagemItemAplica_ = false;
+    platform::Query& q = *Q_Item_Entrada;
+    auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
+    PostagemItem p;
+    CarregaLinha(q, p.item, &p.antigo);
+    CarregaLinha(nota(), p.nota, nullptr);
+    p.inserindo = q.state() == platform::DatasetState::Insert;
+    if (p.inserindo) p.antigo.clear();
+    p.adicionaPeloItem = janela && janela->Estado().clickAdiciona;
+    p.vSelecao = vSelecao;
+    p.importandoMultiCTe = ImportacaoMultiCTeAtiva;
+    p.Estoque = Estoque;
+    p.obriga_ordem_compra = obriga_ordem_compra;
+    p.contrato_despesa = contrato_despesa;
+    p.solicita_boletim_ocorrencia = solicita_boletim_ocorrencia;
+    p.utilizaQuantidadeCaixa = utilizaQuantidadeCaixa;
+    p.vInformarQtdeAuxMovEstoque = vInformarQtdeAuxMovEstoque;
+    p.vRealizaApontamentoRetornoNotaRemessa = vRealizaApontamentoRetornoNotaRemessa;
+    p.NFE_transferenciaICMS = NFE_transferenciaICMS;
+    if (janela) {
+        p.controle_patrimonial = janela->Estado().controlePatrimonial;
+        if (!janela->Estado().operacaoControlePatrimonial.isNull())
+            p.vOperacaoControlePatrimonial = QString(janela->Estado().operacaoControlePatrimonial);
+    }
+
+    const LeiturasPostagem l = LeiturasPostagemItem();
+    const ResultadoPostagem r = ExecutaPostagemItem(p, l);
+    quebraPeso = r.quebraPeso;
+    if (r.recusa) {
+        GravaLinha(q, r.naRecusa);
+        if (r.recusa->texto.isEmpty()) platform::abortSilently(); // its routine told the user
+        frame::LevantaRecusa(*r.recusa);
+    }
+    if (r.pulado) return;
+    GravaLinha(q, r.item);
+    postagemItemAplica_ = true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost()
+{
+    if (!postagemItemAplica_) return; // a selection change, or a row without material: nothing written
+    postagemItemAplica_ = false;
+    platform::Query& q = *Q_Item_Entrada;
+    platform::Connection& banco = nota().database()->connection();
+    const QVariant chave = NotaGeradaPorXML ? QVariant(SequenceNotaEntradaImportacao) : valor("SEQUENCIAL_NOTA_ENTRADA");
+    // The row, the note's totals and the automatic tax lines in one unit (a savepoint inside the
+    // item window's save): a failure anywhere leaves the row pending in the cache as typed. An
+    // item without unit value or goods value is written like any other.
+    {
+        platform::Transaction unidade(banco);
+        q.applyUpdates();
+        AtualizaValorNota();
+        RegeraTributacaoAutomatica(banco, chave);
+        AtualizaValorNota();
+        unidade.commit();
+    }
+    q.commitUpdates();
+    auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
+    if (janela && DBEdit8 && !DBEdit8->isEnabled()) janela->configurarCampoDesconto(0, 0, u"S"_s);
+    Valor_Total();
+    if (janela && janela->DBEdit1 && janela->b_fornecedor) {
+        const bool grade = frame::LeConfig(banco, u"compra_grade"_s).toInt() == 1;
+        janela->DBEdit1->setReadOnly(grade);
+        janela->b_fornecedor->setEnabled(!grade);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert()
+{
+    platform::Query& q = *Q_Item_Entrada;
+    platform::Connection& banco = nota().database()->connection();
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    auto poe = [&](const char* campo, const QVariant& v) {
+        if (platform::Field* f = q.findField(QString::fromLatin1(campo))) q.setValueOf(*f, v);
+    };
+    // 2. The credit flags of the note's category.
+    const platform::Result cat = banco.exec(uR"(
+        SELECT /*PRG #1754*/ credita_icms, credita_ipi, credita_diferencial_aliquota
+          FROM tulva_mat.categoria_nota_entrada WHERE numero = :categoria)"_s,
+                                            {{u"categoria"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    poe("CREDITA_ICMS", cat.rowCount() > 0 ? cat.value(0, 0) : QVariant(1));
+    poe("CREDITA_IPI", cat.rowCount() > 0 ? cat.value(0, 1) : QVariant(0));
+    poe("CREDITA_PIS", 0);
+    poe("CREDITA_COFINS", 0);
+    // 3. The keys.
+    poe("SEQUENCIAL_NOTA_ENTRADA", chave);
+    poe("SEQUENCIAL_ITEM_ENTRADA", frame::ProximoSequencial(banco, u"TULVA_MAT.SQ_ITEM_ENTRADA"_s));
+    // 4. and 5. The amounts and flags a new item starts with.
+    for (const char* c :
+         {"VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "VALOR_MERCADORIA", "APLICACAO_DIRETA",
+          "VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA",
+          "VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "GERAR_CIAP_BEM", "CREDITA_ICMS_ST", "BASE_CALCULO_ICMS_ST",
+          "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST", "DESPESAS_ACESSORIAS",
+          "TRIBUTACAO_ALTERADA_MANUAL", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
+          "CREDITO_PRESUMIDO_PIS_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS",
+          "VALOR_ISS", "ALIQUOTA_ISS", "BASE_CALCULO_ISS", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",
+          "DESPESAS_ADUANEIRAS", "IOF", "DESTACA_IPI_BASE_CALCULO_ICMS", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO",
+          "IMPRIME_OBS_LIVROS", "IMPORT_VALOR_ADICIONAL_RENOV", "NAO_CONSIDERA_DESCONTO", "LIBERADO_VALOR_ICMS_NFE1",
+          "LIBERADO_VALOR_IPI_NFE1", "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_ISS1",
+          "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL", "BASE_DIFERENCIAL_ALIQUOTA",
+          "LIBERA_BASE_DIF_ALIQUOTA", "ICMS_DIFERIDO", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO",
+          "LIBERA_VALOR_DESONERACAO1", "VALOR_ICMS_DESTACADO_NFE", "ALIQUOTA_ESTADO_ORIGEM",
+          "VALOR_DIFERENCIAL_ALIQUOTA", "PREV_POSSUI_CONTRIBUICAO"})
+        poe(c, 0);
+    for (const char* c : {"CALCULAR_DEPRECIACAO", "TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"}) poe(c, 1);
+    poe("CREDITA_DIFERENCIAL_ALIQUOTA", cat.rowCount() > 0 ? cat.value(0, 2) : QVariant());
+    const bool pais5860 = lista_.Q_ConfigTulva().active() && !lista_.Q_ConfigTulva().isEmpty()
+                          && lista_.Q_ConfigTulva().field(u"CODIGO_PAIS_EMPRESA"_s).asInteger() == 5860;
+    // 6. A foreign note's IPI situation.
+    if (Inteiro(valor("CODIGO_PAIS")) != 55 && !pais5860) poe("SITUACAO_TRIBUTARIA_IPI", u"003"_s);
+    // 7. An import category's import kind.
+    if (Inteiro(valor("IMPORTACAO")) == 1) poe("TIPO_DI", 0);
+    // 8. The CFOP and ICMS situation of the note's last item.
+    const platform::Result ultimo = banco.exec(uR"(
+        SELECT /*PRG #1754*/ i.codigo_natureza_operacao, i.codigo_situacao_tributaria
+          FROM tulva_mat.item_entrada i
+         WHERE i.sequencial_nota_entrada = :nota
+         ORDER BY i.sequencial_item_entrada DESC
+         LIMIT 1)"_s,
+                                               {{u"nota"_s, chave}});
+    if (ultimo.rowCount() > 0) {
+        if (!platform::isNull(ultimo.value(0, 0))) poe("CODIGO_NATUREZA_OPERACAO", ultimo.value(0, 0));
+        if (!platform::isNull(ultimo.value(0, 1))) poe("CODIGO_SITUACAO_TRIBUTARIA", ultimo.value(0, 1));
+    }
+    // 9. and 10.
+    poe("SITUACAO_TRIBUTARIA_PIS", 70);
+    poe("SITUACAO_TRIBUTARIA_COFINS", 70);
+    if (pais5860) poe("SITUACAO_TRIBUTARIA_IPI", u"003"_s);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit()
+{
+    if (vSelecao) return;
+    const bool pais5860 = lista_.Q_ConfigTulva().active() && !lista_.Q_ConfigTulva().isEmpty()
+                          && lista_.Q_ConfigTulva().field(u"CODIGO_PAIS_EMPRESA"_s).asInteger() == 5860;
+    platform::Field* ipi = Q_Item_Entrada->findField(u"SITUACAO_TRIBUTARIA_IPI"_s);
+    if (ipi && Inteiro(valor("CODIGO_PAIS")) != 55 && !pais5860 && Q_Item_Entrada->valueOf(*ipi).toString().isEmpty())
+        Q_Item_Entrada->setValueOf(*ipi, u"003"_s);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen()
+{
+    platform::Query& q = *Q_Item_Entrada;
+    auto formato = [&](const QString& mascara, std::initializer_list<const char*> campos) {
+        for (const char* c : campos)
+            if (platform::Field* f = q.findField(QString::fromLatin1(c))) f->displayFormat = mascara;
+    };
+    formato(u"###,###,##0.00"_s,
+            {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "ICMS", "IPI", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO",
+             "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_BASE_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA",
+             "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS", "DIFERENCIAL_ALIQUOTA",
+             "VALOR_FRETE", "VALOR_IPI_NFE", "BASE_CALCULO_IPI", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+             "BASE_CALCULO_PIS", "BASE_CALCULO_ISS", "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF",
+             "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO", "BASE_CALCULO_ICMS_ST_RETIDO", "DESCONTO_NOTA",
+             "VALOR_ICMS_ST_RETIDO", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", "DIFAL_BASE_ICMS_DESTINO",
+             "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_COMBATE_POBREZA",
+             "BASE_DIFERENCIAL_ALIQUOTA", "VALOR_DESONERACAO", "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA"});
+    formato(u"###,###,##0.0000"_s, {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"});
+    formato(u",0.0000"_s, {"QUANTIDADE_UND", "ICMS_DIFERIDO"});
+    formato(u"###,##0.0000000"_s, {"VALOR_UNITARIO"});
+    formato(u"###,##0.000000"_s, {"CUSTO_MEDIO"});
+    formato(u",0.0000000"_s, {"VALOR_UNITARIO_ITEM"});
+    formato(u",0.00"_s, {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM", "VALOR_ORIGINAL_CIAP_BEM"});
+    const bool composicao = !q.isEmpty() && q.findField(u"POSSUI_COMPOSICAO"_s)
+                            && Inteiro(q.field(u"POSSUI_COMPOSICAO"_s).value()) != 0;
+    formato(composicao ? u",0.00"_s : u",0"_s, {"QUANTIDADE_CAIXA"});
+    formato(u",0.000"_s, {"VALOR_BASE_CIAP_BEM"});
+    formato(u"#0.00"_s,
+            {"ALIQUOTA_ICMS_ST", "CREDITO_PRESUMIDO_PIS_COFINS", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS",
+             "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IMPRIME_OBS_ALIQUOTA_ICMS",
+             "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPORT_VALOR_ADICIONAL_RENOV", "DIFAL_ALIQUOTA_ICMS_DESTINO",
+             "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL",
+             "DIFAL_PERCENTUAL_POBREZA", "ALIQUOTA_DESONERACAO", "ALIQUOTA_ESTADO_ORIGEM"});
+    formato(u"#0.0000"_s, {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick()
+{
+    if (!b_add_item->isEnabled()) return;
+    auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
+    if (!janela) return;
+    // The note is stored first, so that its first item has the note's key.
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    Grava();
+    n.edit();
+    janela->NovoRegistro(*Q_Item_Entrada);
+    habilitaDesabilitaCampos();
+    Q_Item_Entrada->close();
+    Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick()
+{
+    if (!b_modifica_item->isEnabled() || Q_Item_Entrada->isEmpty()) return;
+    auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
+    if (!janela) return;
+    // The material of an existing item cannot change; its stock room can.
+    if (janela->DBEdit11) janela->DBEdit11->setEnabled(true);
+    if (janela->b_almoxarifado) janela->b_almoxarifado->setEnabled(true);
+    Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).readOnly = true;
+    if (janela->b_fornecedor) janela->b_fornecedor->setEnabled(false);
+    NotaGeradaPorXML = false;
+    try {
+        janela->AlteraRegistro(*Q_Item_Entrada);
+    } catch (...) {
+        Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).readOnly = false;
+        throw;
+    }
+    Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).readOnly = false;
+    Q_Item_Entrada->close();
+    Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(platform::Connection& banco, const QVariant& empresa,
+                                                      const QVariant& chave)
+{
+    if (Inteiro(banco.scalar(uR"(
+            SELECT /*PRG #1754*/ nvl(gerar_titulo_pagar_difal, 0) FROM tulva_mat.parametro_materiais
+             WHERE codigo_empresa = :empresa)"_s,
+                             {{u"empresa"_s, empresa}}))
+        != 1)
+        return;
+    // A title that was paid or settled stays: the delete of the last item is refused with its number.
+    const QVariant pago = banco.scalar(uR"(
+        SELECT /*PRG #1754*/ t.numero_titulo
+          FROM tulva_fin.titulo_pagar t
+         WHERE t.sequencial_nota_entrada = :nota
+           AND t.sequencial_tributacao_entrada IN (SELECT te.sequencial_tributacao_entrada FROM tulva_mat.tributacao_entrada te
+                                                    WHERE te.sequencial_nota_entrada = :nota AND te.codigo_tipo_tributacao = 4
+                                                      AND te.codigo_tipo_imposto = 1 AND te.diferencial_aliquota IS NOT NULL)
+           AND (COALESCE(t.valor_pago, 0) <> 0 OR t.data_baixa IS NOT NULL)
+         ORDER BY t.sequencial_titulo_pagar
+         LIMIT 1)"_s,
+                                       {{u"nota"_s, chave}});
+    if (!platform::isNull(pago))
+        throw platform::Error(u"O título a pagar DIFAL "_s + pago.toString()
+                              + u" já foi pago ou baixado e não pode ser excluído. O último item da nota não pode ser excluído."_s);
+    banco.execute(uR"(
+        DELETE /*PRG #1754*/ FROM tulva_fin.titulo_pagar t
+         WHERE t.sequencial_nota_entrada = :nota
+           AND t.sequencial_tributacao_entrada IN (SELECT te.sequencial_tributacao_entrada FROM tulva_mat.tributacao_entrada te
+                                                    WHERE te.sequencial_nota_entrada = :nota AND te.codigo_tipo_tributacao = 4
+                                                      AND te.codigo_tipo_imposto = 1 AND te.diferencial_aliquota IS NOT NULL))"_s,
+                  {{u"nota"_s, chave}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick()
+{
+    if (!b_exclui_item->isEnabled() || !Q_Item_Entrada->active() || Q_Item_Entrada->isEmpty()) return;
+    platform::Query& q = *Q_Item_Entrada;
+    const int selecionados = QuantidadeItensSelecionados();
+    if (Inteiro(valor("IMPORTADA")) == 1 && selecionados != q.recordCount()) {
+        platform::Messages::advertencia(u"Atenção! \nSelecione Todos os itens para realizar a exclusão.\nNão é permitido "
+                                        u"excluir itens individuais quando a Nota Fiscal for importada por XML"_s);
+        return;
+    }
+    if (selecionados == 0) {
+        platform::Messages::informacao(u"Não há ítens selecionados!"_s);
+        return;
+    }
+    if (!platform::Messages::confirmacao(u"Deseja excluir todos os registros selecionados?"_s)) return;
+
+    // The selected items, and each one's discount for the note-discount correction.
+    struct Excluido {
+        double item, material;
+        double desconto;
+    };
+    QList<Excluido> excluidos;
+    QList<double> chaves;
+    const platform::Field& sel = q.field(u"SELECIONADO"_s);
+    const platform::Field& fItem = q.field(u"SEQUENCIAL_ITEM_ENTRADA"_s);
+    const platform::Field& fMaterial = q.field(u"CODIGO_MATERIAL"_s);
+    const platform::Field& fDesconto = q.field(u"VALOR_DESCONTO_ITEM"_s);
+    for (int i = 0; i < q.recordCount(); ++i) {
+        if (q.valueAt(i, sel).toInt() != 1) continue;
+        excluidos.append({q.valueAt(i, fItem).toDouble(), q.valueAt(i, fMaterial).toDouble(),
+                          platform::valueOrZero(q.valueAt(i, fDesconto))});
+        chaves.append(excluidos.last().item);
+    }
+    platform::Connection& banco = nota().database()->connection();
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    const QString lista = ListaChaves(chaves);
+    QStringList materiais;
+    for (const Excluido& e : excluidos) materiais << QString::number(e.material, 'f', 0);
+
+    // Both questions before anything is written: No to either deletes nothing.
+    if (Inteiro(banco.scalar(uR"(
+            SELECT /*PRG #1754*/ count(*) FROM tulva_mat.lote_validade lv
+             WHERE lv.etiqueta_impressa = 1
+               AND lv.sequencial_item_entrada = ANY (string_to_array(:itens, ',')::numeric[]))"_s,
+                             {{u"itens"_s, lista}}))
+            > 0
+        && !platform::Messages::confirmacao(u"Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a "
+                                            u"exclusão as etiquetas deverão ser substituídas!Deseja continuar?"_s))
+        return;
+    if (Inteiro(banco.scalar(uR"(
+            SELECT /*PRG #1754*/ count(*) FROM tulva_mat.conta_corrente_estoque_ajuste a
+             WHERE a.sequencial_nota_entrada = :nota
+               AND a.codigo_material = ANY (string_to_array(:materiais, ',')::numeric[]))"_s,
+                             {{u"nota"_s, chave}, {u"materiais"_s, materiais.join(u',')}}))
+            > 0
+        && !platform::Messages::confirmacao(u"Atenção! Este item possui ajuste de recepção física, e caso seja excluído o "
+                                            u"ajuste será excluído também. Deseja Continuar?"_s))
+        return;
+
+    q.disableControls();
+    try {
+        platform::Transaction unidade(banco);
+        const platform::Params itens{{u"itens"_s, lista}};
+        for (const char* sql : {
+                 "DELETE /*PRG #1754*/ FROM tulva_mat.item_entrada_adicao WHERE sequencial_item_entrada = ANY (string_to_array(:itens, ',')::numeric[])",
+                 "DELETE /*PRG #1754*/ FROM tulva_mat.item_entrada_bem WHERE sequencial_item_entrada = ANY (string_to_array(:itens, ',')::numeric[])",
+                 "DELETE /*PRG #1754*/ FROM tulva_fis.localizacao_bem WHERE sequencial_item_entrada = ANY (string_to_array(:itens, ',')::numeric[])",
+                 "DELETE /*PRG #1754*/ FROM tulva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = ANY (string_to_array(:itens, ',')::numeric[])",
+                 "DELETE /*PRG #1754*/ FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = ANY (string_to_array(:itens, ',')::numeric[])",
+             })
+            banco.execute(QString::fromLatin1(sql), itens);
+        banco.execute(uR"(
+            DELETE /*PRG #1754*/ FROM tulva_mat.conta_corrente_estoque_ajuste
+             WHERE sequencial_nota_entrada = :nota
+               AND codigo_material = ANY (string_to_array(:materiais, ',')::numeric[])
+               AND NOT EXISTS (SELECT 1 FROM tulva_mat.item_entrada i
+                                WHERE i.sequencial_nota_entrada = :nota
+                                  AND i.codigo_material = conta_corrente_estoque_ajuste.codigo_material))"_s,
+                      {{u"nota"_s, chave}, {u"materiais"_s, materiais.join(u',')}});
+        auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
+        if (janela && DBEdit8 && !DBEdit8->isEnabled())
+            for (const Excluido& e : excluidos) janela->configurarCampoDesconto(0, -e.desconto, u"S"_s);
+        if (Inteiro(banco.scalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota"_s,
+                                 {{u"nota"_s, chave}}))
+            == 0)
+            ExcluiTitulosDifal(banco, valor("CODIGO_EMPRESA"), chave);
+        RegeraTributacaoAutomatica(banco, chave);
+        AtualizaValorNota();
+        unidade.commit();
+    } catch (...) {
+        q.enableControls();
+        throw;
+    }
+    q.enableControls();
+    q.close();
+    q.bind(u"sequencial_nota_entrada"_s, chave).open();
+    Valor_Total();
+    habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange()
+{
+    platform::Query& q = *Q_Item_Entrada;
+    if (edtPesq->text().isEmpty() || !q.active()) return;
+    std::vector<ItemPesquisado> itens;
+    const platform::Field& codigo = q.field(u"CODIGO_MATERIAL"_s);
+    const platform::Field& nome = q.field(u"NOME_MATERIAL"_s);
+    for (int i = 0; i < q.recordCount(); ++i)
+        itens.push_back({QString::number(platform::valueOrZero(q.valueAt(i, codigo)), 'f', 0), q.valueAt(i, nome).toString()});
+    const ResultadoPesquisa r = PesquisaItens(cbCampoPesq->currentText(), edtPesq->text(), itens);
+    if (r.limpaTexto) edtPesq->clear();
+    if (r.linha >= 0) q.setRecNo(r.linha + 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty() || !PageControl1) return;
+    platform::Connection& banco = n.database()->connection();
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    const QString situacao = valor("SITUACAO").toString().left(1);
+    QWidget* aba = PageControl1->currentWidget();
+    const bool abaItensVisivel = PageControl1->isTabVisible(PageControl1->indexOf(TabSheetItens));
+    auto gravaCabecalho = [&] {
+        if (situacao == u"F"_s) return;
+        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        Grava();
+        n.edit();
+    };
+    auto geraItens = [&] {
+        banco.execute(u"CALL tulva_mat_pkg_item_entrada.gera_item_entrada(CAST(:sequencial_nota AS numeric))"_s,
+                      {{u"sequencial_nota"_s, chave}});
+    };
+    // 1.
+    Q_VerificaNotasReferenciadas->close();
+    Q_VerificaNotasReferenciadas->bind(u"sequencial_nota_entrada"_s, chave).open();
+    {
+        // The header save and the package blocks below are one unit: a failure undoes them all.
+        platform::Transaction unidade(banco);
+        // 2. The taxes tab: a note without any summary line gets its automatic lines.
+        if (aba == TabSheetImpostos && GrIcmsIpi && GrIcmsIpi->isVisibleTo(this)
+            && Inteiro(banco.scalar(u"SELECT count(*) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :nota"_s,
+                                    {{u"nota"_s, chave}}))
+                   == 0)
+            banco.execute(u"CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao_item(CAST(:sequencial_nota AS numeric))"_s,
+                          {{u"sequencial_nota"_s, chave}});
+        // 3. The items tab: a note without items takes its orders' pending items.
+        if (aba == TabSheetItens && GERAR_ITEM_ENTRADA == 1
+            && Inteiro(banco.scalar(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota"_s,
+                                    {{u"nota"_s, chave}}))
+                   == 0) {
+            gravaCabecalho();
+            geraItens();
+        }
+        // 8. The financial tab: the header saved; the financial group shows from the costing
+        // start date on, and then a freight note takes its distribution from the notes it carries.
+        if (aba == TabSheetCusto) {
+            gravaCabecalho();
+            const QVariant inicio = frame::LeConfig(banco, u"DATA_SISTEMA_CUSTO_NE"_s);
+            const QVariant entrada = valor("DATA_ENTRADA");
+            const bool grupo = !platform::isNull(inicio) && !platform::isNull(entrada)
+                               && inicio.toDate() <= entrada.toDate();
+            GrCusto->setVisible(grupo);
+            if (grupo)
+                banco.execute(u"CALL tulva_mat_pkg_nota_entrada_custo.gera_custo_nota_frete(CAST(:sequencial_nota AS numeric))"_s,
+                              {{u"sequencial_nota"_s, chave}});
+        }
+        // 9. With the items tab hidden and summary lines, the item generation runs as well (it
+        // finds nothing for a note that has items).
+        if (!abaItensVisivel && Q_Grid_Tributacao->active() && !Q_Grid_Tributacao->isEmpty()) geraItens();
+        unidade.commit();
+    }
+    if (aba == TabSheetCusto) {
+        Q_DistribuicaoCusto->close();
+        Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+        ReabreTotalCusto();
+    }
+    if (aba == TabSheetImpostos) AtualizaGradesTributacao(chave.toDouble());
+    if (aba == TabSheetItens) {
+        Q_Item_Entrada->close();
+        vSelecao = true;
+        try {
+            Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+        } catch (...) {
+            vSelecao = false;
+            throw;
+        }
+        vSelecao = false;
+        if (cbCampoPesq) cbCampoPesq->setCurrentIndex(0);
+        if (edtPesq) {
+            edtPesq->clear();
+            if (TabSheetItens->isEnabled() && edtPesq->isVisibleTo(this)) edtPesq->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    // 5.
+    habilitaDesabilitaCampos();
+    // 6. The conference tab: the purchase and reception checks; the components' rows only for a
+    // note with composite items.
+    if (aba == TabSheetConferencia) {
+        AbreConferencia(chave);
+        view_RecepcaoFisicaDet->setVisible(existemItensCompostos());
+    }
+    // 7.
+    if (aba == TabSheetHistorico) {
+        Q_HistoricoEquip->close();
+        Q_HistoricoEquip->bind(u"sequencial_nota_entrada"_s, chave).open();
+    }
+    // 9. The summary's commands (and so its own pop-up's items).
+    if (Q_Grid_Tributacao->active()) {
+        const bool linhas = !Q_Grid_Tributacao->isEmpty();
+        if (abaItensVisivel) {
+            const platform::Field* origem = Q_Grid_Tributacao->findField(u"ORIGEM"_s);
+            if (linhas && origem) b_exclui_tributacao->setEnabled(Q_Grid_Tributacao->valueOf(*origem).toString() != u"A"_s);
+        } else if (linhas) {
+            b_exclui_tributacao->setEnabled(true);
+        } else {
+            b_adiciona_tributacao->setEnabled(true);
+            b_exclui_tributacao->setEnabled(true);
+        }
+    }
+    // 10. A new note's entry date is fixed once it has payables.
+    if (auxT == 0 && DBDateEdit1 && Q_Titulo_Pagar->active()) {
+        const bool titulos = !Q_Titulo_Pagar->isEmpty();
+        DBDateEdit1->setEnabled(!titulos);
+        DBDateEdit1->setReadOnly(titulos);
+    }
+    // 11. The other taxes were re-read with the summary (AtualizaGradesTributacao) above.
+    // 12.
+    const bool aberta = situacao != u"F"_s && situacao != u"C"_s && situacao != u"R"_s && situacao != u"O"_s;
+    ativaDesativaTela(aberta);
+    // 13.
+    if (Panel13) Panel13->hide();
+    // 14.
+    if (aba == TabSheetCusto) {
+        Q_Titulo_Pagar->close();
+        Q_Titulo_Pagar->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    }
+    // 15. The related documents: the kind and split locked once there are rows, the columns
+    // by the kind.
+    if (aba == tsDocumentosRelacionados) {
+        if (!Q_Parametros->active()) Q_Parametros->bind(u"codigo_empresa"_s, valor("CODIGO_EMPRESA")).open();
+        AplicaDocumentosRelacionados();
+    }
+    // 16. Only the note's own attachments are changed here (a title's belong to the title).
+    if (aba == TabSheetAnexos && aberta && Q_NotaEntradaAnexos->active()) {
+        const bool daNota = !Q_NotaEntradaAnexos->isEmpty() && Q_NotaEntradaAnexos->field(u"TIPO"_s).asString() == u"N"_s;
+        B_ModificaAnexos->setEnabled(daNota);
+        B_ExcluiAnexos->setEnabled(daNota);
+    }
+    // 17.
+    verificaWorkflow();
 }
 
 } // namespace tulva::entry_notes::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/detail/PostagemItemEntrada.h"
 #include "entry_notes/detail/ConsultaSefazDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/ParticipanteDetalhe.h"
@@ -25,6 +26,7 @@ class QTabWidget;
 class QTimer;
 
 namespace tulva::platform {
+class Connection;
 class DBDateEdit;
 class DBEdit;
 class DBCheckBox;
@@ -87,16 +89,15 @@ public:
     FlagsItensDetalhe FlagsItens() const override;
     QWidget* CampoDescontoNota() override;
     void ReabreTotalCusto() override;
-    // The item's distribution check is the item posting's work: until it comes every item agrees.
-    bool RateioItemConfere() override
-    {
-        Verifica_RateioItem();
-        return true;
-    }
+    // The item's distribution check (Verifica_RateioItem).
+    bool RateioItemConfere() override { return Verifica_RateioItem(); }
     QLabel* Label1 = nullptr; // the partner's caption
 
     // The enable rule with the given status: the editing controls, the close command's caption.
     void ativaDesativaTela(bool status);
+    // Whether the note has an item whose sales product ships as its components or has a
+    // composition of its own.
+    bool existemItensCompostos();
     // The commit hook: inside the save's transaction, 0 for a save, 1 for a delete (nothing).
     void EnviaReclassificacaoWebhook(bool status);
     // The identity fields by whether the note has items or payables.
@@ -421,6 +422,8 @@ public:
     QGroupBox* GroupBox2 = nullptr; // item search
     platform::DBGrid* view_ItensEntrada = nullptr;
     QWidget* pnBotoesItem = nullptr;
+    QComboBox* cbCampoPesq = nullptr; // the items' search: "Código" or "Descrição"
+    QLineEdit* edtPesq = nullptr;
     QPushButton* b_add_item = nullptr;
     QPushButton* b_modifica_item = nullptr;
     QPushButton* b_exclui_item = nullptr;
@@ -514,6 +517,7 @@ public:
 
     // ---- the form's state
     bool vSelecao = false;
+    bool postagemItemAplica_ = false; // the item's before-post ran its checks: the after-post writes it
     bool encontrouDivergencia = false;
     int v_larguracoluna = 0;
     int v_credito_icms_ativo_permanente = 0;
@@ -562,9 +566,19 @@ public:
     void b_EnviarAnaliseClick() {}  // sends the note for analysis (the saving and analysis work)
     void Verifica_Divergencia() {}  // the note's divergences checked again (the saving and analysis work)
     void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
-    void b_add_itemClick() {}       // a new item in the item window (the items' work)
-    void b_modifica_itemClick() {}  // the current item in the item window (the items' work)
-    void b_exclui_itemClick() {}    // the selected items removed (the items' work)
+    // A new item in the item window, the note saved first so that it has its key; then the
+    // identity fields by the item count and the items read again.
+    void b_add_itemClick();
+    // The items' search (PesquisaItensDetalhe.h): the cursor to the first item found, a code that is
+    // no number emptying the box; nothing found leaves the cursor where it was.
+    void edtPesqChange();
+    // The current item in the item window (its material fixed); nothing on an empty list.
+    void b_modifica_itemClick();
+    // The selected items deleted, after the questions, as one unit: their additions, assets,
+    // locations and CIAP rows, their reception adjustments, the items, the note-discount
+    // correction, the DIFAL titles when no item is left, and the automatic tax lines made again.
+    // A question answered No, a paid DIFAL title or a failure anywhere deletes nothing.
+    void b_exclui_itemClick();
     void b_add_vencimentoClick() {} // a new instalment (the instalments and payables work)
     void b_modifica_vencimentoClick() {}
     void b_exclui_vencimentoClick() {}
@@ -572,19 +586,47 @@ public:
     void Edit1Exit() {}             // the CFOP's description and tax lines (the tax-lines work)
     // The item window's note-discount field (its kind and two values): the item window's work.
     void configurarCampoDesconto(const QString& /*tipo*/, double /*valor*/, double /*percentual*/) {}
-    void PageControl1Change() {}    // what a main tab shows when it becomes current (the tabs' work)
+    // What a main tab shows when it becomes current, in its order: the referenced-notes flag read
+    // again; the taxes tab's summary made when the note has none and its grids; the items read
+    // again, a note without items getting its delivered orders' pending items (the header saved
+    // first, unless closed); the identity fields; the summary's commands by its rows and origin
+    // (its own pop-up following them); the entry date by the payables of a new note; the
+    // summary's button panel hidden; the payables read again on the financial tab. The header
+    // save and the package blocks of one change run in one unit.
+    void PageControl1Change();
     void Maximiza(); // the window maximised on each opening
     // The item rows' steps (the entry-item posting work): the checks before an item is posted,
     // the item's cost split checked, the unit average cost of an imported note's items brought
     // up to date (a failure is a warning), and what follows an item's insert, edit, delete and
     // the items' opening.
-    void BeforePostItemEntrada() {}
-    void Verifica_RateioItem() {}
-    void atualizaDadosCustoMedioUnitario() {}
-    void Q_Item_EntradaAfterInsert() {}
-    void Q_Item_EntradaAfterEdit() {}
-    void Q_Item_EntradaAfterDelete() {}
-    void Q_Item_EntradaAfterOpen() {}
+    // The detail's own checks of the current item (PostagemItemEntrada.h), its completions written
+    // to the row; a refusal is shown over the item window and aborts.
+    void BeforePostItemEntrada();
+    // The item's cost distribution against its value (PostagemItemEntrada.h's Verifica_RateioItem),
+    // its message shown; false refuses the item.
+    bool Verifica_RateioItem();
+    void atualizaDadosCustoMedioUnitario() {} // (the totals' work)
+    // The item post as one unit: the before-post runs the table of PostagemItemEntrada.h inside
+    // the save's transaction (its refusals raised to the save, which rolls back and shows them; an
+    // unattended Multi CT-e import gets "Multi CTe importado com inconsistências."); the after-post
+    // writes the row, the note's totals and the automatic tax lines in a unit of its own inside
+    // the caller's. A change of the selection mark writes nothing.
+    void Q_Item_EntradaBeforePost();
+    // What the table reads: the category, the item window's routines, the bound statements.
+    LeiturasPostagem LeiturasPostagemItem();
+    void Q_Item_EntradaAfterPost();
+    void Q_Item_EntradaAfterInsert(); // the new item's defaults
+    void Q_Item_EntradaAfterEdit();   // a foreign note's IPI situation "003"
+    void Q_Item_EntradaAfterOpen();   // the display formats
+    // The stock room's name when it suits the company and material, else empty after its message.
+    QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+    // The note's DIFAL payables (GERAR_TITULO_PAGAR_DIFAL 1), deleted inside the caller's unit; a
+    // title paid or settled is never deleted: the refusal names it.
+    void ExcluiTitulosDifal(platform::Connection& banco, const QVariant& empresa, const QVariant& nota);
+    // The note's totals and header save (the note totals' work), inside the item's unit.
+    void AtualizaValorNota() {}
+    // The automatic tax lines (ORIGEM "A" or none) deleted and made again, inside the caller's unit.
+    void RegeraTributacaoAutomatica(platform::Connection& banco, const QVariant& chave);
     // The fiscal observation a tax line takes from its CFOP (operation nature), tax type, tax
     // treatment and company: the first configured text, one without company serving every
     // company; empty when none is configured.
@@ -759,6 +801,7 @@ private:
     void FormCreate();
     void FormDestroy();
     void AbreDatasets(double nota);     // the note's datasets of the opening's first steps
+    void AbreConferencia(const QVariant& nota); // the conference tab's purchase and reception checks
     void AbreTributacao(double nota);   // the tax lines, other taxes, distribution, documents
     void AbrePedidosDaNota(double nota); // the bulletins, fuelling and cattle orders
     void LeFlagsCategoria();
