@@ -8,6 +8,9 @@
 #include "orders/TF_DigitacaoPedidoCancelamento.h"
 #include "orders/TF_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/TF_DigitacaoPedidoMover.h"
+#include "orders/RomaneioPedidos.h"
+#include "orders/printing/TF_DigitacaoPedidoParametroRelatorio.h"
+#include "frame/TF_Login_Confirmacao.h"
 #include "platform/Dialogs.h"
 #include "frame/CategoriaPedido.h"
 #include "frame/Recusa.h"
@@ -525,12 +528,8 @@ void TF_DigitacaoPedido::criaControles()
     using platform::Arrange, platform::at, platform::grow;
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
 
-    // The tool bar: the base's buttons, and those of the windows still to come, disabled.
-    const QString aindaNao = u"Disponível quando a janela de destino existir"_s;
+    // The tool bar: the base's buttons and "Est&oque".
     B_Estoque = AdicionaBotao(u"B_Estoque"_s, u"Est&oque"_s, u"Consulta Saldo Estoque"_s, B_Sair);
-    B_Print->setToolTip(aindaNao);
-    B_Print->setEnabled(false);
-    Imprime1->setEnabled(false);
     EscondeBotao(B_Exclui);
     Exclui1->setVisible(false);
 
@@ -680,7 +679,7 @@ void TF_DigitacaoPedido::criaControles()
     btnExpandir = rodape.button(u"btnExpandir"_s, u"Expandir Ítens"_s);
     btnRetrair = rodape.button(u"btnRetrair"_s, u"Retrair Ítens"_s);
     rodape.stretch();
-    B_Carregamento = rodape.button(u"B_Carregamento"_s, u"&Gerar Romaneio"_s, {}, aindaNao);
+    B_Carregamento = rodape.button(u"B_Carregamento"_s, u"&Gerar Romaneio"_s);
     B_Cancela = rodape.button(u"B_Cancela"_s, u"&Cancela"_s);
     B_Mover = rodape.button(u"B_Mover"_s, u"&Mover"_s, {}, u"Mover o pedido para outra Empresa"_s);
     for (QPushButton* b : {B_Carregamento, B_Cancela}) b->setEnabled(false);
@@ -715,6 +714,7 @@ void TF_DigitacaoPedido::criaControles()
     ui.on(btnExportarExcel, [this] { btnExportarExcelClick(); });
     ui.on(B_Mover, [this] { B_MoverClick(); });
     ui.on(B_Cancela, [this] { B_CancelaClick(); });
+    ui.on(B_Carregamento, [this] { B_CarregamentoClick(); });
     ui.on(B_Estoque, [this] { B_EstoqueClick(); });
     ui.on(btnExpandir, [this] { Grid->expandAll(); });
     ui.on(btnRetrair, [this] { Grid->collapseAll(); });
@@ -911,6 +911,8 @@ void TF_DigitacaoPedido::AtualizaBotaoCancela()
         habilita = !(MainTable->field(u"SITUACAO"_s).asString() == u"C" || MainTable->field(u"SITUACAO_PEDIDO"_s).asString() == u"CA"
                      || MainTable->field(u"CONDICAO_PEDIDO"_s).asString() == u"CANCELADO");
     B_Cancela->setEnabled(habilita);
+    // "&Gerar Romaneio" by the focused order, once a romaneio window is registered.
+    B_Carregamento->setEnabled(MainTable->active() && !MainTable->isEmpty() && bool(JanelaRomaneioRegistrada()));
 }
 
 void TF_DigitacaoPedido::B_CancelaClick()
@@ -1577,7 +1579,123 @@ void TF_DigitacaoPedido::btnExportarExcelClick()
 
 void TF_DigitacaoPedido::B_PrintClick()
 {
-    // The order print window opens here once it is built; the button stays disabled until then.
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+    const platform::Field& chave = MainTable->field(u"SEQUENCIAL_PEDIDO"_s);
+    const platform::Field& marca = MainTable->field(u"SELECIONA"_s);
+    QVariantList pedidos;
+    for (int i = 0; i < MainTable->recordCount(); ++i)
+        if (MainTable->valueAt(i, marca).toDouble() == 1) pedidos << MainTable->valueAt(i, chave);
+    if (pedidos.isEmpty()) pedidos << chave.value();
+    const QVariant modelo = banco().scalar(
+        u"SELECT modelo_impressao_pedido FROM tulva_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA"_s,
+        {{u"CODIGO_EMPRESA"_s, MainTable->field(u"CODIGO_EMPRESA"_s).value()}});
+    frame::LimpaClausulaIn(banco(), kChavePedidosEntregues);
+    frame::GravaClausulaInNumeros(banco(), kChavePedidosEntregues, pedidos);
+    TF_DigitacaoPedidoParametroRelatorio janela(ComboEmpresa->currentText(), platform::textOf(modelo), this);
+    frame::SubstituiSQL(*janela.Q_Pedidos, kMarcaFiltro, kFiltroPedidosChave2);
+    platform::Dialogs::exec(janela);
+}
+
+void TF_DigitacaoPedido::B_CarregamentoClick()
+{
+    if (!B_Carregamento->isEnabled() || !JanelaRomaneioRegistrada()) return;
+    const QVariant permite = banco().scalar(
+        u"SELECT coalesce(f.permite_gerar_rom_tela_pedido, 0) FROM tulva_rh.funcionario f"
+        " WHERE upper(trim(f.username)) = tulva.usuario_banco() ORDER BY f.codigo_funcionario LIMIT 1"_s);
+    if (platform::valueOrZero(permite) != 1) {
+        avisa(u"Atenção! Usuário sem permissão para gerar romaneio! Verifique!"_s);
+        throw platform::Abort();
+    }
+    frame::LimpaClausulaIn(banco(), kChavePedidosEntregues);
+    bool gravou = false;
+    if (MainTable->active() && !MainTable->isEmpty()) {
+        // The orders the grid shows, whatever their marks: the walk with the controls off, back
+        // on the first order and the controls on again however it ends.
+        struct Controles {
+            platform::Dataset& d;
+            ~Controles()
+            {
+                d.first();
+                d.enableControls();
+            }
+        } controles{*MainTable};
+        MainTable->disableControls();
+        QVariantList pedidos;
+        for (MainTable->first(); !MainTable->eof(); MainTable->next()) pedidos << MainTable->field(u"SEQUENCIAL_PEDIDO"_s).value();
+        if (!pedidos.isEmpty()) frame::GravaClausulaInNumeros(banco(), kChavePedidosEntregues, pedidos);
+        gravou = !pedidos.isEmpty();
+    }
+    PedidosParaRomaneio entrega{*this, Q_Parametros->field(u"UTILIZA_ORDEM_CARREGAMENTO"_s).asFloat() != 0, gravou,
+                                vFiltro_digitacao_pedido};
+    // The list again afterwards, also when the window failed, without the Enter rule of the
+    // order-number search reopening an order.
+    struct Atualiza {
+        TF_DigitacaoPedido& lista;
+        ~Atualiza()
+        {
+            lista.ChamadaTelaDetalhe = true;
+            try {
+                lista.Pesquisa();
+            } catch (...) {
+            }
+            lista.ChamadaTelaDetalhe = false;
+        }
+    } atualiza{*this};
+    JanelaRomaneioRegistrada()(entrega);
+}
+
+bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double sequencialRomaneio)
+{
+    const int validar = Q_Parametros->active() ? Q_Parametros->field(u"VALIDAR_TIPO_FRETE_ROMANEIO"_s).asInteger() : 0;
+    if (validar == 0) return true;
+    const QVariant modalidades = banco().scalar(
+        u"SELECT count(*) FROM (SELECT 1 FROM tulva_ven.pedido WHERE sequencial_romaneio = :ROMANEIO"
+        " GROUP BY codigo_modalidade_frete) m"_s,
+        {{u"ROMANEIO"_s, sequencialRomaneio}});
+    if (TipoFreteRomaneioAceito(validar, int(platform::valueOrZero(modalidades)))) return true;
+    platform::Messages::padrao(MensagemTipoFreteRomaneio(), QMessageBox::Warning, QMessageBox::Ok, u"Atenção"_s);
+    return false;
+}
+
+bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente)
+{
+    // The customer's oldest open title of a "CO" or "CA" species overdue in the company, where
+    // the company checks overdue customers.
+    platform::Query vencidos(frame::DataModule_Library->Data_Base);
+    vencidos.setSql(uR"(
+SELECT t.codigo_cliente, c.razao_social, t.numero_titulo, t.data_vencimento, t.valor
+  FROM tulva_ven.parametros pa
+  JOIN tulva_fin.titulo_receber t ON t.codigo_empresa_local = pa.codigo_empresa
+  JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+  JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
+ WHERE pa.codigo_empresa = :EMPRESA AND coalesce(pa.valida_cliente_dev_romaneio, 0) = 1
+   AND t.codigo_cliente = :CLIENTE AND t.data_baixa IS NULL AND e.tipo IN ('CO', 'CA')
+   AND CAST(t.data_vencimento AS date) < current_date
+ ORDER BY t.data_vencimento, t.numero_titulo
+ LIMIT 1)"_s);
+    vencidos.bind(u"EMPRESA"_s, codigoEmpresa).bind(u"CLIENTE"_s, codigoCliente).open();
+    if (vencidos.isEmpty()) {
+        usuarioInclusaoRomaneio = frame::UsuarioBanco(banco());
+        dataInclusaoRomaneio = frame::DataServidor(banco());
+        return true;
+    }
+    const DebitoVencido debito{vencidos.field(u"CODIGO_CLIENTE"_s).asString(), vencidos.field(u"RAZAO_SOCIAL"_s).asString(),
+                               vencidos.field(u"DATA_VENCIMENTO"_s).value().toDate()};
+    if (platform::Messages::padrao(PerguntaClienteInadimplente(debito), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                   u".:Aviso:."_s)
+        != QMessageBox::Yes)
+        return false;
+    frame::TF_Login_Confirmacao login(this);
+    platform::Dialogs::exec(login);
+    if (login.conectou != 1) return false;
+    if (!login.permiteClienteDevRomaneio) {
+        platform::Messages::padrao(u"O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"_s,
+                                   QMessageBox::Critical, QMessageBox::Ok, u".:Aviso:."_s);
+        return false;
+    }
+    usuarioInclusaoRomaneio = login.Usuario->text();
+    dataInclusaoRomaneio = frame::DataServidor(banco());
+    return true;
 }
 
 void TF_DigitacaoPedido::B_NovoClick()

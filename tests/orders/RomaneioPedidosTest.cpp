@@ -1,0 +1,149 @@
+// "&Gerar Romaneio" of the order list on seed `pedidos`: the right, the grid's filtered orders
+// under key 2 handed to the registered romaneio window, and the freight and overdue checks the
+// romaneio windows call.
+#include "PedidosSupport.h"
+
+#include "orders/RomaneioPedidos.h"
+
+#include <QPushButton>
+
+using namespace tulva;
+
+namespace {
+
+class GeraRomaneio : public test::Pedidos {
+protected:
+    void SetUp() override
+    {
+        test::Pedidos::SetUp();
+        orders::RegistraJanelaRomaneio([this](const orders::PedidosParaRomaneio& e) {
+            ++aberturas;
+            comCarregamento = e.comOrdemCarregamento;
+            gravados = e.pedidosGravados;
+            chave2 = valor("SELECT string_agg(CAST(numero AS varchar), ',' ORDER BY numero) FROM tulva.clausula_in WHERE chave = 2")
+                         .toString();
+            EXPECT_EQ(&e.lista, &lista());
+        });
+    }
+    void TearDown() override
+    {
+        orders::RegistraJanelaRomaneio({});
+        test::Pedidos::TearDown();
+    }
+    void permite(int p) { executa(QString("UPDATE tulva_rh.funcionario SET permite_gerar_rom_tela_pedido = %1 WHERE codigo_funcionario = 8601").arg(p)); }
+
+    int aberturas = 0;
+    bool comCarregamento = false;
+    bool gravados = false;
+    QString chave2;
+};
+
+} // namespace
+
+TEST_F(GeraRomaneio, TheGridsFilteredOrdersGoUnderKey2)
+{
+    permite(0);
+    pesquisaJaneiro();
+    ASSERT_TRUE(lista().B_Carregamento->isEnabled());
+    lista().B_Carregamento->click();
+    EXPECT_EQ(ultima(), "Atenção! Usuário sem permissão para gerar romaneio! Verifique!");
+    EXPECT_EQ(aberturas, 0);
+
+    permite(1);
+    linhas().setFilter("SITUACAO = 'A'");
+    linhas().setFiltered(true);
+    QStringList filtrados;
+    for (linhas().first(); !linhas().eof(); linhas().next()) filtrados << linhas().field("SEQUENCIAL_PEDIDO").asString();
+    filtrados.sort();
+    ASSERT_GE(filtrados.size(), 2);
+    lista().B_Carregamento->click();
+    EXPECT_EQ(aberturas, 1);
+    EXPECT_TRUE(gravados);
+    EXPECT_FALSE(comCarregamento);
+    EXPECT_EQ(chave2, filtrados.join(',')) << "whatever their marks, only the filtered ones";
+
+    executa("UPDATE tulva_ven.parametros SET utiliza_ordem_carregamento = 1 WHERE codigo_empresa = 1");
+    lista().ComboEmpresaCloseUp();
+    pesquisaJaneiro();
+    lista().B_Carregamento->click();
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_TRUE(comCarregamento) << "the loading-order window";
+    EXPECT_TRUE(linhas().active()) << "the list searched again";
+}
+
+TEST_F(GeraRomaneio, WithoutARegisteredWindowTheButtonStaysDisabled)
+{
+    orders::RegistraJanelaRomaneio({});
+    pesquisaJaneiro();
+    EXPECT_FALSE(lista().B_Carregamento->isEnabled());
+}
+
+TEST_F(GeraRomaneio, FreightModalitiesOfARomaneio)
+{
+    auto& l = lista();
+    executa("UPDATE tulva_ven.pedido SET sequencial_romaneio = NULL WHERE sequencial_romaneio = 861");
+    executa("UPDATE tulva_ven.parametros SET validar_tipo_frete_romaneio = 1 WHERE codigo_empresa = 1");
+    l.ComboEmpresaCloseUp();
+    EXPECT_TRUE(l.ValidaTipoFretePedidoRomaneio(861)) << "an empty romaneio";
+    executa("UPDATE tulva_ven.pedido SET sequencial_romaneio = 861, codigo_modalidade_frete = 1 WHERE sequencial_pedido IN (8603, 8604)");
+    EXPECT_TRUE(l.ValidaTipoFretePedidoRomaneio(861));
+    EXPECT_TRUE(ui.texts().isEmpty());
+    executa("UPDATE tulva_ven.pedido SET codigo_modalidade_frete = 0 WHERE sequencial_pedido = 8604");
+    EXPECT_FALSE(l.ValidaTipoFretePedidoRomaneio(861));
+    EXPECT_EQ(ultima(), "Atenção!\\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!");
+    executa("UPDATE tulva_ven.parametros SET validar_tipo_frete_romaneio = 0 WHERE codigo_empresa = 1");
+    l.ComboEmpresaCloseUp();
+    EXPECT_TRUE(l.ValidaTipoFretePedidoRomaneio(861)) << "the company does not check";
+}
+
+TEST_F(GeraRomaneio, OverdueCustomerAsksAndNeedsASupervisor)
+{
+    auto& l = lista();
+    const auto titulo = [this](int id, const char* especie, const char* vencimento) {
+        executa(QString("INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (%1, 'ESPECIE %1', '%2') "
+                        "ON CONFLICT DO NOTHING")
+                    .arg(id + 8000)
+                    .arg(especie));
+        executa(QString("INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+                        "numero_titulo, codigo_cliente, data_vencimento, id_especie_cobranca, valor) "
+                        "VALUES (%1, 1, 1, 'T%1', 8611, DATE '%2', %3, 100)")
+                    .arg(id)
+                    .arg(vencimento)
+                    .arg(id + 8000));
+    };
+    titulo(861, "CO", "2020-03-10");
+    titulo(862, "CA", "2020-02-01");
+    titulo(863, "CT", "2019-01-01");   // another species type: never counts
+    // The company does not check: no question.
+    EXPECT_TRUE(l.validaClienteInadimplenteRomaneio(1, 8611));
+    EXPECT_TRUE(ui.texts().isEmpty());
+    EXPECT_EQ(l.usuarioInclusaoRomaneio, valor("SELECT tulva.usuario_banco()").toString());
+    EXPECT_TRUE(l.dataInclusaoRomaneio.isValid());
+
+    executa("UPDATE tulva_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 1");
+    l.usuarioInclusaoRomaneio.clear();
+    ui.answer(QMessageBox::No);
+    EXPECT_FALSE(l.validaClienteInadimplenteRomaneio(1, 8611));
+    const QString razao = valor("SELECT razao_social FROM tulva_fin.cliente WHERE codigo_cliente = 8611").toString();
+    EXPECT_EQ(ultima(), QString("O cliente \"8611 - %1\" possui título vencido desde 01/02/2020. Confirma a inclusão deste pedido no Romaneio?")
+                            .arg(razao)
+                            .toStdString())
+        << "the oldest of the CO and CA titles";
+    EXPECT_TRUE(l.usuarioInclusaoRomaneio.isEmpty());
+
+    // Yes, and the supervisor's login cancelled: refused.
+    ui.answer(QMessageBox::Yes);
+    bool login = false;
+    ui.onModal([&](QDialog& d) {
+        login = d.windowTitle() == "Login";
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(l.validaClienteInadimplenteRomaneio(1, 8611));
+    EXPECT_TRUE(login);
+
+    // Only a CT title left overdue: no question.
+    executa("UPDATE tulva_fin.titulo_receber SET data_baixa = DATE '2020-04-01' WHERE sequencial_titulo_receber IN (861, 862)");
+    const int perguntas = ui.texts().size();
+    EXPECT_TRUE(l.validaClienteInadimplenteRomaneio(1, 8611));
+    EXPECT_EQ(ui.texts().size(), perguntas);
+}
