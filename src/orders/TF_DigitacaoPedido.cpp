@@ -905,14 +905,16 @@ void TF_DigitacaoPedido::MainTableAfterScroll()
 
 void TF_DigitacaoPedido::AtualizaBotaoCancela()
 {
-    bool habilita = MainTable->active() && !MainTable->isEmpty() && Q_VerificaPermissao->active()
-                    && Q_VerificaPermissao->field(u"CANCELAR_PEDIDO"_s).asInteger() == 1;
-    if (habilita)
-        habilita = !(MainTable->field(u"SITUACAO"_s).asString() == u"C" || MainTable->field(u"SITUACAO_PEDIDO"_s).asString() == u"CA"
-                     || MainTable->field(u"CONDICAO_PEDIDO"_s).asString() == u"CANCELADO");
-    B_Cancela->setEnabled(habilita);
-    // "&Gerar Romaneio" by the focused order, once a romaneio window is registered.
-    B_Carregamento->setEnabled(MainTable->active() && !MainTable->isEmpty() && bool(JanelaRomaneioRegistrada()));
+    const bool comPedido = MainTable->active() && !MainTable->isEmpty();
+    const bool cancelado = comPedido
+                           && (MainTable->field(u"SITUACAO"_s).asString() == u"C" || MainTable->field(u"SITUACAO_PEDIDO"_s).asString() == u"CA"
+                               || MainTable->field(u"CONDICAO_PEDIDO"_s).asString() == u"CANCELADO");
+    B_Cancela->setEnabled(comPedido && !cancelado && Q_VerificaPermissao->active()
+                          && Q_VerificaPermissao->field(u"CANCELAR_PEDIDO"_s).asInteger() == 1);
+    // "&Gerar Romaneio" by the focused order, once a romaneio window is registered: not for a
+    // cancelled order nor one whose romaneio has already been shipped.
+    B_Carregamento->setEnabled(comPedido && !cancelado && MainTable->field(u"ROM_EXPEDIDO"_s).asFloat() == 0
+                               && bool(JanelaRomaneioRegistrada()));
 }
 
 void TF_DigitacaoPedido::B_CancelaClick()

@@ -78,6 +78,30 @@ TEST_F(GeraRomaneio, WithoutARegisteredWindowTheButtonStaysDisabled)
     EXPECT_FALSE(lista().B_Carregamento->isEnabled());
 }
 
+TEST_F(GeraRomaneio, TheButtonFollowsTheFocusedOrder)
+{
+    executa("UPDATE tulva_ven.romaneio SET expedido = 1 WHERE sequencial_romaneio = 861");
+    pesquisaJaneiro();
+    const struct {
+        int pedido;
+        bool habilitado;
+        const char* porque;
+    } casos[] = {
+        {8601, true, "an open order"},
+        {8606, false, "a cancelled order"},
+        {8614, false, "its romaneio already shipped"},
+        {8603, true, "an open order again"},
+    };
+    for (const auto& c : casos) {
+        ASSERT_TRUE(naLinha(c.pedido)) << c.pedido;
+        EXPECT_EQ(lista().B_Carregamento->isEnabled(), c.habilitado) << c.pedido << ": " << c.porque;
+    }
+    executa("UPDATE tulva_ven.romaneio SET expedido = 0 WHERE sequencial_romaneio = 861");
+    pesquisaJaneiro();
+    ASSERT_TRUE(naLinha(8614));
+    EXPECT_TRUE(lista().B_Carregamento->isEnabled()) << "its romaneio not shipped yet";
+}
+
 TEST_F(GeraRomaneio, FreightModalitiesOfARomaneio)
 {
     auto& l = lista();
