@@ -1,6 +1,8 @@
 // "&Gerar Romaneio" of the order list: the romaneio window's call point and the freight and overdue decisions.
 #include "orders/RomaneioPedidos.h"
 
+#include <algorithm>
+
 namespace tulva::orders {
 
 using namespace Qt::StringLiterals;
@@ -24,6 +26,14 @@ bool TipoFreteRomaneioAceito(int validarTipoFreteRomaneio, int modalidadesNoRoma
 QString MensagemTipoFreteRomaneio()
 {
     return u"Atenção!\\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!"_s;
+}
+
+std::optional<DebitoVencido> DebitoParaPergunta(int validaClienteDevRomaneio, const QList<DebitoVencido>& vencidos)
+{
+    if (validaClienteDevRomaneio != 1 || vencidos.isEmpty()) return std::nullopt;
+    const auto primeiro = std::min_element(vencidos.begin(), vencidos.end(),
+                                           [](const DebitoVencido& a, const DebitoVencido& b) { return a.vencimento < b.vencimento; });
+    return *primeiro;
 }
 
 QString PerguntaClienteInadimplente(const DebitoVencido& d)

@@ -3,6 +3,7 @@
 #include "frame/TrechoSQL.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -45,12 +46,19 @@ bool TipoFreteRomaneioAceito(int validarTipoFreteRomaneio, int modalidadesNoRoma
 // The warning of a refused mix; the "\r" stands as its two characters, as the users know it.
 QString MensagemTipoFreteRomaneio();
 
-// The customer's oldest overdue item, when the company checks overdue customers.
+// An overdue item of a customer: an open receivable title of a "CO" or "CA" species due before
+// today, or a returned post-dated cheque not written off.
 struct DebitoVencido {
     QString codigoCliente;
     QString razaoSocial;
+    QString numero;     // the title's or the cheque's number
     QDate vencimento;
+    double valor = 0;
 };
+// The item the overdue question names: none when the company does not check overdue customers
+// (VALIDA_CLIENTE_DEV_ROMANEIO other than 1) or the customer owes nothing overdue; else the one
+// due first (the first of the list on equal dates).
+std::optional<DebitoVencido> DebitoParaPergunta(int validaClienteDevRomaneio, const QList<DebitoVencido>& vencidos);
 QString PerguntaClienteInadimplente(const DebitoVencido& debito);
 
 } // namespace tulva::orders

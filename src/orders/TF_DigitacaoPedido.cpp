@@ -12,6 +12,7 @@
 #include "orders/printing/TF_DigitacaoPedidoParametroRelatorio.h"
 #include "frame/TF_Login_Confirmacao.h"
 #include "platform/Dialogs.h"
+#include "platform/Uncaught.h"
 #include "frame/CategoriaPedido.h"
 #include "frame/Recusa.h"
 #include "frame/Sessao.h"
@@ -1629,21 +1630,24 @@ void TF_DigitacaoPedido::B_CarregamentoClick()
     }
     PedidosParaRomaneio entrega{*this, Q_Parametros->field(u"UTILIZA_ORDEM_CARREGAMENTO"_s).asFloat() != 0, gravou,
                                 vFiltro_digitacao_pedido};
-    // The list again afterwards, also when the window failed, without the Enter rule of the
-    // order-number search reopening an order.
-    struct Atualiza {
-        TF_DigitacaoPedido& lista;
-        ~Atualiza()
-        {
-            lista.ChamadaTelaDetalhe = true;
-            try {
-                lista.Pesquisa();
-            } catch (...) {
-            }
-            lista.ChamadaTelaDetalhe = false;
-        }
-    } atualiza{*this};
-    JanelaRomaneioRegistrada()(entrega);
+    // The list again afterwards, also when the window failed, with ChamadaTelaDetalhe set so the
+    // Enter rule of the order-number search does not reopen an order, cleared however the search
+    // ends. A failed search shows its error; a failure of the window itself goes on to the caller.
+    const auto atualiza = [this] {
+        struct Chamada {
+            bool& flag;
+            ~Chamada() { flag = false; }
+        } chamada{ChamadaTelaDetalhe};
+        ChamadaTelaDetalhe = true;
+        Pesquisa();
+    };
+    try {
+        JanelaRomaneioRegistrada()(entrega);
+    } catch (...) {
+        platform::Guarded(atualiza);
+        throw;
+    }
+    atualiza();
 }
 
 bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double sequencialRomaneio)
@@ -1661,29 +1665,47 @@ bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double sequencialRomaneio
 
 bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente)
 {
-    // The customer's oldest open title of a "CO" or "CA" species overdue in the company, where
-    // the company checks overdue customers.
+    // The customer's overdue items in the company, beside the company's check: its open titles of
+    // a "CO" or "CA" species due before today, and its returned post-dated cheques (a movement of
+    // TIPO 2 with a return motive) not written off; the oldest first.
     platform::Query vencidos(frame::DataModule_Library->Data_Base);
     vencidos.setSql(uR"(
-SELECT t.codigo_cliente, c.razao_social, t.numero_titulo, t.data_vencimento, t.valor
+WITH vencido AS (
+  SELECT t.codigo_cliente, t.numero_titulo AS numero, CAST(t.data_vencimento AS date) AS data_vencimento, t.valor
+    FROM tulva_fin.titulo_receber t
+    JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+   WHERE t.codigo_empresa_local = :EMPRESA AND t.codigo_cliente = :CLIENTE AND t.data_baixa IS NULL
+     AND e.tipo IN ('CO', 'CA') AND CAST(t.data_vencimento AS date) < current_date
+  UNION ALL
+  SELECT ch.codigo_cliente, ch.numero_cheque, CAST(ch.vencimento AS date), ch.valor
+    FROM tulva_fin.cheque_pre ch
+   WHERE ch.codigo_empresa_local = :EMPRESA AND ch.codigo_cliente = :CLIENTE AND ch.data_baixa IS NULL
+     AND EXISTS (SELECT 1 FROM tulva_fin.movimento_cheque_pre m
+                   JOIN tulva_fin.motivo_devolucao md ON md.codigo_motivo_devolucao = m.codigo_motivo_devolucao
+                  WHERE m.sequencial_cheque_pre = ch.sequencial_cheque_pre AND m.tipo = 2))
+SELECT coalesce(pa.valida_cliente_dev_romaneio, 0) AS valida_cliente_dev_romaneio, v.codigo_cliente, c.razao_social,
+       v.numero, v.data_vencimento, v.valor
   FROM tulva_ven.parametros pa
-  JOIN tulva_fin.titulo_receber t ON t.codigo_empresa_local = pa.codigo_empresa
-  JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
-  JOIN tulva_fin.cliente c ON c.codigo_cliente = t.codigo_cliente
- WHERE pa.codigo_empresa = :EMPRESA AND coalesce(pa.valida_cliente_dev_romaneio, 0) = 1
-   AND t.codigo_cliente = :CLIENTE AND t.data_baixa IS NULL AND e.tipo IN ('CO', 'CA')
-   AND CAST(t.data_vencimento AS date) < current_date
- ORDER BY t.data_vencimento, t.numero_titulo
- LIMIT 1)"_s);
+  JOIN vencido v ON true
+  JOIN tulva_fin.cliente c ON c.codigo_cliente = v.codigo_cliente
+ WHERE pa.codigo_empresa = :EMPRESA
+ ORDER BY v.data_vencimento, v.numero)"_s);
     vencidos.bind(u"EMPRESA"_s, codigoEmpresa).bind(u"CLIENTE"_s, codigoCliente).open();
-    if (vencidos.isEmpty()) {
+    int valida = 0;
+    QList<DebitoVencido> itens;
+    for (vencidos.first(); !vencidos.eof(); vencidos.next()) {
+        valida = vencidos.field(u"VALIDA_CLIENTE_DEV_ROMANEIO"_s).asInteger();
+        itens.append({vencidos.field(u"CODIGO_CLIENTE"_s).asString(), vencidos.field(u"RAZAO_SOCIAL"_s).asString(),
+                      vencidos.field(u"NUMERO"_s).asString(), vencidos.field(u"DATA_VENCIMENTO"_s).value().toDate(),
+                      vencidos.field(u"VALOR"_s).asFloat()});
+    }
+    const std::optional<DebitoVencido> debito = DebitoParaPergunta(valida, itens);
+    if (!debito) {
         usuarioInclusaoRomaneio = frame::UsuarioBanco(banco());
         dataInclusaoRomaneio = frame::DataServidor(banco());
         return true;
     }
-    const DebitoVencido debito{vencidos.field(u"CODIGO_CLIENTE"_s).asString(), vencidos.field(u"RAZAO_SOCIAL"_s).asString(),
-                               vencidos.field(u"DATA_VENCIMENTO"_s).value().toDate()};
-    if (platform::Messages::padrao(PerguntaClienteInadimplente(debito), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+    if (platform::Messages::padrao(PerguntaClienteInadimplente(*debito), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
                                    u".:Aviso:."_s)
         != QMessageBox::Yes)
         return false;

@@ -81,7 +81,7 @@ TEST(RegrasImpressaoPedido, RomaneioFreightAndOverdueTexts)
     for (const auto& c : casos) EXPECT_EQ(TipoFreteRomaneioAceito(c.validar, c.modalidades), c.aceito) << c.validar << c.modalidades;
     EXPECT_EQ(MensagemTipoFreteRomaneio(),
               "Atenção!\\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!");
-    EXPECT_EQ(PerguntaClienteInadimplente({"8611", "MERCADO CENTRAL 86 LTDA", QDate(2026, 1, 3)}),
+    EXPECT_EQ(PerguntaClienteInadimplente({"8611", "MERCADO CENTRAL 86 LTDA", "T1", QDate(2026, 1, 3)}),
               "O cliente \"8611 - MERCADO CENTRAL 86 LTDA\" possui título vencido desde 03/01/2026. Confirma a inclusão deste "
               "pedido no Romaneio?");
 }
