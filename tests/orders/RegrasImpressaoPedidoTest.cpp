@@ -182,3 +182,29 @@ TEST(RegrasImpressaoPedido, MatrixOrderRunningPastItsBlockGoesOnAtLine11)
     EXPECT_EQ(NaFiguraAteOFim(f, 2, 30, 3), "NAO ACEITAREMOS RECLAMACOES POSTERIORES");
     EXPECT_TRUE(NaFiguraAteOFim(f, 1, 29, 3).isEmpty()) << "the closing lines end the order";
 }
+
+TEST(RegrasImpressaoPedido, MatrixCustomerCutTo49AndTheLaterFieldsTakeTheirColumns)
+{
+    PedidoMatricial p = pedido("8601", 1);
+    p.nomeCliente = "DISTRIBUIDORA DE CARNES E FRIOS DO PANTANAL SUL LTDA";
+    p.enderecoNumero = "Avenida Presidente Ernesto Geisel, 4567 - Quadra 12 Lote 3 Sala 1";
+    p.cidade = "Sao Gabriel do Oeste e Regiao Norte";
+    const QString f = figura({p}, FormatoUmPorPagina);
+    using test::NaFigura;
+    const QString cliente = "CLIENTE    8611 - " + p.nomeCliente;
+    const QString endereco = "ENDERECO   " + p.enderecoNumero;
+    const QString cidade = "CIDADE     " + p.cidade + "-MS";
+    ASSERT_GT(cliente.size(), 49);
+    ASSERT_EQ(endereco.size(), 76);   // columns 2 to 77
+    ASSERT_GT(cidade.size(), 48);
+    // Columns 2 to 49 hold the customer; column 50, its 49th character, is the agent's.
+    EXPECT_EQ(NaFigura(f, 1, 4, 2, 48), cliente.left(48));
+    EXPECT_EQ(NaFigura(f, 1, 4, 50, 18), "VENDEDOR AGENTE 86");
+    EXPECT_EQ(NaFigura(f, 1, 4, 68, 13).trimmed(), "") << "nothing of the customer past its 49 characters";
+    // The address and the city run on until the district and the phone.
+    EXPECT_EQ(NaFigura(f, 1, 5, 2, 48), endereco.left(48));
+    EXPECT_EQ(NaFigura(f, 1, 5, 50, 15), "BAIRRO   Centro");
+    EXPECT_EQ(NaFigura(f, 1, 5, 65, 13), endereco.mid(63)) << "the address's rest after the district";
+    EXPECT_EQ(NaFigura(f, 1, 6, 2, 48), cidade.left(48));
+    EXPECT_EQ(NaFigura(f, 1, 6, 50, 21), "FONE     67 3333-8611");
+}

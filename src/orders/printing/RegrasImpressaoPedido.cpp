@@ -80,12 +80,14 @@ void cabecalho(PaginaMatricial& pg, const PedidoMatricial& p, int b)
     poe(pg, b + 1, 2, u"PEDIDO "_s + p.numeroPedido);
     poeDireita(pg, b + 1, u"DATA "_s + p.dataEmissao.toString(u"dd/MM/yyyy"_s));
     traco(pg, b + 2);
-    // The customer stops short of the agent's column, so the two never overlap.
-    poe(pg, b + 3, 2, (u"CLIENTE    "_s + p.codigoCliente + u" - "_s + p.nomeCliente).left(48));
+    // The customer is cut to 49 characters (columns 2 to 50); the agent, written after it from
+    // column 50, takes that column. The address and the city run on (to column 80 at most) and the
+    // district and phone written after them take their columns from 50.
+    poe(pg, b + 3, 2, (u"CLIENTE    "_s + p.codigoCliente + u" - "_s + p.nomeCliente).left(49));
     poe(pg, b + 3, 50, (u"VENDEDOR "_s + p.vendedor).left(40));
-    poe(pg, b + 4, 2, (u"ENDERECO   "_s + p.enderecoNumero).left(48));
+    poe(pg, b + 4, 2, u"ENDERECO   "_s + p.enderecoNumero);
     poe(pg, b + 4, 50, u"BAIRRO   "_s + p.bairro);
-    poe(pg, b + 5, 2, (u"CIDADE     "_s + p.cidade + u"-"_s + p.uf).left(48));
+    poe(pg, b + 5, 2, u"CIDADE     "_s + p.cidade + u"-"_s + p.uf);
     poe(pg, b + 5, 50, u"FONE     "_s + p.fone);
     poe(pg, b + 6, 2, u"COND PAGTO "_s + p.condicaoPagamento + u" - "_s + p.especieCobranca);
     traco(pg, b + 7);
