@@ -1592,8 +1592,13 @@ void TF_DigitacaoPedido::B_PrintClick()
     const QVariant modelo = banco().scalar(
         u"SELECT modelo_impressao_pedido FROM tulva_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA"_s,
         {{u"CODIGO_EMPRESA"_s, MainTable->field(u"CODIGO_EMPRESA"_s).value()}});
-    frame::LimpaClausulaIn(banco(), kChavePedidosEntregues);
-    frame::GravaClausulaInNumeros(banco(), kChavePedidosEntregues, pedidos);
+    {
+        // The orders of the print replace key 2's in one unit: never a half-written list.
+        platform::Transaction unidade(banco());
+        frame::LimpaClausulaIn(banco(), kChavePedidosEntregues);
+        frame::GravaClausulaInNumeros(banco(), kChavePedidosEntregues, pedidos);
+        unidade.commit();
+    }
     TF_DigitacaoPedidoParametroRelatorio janela(ComboEmpresa->currentText(), platform::textOf(modelo), this);
     frame::SubstituiSQL(*janela.Q_Pedidos, kMarcaFiltro, kFiltroPedidosChave2);
     platform::Dialogs::exec(janela);

@@ -176,6 +176,25 @@ TEST_F(ImpressaoPedidos, ThreeOrdersTwoPerPageAndImpressoOnlyOnceTheJobLeft)
     });
 }
 
+TEST_F(ImpressaoPedidos, AnOrderThatDoesNotFitTheRestOfThePageStartsTheNext)
+{
+    // 8604 with 36 more lines of 10 kg at 15,00: too long for the rest of the page after 8603,
+    // short enough for a page of its own.
+    executa("INSERT INTO tulva_ven.item_pedido SELECT r.* FROM tulva_ven.item_pedido i, generate_series(3, 38) g, "
+            "LATERAL jsonb_populate_record(NULL::tulva_ven.item_pedido, "
+            "to_jsonb(i) || jsonb_build_object('sequencial_item_pedido', 860400 + g)) r WHERE i.sequencial_item_pedido = 860402");
+    marca({8603, 8604});
+    naJanela([&](TF_DigitacaoPedidoParametroRelatorio& w) {
+        w.setFormato(orders::FormatoContinuo);
+        const auto paginas = visualiza(w);
+        ASSERT_EQ(paginas.size(), 2u);
+        EXPECT_TRUE(tem(paginas[0], "8603"));
+        EXPECT_FALSE(tem(paginas[0], "8604")) << "the order is not begun at the foot of the first page";
+        EXPECT_TRUE(tem(paginas[1], "8604"));
+        EXPECT_GE(paginas[1].count("10,000"), 37) << "all its lines of 10 kg on its page";
+    });
+}
+
 TEST_F(ImpressaoPedidos, ValuesOfTheItemsAsTheListComputesThem)
 {
     // 8604: a shipped unit item of a KG product (4 boxes weighed 10,4 kg at 30,00) and 10 kg at 15,00.

@@ -93,7 +93,9 @@ RelatorioPedidos::RelatorioPedidos(RelatorioPedido tipo, int formato, platform::
         rodape.label(0, 6, 90, 4.5, u"Usuário: "_s, kNormal).compute = [this] { return usuarioDigitacao_; };
     }
 
+    // Each order stays on one page where it fits.
     grupo_ = &addGroup(u"SEQUENCIAL_PEDIDO"_s);
+    grupo_->keepTogether = true;
     ReportBand& cab = grupo_->header;
     ReportBand& pe = grupo_->footer;
     ReportBand& detalhe = band(BandKind::Detail);
