@@ -123,7 +123,10 @@ QString figura(const std::vector<PedidoMatricial>& pedidos, int formato)
         for (const auto& t : paginas[i]) p.Imp(t.linha, t.coluna, t.texto);
     }
     EXPECT_TRUE(p.Fechar());
-    EXPECT_FALSE(p.lastDocument()->toEscP().contains("Ç")) << "accents transliterated for the printer";
+    const QByteArray bytes = p.lastDocument()->toEscP();
+    EXPECT_FALSE(bytes.contains("Ç")) << "accents transliterated for the printer";
+    EXPECT_TRUE(bytes.contains("DESCRICAO")) << "DESCRIÇÃO without its accents";
+    EXPECT_TRUE(bytes.contains("UNITARIO")) << "UNITÁRIO without its accent";
     return p.lastDocument()->picture();
 }
 
@@ -207,4 +210,26 @@ TEST(RegrasImpressaoPedido, MatrixCustomerCutTo49AndTheLaterFieldsTakeTheirColum
     EXPECT_EQ(NaFigura(f, 1, 5, 65, 13), endereco.mid(63)) << "the address's rest after the district";
     EXPECT_EQ(NaFigura(f, 1, 6, 2, 48), cidade.left(48));
     EXPECT_EQ(NaFigura(f, 1, 6, 50, 21), "FONE     67 3333-8611");
+}
+
+TEST(RegrasImpressaoPedido, MatrixSecondOrderOfAPageRunningPastItsBlock)
+{
+    // The second order from base line 35: its 18 item lines are 45 to 62, 17 items and the mark on
+    // 62; its other 3 items from line 12 (b+11) of the next page, the closing lines at 29 and 30.
+    const QString f = figura({pedido("8601", 1), pedido("8602", 20)}, FormatoDoisPorPagina);
+    test::expectGolden("pedidos-matricial-segundo-continua.txt", f);
+    using test::NaFigura, test::NaFiguraAteOFim;
+    EXPECT_EQ(NaFigura(f, 1, 36, 2, 11), "PEDIDO 8602");
+    EXPECT_EQ(NaFigura(f, 1, 45, 2, 4), "8601");
+    EXPECT_EQ(NaFigura(f, 1, 61, 2, 4), "8617");
+    EXPECT_EQ(NaFigura(f, 1, 62, 69, 12), "**Continua**");
+    EXPECT_EQ(NaFigura(f, 1, 62, 2, 8), QString(8, ' '));
+    EXPECT_TRUE(NaFiguraAteOFim(f, 1, 63, 3).isEmpty()) << "no closing lines under a block that goes on";
+    EXPECT_EQ(NaFigura(f, 2, 12, 2, 4), "8618");
+    EXPECT_EQ(NaFigura(f, 2, 14, 2, 4), "8620");
+    EXPECT_TRUE(NaFigura(f, 2, 2, 2, 6).trimmed().isEmpty()) << "the rest goes on without a header";
+    EXPECT_EQ(NaFiguraAteOFim(f, 2, 29, 3), "FAVOR CONFERIR A MERCADORIA NO ATO DA ENTREGA");
+    EXPECT_EQ(NaFiguraAteOFim(f, 2, 30, 3), "NAO ACEITAREMOS RECLAMACOES POSTERIORES");
+    // The first order's block is whole on the first page.
+    EXPECT_EQ(NaFiguraAteOFim(f, 1, 29, 3), "FAVOR CONFERIR A MERCADORIA NO ATO DA ENTREGA");
 }
