@@ -195,6 +195,45 @@ TEST_F(ImpressaoPedidos, AnOrderThatDoesNotFitTheRestOfThePageStartsTheNext)
     });
 }
 
+// Nothing ticked: the current order is printed. Each of the three reports as PDF, the unit price
+// of three decimals with four in Venda and model B.
+TEST_F(ImpressaoPedidos, TheCurrentOrderWhenNoneIsTickedAndEachReportAsPdf)
+{
+    executa("UPDATE tulva_ven.item_pedido SET valor_unitario = 5.125 WHERE sequencial_item_pedido = 860402");
+    const auto pdf = [](TF_DigitacaoPedidoParametroRelatorio& w) {
+        QTemporaryDir pasta;
+        w.AbrePedidos();
+        EXPECT_TRUE(w.Relatorio()->exportPdf(pasta.filePath("pedido.pdf")));
+        return test::SemBrancos(test::TextoDoPdf(pasta.filePath("pedido.pdf")));
+    };
+    const auto imprime = [&](const std::function<void(TF_DigitacaoPedidoParametroRelatorio&)>& corpo) {
+        pesquisaJaneiro();
+        ASSERT_TRUE(naLinha(8604));
+        naJanela([&](TF_DigitacaoPedidoParametroRelatorio& w) {
+            EXPECT_EQ(valor("SELECT string_agg(CAST(numero AS varchar), ',') FROM tulva.clausula_in WHERE chave = 2").toString(), "8604")
+                << "the current order alone";
+            corpo(w);
+        });
+    };
+    imprime([&](TF_DigitacaoPedidoParametroRelatorio& w) {
+        w.setLayout(orders::LayoutVenda);
+        QString texto = pdf(w);
+        for (const char* t : {"PedidosdeVenda", "NúmeroPedido:8604", "Val.Unitário", "5,1250", "51,25"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << "Venda: " << t;
+        EXPECT_FALSE(texto.contains("8603"));
+        w.setLayout(orders::LayoutDistribuicao);
+        texto = pdf(w);
+        for (const char* t : {"NúmeroPedido:8604", "Qtde.Solicitada", "DataEmbarque:", "Observações:"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << "Distribuição: " << t;
+    });
+    executa("UPDATE tulva_ven.parametros SET modelo_impressao_pedido = 'B' WHERE codigo_empresa = 1");
+    imprime([&](TF_DigitacaoPedidoParametroRelatorio& w) {
+        const QString texto = pdf(w);
+        for (const char* t : {"NúmeroPedido:", "8604", "TotalProduto", "ValorIPI", "5,1250", "51,25"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << "model B: " << t << "\n" << texto.toStdString();
+    });
+}
+
 TEST_F(ImpressaoPedidos, ValuesOfTheItemsAsTheListComputesThem)
 {
     // 8604: a shipped unit item of a KG product (4 boxes weighed 10,4 kg at 30,00) and 10 kg at 15,00.
