@@ -9,6 +9,7 @@
 #include "orders/TF_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/TF_DigitacaoPedidoMover.h"
 #include "orders/RomaneioPedidos.h"
+#include "orders/VisibilidadePedidos.h"
 #include "orders/printing/TF_DigitacaoPedidoParametroRelatorio.h"
 #include "frame/TF_Login_Confirmacao.h"
 #include "platform/Dialogs.h"
@@ -83,12 +84,7 @@ WITH p AS NOT MATERIALIZED (
          CAST(:SOMENTE_AGUARDANDO_LIBERACAO AS numeric) AS p_somente_aguardando,
          CAST(:REGIAO_VENDA AS numeric) AS p_regiao, CAST(:CODIGO_EQUIPE_VENDA AS numeric) AS p_equipe,
          tulva.usuario_banco() AS p_usuario),
-usu AS MATERIALIZED (
-  SELECT f.id_entidade, coalesce(f.visualizar_pedidos, 0) AS visualizar_pedidos,
-         coalesce(f.visualiza_pedidos_usuario, 0) AS visualiza_pedidos_usuario,
-         coalesce(f.permite_liberar_preco_venda, 0) AS permite_liberar_preco
-    FROM p JOIN tulva_rh.funcionario f ON upper(trim(f.username)) = p.p_usuario
-   ORDER BY f.codigo_funcionario LIMIT 1),
+/*USUARIO_PEDIDOS*/,
 pedidos AS MATERIALIZED (
   SELECT PEDIDO.sequencial_pedido, PEDIDO.numero_pedido, PEDIDO.codigo_empresa, PEDIDO.data_emissao, PEDIDO.data_embarque,
          PEDIDO.data_entrega, PEDIDO.data_faturamento, PEDIDO.data_chegada, PEDIDO.data_criacao, PEDIDO.data_cancelamento,
@@ -110,13 +106,8 @@ pedidos AS MATERIALIZED (
     FROM p
     JOIN tulva_ven.pedido PEDIDO ON PEDIDO.codigo_empresa = p.p_empresa
     LEFT JOIN tulva_ven.romaneio ROMANEIO ON ROMANEIO.sequencial_romaneio = PEDIDO.sequencial_romaneio
-    LEFT JOIN usu ON true
-    LEFT JOIN tulva_fin.representante rep ON rep.codigo_representante = PEDIDO.codigo_representante
+    /*JUNCOES_VISIBILIDADE*/
     LEFT JOIN (SELECT DISTINCT k.sequencial_pedido FROM tulva_ven.container k) exp ON exp.sequencial_pedido = PEDIDO.sequencial_pedido
-    LEFT JOIN tulva_fin.regiao_usuario ru ON ru.sequencial_regiao_venda = PEDIDO.sequencial_regiao_venda
-                                         AND upper(ru.usuario) = p.p_usuario
-    LEFT JOIN tulva_ven.equipe_venda_usuario evu ON evu.id_equipe_venda = PEDIDO.id_equipe_venda
-                                                AND upper(evu.username) = p.p_usuario
     LEFT JOIN tulva_ven.equipe_venda evp ON evp.id_equipe_venda = PEDIDO.id_equipe_venda
    WHERE PEDIDO.sequencial_pedido > 0
      AND (p.p_consulta = 1 OR exp.sequencial_pedido IS NULL)
@@ -125,13 +116,7 @@ pedidos AS MATERIALIZED (
      /*FILTRO_DATA*/
      /*FILTRO_PEDIDO*/
      /*FILTRO_ROMANEIO*/
-     AND (   (PEDIDO.id_equipe_venda IS NULL
-              AND (usu.visualizar_pedidos = 1 OR (usu.visualizar_pedidos = 0 AND ru.sequencial_regiao_venda IS NOT NULL))
-              AND (usu.visualiza_pedidos_usuario = 0
-                   OR (usu.visualiza_pedidos_usuario = 1
-                       AND (upper(PEDIDO.usuario_digitacao) = p.p_usuario OR rep.id_entidade = usu.id_entidade))))
-          OR (PEDIDO.id_equipe_venda IS NOT NULL AND evu.id_equipe_venda IS NOT NULL
-              AND (coalesce(evu.visualiza_pedido_equipe, 0) = 1 OR upper(PEDIDO.usuario_digitacao) = p.p_usuario)))),
+     /*VISIBILIDADE_PEDIDOS*/),
 itens AS (
   SELECT i.sequencial_pedido,
          sum(tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida, coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida),
@@ -196,9 +181,7 @@ SELECT /*PRG# 0263*/ x.*, x.valor_total AS valor_total_grid,
                coalesce(ecr.pedido_minimo, 0) AS pedido_minimo,
                coalesce(esp.espcob_cliente, 0) AS espcob_cliente,
                coalesce(pa.corte_automatico_pedido, 0) AS corte_automatico_pedido,
-               CASE WHEN t.variacao_unidade_vendida = 0 THEN 0
-                    WHEN t.variacao_unidade_vendida = 1 AND t.tipo_qtde_negociada = 'P' THEN 1
-                    WHEN t.variacao_unidade_vendida = 1 THEN 0 END AS pedido_mix,
+               /*PEDIDO_MIX*/ AS pedido_mix,
                b.quantidade_prevista - coalesce(it.quantidade_tabela, 0) AS restante_mix_produto,
                CASE WHEN b.pedido_plataforma = 1 AND dis.sequencial_pedido IS NOT NULL THEN 1 ELSE 0 END AS v_pedido_plataforma,
                CASE WHEN p.p_somente_aguardando = 1 AND usu.permite_liberar_preco = 1
@@ -495,7 +478,7 @@ double TF_DigitacaoPedido::EmpresaSelecionada() const
 void TF_DigitacaoPedido::criaDatasets()
 {
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
-    MainTable->setSql(QString::fromUtf8(kSqlPedidos));
+    MainTable->setSql(ComVisibilidadePedidos(QString::fromUtf8(kSqlPedidos)));
     UPD_MainTable->insertSql = QString::fromUtf8(kInserePedido);
     UPD_MainTable->modifySql = QString::fromUtf8(kAlteraPedido);
     UPD_MainTable->deleteSql = QString::fromUtf8(kExcluiPedido);

@@ -1,12 +1,13 @@
 // The order print's page reports: "Venda", "Distribuição" and model B over one row per order item.
 #include "orders/printing/RelatoriosPedido.h"
 
+#include "frame/Texto.h"
+
 #include "platform/Dataset.h"
 #include "platform/Numbers.h"
 #include "platform/printing/RowSource.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace tulva::orders {
 
@@ -48,10 +49,8 @@ QString dataCurta(const QVariant& v) { return v.isNull() ? QString() : v.toDate(
 // A tax number of 14 digits in "99.999.999/9999-99"; any other as stored.
 QString cnpj(const QVariant& v)
 {
-    QString d = v.toString();
-    d.remove(QRegularExpression(u"\\D"_s));
-    if (d.size() != 14) return v.toString();
-    return u"%1.%2.%3/%4-%5"_s.arg(d.mid(0, 2), d.mid(2, 3), d.mid(5, 3), d.mid(8, 4), d.mid(12, 2));
+    const QString d = frame::SoNumeros(v.toString());
+    return d.size() == 14 ? frame::FormataCNPJ(d) : v.toString();
 }
 
 // A caption and its field on one line.

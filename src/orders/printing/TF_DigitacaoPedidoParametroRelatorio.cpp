@@ -1,5 +1,6 @@
 // "Impressão de Pedidos": the options, the print's rows, the page reports and the matrix job of the handed-over orders.
 #include "orders/printing/TF_DigitacaoPedidoParametroRelatorio.h"
+#include "orders/VisibilidadePedidos.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
@@ -36,30 +37,16 @@ namespace {
 // when the configuration recovers it and the company is liable; ICMS by the product's group for
 // the order's category and the customer's state, "*" in PROBLEMA_CADASTRAL without that row.
 const char* const kSqlPedidos = R"(
-WITH usu AS MATERIALIZED (
-  SELECT f.id_entidade, coalesce(f.visualizar_pedidos, 0) AS visualizar_pedidos,
-         coalesce(f.visualiza_pedidos_usuario, 0) AS visualiza_pedidos_usuario
-    FROM tulva_rh.funcionario f
-   WHERE upper(trim(f.username)) = tulva.usuario_banco()
-   ORDER BY f.codigo_funcionario LIMIT 1),
+WITH p AS NOT MATERIALIZED (SELECT tulva.usuario_banco() AS p_usuario),
+/*USUARIO_PEDIDOS*/,
 pedidos AS MATERIALIZED (
   SELECT PEDIDO.*
-    FROM tulva_ven.pedido PEDIDO
-    LEFT JOIN usu ON true
-    LEFT JOIN tulva_fin.representante rep ON rep.codigo_representante = PEDIDO.codigo_representante
-    LEFT JOIN tulva_fin.regiao_usuario ru ON ru.sequencial_regiao_venda = PEDIDO.sequencial_regiao_venda
-                                         AND upper(ru.usuario) = tulva.usuario_banco()
-    LEFT JOIN tulva_ven.equipe_venda_usuario evu ON evu.id_equipe_venda = PEDIDO.id_equipe_venda
-                                                AND upper(evu.username) = tulva.usuario_banco()
+    FROM p
+    CROSS JOIN tulva_ven.pedido PEDIDO
+    /*JUNCOES_VISIBILIDADE*/
    WHERE PEDIDO.sequencial_pedido > 0
      AND (CAST(:SOMENTE_NAO_IMPRESSOS AS integer) = 0 OR coalesce(PEDIDO.impresso, 0) = 0)
-     AND (   (PEDIDO.id_equipe_venda IS NULL
-              AND (usu.visualizar_pedidos = 1 OR (usu.visualizar_pedidos = 0 AND ru.sequencial_regiao_venda IS NOT NULL))
-              AND (usu.visualiza_pedidos_usuario = 0
-                   OR (usu.visualiza_pedidos_usuario = 1
-                       AND (upper(PEDIDO.usuario_digitacao) = tulva.usuario_banco() OR rep.id_entidade = usu.id_entidade))))
-          OR (PEDIDO.id_equipe_venda IS NOT NULL AND evu.id_equipe_venda IS NOT NULL
-              AND (coalesce(evu.visualiza_pedido_equipe, 0) = 1 OR upper(PEDIDO.usuario_digitacao) = tulva.usuario_banco())))
+     /*VISIBILIDADE_PEDIDOS*/
      /*FILTRO*/),
 itens AS (
   SELECT i.sequencial_pedido, i.sequencial_item_pedido, i.tipo_unidade_medida, i.quantidade, i.valor_unitario,
@@ -128,9 +115,7 @@ SELECT /*PRG# 0263*/ b.numero_pedido, b.sequencial_pedido, b.data_emissao, b.dat
        es.descricao AS especie_cobranca,
        tulva_ven.situacao_pedido_lista(
          coalesce(b.fechado, 0), b.situacao, coalesce(s.quantia_itens, 0),
-         CASE WHEN t.variacao_unidade_vendida = 0 THEN 0
-              WHEN t.variacao_unidade_vendida = 1 AND t.tipo_qtde_negociada = 'P' THEN 1
-              WHEN t.variacao_unidade_vendida = 1 THEN 0 END,
+         /*PEDIDO_MIX*/,
          coalesce(s.valor_total, 0), coalesce(ecr.pedido_minimo, 0), coalesce(pa.corte_automatico_pedido, 0),
          coalesce(esp.espcob_cliente, 0), b.situacao_sintegra, coalesce(s.count_expedido, 0),
          coalesce(s.quantidade_expedido, 0), coalesce(s.quantidade_peso, 0)) AS situacao_ped,
@@ -196,7 +181,7 @@ TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(const
     setObjectName(u"F_DigitacaoPedidoParametroRelatorio"_s);
     setWindowTitle(u"Impressão de Pedidos"_s);
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
-    Q_Pedidos = ui.query(u"Q_Pedidos"_s, QString::fromUtf8(kSqlPedidos));
+    Q_Pedidos = ui.query(u"Q_Pedidos"_s, ComVisibilidadePedidos(QString::fromUtf8(kSqlPedidos)));
     platform::Area corpo = ui.area(Corpo, platform::Arrange::Column);
     {
         platform::Area e = corpo.group(u"gbEmpresa"_s, u"Empresa"_s, platform::Arrange::Row);
