@@ -8,7 +8,12 @@
 #include "orders/TF_DigitacaoPedidoCancelamento.h"
 #include "orders/TF_DigitacaoPedidoConsultaSaldo.h"
 #include "orders/TF_DigitacaoPedidoMover.h"
+#include "orders/RomaneioPedidos.h"
+#include "orders/VisibilidadePedidos.h"
+#include "orders/printing/TF_DigitacaoPedidoParametroRelatorio.h"
+#include "frame/TF_Login_Confirmacao.h"
 #include "platform/Dialogs.h"
+#include "platform/Uncaught.h"
 #include "frame/CategoriaPedido.h"
 #include "frame/Recusa.h"
 #include "frame/Sessao.h"
@@ -79,12 +84,7 @@ WITH p AS NOT MATERIALIZED (
          CAST(:SOMENTE_AGUARDANDO_LIBERACAO AS numeric) AS p_somente_aguardando,
          CAST(:REGIAO_VENDA AS numeric) AS p_regiao, CAST(:CODIGO_EQUIPE_VENDA AS numeric) AS p_equipe,
          tulva.usuario_banco() AS p_usuario),
-usu AS MATERIALIZED (
-  SELECT f.id_entidade, coalesce(f.visualizar_pedidos, 0) AS visualizar_pedidos,
-         coalesce(f.visualiza_pedidos_usuario, 0) AS visualiza_pedidos_usuario,
-         coalesce(f.permite_liberar_preco_venda, 0) AS permite_liberar_preco
-    FROM p JOIN tulva_rh.funcionario f ON upper(trim(f.username)) = p.p_usuario
-   ORDER BY f.codigo_funcionario LIMIT 1),
+/*USUARIO_PEDIDOS*/,
 pedidos AS MATERIALIZED (
   SELECT PEDIDO.sequencial_pedido, PEDIDO.numero_pedido, PEDIDO.codigo_empresa, PEDIDO.data_emissao, PEDIDO.data_embarque,
          PEDIDO.data_entrega, PEDIDO.data_faturamento, PEDIDO.data_chegada, PEDIDO.data_criacao, PEDIDO.data_cancelamento,
@@ -106,13 +106,8 @@ pedidos AS MATERIALIZED (
     FROM p
     JOIN tulva_ven.pedido PEDIDO ON PEDIDO.codigo_empresa = p.p_empresa
     LEFT JOIN tulva_ven.romaneio ROMANEIO ON ROMANEIO.sequencial_romaneio = PEDIDO.sequencial_romaneio
-    LEFT JOIN usu ON true
-    LEFT JOIN tulva_fin.representante rep ON rep.codigo_representante = PEDIDO.codigo_representante
+    /*JUNCOES_VISIBILIDADE*/
     LEFT JOIN (SELECT DISTINCT k.sequencial_pedido FROM tulva_ven.container k) exp ON exp.sequencial_pedido = PEDIDO.sequencial_pedido
-    LEFT JOIN tulva_fin.regiao_usuario ru ON ru.sequencial_regiao_venda = PEDIDO.sequencial_regiao_venda
-                                         AND upper(ru.usuario) = p.p_usuario
-    LEFT JOIN tulva_ven.equipe_venda_usuario evu ON evu.id_equipe_venda = PEDIDO.id_equipe_venda
-                                                AND upper(evu.username) = p.p_usuario
     LEFT JOIN tulva_ven.equipe_venda evp ON evp.id_equipe_venda = PEDIDO.id_equipe_venda
    WHERE PEDIDO.sequencial_pedido > 0
      AND (p.p_consulta = 1 OR exp.sequencial_pedido IS NULL)
@@ -121,13 +116,7 @@ pedidos AS MATERIALIZED (
      /*FILTRO_DATA*/
      /*FILTRO_PEDIDO*/
      /*FILTRO_ROMANEIO*/
-     AND (   (PEDIDO.id_equipe_venda IS NULL
-              AND (usu.visualizar_pedidos = 1 OR (usu.visualizar_pedidos = 0 AND ru.sequencial_regiao_venda IS NOT NULL))
-              AND (usu.visualiza_pedidos_usuario = 0
-                   OR (usu.visualiza_pedidos_usuario = 1
-                       AND (upper(PEDIDO.usuario_digitacao) = p.p_usuario OR rep.id_entidade = usu.id_entidade))))
-          OR (PEDIDO.id_equipe_venda IS NOT NULL AND evu.id_equipe_venda IS NOT NULL
-              AND (coalesce(evu.visualiza_pedido_equipe, 0) = 1 OR upper(PEDIDO.usuario_digitacao) = p.p_usuario)))),
+     /*VISIBILIDADE_PEDIDOS*/),
 itens AS (
   SELECT i.sequencial_pedido,
          sum(tulva_ven.valor_item_pedido(i.expedido, i.tipo_unidade_medida, coalesce(pr.codigo_unidade_peso, pr.codigo_unidade_medida),
@@ -192,9 +181,7 @@ SELECT /*PRG# 0263*/ x.*, x.valor_total AS valor_total_grid,
                coalesce(ecr.pedido_minimo, 0) AS pedido_minimo,
                coalesce(esp.espcob_cliente, 0) AS espcob_cliente,
                coalesce(pa.corte_automatico_pedido, 0) AS corte_automatico_pedido,
-               CASE WHEN t.variacao_unidade_vendida = 0 THEN 0
-                    WHEN t.variacao_unidade_vendida = 1 AND t.tipo_qtde_negociada = 'P' THEN 1
-                    WHEN t.variacao_unidade_vendida = 1 THEN 0 END AS pedido_mix,
+               /*PEDIDO_MIX*/ AS pedido_mix,
                b.quantidade_prevista - coalesce(it.quantidade_tabela, 0) AS restante_mix_produto,
                CASE WHEN b.pedido_plataforma = 1 AND dis.sequencial_pedido IS NOT NULL THEN 1 ELSE 0 END AS v_pedido_plataforma,
                CASE WHEN p.p_somente_aguardando = 1 AND usu.permite_liberar_preco = 1
@@ -491,7 +478,7 @@ double TF_DigitacaoPedido::EmpresaSelecionada() const
 void TF_DigitacaoPedido::criaDatasets()
 {
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
-    MainTable->setSql(QString::fromUtf8(kSqlPedidos));
+    MainTable->setSql(ComVisibilidadePedidos(QString::fromUtf8(kSqlPedidos)));
     UPD_MainTable->insertSql = QString::fromUtf8(kInserePedido);
     UPD_MainTable->modifySql = QString::fromUtf8(kAlteraPedido);
     UPD_MainTable->deleteSql = QString::fromUtf8(kExcluiPedido);
@@ -525,12 +512,8 @@ void TF_DigitacaoPedido::criaControles()
     using platform::Arrange, platform::at, platform::grow;
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
 
-    // The tool bar: the base's buttons, and those of the windows still to come, disabled.
-    const QString aindaNao = u"Disponível quando a janela de destino existir"_s;
+    // The tool bar: the base's buttons and "Est&oque".
     B_Estoque = AdicionaBotao(u"B_Estoque"_s, u"Est&oque"_s, u"Consulta Saldo Estoque"_s, B_Sair);
-    B_Print->setToolTip(aindaNao);
-    B_Print->setEnabled(false);
-    Imprime1->setEnabled(false);
     EscondeBotao(B_Exclui);
     Exclui1->setVisible(false);
 
@@ -680,7 +663,7 @@ void TF_DigitacaoPedido::criaControles()
     btnExpandir = rodape.button(u"btnExpandir"_s, u"Expandir Ítens"_s);
     btnRetrair = rodape.button(u"btnRetrair"_s, u"Retrair Ítens"_s);
     rodape.stretch();
-    B_Carregamento = rodape.button(u"B_Carregamento"_s, u"&Gerar Romaneio"_s, {}, aindaNao);
+    B_Carregamento = rodape.button(u"B_Carregamento"_s, u"&Gerar Romaneio"_s);
     B_Cancela = rodape.button(u"B_Cancela"_s, u"&Cancela"_s);
     B_Mover = rodape.button(u"B_Mover"_s, u"&Mover"_s, {}, u"Mover o pedido para outra Empresa"_s);
     for (QPushButton* b : {B_Carregamento, B_Cancela}) b->setEnabled(false);
@@ -715,6 +698,7 @@ void TF_DigitacaoPedido::criaControles()
     ui.on(btnExportarExcel, [this] { btnExportarExcelClick(); });
     ui.on(B_Mover, [this] { B_MoverClick(); });
     ui.on(B_Cancela, [this] { B_CancelaClick(); });
+    ui.on(B_Carregamento, [this] { B_CarregamentoClick(); });
     ui.on(B_Estoque, [this] { B_EstoqueClick(); });
     ui.on(btnExpandir, [this] { Grid->expandAll(); });
     ui.on(btnRetrair, [this] { Grid->collapseAll(); });
@@ -905,12 +889,16 @@ void TF_DigitacaoPedido::MainTableAfterScroll()
 
 void TF_DigitacaoPedido::AtualizaBotaoCancela()
 {
-    bool habilita = MainTable->active() && !MainTable->isEmpty() && Q_VerificaPermissao->active()
-                    && Q_VerificaPermissao->field(u"CANCELAR_PEDIDO"_s).asInteger() == 1;
-    if (habilita)
-        habilita = !(MainTable->field(u"SITUACAO"_s).asString() == u"C" || MainTable->field(u"SITUACAO_PEDIDO"_s).asString() == u"CA"
-                     || MainTable->field(u"CONDICAO_PEDIDO"_s).asString() == u"CANCELADO");
-    B_Cancela->setEnabled(habilita);
+    const bool comPedido = MainTable->active() && !MainTable->isEmpty();
+    const bool cancelado = comPedido
+                           && (MainTable->field(u"SITUACAO"_s).asString() == u"C" || MainTable->field(u"SITUACAO_PEDIDO"_s).asString() == u"CA"
+                               || MainTable->field(u"CONDICAO_PEDIDO"_s).asString() == u"CANCELADO");
+    B_Cancela->setEnabled(comPedido && !cancelado && Q_VerificaPermissao->active()
+                          && Q_VerificaPermissao->field(u"CANCELAR_PEDIDO"_s).asInteger() == 1);
+    // "&Gerar Romaneio" by the focused order, once a romaneio window is registered: not for a
+    // cancelled order nor one whose romaneio has already been shipped.
+    B_Carregamento->setEnabled(comPedido && !cancelado && MainTable->field(u"ROM_EXPEDIDO"_s).asFloat() == 0
+                               && bool(JanelaRomaneioRegistrada()));
 }
 
 void TF_DigitacaoPedido::B_CancelaClick()
@@ -1577,7 +1565,149 @@ void TF_DigitacaoPedido::btnExportarExcelClick()
 
 void TF_DigitacaoPedido::B_PrintClick()
 {
-    // The order print window opens here once it is built; the button stays disabled until then.
+    if (!MainTable->active() || MainTable->isEmpty()) return;
+    const platform::Field& chave = MainTable->field(u"SEQUENCIAL_PEDIDO"_s);
+    const platform::Field& marca = MainTable->field(u"SELECIONA"_s);
+    QVariantList pedidos;
+    for (int i = 0; i < MainTable->recordCount(); ++i)
+        if (MainTable->valueAt(i, marca).toDouble() == 1) pedidos << MainTable->valueAt(i, chave);
+    if (pedidos.isEmpty()) pedidos << chave.value();
+    const QVariant modelo = banco().scalar(
+        u"SELECT modelo_impressao_pedido FROM tulva_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA"_s,
+        {{u"CODIGO_EMPRESA"_s, MainTable->field(u"CODIGO_EMPRESA"_s).value()}});
+    {
+        // The orders of the print replace key 2's in one unit: never a half-written list.
+        platform::Transaction unidade(banco());
+        frame::LimpaClausulaIn(banco(), kChavePedidosEntregues);
+        frame::GravaClausulaInNumeros(banco(), kChavePedidosEntregues, pedidos);
+        unidade.commit();
+    }
+    TF_DigitacaoPedidoParametroRelatorio janela(ComboEmpresa->currentText(), platform::textOf(modelo), this);
+    frame::SubstituiSQL(*janela.Q_Pedidos, kMarcaFiltro, kFiltroPedidosChave2);
+    platform::Dialogs::exec(janela);
+}
+
+void TF_DigitacaoPedido::B_CarregamentoClick()
+{
+    if (!B_Carregamento->isEnabled() || !JanelaRomaneioRegistrada()) return;
+    const QVariant permite = banco().scalar(
+        u"SELECT coalesce(f.permite_gerar_rom_tela_pedido, 0) FROM tulva_rh.funcionario f"
+        " WHERE upper(trim(f.username)) = tulva.usuario_banco() ORDER BY f.codigo_funcionario LIMIT 1"_s);
+    if (platform::valueOrZero(permite) != 1) {
+        avisa(u"Atenção! Usuário sem permissão para gerar romaneio! Verifique!"_s);
+        throw platform::Abort();
+    }
+    frame::LimpaClausulaIn(banco(), kChavePedidosEntregues);
+    bool gravou = false;
+    if (MainTable->active() && !MainTable->isEmpty()) {
+        // The orders the grid shows, whatever their marks: the walk with the controls off, back
+        // on the first order and the controls on again however it ends.
+        struct Controles {
+            platform::Dataset& d;
+            ~Controles()
+            {
+                d.first();
+                d.enableControls();
+            }
+        } controles{*MainTable};
+        MainTable->disableControls();
+        QVariantList pedidos;
+        for (MainTable->first(); !MainTable->eof(); MainTable->next()) pedidos << MainTable->field(u"SEQUENCIAL_PEDIDO"_s).value();
+        if (!pedidos.isEmpty()) frame::GravaClausulaInNumeros(banco(), kChavePedidosEntregues, pedidos);
+        gravou = !pedidos.isEmpty();
+    }
+    PedidosParaRomaneio entrega{*this, Q_Parametros->field(u"UTILIZA_ORDEM_CARREGAMENTO"_s).asFloat() != 0, gravou,
+                                vFiltro_digitacao_pedido};
+    // The list again afterwards, also when the window failed, with ChamadaTelaDetalhe set so the
+    // Enter rule of the order-number search does not reopen an order, cleared however the search
+    // ends. A failed search shows its error; a failure of the window itself goes on to the caller.
+    const auto atualiza = [this] {
+        struct Chamada {
+            bool& flag;
+            ~Chamada() { flag = false; }
+        } chamada{ChamadaTelaDetalhe};
+        ChamadaTelaDetalhe = true;
+        Pesquisa();
+    };
+    try {
+        JanelaRomaneioRegistrada()(entrega);
+    } catch (...) {
+        platform::Guarded(atualiza);
+        throw;
+    }
+    atualiza();
+}
+
+bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double sequencialRomaneio)
+{
+    const int validar = Q_Parametros->active() ? Q_Parametros->field(u"VALIDAR_TIPO_FRETE_ROMANEIO"_s).asInteger() : 0;
+    if (validar == 0) return true;
+    const QVariant modalidades = banco().scalar(
+        u"SELECT count(*) FROM (SELECT 1 FROM tulva_ven.pedido WHERE sequencial_romaneio = :ROMANEIO"
+        " GROUP BY codigo_modalidade_frete) m"_s,
+        {{u"ROMANEIO"_s, sequencialRomaneio}});
+    if (TipoFreteRomaneioAceito(validar, int(platform::valueOrZero(modalidades)))) return true;
+    platform::Messages::padrao(MensagemTipoFreteRomaneio(), QMessageBox::Warning, QMessageBox::Ok, u"Atenção"_s);
+    return false;
+}
+
+bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente)
+{
+    // The customer's overdue items in the company, beside the company's check: its open titles of
+    // a "CO" or "CA" species due before today, and its returned post-dated cheques (a movement of
+    // TIPO 2 with a return motive) not written off; the oldest first.
+    platform::Query vencidos(frame::DataModule_Library->Data_Base);
+    vencidos.setSql(uR"(
+WITH vencido AS (
+  SELECT t.codigo_cliente, t.numero_titulo AS numero, CAST(t.data_vencimento AS date) AS data_vencimento, t.valor
+    FROM tulva_fin.titulo_receber t
+    JOIN tulva_fin.especie_cobranca e ON e.id_especie_cobranca = t.id_especie_cobranca
+   WHERE t.codigo_empresa_local = :EMPRESA AND t.codigo_cliente = :CLIENTE AND t.data_baixa IS NULL
+     AND e.tipo IN ('CO', 'CA') AND CAST(t.data_vencimento AS date) < current_date
+  UNION ALL
+  SELECT ch.codigo_cliente, ch.numero_cheque, CAST(ch.vencimento AS date), ch.valor
+    FROM tulva_fin.cheque_pre ch
+   WHERE ch.codigo_empresa_local = :EMPRESA AND ch.codigo_cliente = :CLIENTE AND ch.data_baixa IS NULL
+     AND EXISTS (SELECT 1 FROM tulva_fin.movimento_cheque_pre m
+                   JOIN tulva_fin.motivo_devolucao md ON md.codigo_motivo_devolucao = m.codigo_motivo_devolucao
+                  WHERE m.sequencial_cheque_pre = ch.sequencial_cheque_pre AND m.tipo = 2))
+SELECT coalesce(pa.valida_cliente_dev_romaneio, 0) AS valida_cliente_dev_romaneio, v.codigo_cliente, c.razao_social,
+       v.numero, v.data_vencimento, v.valor
+  FROM tulva_ven.parametros pa
+  JOIN vencido v ON true
+  JOIN tulva_fin.cliente c ON c.codigo_cliente = v.codigo_cliente
+ WHERE pa.codigo_empresa = :EMPRESA
+ ORDER BY v.data_vencimento, v.numero)"_s);
+    vencidos.bind(u"EMPRESA"_s, codigoEmpresa).bind(u"CLIENTE"_s, codigoCliente).open();
+    int valida = 0;
+    QList<DebitoVencido> itens;
+    for (vencidos.first(); !vencidos.eof(); vencidos.next()) {
+        valida = vencidos.field(u"VALIDA_CLIENTE_DEV_ROMANEIO"_s).asInteger();
+        itens.append({vencidos.field(u"CODIGO_CLIENTE"_s).asString(), vencidos.field(u"RAZAO_SOCIAL"_s).asString(),
+                      vencidos.field(u"NUMERO"_s).asString(), vencidos.field(u"DATA_VENCIMENTO"_s).value().toDate(),
+                      vencidos.field(u"VALOR"_s).asFloat()});
+    }
+    const std::optional<DebitoVencido> debito = DebitoParaPergunta(valida, itens);
+    if (!debito) {
+        usuarioInclusaoRomaneio = frame::UsuarioBanco(banco());
+        dataInclusaoRomaneio = frame::DataServidor(banco());
+        return true;
+    }
+    if (platform::Messages::padrao(PerguntaClienteInadimplente(*debito), QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                                   u".:Aviso:."_s)
+        != QMessageBox::Yes)
+        return false;
+    frame::TF_Login_Confirmacao login(this);
+    platform::Dialogs::exec(login);
+    if (login.conectou != 1) return false;
+    if (!login.permiteClienteDevRomaneio) {
+        platform::Messages::padrao(u"O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"_s,
+                                   QMessageBox::Critical, QMessageBox::Ok, u".:Aviso:."_s);
+        return false;
+    }
+    usuarioInclusaoRomaneio = login.Usuario->text();
+    dataInclusaoRomaneio = frame::DataServidor(banco());
+    return true;
 }
 
 void TF_DigitacaoPedido::B_NovoClick()

@@ -41,8 +41,9 @@ class TF_DigitacaoPedidoDetalhe;
 // creation runs; the opener replaces the markers with its own program texts (frame::SubstituiSQL),
 // binds the parameters and opens MainTable, then hands it to the detail.
 //
-// Printing and "&Gerar Romaneio" stay disabled with a hint until their windows are built;
-// "&Cancela" cancels the order with a reason, "&Mover" opens "Mover Pedido", "Est&oque" the
+// "&Imprime" hands the ticked orders (the current one when none is ticked) to "Impressão de
+// Pedidos"; "&Gerar Romaneio" hands the orders the grid shows to the romaneio window registered
+// at its call point (RomaneioPedidos.h), disabled while none is; "&Cancela" cancels the order with a reason, "&Mover" opens "Mover Pedido", "Est&oque" the
 // sales availability of the list's region or team.
 class TF_DigitacaoPedido : public frame::TF_EntryGrid5 {
     Q_OBJECT
@@ -206,6 +207,21 @@ public:
     // "&Mover": an order in a romaneio, cancelled or open is refused with its warning; else
     // "Mover Pedido" opens modally over the current order.
     void B_MoverClick();
+
+    // "&Gerar Romaneio": refused with a warning unless the user may generate romaneios
+    // (PERMITE_GERAR_ROM_TELA_PEDIDO 1); the orders passing the grid's filter written under key 2
+    // in one statement; the romaneio window (with loading order when the company uses it) shown
+    // over them; the list searched again, also when the window fails.
+    void B_CarregamentoClick();
+    // Called by the romaneio windows once an order is on the romaneio: false (after the warning)
+    // when the company checks freight modalities and the romaneio's orders mix them.
+    bool ValidaTipoFretePedidoRomaneio(double sequencialRomaneio);
+    // Called by the romaneio windows before an order of the customer goes on a romaneio: true
+    // when the company does not check overdue customers or the customer owes nothing overdue;
+    // else the question, and a supervisor who may include overdue customers confirmed in
+    // "Login". True sets usuarioInclusaoRomaneio (the user, or the supervisor) and
+    // dataInclusaoRomaneio (the server's time).
+    bool validaClienteInadimplenteRomaneio(double codigoEmpresa, double codigoCliente);
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_LocalizaClick() override;

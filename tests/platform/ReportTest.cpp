@@ -253,6 +253,34 @@ TEST(ReportTest, BandsKeepTheirOrderAndPlacesAcrossPages)
         EXPECT_EQ(q.pageTexts(p).at(2), QStringLiteral("G%1").arg(p * 3));
 }
 
+TEST(ReportTest, AGroupKeptTogetherStartsAPageWhereItDoesNotFit)
+{
+    // Groups of three rows take 34 mm; a page's body holds 45 mm.
+    const auto corpo = [](const RenderedReport& r, int p) {
+        QStringList texts = r.pageTexts(p);
+        return texts.mid(2, texts.size() - 3);
+    };
+    BandTrace t(7);
+    t.report.groups()[0]->keepTogether = true;
+    const RenderedReport r = t.report.render();
+    ASSERT_EQ(r.pageCount(), 3);
+    EXPECT_EQ(corpo(r, 0), (QStringList{"G0", "D0", "D1", "D2", "F2"}));
+    EXPECT_EQ(corpo(r, 1), (QStringList{"G3", "D3", "D4", "D5", "F5"}));
+    EXPECT_EQ(corpo(r, 2), (QStringList{"G6", "D6", "F6", "S"}));
+
+    // A group taller than a page runs on from where it is, as without the option.
+    BandTrace longo(12);
+    longo.report.groups()[0]->key = [](const RowSource& rows) { return rows.value("N").toInt() == 0 ? 0 : 1; };
+    longo.report.groups()[0]->keepTogether = true;
+    const RenderedReport q = longo.report.render();
+    const QStringList primeira = corpo(q, 0);
+    EXPECT_EQ(primeira.mid(0, 4), (QStringList{"G0", "D0", "F0", "G1"})) << primeira.join(' ').toStdString();
+
+    // Off by default: the second group begins on the first page.
+    BandTrace solto(7);
+    EXPECT_TRUE(corpo(solto.report.render(), 0).contains("G3"));
+}
+
 TEST(ReportTest, MemoGrowsItsBandToShowEveryLine)
 {
     QStringList words;

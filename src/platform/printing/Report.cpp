@@ -119,13 +119,15 @@ public:
                 }
                 if (!firstRow)
                     for (std::size_t g = groups.size(); g-- > changed;)
-                        place(instance(groups[g]->footer, &lastRow));
+                        groupFooter(g, instance(groups[g]->footer, &lastRow));
                 for (std::size_t g = changed; g < groups.size(); ++g) {
-                    if (groups[g]->newPage && bodyOnPage_)
+                    if (!keeping() && groups[g]->newPage && bodyOnPage_)
                         breakPage();
-                    place(instance(groups[g]->header));
+                    if (!keeping() && groups[g]->keepTogether)
+                        kept_ = g;
+                    body(instance(groups[g]->header), keeping() && kept_ != g && groups[g]->newPage);
                 }
-                place(instance(report_.band(BandKind::Detail)));
+                body(instance(report_.band(BandKind::Detail)));
                 lastRow.clear();
                 for (const QString& f : footerFields)
                     lastRow[f.toLower()] = data->value(f);
@@ -134,7 +136,7 @@ public:
             }
             if (!firstRow)
                 for (std::size_t g = groups.size(); g-- > 0;)
-                    place(instance(groups[g]->footer, &lastRow));
+                    groupFooter(g, instance(groups[g]->footer, &lastRow));
         } else {
             place(instance(report_.band(BandKind::Detail)));
         }
@@ -181,6 +183,56 @@ private:
             b.elements.push_back(std::move(r));
         }
         return b;
+    }
+
+    // A group kept together: its bands wait in `pending_` until its footer, then go on the rest
+    // of the page when they fit there, else on a new page when they fit on one.
+    static constexpr std::size_t kNone = std::size_t(-1);
+    bool keeping() const { return kept_ != kNone; }
+
+    // A band of the body; `breakBefore`: a group inside a kept one that starts a page.
+    void body(BandInstance b, bool breakBefore = false)
+    {
+        if (keeping()) {
+            pending_.push_back({std::move(b), breakBefore});
+            return;
+        }
+        place(b);
+    }
+
+    void groupFooter(std::size_t g, BandInstance footer)
+    {
+        body(std::move(footer));
+        if (kept_ != g)
+            return;
+        kept_ = kNone;
+        std::vector<Pending> bands = std::move(pending_);
+        pending_.clear();
+        double height = 0;
+        bool breaks = false;
+        for (const Pending& p : bands) {
+            height += p.band.height;
+            breaks = breaks || p.breakBefore;
+        }
+        if (!breaks && bodyOnPage_ && y_ + height > bottom_ + 1e-6 && height <= bottom_ - freshPageTop() + 1e-6)
+            breakPage();
+        for (const Pending& p : bands) {
+            if (p.breakBefore && bodyOnPage_)
+                breakPage();
+            place(p.band);
+        }
+    }
+
+    // Where the body of a page after the first starts.
+    double freshPageTop()
+    {
+        double top = report_.marginTop;
+        for (BandKind k : {BandKind::PageHeader, BandKind::ColumnHeader}) {
+            const ReportBand& b = report_.band(k);
+            if (b.enabled)
+                top += b.height;
+        }
+        return top;
     }
 
     void put(const BandInstance& b, double top)
@@ -246,6 +298,12 @@ private:
     double bottom_ = 0;
     double footerHeight_ = 0;
     bool bodyOnPage_ = false;
+    struct Pending {
+        BandInstance band;
+        bool breakBefore = false;
+    };
+    std::size_t kept_ = kNone;
+    std::vector<Pending> pending_;
 };
 
 // The runs of dark columns of a picture of vertical bars, as [first, end) column pairs; empty

@@ -99,6 +99,9 @@ struct ReportGroup {
     ReportGroup() { header.kind = BandKind::GroupHeader; footer.kind = BandKind::GroupFooter; }
     std::function<QVariant(const RowSource&)> key;
     bool newPage = false;   // each group starts a page
+    // The group (header, rows, footer) stays on one page: one that does not fit in the rest of
+    // the page starts a new one, unless it is taller than a page, which then runs on as usual.
+    bool keepTogether = false;
     ReportBand header;
     ReportBand footer;
 };
