@@ -68,8 +68,8 @@ const char* const kAdiantamentos[] = {
     "(92009, 91, 'MT-9', 'M', 9111, '2026-11-04', '2026-11-08', 600, '2026-11-08', 'A')",
     "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago) VALUES "
     "(92071, 92007, 400, 400)",
-    "INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar, "
-    "sequencial_titulo_adiantamento, valor) VALUES (92081, 92009, 92008, 300)",
+    "INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, sequencial_titulo_adiantamento, "
+    "valor_pago, data_baixa) VALUES (92009, 92008, 300, '2026-11-09')",
     "INSERT INTO tulva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, sequencial_titulo_pagar, "
     "valor_adiantamento) VALUES (92082, 91, 92008, 600)",
     "INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, data_baixa) "
@@ -298,7 +298,14 @@ TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
     janela.edt_Data->setDate(QDate(2026, 12, 10));
     // An unknown category: refused, nothing of it taken.
     janela.edt_CategoriaEntrada->setText(u"9999"_s);
-    EXPECT_THROW(janela.edt_CategoriaEntradaExit(), platform::Error);
+    janela.edt_Data->setFocus();
+    try {
+        janela.edt_CategoriaEntradaExit();
+        ADD_FAILURE() << "an unknown category taken";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.message(), u"Categoria de entrada não cadastrada"_s);
+    }
+    EXPECT_EQ(janela.focusWidget(), janela.edt_CategoriaEntrada) << "the focus back to the category";
     EXPECT_EQ(m.old_Categoria, 0);
     EXPECT_TRUE(m.SeqCategoriaEntrada.isNull());
     // The purchase category maps the items; the return category then sets flags and panels only.
@@ -472,7 +479,8 @@ TEST_F(TitulosImportacao, AnimalOrdersAddedTwiceRemovedOnYesAndEmptiedByTheCateg
              "INSERT INTO tulva_ven.entidade (id_entidade, nome, codigo_entidade, cpf_cnpj, uf) VALUES "
              "(9301, 'JOSE DO GADO', 9301, '52998224725', 'MS')",
              "INSERT INTO tulva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (9311, 9301)",
-             "INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome) VALUES (9321, 9301, 'FAZENDA BOA VISTA')",
+             "INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome, descricao) "
+             "VALUES (9321, 9301, 'BOA VISTA', 'FAZENDA BOA VISTA')",
              "INSERT INTO tulva_pec.ordem_compra_gado (id_ordem_compra_gado, valor_total, sequencial_propriedade_rural, data_emissao) VALUES "
              "(9331, 15000, 9321, '2026-12-01'), (9332, 8000.50, 9321, '2026-12-05'), (9333, 0, 9321, '2026-12-06')",
              // Animal orders and occurrence reports both asked: the animal orders win.

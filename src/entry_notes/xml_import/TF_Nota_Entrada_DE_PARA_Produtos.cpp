@@ -701,7 +701,10 @@ void JanelaImportacao::mostraCategoria()
     const MotorImportacao& m = *motor_;
     const MotorImportacao::TelaCategoria& t = m.telaCategoria;
     lblCategoria->setText(t.lblCategoria);
-    if (t.focoCategoria) return;
+    if (t.focoCategoria) {
+        edt_CategoriaEntrada->setFocus();
+        return;
+    }
     // The grid lists its shown columns only: the declared ones are the window's.
     const auto coluna = [this](const char* campo, std::optional<bool> visivel, std::optional<bool> editavel) {
         for (GridColumn& c : colunasItens_) {
