@@ -531,4 +531,38 @@ TEST_F(TitulosImportacao, AnimalOrdersAddedTwiceRemovedOnYesAndEmptiedByTheCateg
     EXPECT_EQ(m.RxMemoryOcAnimais.recordCount(), 0) << "each category step with items empties the list";
 }
 
+TEST_F(TitulosImportacao, MappingColumnsClosedUnderAutomaticTaxes)
+{
+    banco_->execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92001 AND 92009"_s);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    Carrega(janela, "nfe400_mapeamento.xml");
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    janela.edt_CategoriaEntradaExit();
+    // The twelve mapping columns: read-only with their buttons off while automatic taxes apply,
+    // back as built when they no longer do.
+    const QStringList mapeamento = {u"CfopPara"_s, u"IcmsPara"_s, u"AliquotaIcms"_s, u"IpiPara"_s, u"AliquotaIPI"_s, u"CofinsPara"_s,
+                                    u"AliquotaPis"_s, u"AliquotaCofins"_s, u"CfopDe"_s, u"IcmsDe"_s, u"IpiDe"_s, u"CofinsDe"_s};
+    const auto estado = [&] {
+        QStringList l;
+        for (const platform::GridColumn& c : janela.cxGrid1->columns())
+            if (mapeamento.contains(c.fieldName)) l << u"%1 %2%3"_s.arg(c.fieldName).arg(c.readOnly ? u"ro"_s : u"rw"_s)
+                                                           .arg(c.buttonEnabled ? u" btn"_s : QString());
+        return l;
+    };
+    const QStringList construidas = estado();
+    ASSERT_FALSE(construidas.isEmpty());
+    EXPECT_TRUE(construidas.join(u' ').contains(u"rw"_s)) << "some mapping column takes typing when taxes are not automatic";
+    banco_->execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = timestamp '2026-12-01'"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_TRUE(m.vImpostoEntradaAutomatico);
+    for (const QString& c : estado()) EXPECT_TRUE(c.endsWith(u" ro"_s)) << c.toStdString();
+    banco_->execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = NULL"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_FALSE(m.vImpostoEntradaAutomatico);
+    EXPECT_EQ(estado(), construidas);
+}
+
 } // namespace
