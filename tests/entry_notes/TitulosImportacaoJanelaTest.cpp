@@ -28,11 +28,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tulva;
@@ -563,6 +566,49 @@ TEST_F(TitulosImportacao, MappingColumnsClosedUnderAutomaticTaxes)
     janela.edt_CategoriaEntradaExit();
     EXPECT_FALSE(m.vImpostoEntradaAutomatico);
     EXPECT_EQ(estado(), construidas);
+}
+
+TEST_F(TitulosImportacao, TitlesPopUpPressesTheTitleButtonsFromItsGrids)
+{
+    for (const char* sql : kTransportadora) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    ui.answer(QMessageBox::No); // the carrier's one advance: not attached
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela, "cte400_normal.xml", "CTE");
+    ASSERT_TRUE(janela.motor().titulosEditaveis) << "no category yet: no carrier plan";
+    // The titles grid's pop-up and the orders grid's hold the same entries.
+    const auto entradas = [](QMenu* menu) {
+        QStringList l;
+        if (!menu) return l;
+        for (QAction* a : menu->actions()) l << u"%1 %2 %3"_s.arg(a->objectName(), a->text(), a->shortcut().toString());
+        return l;
+    };
+    auto* ordens = janela.findChild<platform::DBGrid*>(u"grd_OC"_s);
+    ASSERT_TRUE(ordens);
+    const QStringList esperadas{u"Adiciona1 &Adiciona Ins"_s, u"Exclui1 &Exclui Ctrl+Del"_s};
+    EXPECT_EQ(entradas(janela.PopupMenu2), esperadas);
+    EXPECT_EQ(entradas(janela.cxGrid2->findChild<QMenu*>(u"PopupMenu2"_s)), esperadas);
+    EXPECT_EQ(entradas(ordens->findChild<QMenu*>(u"PopupMenu2"_s)), esperadas);
+    EXPECT_EQ(ordens->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QSignalSpy inclui(janela.sbInserirTitulo, &QAbstractButton::clicked), exclui(janela.sbExcluirTitulo, &QAbstractButton::clicked);
+    // Insert and Ctrl+Delete elsewhere in the window press neither button.
+    janela.edt_CategoriaEntrada->setFocus();
+    QTest::keyClick(janela.edt_CategoriaEntrada, Qt::Key_Insert);
+    QTest::keyClick(janela.edt_CategoriaEntrada, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(inclui.count() + exclui.count(), 0);
+    // In the titles grid Insert presses "Inclui Titulo" and Ctrl+Delete "Exclui Titulo".
+    janela.cxGrid2->setFocus();
+    QTest::keyClick(janela.cxGrid2, Qt::Key_Insert);
+    EXPECT_EQ(inclui.count(), 1);
+    QTest::keyClick(janela.cxGrid2, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(exclui.count(), 1);
+    // A disabled button takes no press from its entry.
+    janela.sbInserirTitulo->setEnabled(false);
+    QTest::keyClick(janela.cxGrid2, Qt::Key_Insert);
+    EXPECT_EQ(inclui.count(), 1);
 }
 
 } // namespace
