@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -165,6 +166,7 @@ TEST_F(TitulosImportacao, FamilyAdvancesThroughTheDialogWithItsRefusals)
     ui.onModal([&](QDialog& dialogo) {
         auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(dialogo);
         EXPECT_EQ(d.windowTitle(), u"Titulo Adiantamento"_s);
+        EXPECT_EQ(d.DBGrid1->horizontalHeader()->defaultAlignment(), Qt::AlignCenter) << "the column titles centred";
         EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 3331.20);
         // The issuer's, its head office's at 90 and the other branch's at 93, earliest due first.
         EXPECT_EQ(Oferecidos(m), (QStringList{u"AD-1 500.00"_s, u"AD-2 300.00"_s, u"AD-3 4000.00"_s, u"AD-4 200.00"_s}));
