@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace tulva::payables::detail {
 namespace {
@@ -197,6 +198,31 @@ TEST_F(ModalidadesPagar, PaymentsOutsideAnyModality)
     }
     EXPECT_EQ(estornos, 1);
     EXPECT_EQ(aguardando, 1);
+}
+
+// "Valor Carteira": the portfolio value without rows, the remainder with rows while the portfolio
+// is above 0, never below 0, nothing when rows exist and nothing is left in the portfolio.
+TEST(CalculaCarteira, EachCase)
+{
+    struct Caso {
+        const char* nome;
+        double liquido, baixas;
+        bool linhas;
+        double lancado, rejeitado;
+        std::optional<double> esperado;
+    };
+    const Caso casos[] = {
+        {"no rows", 1000, 250, false, 0, 0, 750},
+        {"no rows, overpaid", 100, 250, false, 0, 0, 0},
+        {"rows, a rejected one free again", 1000, 0, true, 500, 100, 600},
+        {"rows above the portfolio", 1000, 0, true, 1200, 0, 0},
+        {"rows, nothing left in the portfolio", 250, 250, true, 100, 0, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        const CarteiraModalidade r = CalculaCarteira(c.liquido, c.baixas, c.linhas, c.lancado, c.rejeitado);
+        EXPECT_EQ(r.valorCarteira, c.esperado) << c.nome;
+        EXPECT_DOUBLE_EQ(r.carteira, c.liquido - c.baixas) << c.nome;
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "frame/TrechoSQL.h"
 #include "platform/Query.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tulva::payables::detail {
@@ -250,6 +252,17 @@ double Total_Baixas_Sem_Modalidade(platform::Connection& banco, const QVariant& 
             + historico + u"\n) h"_s,
         {{u"titulo"_s, titulo}});
     return r.rowCount() > 0 ? r.value(0, 0).toDouble() : 0.0;
+}
+
+CarteiraModalidade CalculaCarteira(double valorLiquidoHoje, double totalBaixasSemModalidade, bool temLinhas,
+                                   double valorTotalLancado, double valorTotalRejeitado)
+{
+    CarteiraModalidade c;
+    c.carteira = valorLiquidoHoje - totalBaixasSemModalidade;
+    c.restante = c.carteira - (temLinhas ? valorTotalLancado - valorTotalRejeitado : 0.0);
+    if (!temLinhas) c.valorCarteira = std::max(c.carteira, 0.0);
+    else if (c.carteira > 0) c.valorCarteira = std::max(c.restante, 0.0);
+    return c;
 }
 
 } // namespace tulva::payables::detail

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 class QObject;
 
 namespace tulva::platform {
@@ -43,5 +45,18 @@ QString SqlHistoricoBaixa();
 // VALOR_BRUTO summed with the ESTORNO rows subtracted (a reversal's two lines cancel out); 0 when
 // there are none. One statement.
 double Total_Baixas_Sem_Modalidade(platform::Connection& banco, const QVariant& titulo);
+
+// "Valor Carteira" of the modality tab: the portfolio value (the title's net amount today, 0 for a
+// settled title, less its payments made outside any modality row) and the remainder (the
+// portfolio value less the rows entered and not rejected). VALOR_CARTEIRA takes the portfolio
+// value when the title has no row, the remainder when it has rows and the portfolio value is
+// above 0, never below 0; nothing otherwise.
+struct CarteiraModalidade {
+    double carteira = 0;
+    double restante = 0;
+    std::optional<double> valorCarteira;
+};
+CarteiraModalidade CalculaCarteira(double valorLiquidoHoje, double totalBaixasSemModalidade, bool temLinhas,
+                                   double valorTotalLancado, double valorTotalRejeitado);
 
 } // namespace tulva::payables::detail

@@ -546,6 +546,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
             PreparaFavorecido();
         if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Distribuicao")
             GeraCustoTituloPagar();
+        if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Modalidade")
+            AtualizaValorCarteira();
         desabilita_origem_avulso();
     });
 
@@ -1415,6 +1417,30 @@ void TF_Titulo_Pagar_Detalhe::ReabreModalidades()
     Q_Titulo_Modalidade->bind(u"titulo"_s, chave).open();
     Q_Total_Modalidade->close();
     Q_Total_Modalidade->bind(u"titulo"_s, chave).open();
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira()
+{
+    if (!vazio(valor("DATA_BAIXA")) || platform::isNull(valor("SEQUENCIAL_TITULO_PAGAR"))) return;
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const bool linhas = !Q_Titulo_Modalidade->isEmpty();
+    const auto total = [&](const char* c) { return linhas ? Q_Titulo_Modalidade->field(QString::fromLatin1(c)).asFloat() : 0.0; };
+    const CarteiraModalidade c =
+        CalculaCarteira(Valor_Liquido_Hoje(*Q_TituloPagar), Total_Baixas_Sem_Modalidade(banco, valor("SEQUENCIAL_TITULO_PAGAR")),
+                        linhas, total("VALOR_TOTAL_LANCADO"), total("VALOR_TOTAL_REJEITADO"));
+    if (!c.valorCarteira) return;
+    // A title only shown, or one being typed and not yet stored, is never written from here.
+    if (SomenteLeitura() || Q_TituloPagar->state() == platform::DatasetState::Insert) {
+        if (auto* e = findChild<QLineEdit*>(u"DBEdit_ValorCarteira"_s))
+            e->setText(platform::formatFloat(u"##,###,##0.00"_s, *c.valorCarteira));
+        return;
+    }
+    if (!editando()) Q_TituloPagar->edit();
+    define("VALOR_CARTEIRA", *c.valorCarteira);
+    Calcula_Valor_Liquido(banco, *Q_TituloPagar);
+    if (!linhas) lista_.v_atualiza_modalidade = true;
+    const auto volta = qScopeGuard([this] { lista_.v_atualiza_modalidade = false; });
+    GravaTitulo();
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreTotaisCusto()

@@ -124,6 +124,9 @@ public:
     platform::Query* Q_Total_Custo = nullptr;
     // The title's modality rows (cached, Upd_Titulo_Modalidade) and their totals from the database.
     void ReabreModalidades();
+    // On entering the tab: "Valor Carteira" computed; a stored, open title being edited is saved
+    // with it, a title only shown gets the value on screen and nothing is written.
+    void AtualizaValorCarteira();
     platform::Query* Q_Titulo_Modalidade = nullptr;
     platform::DataSource* DS_Titulo_Modalidade = nullptr;
     platform::Query* Q_Total_Modalidade = nullptr;
