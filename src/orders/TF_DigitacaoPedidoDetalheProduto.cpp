@@ -5,6 +5,7 @@
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/prices/RegrasPrecoItem.h"
+#include "orders/shipping/PaginasExpedicaoItem.h"
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
 #include "frame/Recusa.h"
@@ -157,6 +158,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         tabObs = obs.widget();
         DBMemo_Obs = obs.memo(u"DBMemo_Obs"_s, f("OBSERVACAO"));
     }
+    expedicao = new shipping::PaginasExpedicaoItem(*this, ui, corpo);
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->setVisible(false);
     FirstTabField = Codigo_Produto;
 
@@ -285,6 +287,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
         if (a.fechado == 1) DBEdit2->setEnabled(false);
     }
     HabilitaFormaExpedicao();
+    expedicao->Abertura();
     if (editando() && DBEdit2->isEnabled()) DBEdit2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -800,6 +803,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
         frame::MostraRecusa(this, {u"Informe os dados antes de gravar !"_s, {}, {}, QMessageBox::Warning, {}});
     }
     Valor_Total();
+    expedicao->validaQuantidadeExpIndireta();
     Gravou = true;
     try {
         TF_DetailGrid5::B_GravaClick();
@@ -820,6 +824,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
     }
     // The next row takes a product; a stored item refused here keeps its product locked.
     const bool produtoLivre = Codigo_Produto->isEnabled();
+    expedicao->validaQuantidadeExpIndireta();
     Codigo_Produto->setEnabled(true);
     Valor_Total();
     try {
@@ -850,6 +855,12 @@ void TF_DigitacaoPedidoDetalheProduto::closeEvent(QCloseEvent* event)
 
 bool TF_DigitacaoPedidoDetalheProduto::FechaRegistro()
 {
+    // The indirect export's notes must add up to the item: its message keeps the window open.
+    try {
+        expedicao->validaQuantidadeExpIndireta();
+    } catch (const platform::Abort&) {
+        return false;
+    }
     platform::Query& itens = *pedido.Q_Item_Pedido;
     if (platform::Field* quantidade = itens.active() ? itens.findField(u"QUANTIDADE"_s) : nullptr)
         quantidade->displayFormat = u"###,###,##0.000"_s;
