@@ -26,7 +26,7 @@ ReservaSelecao::ReservaSelecao(PaginasExpedicaoItem& p, QWidget* parent, const Q
     : TF_DetailGrid5(parent), paginas(p)
 {
     NO_Insert = true;
-    B_Novo->setVisible(false);
+    EscondeBotao(B_Novo);
     B_Grava->setText(u"&Reservar"_s);
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
     Q_Selecao = ui.query(u"Q_Selecao"_s, sql);
@@ -48,12 +48,6 @@ ReservaSelecao::ReservaSelecao(PaginasExpedicaoItem& p, QWidget* parent, const Q
     ui.on(btnSelecionarTodos, [this] { MarcaTodos(1); });
     ui.on(btnDesmarcarTodos, [this] { MarcaTodos(0); });
     resize(760, 420);
-}
-
-void ReservaSelecao::FormShow()
-{
-    TF_DetailGrid5::FormShow();
-    B_Novo->setVisible(false); // the base's tool bar shows it again
 }
 
 void ReservaSelecao::keyPressEvent(QKeyEvent* event)

@@ -42,8 +42,6 @@ public:
     // The selected rows' values of a column, in the list's order.
     QList<QVariant> Selecionados(const QString& campo) const;
 
-    void FormShow() override;
-
 protected:
     void B_GravaClick() override { Reservar(); }
     virtual void Reservar() = 0;

@@ -26,7 +26,7 @@ TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::TF_DigitacaoPedidoDetalheProd
     using platform::Arrange;
     setObjectName(u"F_DigitacaoPedidoDetalheProdutoCriterioExpedicao"_s);
     setWindowTitle(u"Detalhes Critério Expedição"_s);
-    B_Novo->setVisible(false);
+    EscondeBotao(B_Novo);
     platform::FormBuilder ui(this, &frame::DataModule_Library->Data_Base);
     platform::DataSource* fonte = paginas.DS_CriterioExpedicao;
     const auto f = [fonte](const char* nome) { return platform::Bound{fonte, QString::fromLatin1(nome)}; };

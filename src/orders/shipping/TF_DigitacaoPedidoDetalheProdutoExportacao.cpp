@@ -48,7 +48,7 @@ TF_DigitacaoPedidoDetalheProdutoExportacao::TF_DigitacaoPedidoDetalheProdutoExpo
     using platform::Arrange;
     setObjectName(u"F_DigitacaoPedidoDetalheProdutoExportacao"_s);
     setWindowTitle(u"Detalhe Itens Exportação"_s);
-    B_Novo->setVisible(false);
+    EscondeBotao(B_Novo);
     platform::Query& q = *paginas.Q_ItemPedidoExportacao;
     auto* upd = new platform::UpdateSql(this);
     upd->setObjectName(u"Upd_ItemPedidoExportacao"_s);

@@ -23,7 +23,7 @@ QList<platform::GridColumn> colunasCaixa()
     romaneio.visible = false;
     return {romaneioSeparacao, romaneio, ColunaLeitura("NUMERO_CAIXA", "Caixa", 90), ColunaLeitura("ID_PALLET", "Pallet", 70),
             ColunaLeitura("CAMARA_DESCRICAO", "Câmara", 120), ColunaLeitura("ENDERECO_DESCRICAO", "Endereço", 120),
-            ColunaLeitura("DATA_PRODUCAO", "Data Produção", 110), ColunaLeitura("DATA_VALIDADE", " Data Validade", 110)};
+            ColunaLeitura("DATA_PRODUCAO", "Data Produção", 140), ColunaLeitura("DATA_VALIDADE", " Data Validade", 140)};
 }
 } // namespace
 
