@@ -34,13 +34,15 @@ SELECT le.id_lote_entrada, le.numero_caixa, le.sequencial_produto, pr.codigo_pro
    AND NOT EXISTS (SELECT 1 FROM tulva_ven.lote_separacao_ocorrencia o
                     WHERE o.id_pallet = le.id_pallet AND o.data_estorno IS NULL);
 
--- What a pallet still offers of a product: its free boxes not reserved, net of the active pallet
--- reservations of every item. The pallet dialog lists it and the reserving unit checks a pallet's
+-- What a pallet still offers of a product: its free boxes of the product not reserved, net of the
+-- active pallet reservations of the items of that product (a pallet may hold several products). The pallet dialog lists it and the reserving unit checks a pallet's
 -- reservation against it under the pallet's lock.
 CREATE OR REPLACE FUNCTION tulva_ven.disponivel_pallet_reserva(p_pallet numeric, p_produto numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT coalesce((SELECT sum(v.quantidade_movimento) FROM tulva_ven.v_caixa_livre_reserva v
                     WHERE v.id_pallet = p_pallet AND v.sequencial_produto = p_produto AND NOT v.caixa_reservada), 0)
        - coalesce((SELECT sum(r.quantidade_reservada) FROM tulva_ven.item_reserva_pallet r
-                    WHERE r.id_pallet = p_pallet AND r.data_cancelamento IS NULL), 0)
+                     JOIN tulva_ven.item_pedido i ON i.sequencial_item_pedido = r.sequencial_item_pedido
+                    WHERE r.id_pallet = p_pallet AND r.data_cancelamento IS NULL
+                      AND i.sequencial_produto = p_produto), 0)
 $$;

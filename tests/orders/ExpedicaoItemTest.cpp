@@ -300,6 +300,10 @@ TEST_F(ExpedicaoItem, ExportTabAndItsNotesAddUpToTheItem)
             });
             p.btnIncluiNota->click();
             EXPECT_EQ(p.Q_ItemPedidoExportacao->recordCount(), 1);
+            // Quantities with three places, the exported ones summed in the grid's footer.
+            EXPECT_EQ(p.Q_ItemPedidoExportacao->field("QUANTIDADE").displayText(), "15,000");
+            EXPECT_EQ(p.Q_ItemPedidoExportacao->field("QUANTIDADE_EXPORTADA").displayText(), "15,000");
+            EXPECT_EQ(p.grdExportacao->footerText(7), "15,000");
             // 15 of 20 kg: the save is refused with the "menor" message.
             EXPECT_THROW(p.validaQuantidadeExpIndireta(), platform::Abort);
             EXPECT_EQ(ultima(), "Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item do"
@@ -344,11 +348,11 @@ protected:
     void limpa()
     {
         a_->execute("DELETE FROM tulva_ven.item_reserva_caixa WHERE sequencial_item_pedido IN (-87, -88)");
-        a_->execute("DELETE FROM tulva_ven.item_reserva_pallet WHERE sequencial_item_pedido IN (-87, -88)");
+        a_->execute("DELETE FROM tulva_ven.item_reserva_pallet WHERE sequencial_item_pedido IN (-87, -88, -89)");
         a_->execute("DELETE FROM tulva_ven.item_pedido_exportacao WHERE sequencial_item_pedido IN (-87, -88)");
         a_->execute("DELETE FROM tulva_ven.item_pedido WHERE sequencial_pedido = -87");
         a_->execute("DELETE FROM tulva_ven.pedido WHERE sequencial_pedido = -87");
-        a_->execute("DELETE FROM tulva_ven.produto WHERE sequencial_produto = -87");
+        a_->execute("DELETE FROM tulva_ven.produto WHERE sequencial_produto IN (-87, -86)");
         a_->execute("DELETE FROM tulva_pcp.lote_entrada WHERE id_pallet = -87");
         a_->execute("DELETE FROM tulva_pcp.pallet WHERE id_pallet = -87");
         a_->execute("DELETE FROM tulva_mat.endereco_almoxarifado WHERE id_endereco_almoxarifado = -87");
@@ -420,6 +424,54 @@ TEST_F(DuasSessoesReserva, OnePalletIsNotReservedBeyondItsQuantity)
     EXPECT_EQ(conta("SELECT sum(quantidade_reservada) FROM tulva_ven.item_reserva_pallet WHERE id_pallet = -87"), 3);
     // What is left still goes.
     EXPECT_FALSE(ReservaPallets(*a_, -88, -87, {{-87, 1}}));
+}
+
+// A pallet holding two products: what one product's items reserve leaves the other's free
+// quantity alone, in the dialog's list and in the reserving unit.
+TEST_F(DuasSessoesReserva, APalletsTwoProductsAreReservedApart)
+{
+    a_->execute("INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, principal)"
+                " VALUES (-86, -86, 'RESERVA B', -86, 1)");
+    a_->execute("INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, tipo_unidade_medida,"
+                " quantidade, valor_unitario, expedido) VALUES (-89, -87, -86, 'U', 10, 1, 0)");
+    a_->execute("INSERT INTO tulva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, id_pallet, data_producao,"
+                " quantidade, expedido, cancelado) SELECT -860 - n, 860 + n, -86, -87, TIMESTAMP '2026-01-02 06:00', 1, 0, 0"
+                " FROM generate_series(1, 3) n");
+    ASSERT_FALSE(ReservaPallets(*a_, -89, -86, {{-87, 3}}));
+    auto livre = [&](int produto) {
+        const platform::Result r = a_->exec(QString::fromUtf8(kSqlSelecaoPallet), {{"sequencial_produto", produto}, {"busca", QVariant()}});
+        QStringList out;
+        for (int i = 0; i < r.rowCount(); ++i) out << r.value(i, 1).toString() + ":" + r.value(i, 11).toString();
+        return out;
+    };
+    EXPECT_EQ(livre(-87), QStringList({"-87:4"})) << "B's reservation lowered A's free quantity";
+    EXPECT_EQ(livre(-86), QStringList()) << "B fully reserved";
+    ASSERT_FALSE(ReservaPallets(*a_, -87, -87, {{-87, 4}})) << "A's four boxes refused for B's reservation";
+    EXPECT_EQ(conta("SELECT sum(quantidade_reservada) FROM tulva_ven.item_reserva_pallet WHERE id_pallet = -87"), 7);
+    // Each product's own reservations still count: nothing of A or B is left.
+    EXPECT_TRUE(ReservaPallets(*a_, -88, -87, {{-87, 1}}));
+    EXPECT_TRUE(ReservaPallets(*a_, -88, -86, {{-87, 1}}));
+}
+
+// The save checks the balance the lookup offers: a manual export note still open (not issued)
+// takes nothing from it, an issued one does.
+TEST_F(DuasSessoesReserva, WhatTheNoteLookupOffersIsSaved)
+{
+    a_->execute("BEGIN");
+    a_->execute("INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, valor_total_nota, data_emissao)"
+                " VALUES (-87, 87, '1', 'A', 30, localtimestamp(0))");
+    a_->execute("INSERT INTO tulva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_unidade_medida,"
+                " quantidade, valor_unitario, codigo_natureza_operacao) VALUES (-87, -87, 'KG', 30, 1, 7501)");
+    a_->execute("INSERT INTO tulva_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico,"
+                " sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re) VALUES (-87, -87, -87, -87, 30, 'RE')");
+    const platform::Result oferta = a_->exec(QString::fromUtf8(kSqlPesquisaNotaEntradaPedido), {{"material", -87}, {"item", -87}});
+    ASSERT_EQ(oferta.rowCount(), 1);
+    EXPECT_EQ(oferta.value(0, 8).toDouble(), 100);
+    a_->execute("INSERT INTO tulva_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_item_pedido,"
+                " sequencial_nota_entrada, codigo_material, quantidade_exportada, numero_re) VALUES (-87, -87, -87, -87, 100, 'RE')");
+    EXPECT_NO_THROW(ChecaSaldoExportacaoPedido(*a_, -87, -87)) << "the balance the lookup offered was refused";
+    a_->execute("UPDATE tulva_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = -87");
+    EXPECT_THROW(ChecaSaldoExportacaoPedido(*a_, -87, -87), frame::RecusaLevantada);
 }
 
 TEST_F(DuasSessoesReserva, TwoItemsLinkingOneNotesLastBalance)

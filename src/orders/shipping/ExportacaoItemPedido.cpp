@@ -68,9 +68,9 @@ void ChecaSaldoExportacaoPedido(platform::Connection& banco, const QVariant& not
                " WHERE ie.sequencial_nota_entrada = :nota AND ie.codigo_material = :material FOR UPDATE"_s,
                p);
     // Read in a statement of its own after the lock: a link another session committed meanwhile
-    // counts. Pending export notes hold their share too.
+    // counts. The balance is the lookup's (issued export notes only), so what it offers is taken.
     const double saldo = banco.scalar(u"SELECT /*PRG# 270*/ tulva_mat_pkg_nota_saida.saldo_exportacao_nota_entrada("
-                                      "CAST(:nota AS numeric), CAST(:material AS numeric), true)"_s,
+                                      "CAST(:nota AS numeric), CAST(:material AS numeric))"_s,
                                       p)
                              .toDouble();
     if (std::round(saldo * 1000) < 0) frame::LevantaRecusa({MensagemNotaExportacao(), {}, u"edtQuantidadeExportada"_s, QMessageBox::Warning, {}});

@@ -123,6 +123,11 @@ PaginasExpedicaoItem::PaginasExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& j, 
     Q_ReservaCaixa = ui.query(u"Q_ReservaCaixa"_s, QString::fromUtf8(kSqlReservaCaixa));
     Q_ItemPedidoExportacao = ui.query(u"Q_ItemPedidoExportacao"_s, QString::fromUtf8(kSqlItemPedidoExportacao));
     DS_ItemPedidoExportacao = ui.source(u"DS_ItemPedidoExportacao"_s, Q_ItemPedidoExportacao);
+    Q_ItemPedidoExportacao->afterOpen = [](platform::Dataset& d) {
+        for (const char* campo : {"QUANTIDADE", "QUANTIDADE_EXPORTADA"}) {
+            if (platform::Field* c = d.findField(QLatin1String(campo))) c->displayFormat = u"###,###0.000"_s;
+        }
+    };
 
     // "Critério Expedição"
     QTabWidget* paginas = janela.PageControl1;
@@ -212,12 +217,16 @@ PaginasExpedicaoItem::PaginasExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& j, 
     drawback.stretch();
     platform::Area grupo = exp.group(u"GroupBoxExp"_s, u"Nota Entrada Referenciada (Exportação Indireta)"_s, Arrange::Column, grow());
     GroupBoxExp = grupo.as<QGroupBox>();
+    platform::GridColumn exportada = ro("QUANTIDADE_EXPORTADA", "Quantidade Exportada", 110);
+    exportada.footerSum = true;
+    exportada.footerFormat = u",0.000"_s;
     grdExportacao = grupo.grid(u"grdExportacao"_s, DS_ItemPedidoExportacao,
                                {ro("NUMERO_RE", "Número R.E.", 100), ro("SEQUENCIAL_NOTA_ENTRADA", "Chave", 70),
                                 ro("NOTA_ENTRADA", "Nota de Entrada", 90), ro("SERIE", "Série", 50),
                                 ro("DATA_ENTRADA", "Data de Entrada", 90), ro("FORNECEDOR", "Fornecedor", 200),
-                                ro("QUANTIDADE", "Quantidade", 90), ro("QUANTIDADE_EXPORTADA", "Quantidade Exportada", 110)},
+                                ro("QUANTIDADE", "Quantidade", 90), exportada},
                                grow());
+    grdExportacao->setFooter(true);
     platform::Area bn = grupo.nested(Arrange::Row);
     btnIncluiNota = bn.button(u"btnIncluiNota"_s, u"Inclui Nota Referenciada"_s);
     btnAlteraNota = bn.button(u"btnAlteraNota"_s, u"Altera Nota Relacionada de exportação"_s);

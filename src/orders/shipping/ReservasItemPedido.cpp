@@ -55,8 +55,9 @@ SELECT 0 AS selecionado, v.id_lote_entrada, v.numero_caixa, v.sequencial_produto
    AND (CAST(:busca AS text) IS NULL OR CAST(v.numero_caixa AS text) LIKE '%' || CAST(:busca AS text) || '%')
  ORDER BY v.data_producao, v.endereco_descricao, v.id_lote_entrada)";
 
-// One row a pallet with what it still offers: a pallet with some reserved boxes is listed with
-// the others, net of the pallet reservations already made; one with nothing left is not listed.
+// One row a pallet with what it still offers of the product: a pallet with some reserved boxes is
+// listed with the others, net of the pallet reservations of that product already made; one with
+// nothing left is not listed.
 const char* const kSqlSelecaoPallet = R"(/*PRG# 270*/
 SELECT 0 AS selecionado, g.id_pallet, g.sequencial_produto, g.codigo_produto, g.descricao_produto, g.id_camara,
        g.codigo_camara, g.camara_descricao, g.endereco_descricao, g.data_producao, g.data_validade,
@@ -71,7 +72,9 @@ SELECT 0 AS selecionado, g.id_pallet, g.sequencial_produto, g.codigo_produto, g.
            AND (CAST(:busca AS text) IS NULL OR CAST(v.id_pallet AS text) LIKE '%' || CAST(:busca AS text) || '%')
          GROUP BY v.id_pallet, v.sequencial_produto) g
   LEFT JOIN (SELECT p.id_pallet, sum(p.quantidade_reservada) AS reservado FROM tulva_ven.item_reserva_pallet p
-              WHERE p.data_cancelamento IS NULL GROUP BY p.id_pallet) r ON r.id_pallet = g.id_pallet
+               JOIN tulva_ven.item_pedido i ON i.sequencial_item_pedido = p.sequencial_item_pedido
+              WHERE p.data_cancelamento IS NULL AND i.sequencial_produto = :sequencial_produto
+              GROUP BY p.id_pallet) r ON r.id_pallet = g.id_pallet
  WHERE g.quantidade - coalesce(r.reservado, 0) > 0
  ORDER BY g.data_producao, g.endereco_descricao, g.id_pallet)";
 
