@@ -1136,11 +1136,16 @@ void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior()
 void TF_DigitacaoPedidoDetalheProduto::ComissaoAbertura()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->setVisible(false);
+    // The user's row, read once a show: the commission rights here, the expedition page's rights
+    // for its own opening.
     const platform::Result f = pedido.banco().exec(uR"(
-        SELECT coalesce(permite_visualizar_comissao, 0), coalesce(modo_alteracao_comissao, 0)
+        SELECT coalesce(permite_visualizar_comissao, 0), coalesce(modo_alteracao_comissao, 0),
+               coalesce(visualiza_criterio_expedicao, 0), coalesce(permite_desativar_validacao, 0)
           FROM tulva_rh.funcionario WHERE upper(trim(username)) = upper(tulva.usuario_banco()) LIMIT 1)"_s);
     PermiteVisualizarComissao = f.rowCount() ? f.value(0, 0).toInt() : 0;
     ModoAlteracaoComissao = f.rowCount() ? f.value(0, 1).toInt() : 0;
+    VisualizaCriterioExpedicao = f.rowCount() ? f.value(0, 2).toInt() : 0;
+    PermiteDesativarValidacao = f.rowCount() ? f.value(0, 3).toInt() : 0;
     if (!editando()) return;
     const platform::Result c = LeComissao();
     const int altera = c.rowCount() ? c.value(0, 3).toInt() : 0;

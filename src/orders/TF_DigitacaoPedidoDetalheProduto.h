@@ -121,6 +121,8 @@ public:
     double OldComissao = 0;
     int PermiteVisualizarComissao = 0;
     int ModoAlteracaoComissao = 0;
+    int VisualizaCriterioExpedicao = 0; // the expedition criteria tab shown
+    int PermiteDesativarValidacao = 0;  // "Desativar Validação da Ordem de Venda" offered
 
     // The item's prices: the item's price table, whether its table lets the user set the price
     // (AlteraPreco), the table or minimum price last found (shown in the label).

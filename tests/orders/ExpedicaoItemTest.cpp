@@ -8,8 +8,10 @@
 #include "orders/shipping/TF_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "orders/shipping/TF_DigitacaoPedidoDetalheReservaCaixa.h"
 #include "orders/shipping/TF_DigitacaoPedidoDetalheReservaPallet.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "support/Retrato.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -257,6 +259,76 @@ TEST_F(ExpedicaoItem, CriteriaAreBoundByTheItemAndLockTheRadios)
         EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.criterio_expedicao WHERE sequencial_item_pedido = 860101").toInt(), 0);
         EXPECT_TRUE(p.RBDataProducao->isEnabled());
     });
+}
+
+// The criteria page's sales order and destination market on item 860101 (8601 classified 'CCO'):
+// F3 opens each lookup only while its button is enabled, "Desativar Validação da Ordem de Venda"
+// clears the order and greys its box, and an inactive market is refused.
+TEST_F(ExpedicaoItem, SalesOrderAndDestinationMarket)
+{
+    executa("UPDATE tulva_rh.funcionario SET permite_desativar_validacao = 1 WHERE upper(trim(username)) = tulva.usuario_banco()");
+    executa("UPDATE tulva_ven.produto SET tipo_classificacao = 'CCO' WHERE sequencial_produto = 8601");
+    executa("INSERT INTO tulva_ven.ordem_venda (id_ordem_venda, descricao) VALUES (871, 'CONTRATO 871'), (872, 'CONTRATO 872')");
+    executa("INSERT INTO tulva_ven.ordem_venda_item (id_ordem_venda_item, id_ordem_venda, sequencial_produto) VALUES (871, 871, 8601),"
+            " (872, 872, 8602)");
+    executa("INSERT INTO tulva_pec.destino_abate (id_destino_abate, descricao, sigla, ativo) VALUES (871, 'UNIAO EUROPEIA', 'UE', 1),"
+            " (872, 'CHINA', 'CN', 0), (873, 'HILTON', 'HI', NULL)");
+    const auto f3 = [](QWidget* caixa) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(caixa, &tecla);
+    };
+    const auto escolhe = [&](QStringList& listados, const QVariant& escolha) {
+        ui.onModal([&listados, escolha](QDialog& dlg) {
+            auto& lookup = static_cast<frame::TF_PesquisaGlobal5&>(dlg);
+            for (lookup.Query->first(); !lookup.Query->eof(); lookup.Query->next())
+                listados << lookup.Query->field("Código").asString() + " " + lookup.Query->field("Descrição").asString();
+            lookup.Query->locate("Código", escolha);
+            return int(QDialog::Accepted);
+        });
+    };
+    noItem([&](TF_DigitacaoPedidoDetalheProduto& j, PaginasExpedicaoItem& p) {
+        platform::Query& item = *j.MainTable;
+        EXPECT_FALSE(p.pnlDestinoAbate->isHidden()) << "a 'CCO' product shows the market";
+        EXPECT_FALSE(p.pnlDesativarValidacaoOrdemVenda->isHidden());
+        QStringList ordens, destinos;
+        escolhe(ordens, 871);
+        f3(p.DBEdit9);
+        EXPECT_EQ(ordens, QStringList({"871 CONTRATO 871"})) << "only the orders of the item's product";
+        EXPECT_EQ(item.field("ID_ORDEM_VENDA").asInteger(), 871);
+        EXPECT_EQ(item.field("DESC_ORDEM_VENDA").asString(), "CONTRATO 871");
+
+        const QColor base = p.DBEdit9->palette().color(QPalette::Base);
+        p.chkDesativarValidacaoOrdemVenda->click();
+        EXPECT_EQ(item.field("DESATIVAR_CONTRATO").asInteger(), 1);
+        EXPECT_TRUE(platform::isNull(item.field("ID_ORDEM_VENDA").value()));
+        EXPECT_TRUE(platform::isNull(item.field("DESC_ORDEM_VENDA").value()));
+        EXPECT_FALSE(p.DBEdit9->isEnabled());
+        EXPECT_FALSE(p.b_OrdemVenda->isEnabled());
+        EXPECT_NE(p.DBEdit9->palette().color(QPalette::Base), base) << "the box greys";
+        const int antes = ui.modalRuns();
+        f3(p.DBEdit9);
+        EXPECT_EQ(ui.modalRuns(), antes) << "F3 opened the lookup of a disabled button";
+        p.chkDesativarValidacaoOrdemVenda->click();
+        EXPECT_EQ(item.field("DESATIVAR_CONTRATO").asInteger(), 0);
+        EXPECT_TRUE(p.b_OrdemVenda->isEnabled());
+        EXPECT_EQ(p.DBEdit9->palette().color(QPalette::Base), base);
+
+        escolhe(destinos, 873);
+        f3(p.edtDestinoAbate);
+        EXPECT_EQ(destinos, QStringList({"871 UNIAO EUROPEIA", "873 HILTON"})) << "active markets only";
+        EXPECT_EQ(item.field("ID_DESTINO_ABATE").asInteger(), 873);
+        EXPECT_EQ(item.field("DESCRICAO_DESTINO_ABATE").asString(), "HILTON");
+        item.field("ID_DESTINO_ABATE").setValue(872);
+        p.edtDestinoAbateExit();
+        EXPECT_EQ(ultima(), "Destino Abate não cadastrado ou inativo!");
+        EXPECT_TRUE(platform::isNull(item.field("ID_DESTINO_ABATE").value()));
+        EXPECT_TRUE(platform::isNull(item.field("DESCRICAO_DESTINO_ABATE").value()));
+        p.btnDestinoAbate->setEnabled(false);
+        const int depois = ui.modalRuns();
+        f3(p.edtDestinoAbate);
+        EXPECT_EQ(ui.modalRuns(), depois);
+    });
+    EXPECT_EQ(valor("SELECT coalesce(desativar_contrato, 0) FROM tulva_ven.item_pedido WHERE sequencial_item_pedido = 860101").toInt(), 0);
 }
 
 TEST_F(ExpedicaoItem, ExportTabAndItsNotesAddUpToTheItem)

@@ -126,17 +126,23 @@ TEST(RegrasExpedicaoItem, IndirectExportMustMatchTheItem)
         double exportado;
         int fechado;
         QString esperado;
+        double quantidade = 1000;
     } const casos[] = {
         {"600 + 400", 1000, 0, {}},
         {"600 only", 600, 0, menor + "600, Quantidade do pedido:1000.  Por Favor verifique!"},
         {"600 + 500", 1100, 0, maior + "1100, Quantidade do pedido:1000.  Por Favor verifique!"},
         {"a closed order is not checked", 600, 1, {}},
+        // The exported sum counts at three places, the item's quantity as it stands.
+        {"an item of more places than the sum", 1000, 0, menor + "1000, Quantidade do pedido:1000.0004.  Por Favor verifique!",
+         1000.0004},
+        {"the sum's fourth place dropped", 1000.0004, 0, {}},
+        {"both of four places", 1000.0004, 0, menor + "1000, Quantidade do pedido:1000.0004.  Por Favor verifique!", 1000.0004},
     };
     for (const Caso& c : casos) {
         EntradaExportacaoIndireta e;
         e.ativo = true;
         e.fechado = c.fechado;
-        e.quantidade = 1000;
+        e.quantidade = c.quantidade;
         e.exportado = c.exportado;
         const auto r = RecusaQuantidadeExportada(e);
         EXPECT_EQ(r.value_or(QString()), c.esperado) << c.nome;

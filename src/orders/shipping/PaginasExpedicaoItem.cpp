@@ -29,6 +29,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -139,6 +140,11 @@ PaginasExpedicaoItem::PaginasExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& j, 
     pnlDesativarValidacaoOrdemVenda = validacao.widget();
     chkDesativarValidacaoOrdemVenda = validacao.checkBox(u"chkDesativarValidacaoOrdemVenda"_s, f("DESATIVAR_CONTRATO"),
                                                          u"Desativar Validação da Ordem de Venda"_s);
+    // Both flags are numeric 0/1 columns.
+    for (platform::DBCheckBox* c : {chkPermiteCarregarProducaoDia, chkDesativarValidacaoOrdemVenda}) {
+        c->valueChecked = 1;
+        c->valueUnchecked = 0;
+    }
     validacao.stretch();
     platform::Area ordem = pagina.panel(u"pnlOrdemVenda"_s, Arrange::Row);
     lblOrdemVenda = ordem.label(u"lblOrdemVenda"_s, u"Ordem de Venda"_s);
@@ -247,6 +253,8 @@ PaginasExpedicaoItem::PaginasExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& j, 
     DBEdit9->onExit = [this](QWidget&) { DBEdit9Exit(); };
     ui.on(btnDestinoAbate, [this] { btnDestinoAbateClick(); });
     edtDestinoAbate->onExit = [this](QWidget&) { edtDestinoAbateExit(); };
+    DBEdit9->installEventFilter(this);
+    edtDestinoAbate->installEventFilter(this);
     ui.on(btnReservaPallet, [this] { btnReservaPalletClick(); });
     ui.on(btnReservaCaixa, [this] { btnReservaCaixaClick(); });
     ui.on(btnExcluiReservaPallet, [this] { btnExcluiReservaPalletClick(); });
@@ -285,13 +293,10 @@ void PaginasExpedicaoItem::GravaItemAntes()
 void PaginasExpedicaoItem::Abertura()
 {
     platform::Connection& banco = this->banco();
-    const platform::Result f = banco.exec(uR"(/*PRG# 270*/
-        SELECT coalesce(f.visualiza_criterio_expedicao, 0), coalesce(f.permite_desativar_validacao, 0)
-          FROM tulva_rh.funcionario f WHERE upper(trim(f.username)) = tulva.usuario_banco() LIMIT 1)"_s);
-    const bool visualiza = f.rowCount() && f.value(0, 0).toInt() == 1;
+    // The user's rights, read by the item window's opening just before.
     QTabWidget* paginas = janela.PageControl1;
-    paginas->setTabVisible(paginas->indexOf(TabSheet2), visualiza);
-    pnlDesativarValidacaoOrdemVenda->setVisible(f.rowCount() && f.value(0, 1).toInt() == 1);
+    paginas->setTabVisible(paginas->indexOf(TabSheet2), janela.VisualizaCriterioExpedicao == 1);
+    pnlDesativarValidacaoOrdemVenda->setVisible(janela.PermiteDesativarValidacao == 1);
     AtualizaCriteriosExpedicao();
     AtualizaCriterioSelecionado();
     const bool livre = item("EXPEDIDO").toDouble() <= 0;
@@ -431,6 +436,18 @@ void PaginasExpedicaoItem::chkDesativarValidacaoClick()
         itens.field(u"ID_ORDEM_VENDA"_s).setValue(QVariant());
         itens.field(u"DESC_ORDEM_VENDA"_s).setValue(QVariant());
     }
+}
+
+bool PaginasExpedicaoItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
+        QPushButton* botao = watched == DBEdit9 ? b_OrdemVenda : watched == edtDestinoAbate ? btnDestinoAbate : nullptr;
+        if (botao) {
+            if (botao->isEnabled()) botao->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PaginasExpedicaoItem::b_OrdemVendaClick()

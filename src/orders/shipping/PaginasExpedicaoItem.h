@@ -42,6 +42,9 @@ public:
     // Adds both pages to the window's PageControl1, laid out in corpo.
     PaginasExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& janela, platform::FormBuilder& ui, platform::Area& corpo);
     ~PaginasExpedicaoItem() override;
+    // F3 in the sales-order and destination-market boxes opens their lookups while the button is
+    // enabled.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     TF_DigitacaoPedidoDetalheProduto& janela;
 

@@ -1,6 +1,8 @@
 // The expedition criteria's, export rows' and reservations' rules as data to data.
 #include "orders/shipping/RegrasExpedicaoItem.h"
 
+#include "frame/Texto.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -19,8 +21,7 @@ QString NumeroSimples(double valor)
 
 double InteiroPar(double valor)
 {
-    // The default rounding mode takes halves to the even neighbour.
-    return std::nearbyint(valor);
+    return frame::ArredondaDecimais(0, valor);
 }
 
 double UnidadesItem(double quantidade, const QString& tipoUnidade, const std::vector<double>& composicao)
@@ -110,14 +111,15 @@ std::optional<QString> RecusaQuantidadeExportada(const EntradaExportacaoIndireta
 {
     if (!e.ativo || e.fechado != 0) return std::nullopt;
     const double q = QuantidadeComparadaExportacao(e);
-    // The stored sum is read to three decimals; the difference is compared at the same places,
-    // so a unit item's product of floats does not refuse an exact match.
-    const double d = std::round((e.exportado - q) * 1000) / 1000;
+    // The exported sum counts at three places; the item's quantity as it stands, so an item with
+    // more places than the notes can carry never matches them.
+    const double exportado = std::round(e.exportado * 1000) / 1000;
+    const double d = exportado - q;
     if (d == 0) return std::nullopt;
     const QString inicio =
         d > 0 ? u"Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a quantidade do item do Pedido! Quantidade exportada:"_s
               : u"Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item do Pedido! Quantidade exportada:"_s;
-    return inicio + NumeroSimples(e.exportado) + u", Quantidade do pedido:"_s + NumeroSimples(q) + u".  Por Favor verifique!"_s;
+    return inicio + NumeroSimples(exportado) + u", Quantidade do pedido:"_s + NumeroSimples(q) + u".  Por Favor verifique!"_s;
 }
 
 std::optional<RecusaCampo> ChecaExportacao(const QVariant& numeroRe, double quantidadeExportada)
