@@ -261,6 +261,92 @@ TEST_F(ExpedicaoItem, CriteriaAreBoundByTheItemAndLockTheRadios)
     });
 }
 
+// A box another item reserved after the list was read: the run is refused whole, the dialog
+// stays with the list read again without that box; the export tab stays hidden with
+// UTILIZA_EXPORTACAO 1 even for an export category.
+TEST_F(ExpedicaoItem, RefusedBoxRunListsAgainAndExportSettingHidesTheTab)
+{
+    executa("UPDATE tulva_ven.categoria_pedido SET sub_operacao = 'EXP', venda_exportacao_indireta = 1 WHERE sequencial_categoria_pedido = 861");
+    executa("UPDATE tulva.config_tulva SET utiliza_exportacao = 1");
+    noItem([&](TF_DigitacaoPedidoDetalheProduto& j, PaginasExpedicaoItem& p) {
+        EXPECT_FALSE(j.PageControl1->isTabVisible(j.PageControl1->indexOf(p.TabSheetExport)));
+        QStringList depois;
+        bool aberto = false;
+        naSelecao<TF_DigitacaoPedidoDetalheReservaCaixa>([&](TF_DigitacaoPedidoDetalheReservaCaixa& d) {
+            ASSERT_TRUE(coluna(*d.Q_Selecao, "ID_LOTE_ENTRADA").contains("87011"));
+            d.MarcaTodos(1);
+            executa("INSERT INTO tulva_ven.item_reserva_caixa (sequencial_item_pedido, id_lote_entrada, data_reserva)"
+                    " VALUES (860401, 87011, localtimestamp)");
+            ui.answer(QMessageBox::Yes);
+            d.B_Grava->click();
+            aberto = d.isVisible();
+            depois = coluna(*d.Q_Selecao, "ID_LOTE_ENTRADA");
+        });
+        p.btnReservaCaixa->click();
+        EXPECT_TRUE(ultima().starts_with("Atenção! A(s) Caixa(s) 587011 já foi(ram) reservada(s) por outro pedido.")) << ultima();
+        EXPECT_TRUE(aberto) << "the dialog closed on a refusal";
+        EXPECT_FALSE(depois.isEmpty());
+        EXPECT_FALSE(depois.contains("87011")) << "the list was not read again";
+    });
+    EXPECT_EQ(valor("SELECT count(*) FROM tulva_ven.item_reserva_caixa WHERE sequencial_item_pedido = 860101").toInt(), 0);
+}
+
+// Item 860101 (10 units) with a criterion of 6: changing it to 11 through "Alterar" is refused,
+// to 10 passes; with both radios off a criterion is a batch, saved with its number and no dates.
+TEST_F(ExpedicaoItem, ChangingACriterionAndABatchCriterion)
+{
+    executa("INSERT INTO tulva_ven.criterio_expedicao (id_criterio_expedicao, sequencial_item_pedido, data_inicial, data_final,"
+            " quantidade, usuario_criacao, automatico, criterio) VALUES (871, 860101, '2026-01-01', '2026-01-31', 6, 'TULVA', 0, 'P')");
+    noItem([&](TF_DigitacaoPedidoDetalheProduto&, PaginasExpedicaoItem& p) {
+        ASSERT_EQ(p.Q_CriterioExpedicao->recordCount(), 1);
+        EXPECT_TRUE(p.RBDataProducao->isChecked()) << "the radios follow the saved criterion";
+        ui.onModal([&](QDialog& d) {
+            auto* c = qobject_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao*>(&d);
+            EXPECT_NE(c, nullptr);
+            if (!c) return int(QDialog::Rejected);
+            SalvaRetrato(*c, "criterio-expedicao.png");
+            c->MainTable->field("QUANTIDADE").setValue(11);
+            c->B_Grava->click();
+            EXPECT_TRUE(c->isVisible()) << "11 of an item of 10";
+            EXPECT_TRUE(ultima().starts_with("Quantidade do critério(11) deve ser menor ou igual a quantidade do Pedido(10)!!")) << ultima();
+            c->MainTable->field("QUANTIDADE").setValue(10);
+            c->B_Grava->click();
+            EXPECT_FALSE(c->isVisible());
+            return int(QDialog::Accepted);
+        });
+        p.B_Altera->click();
+        EXPECT_EQ(valor("SELECT quantidade FROM tulva_ven.criterio_expedicao WHERE id_criterio_expedicao = 871").toDouble(), 10);
+
+        executa("DELETE FROM tulva_ven.criterio_expedicao WHERE sequencial_item_pedido = 860101");
+        p.AtualizaCriteriosExpedicao();
+        p.AtualizaCriterioSelecionado();
+        p.RBDataProducao->setAutoExclusive(false);
+        p.RBDataProducao->setChecked(false);
+        p.RbDataValidade->setChecked(false);
+        ui.onModal([&](QDialog& d) {
+            auto* c = qobject_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao*>(&d);
+            EXPECT_NE(c, nullptr);
+            if (!c) return int(QDialog::Rejected);
+            EXPECT_TRUE(c->pnlData->isHidden()) << "a batch takes no dates";
+            c->MainTable->field("QUANTIDADE").setValue(3);
+            c->B_Grava->click();
+            EXPECT_TRUE(c->isVisible()) << "a batch without its number";
+            c->MainTable->field("NUMERO_LOTE").setValue("L-871");
+            c->B_Grava->click();
+            EXPECT_FALSE(c->isVisible());
+            return int(QDialog::Accepted);
+        });
+        p.B_Adiciona->click();
+    });
+    const platform::Result r = banco().exec("SELECT criterio, numero_lote, data_inicial IS NULL AND data_final IS NULL, quantidade"
+                                            " FROM tulva_ven.criterio_expedicao WHERE sequencial_item_pedido = 860101");
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toString(), "L");
+    EXPECT_EQ(r.value(0, 1).toString(), "L-871");
+    EXPECT_TRUE(r.value(0, 2).toBool());
+    EXPECT_EQ(r.value(0, 3).toDouble(), 3);
+}
+
 // The criteria page's sales order and destination market on item 860101 (8601 classified 'CCO'):
 // F3 opens each lookup only while its button is enabled, "Desativar Validação da Ordem de Venda"
 // clears the order and greys its box, and an inactive market is refused.
@@ -366,6 +452,7 @@ TEST_F(ExpedicaoItem, ExportTabAndItsNotesAddUpToTheItem)
                 EXPECT_TRUE(e->isVisible()) << "16 of a line of 15";
                 EXPECT_EQ(ultima(), "Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor verifique!");
                 e->MainTable->field("QUANTIDADE_EXPORTADA").setValue(15);
+                SalvaRetrato(*e, "exportacao-nota.png");
                 e->B_Grava->click();
                 EXPECT_FALSE(e->isVisible());
                 return int(QDialog::Accepted);
