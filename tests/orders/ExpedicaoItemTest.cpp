@@ -300,6 +300,8 @@ TEST_F(ExpedicaoItem, ChangingACriterionAndABatchCriterion)
     noItem([&](TF_DigitacaoPedidoDetalheProduto&, PaginasExpedicaoItem& p) {
         ASSERT_EQ(p.Q_CriterioExpedicao->recordCount(), 1);
         EXPECT_TRUE(p.RBDataProducao->isChecked()) << "the radios follow the saved criterion";
+        EXPECT_TRUE(p.pnlDestinoAbate->isHidden()) << "the market is for 'CCO' products only";
+        EXPECT_TRUE(p.pnlDesativarValidacaoOrdemVenda->isHidden()) << "a user without the right";
         ui.onModal([&](QDialog& d) {
             auto* c = qobject_cast<TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao*>(&d);
             EXPECT_NE(c, nullptr);
