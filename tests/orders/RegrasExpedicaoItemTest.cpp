@@ -164,6 +164,14 @@ TEST(RegrasExpedicaoItem, IndirectExportMustMatchTheItem)
     EXPECT_DOUBLE_EQ(QuantidadeComparadaExportacao(u), 980);
     ASSERT_TRUE(RecusaQuantidadeExportada(u));
     EXPECT_TRUE(RecusaQuantidadeExportada(u)->contains("exportada:1000, Quantidade do pedido:980."));
+    // Three units of 0.1 kg exported as 0.3: equal, though 3 * 0.1 is not 0.3 in binary; a real
+    // difference in the fourth place is still refused.
+    u.quantidadeItem = 3;
+    u.pesoMedio = 0.1;
+    u.exportado = 0.3;
+    EXPECT_FALSE(RecusaQuantidadeExportada(u));
+    u.pesoMedio = 0.1001;
+    EXPECT_TRUE(RecusaQuantidadeExportada(u));
 }
 
 TEST(RegrasExpedicaoItem, ExportRowNeedsTheRegistrationAndAQuantity)

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -115,7 +116,9 @@ std::optional<QString> RecusaQuantidadeExportada(const EntradaExportacaoIndireta
     // more places than the notes can carry never matches them.
     const double exportado = std::round(e.exportado * 1000) / 1000;
     const double d = exportado - q;
-    if (d == 0) return std::nullopt;
+    // Units times a weight carry the binary noise of the product (3 x 0.1 is not 0.3): a difference
+    // below a billionth of the quantity is that noise, not a quantity of its own.
+    if (std::abs(d) <= 1e-9 * std::max(1.0, std::abs(q))) return std::nullopt;
     const QString inicio =
         d > 0 ? u"Atenção! Na aba exportação, a quantidade informada que será exportada está maior que a quantidade do item do Pedido! Quantidade exportada:"_s
               : u"Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do item do Pedido! Quantidade exportada:"_s;
