@@ -11,6 +11,7 @@
 #include "host/ServicosIntegracaoLocal.h"
 #include "orders/TF_HistoricoTransacaoPagamento.h"
 #include "platform/Connection.h"
+#include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "support/ConfiguracaoDaVez.h"
@@ -19,6 +20,7 @@
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimeZone>
 
@@ -137,8 +139,12 @@ TEST_F(Checkout, ALinkIsCreatedUpdatedReadAndDeleted)
     EXPECT_EQ(todas[0].basicaUsuario, "cliente-checkout") << "the client id trimmed, with its secret";
     EXPECT_EQ(todas[1].metodo, "POST");
     EXPECT_TRUE(todas[1].portadorAceito) << "the new token as bearer";
+    // Each value a currency field 21 wide: the blanks, then "R$" against the amount.
+    const QString descricao = u"PICANHA BOVINA RESFR -     10,500(KG) - "_s + QString(13, u' ') + u"R$628,95|CAIXA ISOPOR         -      2,400(KG) - "_s
+                              + QString(14, u' ') + u"R$37,04|"_s;
     EXPECT_EQ(QString::fromUtf8(todas[1].corpo),
-              uR"j({"Type":"Asset","name":"Pedido (6201)","description":"PICANHA BOVINA RESFR -     10,500(KG) - R$628,95|CAIXA ISOPOR         -      2,400(KG) - R$37,04|","showDescription":"true","price":"73259","weight":"12900","shipping":{"type":"Free"},"SoftDescriptor":"Pedido6201"})j"_s)
+              uR"j({"Type":"Asset","name":"Pedido (6201)","description":")j"_s + descricao
+                  + uR"j(","showDescription":"true","price":"73259","weight":"12900","shipping":{"type":"Free"},"SoftDescriptor":"Pedido6201"})j"_s)
         << "the raise of 10 % refreshed before the amount was read";
     EXPECT_EQ(pedido(16201), "lnk-1|https://pag.local/lnk-1|-|E|P");
     EXPECT_EQ(historico(16201), (QStringList{"A|1|732.59|https://pag.local/lnk-1|-|-"}));
@@ -199,7 +205,7 @@ TEST_F(Checkout, AResourceThatIsOffSendsNothing)
     ASSERT_EQ(r.resultado, "OK");
     EXPECT_EQ(QString::fromStdString(Json::parse(r.json.toStdString())["price"].get<std::string>()), "2201") << "20.01 raised 10 %, half away";
     EXPECT_TRUE(servico.chamadas().last().corpo.contains(R"("weight":"2001")")) << "2.0005 kg";
-    EXPECT_TRUE(servico.chamadas().last().corpo.contains(R"(LINGUICA TOSCANA     -      2,001(KG) - R$20,01|")"));
+    EXPECT_TRUE(servico.chamadas().last().corpo.contains(R"(LINGUICA TOSCANA     -      2,001(KG) -               R$20,01|")"));
     const QString link = pedido(16202).section(u'|', 0, 0);
 
     servico.limpaChamadas();
@@ -374,6 +380,30 @@ TEST_F(Checkout, FailuresWriteNothing)
     EXPECT_EQ(pedido(16207), antes) << "the order's card situation went back with the refused row";
 }
 
+// The product lines read the same whatever the session's numeric and money locales: group "."
+// and decimal ",", the currency field 21 wide.
+TEST_F(Checkout, TheProductLinesIgnoreTheSessionsLocale)
+{
+    const auto linhas = [this] {
+        return banco().scalar(QStringLiteral("SELECT descricao_produtos FROM tulva_ven.itens_link_checkout(16201)")).toString();
+    };
+    executa(QStringLiteral("SET lc_numeric = 'C'"));
+    executa(QStringLiteral("SET lc_monetary = 'C'"));
+    const QString emC = linhas();
+    const QStringList itens = emC.split(u'|', Qt::SkipEmptyParts);
+    ASSERT_EQ(itens.size(), 2) << emC.toStdString();
+    for (const QString& item : itens) {
+        EXPECT_EQ(item.size(), 20 + 3 + 10 + 7 + 21) << item.toStdString();
+        EXPECT_EQ(item.mid(23 + 10 + 7).trimmed().left(2), "R$") << item.toStdString();
+        EXPECT_TRUE(item.mid(23 + 10 + 7, 21).contains(u',')) << "decimal comma: " << item.toStdString();
+    }
+    executa(QStringLiteral("SET lc_numeric = 'C.utf8'"));
+    executa(QStringLiteral("SET lc_monetary = 'C.utf8'"));
+    EXPECT_EQ(linhas(), emC);
+    executa(QStringLiteral("RESET lc_numeric"));
+    executa(QStringLiteral("RESET lc_monetary"));
+}
+
 // The cancellation dialog's sequence through the system's peers: the link's payments read (the
 // order number taken from the reply), the transaction voided, the link deleted; then the
 // history window lists the order's rows offscreen, with every status text and a motive without
@@ -403,6 +433,11 @@ TEST_F(Checkout, TheCancellationSequenceAndTheHistoryWindow)
                TIMESTAMP '2026-12-01 10:00:00' + (8 - s) * interval '1 hour', TIMESTAMP '2026-12-01 09:00:00' + s * interval '1 minute',
                TIMESTAMP '2026-12-16 10:00:00', 1234.5 * s, s, CASE s WHEN 7 THEN '00' WHEN 3 THEN '99' END
           FROM generate_series(0, 8) s)"));
+    // Two events recorded at one DATA, the later event first: DATA_EVENTO orders them.
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data, data_evento, valor, status)
+        VALUES (1621020, 16210, 'V', TIMESTAMP '2026-12-02 08:00:00', TIMESTAMP '2026-12-02 07:30:00', 10, 2),
+               (1621021, 16210, 'P', TIMESTAMP '2026-12-02 08:00:00', TIMESTAMP '2026-12-02 07:10:00', 20, 1))"));
     orders::TF_HistoricoTransacaoPagamento janela;
     janela.SetSequencialPedido(16210);
     janela.show();
@@ -417,8 +452,14 @@ TEST_F(Checkout, TheCancellationSequenceAndTheHistoryWindow)
                                    "Pré-Autorização Crédito|Não Finalizado|7.407,00|", "|Cancelado|6.172,50|",
                                    "Cancelamento|Expirado|4.938,00|", "Captura de Valor|Negado|3.703,50|",
                                    "Consulta Faturamento|Pago|2.469,00|", "Consulta Pré-Autorização|Pendente|1.234,50|",
-                                   "Pré-Autorização Crédito|Chargeback|0,00|"}))
-        << "by DATA, the newest recorded last; status 0 and 8 read Chargeback";
+                                   "Pré-Autorização Crédito|Chargeback|0,00|", "Consulta Pré-Autorização|Pendente|20,00|",
+                                   "Captura de Valor|Pago|10,00|"}))
+        << "by DATA then DATA_EVENTO, the newest recorded last; status 0 and 8 read Chargeback";
+    QStringList titulos;
+    for (const platform::GridColumn& c : janela.grdHistorico->columns()) titulos << QStringLiteral("%1:%2").arg(c.title).arg(c.width);
+    EXPECT_EQ(titulos, (QStringList{"Operação:170", "Data:150", "Data Evento:150", "Vigência:150", "Valor:90", "Status:85", "Motivo:190"}));
+    EXPECT_EQ(janela.grdHistorico->horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
+    EXPECT_EQ(janela.Q_Historico->field("VALOR").displayFormat, ",0.00");
     test::SalvaRetrato(janela, QStringLiteral("historico-transacao-pagamento.png"));
 }
 
