@@ -51,11 +51,15 @@ protected:
     {
         // No secret, password or token in the log.
         const platform::Result r = banco().exec(QStringLiteral("SELECT json_envio || json_retorno || mensagem_retorno FROM tulva_mat.integracao_log"));
-        const QString token = banco().scalar(QStringLiteral("SELECT token FROM tulva_mat.integracao_api WHERE id_integracao_api = 162")).toString();
+        QStringList tokens = servico.tokensCheckout();
+        tokens << banco().scalar(QStringLiteral("SELECT token FROM tulva_mat.integracao_api WHERE id_integracao_api = 162")).toString();
         for (int i = 0; i < r.rowCount(); ++i) {
-            EXPECT_FALSE(r.value(i, 0).toString().contains(kSegredo));
-            if (!token.isEmpty()) {
-                EXPECT_FALSE(r.value(i, 0).toString().contains(token));
+            const QString linha = r.value(i, 0).toString();
+            EXPECT_FALSE(linha.contains(kSegredo));
+            for (const QString& token : tokens) {
+                if (!token.isEmpty()) {
+                    EXPECT_FALSE(linha.contains(token)) << "a token issued in this test";
+                }
             }
         }
     }
@@ -150,7 +154,7 @@ TEST_F(Checkout, ALinkIsCreatedUpdatedReadAndDeleted)
     EXPECT_EQ(historico(16201), (QStringList{"A|1|732.59|https://pag.local/lnk-1|-|-"}));
     EXPECT_LE(minutosDe(ultimo(16201, "vigencia_autorizacao").toDateTime(), QDateTime::currentDateTime().addSecs(360 * 3600)), 2);
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT destinatario || ' ' || assunto || ' ' || mensagem FROM tulva.notificacao WHERE chave = '16201'")).toString(),
-              "compras@aurora.example Pedido 6201: link de pagamento Pague o pedido 6201 em https://pag.local/lnk-1");
+              "compras@ibiraputa.example Pedido 6201: link de pagamento Pague o pedido 6201 em https://pag.local/lnk-1");
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT identificador || ' ' || chave || ' ' || situacao FROM tulva_mat.integracao_log ORDER BY id_integracao_log DESC LIMIT 1")).toString().toStdString(),
               "INCLUSÃO 16201 Integração Concluida");
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_api WHERE id_integracao_api = 162 AND validade_token > localtimestamp + interval '15 minutes'")).toInt(), 1)
@@ -378,6 +382,59 @@ TEST_F(Checkout, FailuresWriteNothing)
     admin->execute(QStringLiteral("DROP FUNCTION public.recusa_historico_teste()"));
     EXPECT_TRUE(recusada.contains(u"histórico recusado")) << recusada.toStdString();
     EXPECT_EQ(pedido(16207), antes) << "the order's card situation went back with the refused row";
+}
+
+// A link's payments are recorded with replication on: a history row refused after the order's
+// row was written leaves both as they were, and the next reading records normally.
+TEST_F(Checkout, ALinksPaymentsRefusedHalfWayLeaveNothing)
+{
+    servico.definePagamentoLink(QStringLiteral("lnk-16205"), {QStringLiteral("DENIED"), 55000, QString()});
+    const QString antes = pedido(16205);
+    const QStringList historicoAntes = historico(16205);
+    const auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(QStringLiteral(R"(CREATE FUNCTION public.recusa_historico_link() RETURNS trigger LANGUAGE plpgsql AS $$
+                                     BEGIN RAISE EXCEPTION 'histórico do link recusado'; END $$)"));
+    admin->execute(QStringLiteral("CREATE TRIGGER recusa_historico_link BEFORE INSERT ON tulva_ven.historico_transacao_cartao"
+                                  " FOR EACH ROW EXECUTE FUNCTION public.recusa_historico_link()"));
+    const QString recusada = chama(&TCieloCheckout::ConsultarPagamentoIDLink, 16205).resposta;
+    admin->execute(QStringLiteral("DROP TRIGGER recusa_historico_link ON tulva_ven.historico_transacao_cartao"));
+    admin->execute(QStringLiteral("DROP FUNCTION public.recusa_historico_link()"));
+    EXPECT_TRUE(recusada.contains(u"histórico do link recusado")) << recusada.toStdString();
+    EXPECT_EQ(pedido(16205), antes) << "the order number and situations went back with the refused row";
+    EXPECT_EQ(historico(16205), historicoAntes);
+    ASSERT_EQ(chama(&TCieloCheckout::ConsultarPagamentoIDLink, 16205).resposta, "OK");
+    EXPECT_EQ(pedido(16205).section(u'|', 3, 4), "C|R");
+    EXPECT_EQ(historico(16205).size(), historicoAntes.size() + 1);
+}
+
+// The call's log is a record only: a log row the database refuses leaves the call's answer "OK".
+TEST_F(Checkout, ALogThatCannotBeWrittenLeavesTheAnswer)
+{
+    servico.defineLinkCheckout(QStringLiteral("lnk-16206"), 55000);
+    const int linhas = banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_log")).toInt();
+    const auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(QStringLiteral(R"(CREATE FUNCTION public.recusa_log_teste() RETURNS trigger LANGUAGE plpgsql AS $$
+                                     BEGIN RAISE EXCEPTION 'log recusado'; END $$)"));
+    admin->execute(QStringLiteral("CREATE TRIGGER recusa_log_teste BEFORE INSERT ON tulva_mat.integracao_log"
+                                  " FOR EACH ROW EXECUTE FUNCTION public.recusa_log_teste()"));
+    const Resultado r = chama(&TCieloCheckout::ConsultarLinkPagamento, 16206);
+    admin->execute(QStringLiteral("DROP TRIGGER recusa_log_teste ON tulva_mat.integracao_log"));
+    admin->execute(QStringLiteral("DROP FUNCTION public.recusa_log_teste()"));
+    EXPECT_EQ(r.resposta, "OK") << r.json.toStdString();
+    EXPECT_EQ(chamadas().last(), "GET /checkout/products/lnk-16206");
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_log")).toInt(), linhas);
+}
+
+// The link's "expirationDate" is the provider's UTC: the authorisation runs to its local time.
+TEST_F(Checkout, TheLinksExpirationDateIsReadAsUtc)
+{
+    servico.responde(QStringLiteral("/checkout/products"),
+                     {201, R"({"id":"lnk-90","shortUrl":"https://pag.local/lnk-90","price":"2201","expirationDate":"2026-12-20T15:30:00"})"});
+    const Resultado r = chama(&TCieloCheckout::CriarLinkPagamento, 16202);
+    servico.restaura(QStringLiteral("/checkout/products"));
+    ASSERT_EQ(r.resposta, "OK") << r.json.toStdString();
+    EXPECT_EQ(ultimo(16202, "vigencia_autorizacao").toDateTime(), QDateTime(QDate(2026, 12, 20), QTime(15, 30), QTimeZone::utc()).toLocalTime());
+    EXPECT_EQ(pedido(16202).section(u'|', 0, 1), "lnk-90|https://pag.local/lnk-90");
 }
 
 // The product lines read the same whatever the session's numeric and money locales: group "."
