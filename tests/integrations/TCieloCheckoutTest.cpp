@@ -15,6 +15,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "support/ConfiguracaoDaVez.h"
+#include "support/LinhasHistoricoCartao.h"
 #include "support/Retrato.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -500,11 +501,7 @@ TEST_F(Checkout, TheCancellationSequenceAndTheHistoryWindow)
     janela.show();
     QTRY_VERIFY_WITH_TIMEOUT(janela.Q_Historico->active(), 10000);
     EXPECT_EQ(janela.windowTitle(), "Histórico Transação Pagamento");
-    QStringList linhas;
-    platform::Query& q = *janela.Q_Historico;
-    for (q.first(); !q.eof(); q.next())
-        linhas << QStringLiteral("%1|%2|%3|%4").arg(q.field("OPERACAO").asString(), q.field("STATUS").asString(),
-                                                    q.field("VALOR").displayText(), q.field("MOTIVO").asString());
+    const QStringList linhas = test::LinhasHistoricoCartao(*janela.Q_Historico);
     EXPECT_EQ(linhas, (QStringList{"Cancelamento|Chargeback|9.876,00|", "Consulta Faturamento|Autorizado|8.641,50|Transação autorizada",
                                    "Pré-Autorização Crédito|Não Finalizado|7.407,00|", "|Cancelado|6.172,50|",
                                    "Cancelamento|Expirado|4.938,00|", "Captura de Valor|Negado|3.703,50|",
