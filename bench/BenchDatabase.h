@@ -19,6 +19,8 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <functional>
@@ -184,6 +186,17 @@ inline QString TextoComParametros(platform::Query& consulta)
     std::map<QString, QString> valores;
     for (const platform::SqlParam& p : platform::findSqlParams(sql)) valores[p.name.toUpper()] = literal(consulta.param(p.name).value());
     return WithValues(sql, valores);
+}
+
+// The first argument, when it is a number, is the run's size: it goes into tamanho and is taken
+// off, so that Google Benchmark reads only its own options.
+inline void TiraTamanho(int& argc, char** argv, int& tamanho)
+{
+    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
+        tamanho = std::atoi(argv[1]);
+        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+        --argc;
+    }
 }
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})
