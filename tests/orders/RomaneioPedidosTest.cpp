@@ -7,12 +7,11 @@
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "support/SegundaSessao.h"
 #include "orders/shipping/RomaneioPedidos.h"
 
 #include <QTest>
 
-#include <atomic>
-#include <thread>
 
 using namespace tulva;
 using namespace tulva::orders::shipping;
@@ -246,7 +245,7 @@ protected:
     }
     void TearDown() override
     {
-        if (fio_.joinable()) fio_.join();
+        segunda_.termina();
         a_->execute("ROLLBACK");
         limpa();
     }
@@ -256,8 +255,7 @@ protected:
         a_->execute("DELETE FROM tulva_ven.romaneio WHERE sequencial_romaneio IN (-87, -88)");
     }
     std::unique_ptr<platform::Connection> a_, b_;
-    std::thread fio_;
-    std::atomic<bool> terminou_{false};
+    test::SegundaSessao segunda_;
 };
 
 TEST_F(DuasSessoesRomaneio, AssigningOneOrderToTwoRomaneiosTheSecondLeavesIt)
@@ -266,25 +264,11 @@ TEST_F(DuasSessoesRomaneio, AssigningOneOrderToTwoRomaneiosTheSecondLeavesIt)
     a_->execute("BEGIN");
     ASSERT_EQ(AtribuiPedidos(*a_, -87, {{-87, 1}}, aceita).atribuidos.size(), 1u);
     ResultadoAtribuicao segunda;
-    std::string falhou;
-    fio_ = std::thread([&] {
-        try {
-            segunda = AtribuiPedidos(*b_, -88, {{-87, 1}}, aceita);
-        } catch (const std::exception& e) {
-            falhou = e.what();
-        }
-        terminou_ = true;
-    });
-    auto vigia = test::TestDatabase::instance().connect();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return terminou_.load()
-               || vigia->scalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
-                                " AND query LIKE '%SET sequencial_romaneio%' AND datname = current_database()").toInt() > 0;
-    }, 30000));
-    EXPECT_FALSE(terminou_.load()) << "the second session did not wait for the first: " << falhou;
+    EXPECT_TRUE(segunda_.inicia([&] { segunda = AtribuiPedidos(*b_, -88, {{-87, 1}}, aceita); }, "SET sequencial_romaneio"))
+        << "the second session did not wait for the first: " << segunda_.falha();
     a_->execute("COMMIT");
-    fio_.join();
-    EXPECT_EQ(falhou, "");
+    segunda_.termina();
+    EXPECT_EQ(segunda_.falha(), "");
     EXPECT_TRUE(segunda.atribuidos.empty());
     EXPECT_EQ(segunda.outraSessao, (std::vector<double>{-87}));
     EXPECT_EQ(a_->scalar("SELECT sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = -87").toInt(), -87)
