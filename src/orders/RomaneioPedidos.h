@@ -33,7 +33,8 @@ struct PedidosParaRomaneio {
 };
 
 // The call point of the romaneio windows: the shipping code registers the function that creates
-// the window for the hand-over, shows it modally and releases it. Until one is registered the
+// the window for the hand-over, shows it modally and releases it
+// (shipping::RegistraJanelasRomaneio, called by the library's start-up). Until one is registered the
 // list's "&Gerar Romaneio" stays disabled. Registering an empty function removes it.
 using JanelaRomaneio = std::function<void(const PedidosParaRomaneio&)>;
 void RegistraJanelaRomaneio(JanelaRomaneio janela);

@@ -7,6 +7,7 @@
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "orders/RomaneioPedidos.h"
 #include "orders/shipping/RomaneioPedidos.h"
 
 #include <QTest>
@@ -30,7 +31,7 @@ protected:
     platform::Result oferecidos(Variante v, int filtrarData = 1, const QString& troca = {})
     {
         QString sql = SqlPedidosOferecidos(v, Modo::Regiao, false);
-        if (!troca.isEmpty()) sql.replace(QString::fromUtf8(kMarcaFiltroPedidos), troca);
+        if (!troca.isEmpty()) sql.replace(orders::kMarcaFiltroPedidos.texto(), troca);
         platform::Params p{{"CODIGO_EMPRESA", 1}, {"DATA", QDate(2026, 2, 1)}, {"DATA_FINAL", QDate(2026, 2, 28)},
                            {"SEQUENCIAL_REGIAO_VENDA", 0}};
         if (v == Variante::Romaneio) p.bind("FILTRAR_DATA", filtrarData).bind("VISUALIZA_PEDIDOS_USUARIO", 0);
@@ -98,11 +99,11 @@ TEST_F(Romaneios, OfferedListsOfBothWindows)
     const auto c = oferecidos(Variante::Carregamento);
     EXPECT_EQ(chaves(c), (QList<int>{8701, 8702, 8703, 8704, 8705, 8706, 8707, 8709}));
     EXPECT_EQ(c.columnIndex("descricao_composicao"), -1);
-    EXPECT_FALSE(SqlPedidosOferecidos(Variante::Carregamento, Modo::Equipe, false).contains(kMarcaFiltroPedidos));
+    EXPECT_FALSE(SqlPedidosOferecidos(Variante::Carregamento, Modo::Equipe, false).contains(orders::kMarcaFiltroPedidos.texto()));
 
     // A hand-over under key 2 shows exactly those orders, whatever their emission date.
     frame::GravaClausulaInNumeros(banco(), 2, {8708, 8702, 8707});
-    EXPECT_EQ(chaves(oferecidos(Variante::Romaneio, 0, QString::fromUtf8(kFiltroPedidosClausulaIn))), (QList<int>{8702, 8708}));
+    EXPECT_EQ(chaves(oferecidos(Variante::Romaneio, 0, orders::kFiltroPedidosChave2.texto())), (QList<int>{8702, 8708}));
 }
 
 TEST_F(Romaneios, BuiltAddedReorderedEmptiedAndSent)

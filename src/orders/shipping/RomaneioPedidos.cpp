@@ -1,6 +1,8 @@
 // The romaneio lists' statements and the romaneio's writes on the database.
 #include "orders/shipping/RomaneioPedidos.h"
 
+#include "orders/RomaneioPedidos.h"
+
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
 #include "platform/Connection.h"
@@ -133,7 +135,7 @@ lista AS (
         s += u"     AND PEDIDO.data_entrega >= CAST(:DATA_INICIAL_FILTRO AS date) AND PEDIDO.data_entrega < CAST(:DATA_FINAL_FILTRO AS date) + 1\n"_s;
     if (romaneio)
         s += u"     AND (CAST(:VISUALIZA_PEDIDOS_USUARIO AS integer) <> 1 OR PEDIDO.usuario_digitacao = tulva.usuario_banco())\n"_s;
-    if (romaneio && !filtroEntrega) s += u"     "_s + QString::fromUtf8(kMarcaFiltroPedidos) + u"\n"_s;
+    if (romaneio && !filtroEntrega) s += u"     "_s + orders::kMarcaFiltroPedidos.texto() + u"\n"_s;
     s += u"),"_s + CteItens(v);
     s += u"SELECT p.*,"_s + ColunasExibicao(v) + u"\n  FROM lista p\n  JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido"_s
          + JuncoesExibicao(!romaneio || modo == Modo::Equipe);

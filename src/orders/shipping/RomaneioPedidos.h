@@ -29,11 +29,8 @@ namespace tulva::orders::shipping {
 // The program comment the statements of a window carry.
 QString Prg(Variante variante);
 
-// The marker the order list replaces by its hand-over under key 2 (only the offered list of
-// "Adiciona Pedido ao Romaneio" carries it).
-inline constexpr const char* kMarcaFiltroPedidos = "/*FILTRO_PEDIDOS*/";
-inline constexpr const char* kFiltroPedidosClausulaIn =
-    " AND EXISTS (SELECT 1 FROM TULVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ";
+// Only the offered list of "Adiciona Pedido ao Romaneio" carries the marker the order list
+// replaces by its hand-over under key 2 (orders::kMarcaFiltroPedidos, orders/RomaneioPedidos.h).
 
 enum class Modo { Equipe, Regiao };
 
