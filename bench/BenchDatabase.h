@@ -121,6 +121,24 @@ inline double StepPeakMemoryMb()
     return -1;
 }
 
+// The closing benchmark of a run measured at several sizes beside its COPY anchor: for each size
+// the step's seconds, the anchor's and their ratio, as the counters "<name>_s_<n>", "copy_s_<n>"
+// and "<name>_x_copy_<n>".
+inline void RazoesPorTamanho(benchmark::State& state, const std::string& nome, const std::map<int64_t, double>& passo,
+                             const std::map<int64_t, double>& copia)
+{
+    for (auto _ : state) {
+    }
+    for (const auto& [tamanho, segundos] : passo) {
+        const std::string n = std::to_string(tamanho);
+        const auto c = copia.find(tamanho);
+        const double ancora = c == copia.end() ? 0 : c->second;
+        state.counters[nome + "_s_" + n] = segundos;
+        state.counters["copy_s_" + n] = ancora;
+        state.counters[nome + "_x_copy_" + n] = ancora > 0 ? segundos / ancora : 0;
+    }
+}
+
 // A window's step timed in turns with its anchor: each iteration runs `passo` (timed), then,
 // outside the benchmark's time, the anchor's psql commands once more; on a loaded machine the
 // ratio of the two sums compares runs made side by side. The two sums in milliseconds.

@@ -90,17 +90,7 @@ void AbreHistorico(benchmark::State& state)
     state.counters["rows"] = double(linhas);
 }
 
-void Razoes(benchmark::State& state)
-{
-    for (auto _ : state) {
-    }
-    for (const auto& [eventos, segundos] : gJanela) {
-        const std::string n = std::to_string(eventos);
-        state.counters["window_s_" + n] = segundos;
-        state.counters["copy_s_" + n] = gCopia[eventos];
-        state.counters["window_x_copy_" + n] = gCopia[eventos] > 0 ? segundos / gCopia[eventos] : 0;
-    }
-}
+void Razoes(benchmark::State& state) { bench::RazoesPorTamanho(state, "window", gJanela, gCopia); }
 
 } // namespace
 

@@ -133,17 +133,7 @@ void Viagem(benchmark::State& state)
     state.counters["copy_mchars"] = double(copia) / 1e6;
 }
 
-void Razoes(benchmark::State& state)
-{
-    for (auto _ : state) {
-    }
-    for (const auto& [itens, segundos] : gViagem) {
-        const std::string n = std::to_string(itens);
-        state.counters["trip_s_" + n] = segundos;
-        state.counters["copy_s_" + n] = gCopia[itens];
-        state.counters["trip_x_copy_" + n] = gCopia[itens] > 0 ? segundos / gCopia[itens] : 0;
-    }
-}
+void Razoes(benchmark::State& state) { bench::RazoesPorTamanho(state, "trip", gViagem, gCopia); }
 
 } // namespace
 

@@ -125,17 +125,7 @@ void Documento(benchmark::State& state)
     state.counters["order_mchars"] = double(texto) / 1e6;
 }
 
-void Razoes(benchmark::State& state)
-{
-    for (auto _ : state) {
-    }
-    for (const auto& [caixas, segundos] : gDocumento) {
-        const std::string n = std::to_string(caixas);
-        state.counters["document_s_" + n] = segundos;
-        state.counters["copy_s_" + n] = gCopia[caixas];
-        state.counters["document_x_copy_" + n] = gCopia[caixas] > 0 ? segundos / gCopia[caixas] : 0;
-    }
-}
+void Razoes(benchmark::State& state) { bench::RazoesPorTamanho(state, "document", gDocumento, gCopia); }
 
 } // namespace
 

@@ -108,17 +108,7 @@ void Reclassificacao(benchmark::State& state)
     state.counters["json_bytes"] = double(bytes);
 }
 
-void Razoes(benchmark::State& state)
-{
-    for (auto _ : state) {
-    }
-    for (const auto& [lotes, segundos] : gDocumento) {
-        const std::string n = std::to_string(lotes);
-        state.counters["document_s_" + n] = segundos;
-        state.counters["copy_s_" + n] = gCopia[lotes];
-        state.counters["document_x_copy_" + n] = gCopia[lotes] > 0 ? segundos / gCopia[lotes] : 0;
-    }
-}
+void Razoes(benchmark::State& state) { bench::RazoesPorTamanho(state, "document", gDocumento, gCopia); }
 
 } // namespace
 

@@ -85,8 +85,10 @@ $$;
 -- 0), else its quantity. A line: the product's first 20 characters padded to 20, " - ", its
 -- weight with three decimals (shipped and packed "L": its weighed weight, else its quantity; any
 -- other by unit: quantity times the average weight; else its quantity), "(KG) - ", its value
--- (TULVA_VEN.VALOR_ITEM_PEDIDO) as "R$" and the amount, and "|"; the lines joined by ",", cut to
--- 512 characters, "|," read "|". Group "." and decimal "," whatever the server's locale.
+-- (TULVA_VEN.VALOR_ITEM_PEDIDO) as a currency field 21 characters wide: a blank for the sign, ten
+-- for "R$" and the blanks before it, ten for the amount (so 1.234,50 reads 11 blanks, "R$1.234,50"),
+-- and "|"; the lines joined by ",", cut to 512 characters, "|," read "|". The cut falls where the
+-- fixed widths put it. Group "." and decimal "," whatever the server's locale.
 CREATE OR REPLACE FUNCTION tulva_ven.numero_checkout(p_valor numeric, p_mascara text)
 RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
   SELECT translate(to_char(p_valor, p_mascara), ',.', '.,')
@@ -111,8 +113,8 @@ LANGUAGE sql STABLE AS $$
      WHERE i.sequencial_pedido = p_sequencial_pedido)
   SELECT coalesce(sum(peso), 0),
          replace(substr(string_agg(rpad(substr(coalesce(descricao, ''), 1, 20), 20) || ' - '
-                                   || tulva_ven.numero_checkout(peso_linha, '9,999.000') || '(KG) - R$'
-                                   || ltrim(tulva_ven.numero_checkout(round(valor, 2), '999,999.00')) || '|',
+                                   || tulva_ven.numero_checkout(peso_linha, '9,999.000') || '(KG) - '
+                                   || lpad('R$' || ltrim(tulva_ven.numero_checkout(round(valor, 2), '999,999.00')), 21) || '|',
                                    ',' ORDER BY sequencial_item_pedido), 1, 512), '|,', '|')
     FROM itens
 $$;

@@ -489,6 +489,12 @@ int ServicosIntegracaoLocal::tokensEmitidos() const
     return estado_->checkout ? int(estado_->checkout->tokens.size()) : 0;
 }
 
+QStringList ServicosIntegracaoLocal::tokensCheckout() const
+{
+    std::lock_guard trava(estado_->mutex);
+    return estado_->checkout ? estado_->checkout->tokens : QStringList();
+}
+
 QStringList ServicosIntegracaoLocal::linksCheckout() const
 {
     std::lock_guard trava(estado_->mutex);

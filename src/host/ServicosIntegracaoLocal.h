@@ -138,6 +138,8 @@ public:
     // A link the provider holds already (one made before this stand-in started).
     void defineLinkCheckout(const QString& idLink, qint64 centavos);
     int tokensEmitidos() const;
+    // The checkout's tokens issued, in order (a test looks for each of them where none may be).
+    QStringList tokensCheckout() const;
     QStringList linksCheckout() const; // the links held, by id
 
 private:

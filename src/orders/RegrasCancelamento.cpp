@@ -1,9 +1,7 @@
 // The order cancel's card step: the checkout transaction cancelled and the payment link deleted before the order is.
 #include "orders/RegrasCancelamento.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
+#include "frame/CamposJson.h"
 
 #include <exception>
 #include <optional>
@@ -12,16 +10,6 @@ namespace tulva::orders {
 
 using namespace Qt::StringLiterals;
 using fiscal_docs::integrations::RespostaCartao;
-
-QString getCamposJsonString(const QString& json, const QString& campo)
-{
-    const QJsonDocument d = QJsonDocument::fromJson(json.toUtf8());
-    if (!d.isObject()) return {};
-    const QJsonValue v = d.object().value(campo);
-    if (v.isString()) return v.toString();
-    if (v.isDouble()) return QString::number(v.toDouble(), 'f', 0);
-    return {};
-}
 
 DesfechoCartao CancelaLinkPagamentoCartao(const CartaoPedido& c, const QString& pedido, fiscal_docs::integrations::Integracoes& integracoes)
 {
@@ -44,7 +32,7 @@ DesfechoCartao CancelaLinkPagamentoCartao(const CartaoPedido& c, const QString& 
         if (auto erro = chama(u"Erro cancelamento Cielo (ConsultarPagamentoIDLink) \\r"_s,
                               &fiscal_docs::integrations::Integracoes::ConsultarPagamentoIDLink, r))
             return {false, *erro};
-        if (r.resultado == u"OK") numero = getCamposJsonString(r.json, u"orderNumber"_s);
+        if (r.resultado == u"OK") numero = frame::getCamposJsonString(r.json, u"orderNumber"_s);
     }
     if (!numero.isEmpty()) {
         if (auto erro = chama(u"Erro cancelamento Cielo (CancelarTransacao) \\r"_s, &fiscal_docs::integrations::Integracoes::CancelarTransacao, r))

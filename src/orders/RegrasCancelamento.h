@@ -34,7 +34,4 @@ struct DesfechoCartao {
 DesfechoCartao CancelaLinkPagamentoCartao(const CartaoPedido& cartao, const QString& pedido,
                                           fiscal_docs::integrations::Integracoes& integracoes);
 
-// The named field of a JSON text (empty when the text or the field is missing).
-QString getCamposJsonString(const QString& json, const QString& campo);
-
 } // namespace tulva::orders

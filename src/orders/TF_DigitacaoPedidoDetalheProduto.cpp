@@ -5,6 +5,7 @@
 #include "orders/TF_DigitacaoPedidoDetalhe.h"
 #include "orders/RegrasCabecalhoPedido.h"
 #include "orders/prices/RegrasPrecoItem.h"
+#include "orders/shipping/PaginasExpedicaoItem.h"
 #include "frame/Biblioteca.h"
 #include "frame/Controles.h"
 #include "frame/Recusa.h"
@@ -157,6 +158,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
         tabObs = obs.widget();
         DBMemo_Obs = obs.memo(u"DBMemo_Obs"_s, f("OBSERVACAO"));
     }
+    expedicao = new shipping::PaginasExpedicaoItem(*this, ui, corpo);
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->setVisible(false);
     FirstTabField = Codigo_Produto;
 
@@ -285,6 +287,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
         if (a.fechado == 1) DBEdit2->setEnabled(false);
     }
     HabilitaFormaExpedicao();
+    expedicao->Abertura();
     if (editando() && DBEdit2->isEnabled()) DBEdit2->setFocus(Qt::OtherFocusReason);
 }
 
@@ -800,6 +803,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
         frame::MostraRecusa(this, {u"Informe os dados antes de gravar !"_s, {}, {}, QMessageBox::Warning, {}});
     }
     Valor_Total();
+    expedicao->validaQuantidadeExpIndireta();
     Gravou = true;
     try {
         TF_DetailGrid5::B_GravaClick();
@@ -820,6 +824,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
     }
     // The next row takes a product; a stored item refused here keeps its product locked.
     const bool produtoLivre = Codigo_Produto->isEnabled();
+    expedicao->validaQuantidadeExpIndireta();
     Codigo_Produto->setEnabled(true);
     Valor_Total();
     try {
@@ -850,6 +855,12 @@ void TF_DigitacaoPedidoDetalheProduto::closeEvent(QCloseEvent* event)
 
 bool TF_DigitacaoPedidoDetalheProduto::FechaRegistro()
 {
+    // The indirect export's notes must add up to the item: its message keeps the window open.
+    try {
+        expedicao->validaQuantidadeExpIndireta();
+    } catch (const platform::Abort&) {
+        return false;
+    }
     platform::Query& itens = *pedido.Q_Item_Pedido;
     if (platform::Field* quantidade = itens.active() ? itens.findField(u"QUANTIDADE"_s) : nullptr)
         quantidade->displayFormat = u"###,###,##0.000"_s;
@@ -1125,11 +1136,16 @@ void TF_DigitacaoPedidoDetalheProduto::CodigoProdutoClienteAnterior()
 void TF_DigitacaoPedidoDetalheProduto::ComissaoAbertura()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->setVisible(false);
+    // The user's row, read once a show: the commission rights here, the expedition page's rights
+    // for its own opening.
     const platform::Result f = pedido.banco().exec(uR"(
-        SELECT coalesce(permite_visualizar_comissao, 0), coalesce(modo_alteracao_comissao, 0)
+        SELECT coalesce(permite_visualizar_comissao, 0), coalesce(modo_alteracao_comissao, 0),
+               coalesce(visualiza_criterio_expedicao, 0), coalesce(permite_desativar_validacao, 0)
           FROM tulva_rh.funcionario WHERE upper(trim(username)) = upper(tulva.usuario_banco()) LIMIT 1)"_s);
     PermiteVisualizarComissao = f.rowCount() ? f.value(0, 0).toInt() : 0;
     ModoAlteracaoComissao = f.rowCount() ? f.value(0, 1).toInt() : 0;
+    VisualizaCriterioExpedicao = f.rowCount() ? f.value(0, 2).toInt() : 0;
+    PermiteDesativarValidacao = f.rowCount() ? f.value(0, 3).toInt() : 0;
     if (!editando()) return;
     const platform::Result c = LeComissao();
     const int altera = c.rowCount() ? c.value(0, 3).toInt() : 0;

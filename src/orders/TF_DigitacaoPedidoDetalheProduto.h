@@ -28,6 +28,9 @@ class TNumEdit;
 namespace tulva::orders {
 
 class TF_DigitacaoPedidoDetalhe;
+namespace shipping {
+class PaginasExpedicaoItem;
+}
 
 // "Detalhe Itens" (TF_DetailGrid5): one item of the order over the order detail's Q_Item_Pedido
 // (its MainTable), every control bound to DSQ_Item_Pedido. The page "Geral" holds the product,
@@ -46,6 +49,8 @@ public:
     QWidget* TabSheet1 = nullptr;  // "Geral"
     QWidget* TabSheet3 = nullptr;  // "Critério Faturamento"
     QWidget* tabObs = nullptr;     // "Observação"
+    // The pages "Critério Expedição" and "Exportação" with the item's reservations (shipping/).
+    shipping::PaginasExpedicaoItem* expedicao = nullptr;
     // The item's own price table (shown by MULTI_TABELA_APP_PEDIDO): the tables the order may take
     // of the order's unit variation (and negotiated quantity), over Q_TabelaPreco.
     QWidget* pnlTabelaPreco = nullptr;
@@ -116,6 +121,8 @@ public:
     double OldComissao = 0;
     int PermiteVisualizarComissao = 0;
     int ModoAlteracaoComissao = 0;
+    int VisualizaCriterioExpedicao = 0; // the expedition criteria tab shown
+    int PermiteDesativarValidacao = 0;  // "Desativar Validação da Ordem de Venda" offered
 
     // The item's prices: the item's price table, whether its table lets the user set the price
     // (AlteraPreco), the table or minimum price last found (shown in the label).

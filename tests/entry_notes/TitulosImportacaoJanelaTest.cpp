@@ -28,11 +28,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace tulva;
@@ -68,8 +72,8 @@ const char* const kAdiantamentos[] = {
     "(92009, 91, 'MT-9', 'M', 9111, '2026-11-04', '2026-11-08', 600, '2026-11-08', 'A')",
     "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago) VALUES "
     "(92071, 92007, 400, 400)",
-    "INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (id_pagamento_tit_com_adiantamento, sequencial_titulo_pagar, "
-    "sequencial_titulo_adiantamento, valor) VALUES (92081, 92009, 92008, 300)",
+    "INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, sequencial_titulo_adiantamento, "
+    "valor_pago, data_baixa) VALUES (92009, 92008, 300, '2026-11-09')",
     "INSERT INTO tulva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, sequencial_titulo_pagar, "
     "valor_adiantamento) VALUES (92082, 91, 92008, 600)",
     "INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, data_baixa) "
@@ -162,6 +166,7 @@ TEST_F(TitulosImportacao, FamilyAdvancesThroughTheDialogWithItsRefusals)
     ui.onModal([&](QDialog& dialogo) {
         auto& d = dynamic_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3&>(dialogo);
         EXPECT_EQ(d.windowTitle(), u"Titulo Adiantamento"_s);
+        EXPECT_EQ(d.DBGrid1->horizontalHeader()->defaultAlignment(), Qt::AlignCenter) << "the column titles centred";
         EXPECT_DOUBLE_EQ(d.rVALOR_TOTAL, 3331.20);
         // The issuer's, its head office's at 90 and the other branch's at 93, earliest due first.
         EXPECT_EQ(Oferecidos(m), (QStringList{u"AD-1 500.00"_s, u"AD-2 300.00"_s, u"AD-3 4000.00"_s, u"AD-4 200.00"_s}));
@@ -298,7 +303,14 @@ TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
     janela.edt_Data->setDate(QDate(2026, 12, 10));
     // An unknown category: refused, nothing of it taken.
     janela.edt_CategoriaEntrada->setText(u"9999"_s);
-    EXPECT_THROW(janela.edt_CategoriaEntradaExit(), platform::Error);
+    janela.edt_Data->setFocus();
+    try {
+        janela.edt_CategoriaEntradaExit();
+        ADD_FAILURE() << "an unknown category taken";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.message(), u"Categoria de entrada não cadastrada"_s);
+    }
+    EXPECT_EQ(janela.focusWidget(), janela.edt_CategoriaEntrada) << "the focus back to the category";
     EXPECT_EQ(m.old_Categoria, 0);
     EXPECT_TRUE(m.SeqCategoriaEntrada.isNull());
     // The purchase category maps the items; the return category then sets flags and panels only.
@@ -472,7 +484,8 @@ TEST_F(TitulosImportacao, AnimalOrdersAddedTwiceRemovedOnYesAndEmptiedByTheCateg
              "INSERT INTO tulva_ven.entidade (id_entidade, nome, codigo_entidade, cpf_cnpj, uf) VALUES "
              "(9301, 'JOSE DO GADO', 9301, '52998224725', 'MS')",
              "INSERT INTO tulva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (9311, 9301)",
-             "INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome) VALUES (9321, 9301, 'FAZENDA BOA VISTA')",
+             "INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome, descricao) "
+             "VALUES (9321, 9301, 'BOA VISTA', 'FAZENDA BOA VISTA')",
              "INSERT INTO tulva_pec.ordem_compra_gado (id_ordem_compra_gado, valor_total, sequencial_propriedade_rural, data_emissao) VALUES "
              "(9331, 15000, 9321, '2026-12-01'), (9332, 8000.50, 9321, '2026-12-05'), (9333, 0, 9321, '2026-12-06')",
              // Animal orders and occurrence reports both asked: the animal orders win.
@@ -521,6 +534,83 @@ TEST_F(TitulosImportacao, AnimalOrdersAddedTwiceRemovedOnYesAndEmptiedByTheCateg
     EXPECT_EQ(ui.texts().last(), u"Confirma exclusão do registro selecionado?"_s);
     janela.edt_CategoriaEntradaExit();
     EXPECT_EQ(m.RxMemoryOcAnimais.recordCount(), 0) << "each category step with items empties the list";
+}
+
+TEST_F(TitulosImportacao, MappingColumnsClosedUnderAutomaticTaxes)
+{
+    banco_->execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92001 AND 92009"_s);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    Carrega(janela, "nfe400_mapeamento.xml");
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    janela.edt_CategoriaEntradaExit();
+    // The twelve mapping columns: read-only with their buttons off while automatic taxes apply,
+    // back as built when they no longer do.
+    const QStringList mapeamento = {u"CfopPara"_s, u"IcmsPara"_s, u"AliquotaIcms"_s, u"IpiPara"_s, u"AliquotaIPI"_s, u"CofinsPara"_s,
+                                    u"AliquotaPis"_s, u"AliquotaCofins"_s, u"CfopDe"_s, u"IcmsDe"_s, u"IpiDe"_s, u"CofinsDe"_s};
+    const auto estado = [&] {
+        QStringList l;
+        for (const platform::GridColumn& c : janela.cxGrid1->columns())
+            if (mapeamento.contains(c.fieldName)) l << u"%1 %2%3"_s.arg(c.fieldName).arg(c.readOnly ? u"ro"_s : u"rw"_s)
+                                                           .arg(c.buttonEnabled ? u" btn"_s : QString());
+        return l;
+    };
+    const QStringList construidas = estado();
+    ASSERT_FALSE(construidas.isEmpty());
+    EXPECT_TRUE(construidas.join(u' ').contains(u"rw"_s)) << "some mapping column takes typing when taxes are not automatic";
+    banco_->execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = timestamp '2026-12-01'"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_TRUE(m.vImpostoEntradaAutomatico);
+    for (const QString& c : estado()) EXPECT_TRUE(c.endsWith(u" ro"_s)) << c.toStdString();
+    banco_->execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = NULL"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_FALSE(m.vImpostoEntradaAutomatico);
+    EXPECT_EQ(estado(), construidas);
+}
+
+TEST_F(TitulosImportacao, TitlesPopUpPressesTheTitleButtonsFromItsGrids)
+{
+    for (const char* sql : kTransportadora) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    ui.answer(QMessageBox::No); // the carrier's one advance: not attached
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Carrega(janela, "cte400_normal.xml", "CTE");
+    ASSERT_TRUE(janela.motor().titulosEditaveis) << "no category yet: no carrier plan";
+    // The titles grid's pop-up and the orders grid's hold the same entries.
+    const auto entradas = [](QMenu* menu) {
+        QStringList l;
+        if (!menu) return l;
+        for (QAction* a : menu->actions()) l << u"%1 %2 %3"_s.arg(a->objectName(), a->text(), a->shortcut().toString());
+        return l;
+    };
+    auto* ordens = janela.findChild<platform::DBGrid*>(u"grd_OC"_s);
+    ASSERT_TRUE(ordens);
+    const QStringList esperadas{u"Adiciona1 &Adiciona Ins"_s, u"Exclui1 &Exclui Ctrl+Del"_s};
+    EXPECT_EQ(entradas(janela.PopupMenu2), esperadas);
+    EXPECT_EQ(entradas(janela.cxGrid2->findChild<QMenu*>(u"PopupMenu2"_s)), esperadas);
+    EXPECT_EQ(entradas(ordens->findChild<QMenu*>(u"PopupMenu2"_s)), esperadas);
+    EXPECT_EQ(ordens->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    QSignalSpy inclui(janela.sbInserirTitulo, &QAbstractButton::clicked), exclui(janela.sbExcluirTitulo, &QAbstractButton::clicked);
+    // Insert and Ctrl+Delete elsewhere in the window press neither button.
+    janela.edt_CategoriaEntrada->setFocus();
+    QTest::keyClick(janela.edt_CategoriaEntrada, Qt::Key_Insert);
+    QTest::keyClick(janela.edt_CategoriaEntrada, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(inclui.count() + exclui.count(), 0);
+    // In the titles grid Insert presses "Inclui Titulo" and Ctrl+Delete "Exclui Titulo".
+    janela.cxGrid2->setFocus();
+    QTest::keyClick(janela.cxGrid2, Qt::Key_Insert);
+    EXPECT_EQ(inclui.count(), 1);
+    QTest::keyClick(janela.cxGrid2, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(exclui.count(), 1);
+    // A disabled button takes no press from its entry.
+    janela.sbInserirTitulo->setEnabled(false);
+    QTest::keyClick(janela.cxGrid2, Qt::Key_Insert);
+    EXPECT_EQ(inclui.count(), 1);
 }
 
 } // namespace

@@ -78,11 +78,12 @@ TEST(TitulosImportacao, NFeDuplicatesLessTheAdvancesInDueDateOrder)
          {u"001 15/03/2024 300 #1"_s, u"002 15/04/2024 300 #2"_s, u"003 15/05/2024 300 #3"_s}},
         {"an advance inside the first", kTresDuplicatas, "120",
          {u"001 15/03/2024 180 #1"_s, u"002 15/04/2024 300 #2"_s, u"003 15/05/2024 300 #3"_s}},
-        // Each duplicate comes down to 0 at most, the earliest first, whatever the document order.
+        // Each duplicate comes down to 0 at most, the earliest first, whatever the document order;
+        // a duplicate brought to 0 keeps its title and its number.
         {"advances over two duplicates, written out of date order",
          {{u"001"_s, u"2024-05-15"_s, u"300.00"_s}, {u"002"_s, u"2024-03-15"_s, u"300.00"_s}, {u"003"_s, u"2024-04-15"_s, u"300.00"_s}},
          "450",
-         {u"001 15/05/2024 300 #1"_s, u"003 15/04/2024 150 #2"_s}},
+         {u"001 15/05/2024 300 #1"_s, u"002 15/03/2024 0 #2"_s, u"003 15/04/2024 150 #3"_s}},
         {"a duplicate without value keeps none and takes nothing", {{u"001"_s, u"2024-03-15"_s, {}}, {u"002"_s, u"2024-04-15"_s, u"50.00"_s}},
          "20",
          {u"001 15/03/2024 - #1"_s, u"002 15/04/2024 30 #2"_s}},
@@ -161,8 +162,11 @@ TEST(TitulosImportacao, CarrierInvoiceAndDuplicatesWithoutPlan)
          {u"778 10/04/2024 100 #1"_s}},
         {"invoice at the category step: from 0, no deduction", cte("120.00", fatura), MomentoTitulos::Categoria, "40",
          {u"778 10/04/2024 100.01 #0"_s}},
+        {"invoice without vOrig at the category step: no service total, no title", cte("120.00", semValor),
+         MomentoTitulos::Categoria, "0", {}},
+        {"invoice without vOrig nor service total: no title", cte("", semValor), MomentoTitulos::Carga, "0", {}},
         {"duplicates give their own titles", cte("120.00", fatura, {{u"A1"_s, u"2024-05-10"_s, u"70.00"_s}, {u"A2"_s, u"2024-06-10"_s, u"50.00"_s}}),
-         MomentoTitulos::Carga, "80", {u"A2 10/06/2024 40 #1"_s}},
+         MomentoTitulos::Carga, "80", {u"A1 10/05/2024 0 #1"_s, u"A2 10/06/2024 40 #2"_s}},
         {"nothing to bill", cte("120.00"), MomentoTitulos::Carga, "0", {}},
     };
     for (const auto& c : casos) {
@@ -233,6 +237,7 @@ TEST(CategoriaImportacao, AutomaticTaxesAndTheNewFinancialReturnByTheEntryDay)
         {"the start day", true, inicio, inicio, true},
         {"the day before", true, inicio, inicio.addDays(-1), false},
         {"empty entry date", true, inicio, QDate(), false},
+        {"empty start date", true, QVariant(), inicio, false},
         {"switch off", false, inicio, inicio.addDays(5), false},
     };
     for (const auto& c : casos) {

@@ -3,6 +3,7 @@
 // of an expired link, the link document and the field search the callers read replies with.
 #include "integrations/checkout/RegrasCheckout.h"
 
+#include "fiscal_docs/integrations/TextosCartao.h"
 #include "integrations/registry/ChamadaRest.h"
 
 #include <QTimeZone>
@@ -145,6 +146,22 @@ TEST(RegrasCheckout, TheFieldSearchOfTheRepliesAsTheCallersReadThem)
     };
     for (const auto& c : casos)
         EXPECT_EQ(getCamposJsonString(QString::fromUtf8(c.json), QString::fromLatin1(c.campo)), QString::fromUtf8(c.valor)) << c.json;
+}
+
+// The history row's texts, one table for the history window and the invoicing console's card check.
+TEST(TextosCartao, StatusAndOperationTexts)
+{
+    using fiscal_docs::integrations::DescricaoOperacaoCartao;
+    using fiscal_docs::integrations::DescricaoStatusCartao;
+    const std::pair<QVariant, const char*> status[] = {
+        {0, "Chargeback"}, {1, "Pendente"}, {2, "Pago"}, {3, "Negado"}, {4, "Expirado"}, {5, "Cancelado"},
+        {6, "Não Finalizado"}, {7, "Autorizado"}, {8, "Chargeback"}, {-1, "Chargeback"}, {QVariant(), "Chargeback"},
+        {QStringLiteral("7"), "Autorizado"}};
+    for (const auto& [s, texto] : status) EXPECT_EQ(DescricaoStatusCartao(s), QString::fromUtf8(texto)) << s.toString().toStdString();
+    const std::pair<const char*, const char*> operacoes[] = {
+        {"A", "Pré-Autorização Crédito"}, {"C", "Cancelamento"}, {"P", "Consulta Pré-Autorização"}, {"F", "Consulta Faturamento"},
+        {"V", "Captura de Valor"}, {"X", ""}, {"", ""}, {"a", ""}};
+    for (const auto& [o, texto] : operacoes) EXPECT_EQ(DescricaoOperacaoCartao(QString::fromLatin1(o)), QString::fromUtf8(texto)) << o;
 }
 
 } // namespace

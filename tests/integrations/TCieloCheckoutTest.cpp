@@ -11,14 +11,17 @@
 #include "host/ServicosIntegracaoLocal.h"
 #include "orders/TF_HistoricoTransacaoPagamento.h"
 #include "platform/Connection.h"
+#include "platform/DBGrid.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
 #include "support/ConfiguracaoDaVez.h"
+#include "support/LinhasHistoricoCartao.h"
 #include "support/Retrato.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
 #include <QDateTime>
+#include <QHeaderView>
 #include <QTest>
 #include <QTimeZone>
 
@@ -49,11 +52,15 @@ protected:
     {
         // No secret, password or token in the log.
         const platform::Result r = banco().exec(QStringLiteral("SELECT json_envio || json_retorno || mensagem_retorno FROM tulva_mat.integracao_log"));
-        const QString token = banco().scalar(QStringLiteral("SELECT token FROM tulva_mat.integracao_api WHERE id_integracao_api = 162")).toString();
+        QStringList tokens = servico.tokensCheckout();
+        tokens << banco().scalar(QStringLiteral("SELECT token FROM tulva_mat.integracao_api WHERE id_integracao_api = 162")).toString();
         for (int i = 0; i < r.rowCount(); ++i) {
-            EXPECT_FALSE(r.value(i, 0).toString().contains(kSegredo));
-            if (!token.isEmpty()) {
-                EXPECT_FALSE(r.value(i, 0).toString().contains(token));
+            const QString linha = r.value(i, 0).toString();
+            EXPECT_FALSE(linha.contains(kSegredo));
+            for (const QString& token : tokens) {
+                if (!token.isEmpty()) {
+                    EXPECT_FALSE(linha.contains(token)) << "a token issued in this test";
+                }
             }
         }
     }
@@ -137,14 +144,18 @@ TEST_F(Checkout, ALinkIsCreatedUpdatedReadAndDeleted)
     EXPECT_EQ(todas[0].basicaUsuario, "cliente-checkout") << "the client id trimmed, with its secret";
     EXPECT_EQ(todas[1].metodo, "POST");
     EXPECT_TRUE(todas[1].portadorAceito) << "the new token as bearer";
+    // Each value a currency field 21 wide: the blanks, then "R$" against the amount.
+    const QString descricao = u"PICANHA BOVINA RESFR -     10,500(KG) - "_s + QString(13, u' ') + u"R$628,95|CAIXA ISOPOR         -      2,400(KG) - "_s
+                              + QString(14, u' ') + u"R$37,04|"_s;
     EXPECT_EQ(QString::fromUtf8(todas[1].corpo),
-              uR"j({"Type":"Asset","name":"Pedido (6201)","description":"PICANHA BOVINA RESFR -     10,500(KG) - R$628,95|CAIXA ISOPOR         -      2,400(KG) - R$37,04|","showDescription":"true","price":"73259","weight":"12900","shipping":{"type":"Free"},"SoftDescriptor":"Pedido6201"})j"_s)
+              uR"j({"Type":"Asset","name":"Pedido (6201)","description":")j"_s + descricao
+                  + uR"j(","showDescription":"true","price":"73259","weight":"12900","shipping":{"type":"Free"},"SoftDescriptor":"Pedido6201"})j"_s)
         << "the raise of 10 % refreshed before the amount was read";
     EXPECT_EQ(pedido(16201), "lnk-1|https://pag.local/lnk-1|-|E|P");
     EXPECT_EQ(historico(16201), (QStringList{"A|1|732.59|https://pag.local/lnk-1|-|-"}));
     EXPECT_LE(minutosDe(ultimo(16201, "vigencia_autorizacao").toDateTime(), QDateTime::currentDateTime().addSecs(360 * 3600)), 2);
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT destinatario || ' ' || assunto || ' ' || mensagem FROM tulva.notificacao WHERE chave = '16201'")).toString(),
-              "compras@aurora.example Pedido 6201: link de pagamento Pague o pedido 6201 em https://pag.local/lnk-1");
+              "compras@ibiraputa.example Pedido 6201: link de pagamento Pague o pedido 6201 em https://pag.local/lnk-1");
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT identificador || ' ' || chave || ' ' || situacao FROM tulva_mat.integracao_log ORDER BY id_integracao_log DESC LIMIT 1")).toString().toStdString(),
               "INCLUSÃO 16201 Integração Concluida");
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_api WHERE id_integracao_api = 162 AND validade_token > localtimestamp + interval '15 minutes'")).toInt(), 1)
@@ -199,7 +210,7 @@ TEST_F(Checkout, AResourceThatIsOffSendsNothing)
     ASSERT_EQ(r.resultado, "OK");
     EXPECT_EQ(QString::fromStdString(Json::parse(r.json.toStdString())["price"].get<std::string>()), "2201") << "20.01 raised 10 %, half away";
     EXPECT_TRUE(servico.chamadas().last().corpo.contains(R"("weight":"2001")")) << "2.0005 kg";
-    EXPECT_TRUE(servico.chamadas().last().corpo.contains(R"(LINGUICA TOSCANA     -      2,001(KG) - R$20,01|")"));
+    EXPECT_TRUE(servico.chamadas().last().corpo.contains(R"(LINGUICA TOSCANA     -      2,001(KG) -               R$20,01|")"));
     const QString link = pedido(16202).section(u'|', 0, 0);
 
     servico.limpaChamadas();
@@ -374,6 +385,83 @@ TEST_F(Checkout, FailuresWriteNothing)
     EXPECT_EQ(pedido(16207), antes) << "the order's card situation went back with the refused row";
 }
 
+// A link's payments are recorded with replication on: a history row refused after the order's
+// row was written leaves both as they were, and the next reading records normally.
+TEST_F(Checkout, ALinksPaymentsRefusedHalfWayLeaveNothing)
+{
+    servico.definePagamentoLink(QStringLiteral("lnk-16205"), {QStringLiteral("DENIED"), 55000, QString()});
+    const QString antes = pedido(16205);
+    const QStringList historicoAntes = historico(16205);
+    const auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(QStringLiteral(R"(CREATE FUNCTION public.recusa_historico_link() RETURNS trigger LANGUAGE plpgsql AS $$
+                                     BEGIN RAISE EXCEPTION 'histórico do link recusado'; END $$)"));
+    admin->execute(QStringLiteral("CREATE TRIGGER recusa_historico_link BEFORE INSERT ON tulva_ven.historico_transacao_cartao"
+                                  " FOR EACH ROW EXECUTE FUNCTION public.recusa_historico_link()"));
+    const QString recusada = chama(&TCieloCheckout::ConsultarPagamentoIDLink, 16205).resposta;
+    admin->execute(QStringLiteral("DROP TRIGGER recusa_historico_link ON tulva_ven.historico_transacao_cartao"));
+    admin->execute(QStringLiteral("DROP FUNCTION public.recusa_historico_link()"));
+    EXPECT_TRUE(recusada.contains(u"histórico do link recusado")) << recusada.toStdString();
+    EXPECT_EQ(pedido(16205), antes) << "the order number and situations went back with the refused row";
+    EXPECT_EQ(historico(16205), historicoAntes);
+    ASSERT_EQ(chama(&TCieloCheckout::ConsultarPagamentoIDLink, 16205).resposta, "OK");
+    EXPECT_EQ(pedido(16205).section(u'|', 3, 4), "C|R");
+    EXPECT_EQ(historico(16205).size(), historicoAntes.size() + 1);
+}
+
+// The call's log is a record only: a log row the database refuses leaves the call's answer "OK".
+TEST_F(Checkout, ALogThatCannotBeWrittenLeavesTheAnswer)
+{
+    servico.defineLinkCheckout(QStringLiteral("lnk-16206"), 55000);
+    const int linhas = banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_log")).toInt();
+    const auto admin = test::TestDatabase::instance().connectAdmin();
+    admin->execute(QStringLiteral(R"(CREATE FUNCTION public.recusa_log_teste() RETURNS trigger LANGUAGE plpgsql AS $$
+                                     BEGIN RAISE EXCEPTION 'log recusado'; END $$)"));
+    admin->execute(QStringLiteral("CREATE TRIGGER recusa_log_teste BEFORE INSERT ON tulva_mat.integracao_log"
+                                  " FOR EACH ROW EXECUTE FUNCTION public.recusa_log_teste()"));
+    const Resultado r = chama(&TCieloCheckout::ConsultarLinkPagamento, 16206);
+    admin->execute(QStringLiteral("DROP TRIGGER recusa_log_teste ON tulva_mat.integracao_log"));
+    admin->execute(QStringLiteral("DROP FUNCTION public.recusa_log_teste()"));
+    EXPECT_EQ(r.resposta, "OK") << r.json.toStdString();
+    EXPECT_EQ(chamadas().last(), "GET /checkout/products/lnk-16206");
+    EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_log")).toInt(), linhas);
+}
+
+// The link's "expirationDate" is the provider's UTC: the authorisation runs to its local time.
+TEST_F(Checkout, TheLinksExpirationDateIsReadAsUtc)
+{
+    servico.responde(QStringLiteral("/checkout/products"),
+                     {201, R"({"id":"lnk-90","shortUrl":"https://pag.local/lnk-90","price":"2201","expirationDate":"2026-12-20T15:30:00"})"});
+    const Resultado r = chama(&TCieloCheckout::CriarLinkPagamento, 16202);
+    servico.restaura(QStringLiteral("/checkout/products"));
+    ASSERT_EQ(r.resposta, "OK") << r.json.toStdString();
+    EXPECT_EQ(ultimo(16202, "vigencia_autorizacao").toDateTime(), QDateTime(QDate(2026, 12, 20), QTime(15, 30), QTimeZone::utc()).toLocalTime());
+    EXPECT_EQ(pedido(16202).section(u'|', 0, 1), "lnk-90|https://pag.local/lnk-90");
+}
+
+// The product lines read the same whatever the session's numeric and money locales: group "."
+// and decimal ",", the currency field 21 wide.
+TEST_F(Checkout, TheProductLinesIgnoreTheSessionsLocale)
+{
+    const auto linhas = [this] {
+        return banco().scalar(QStringLiteral("SELECT descricao_produtos FROM tulva_ven.itens_link_checkout(16201)")).toString();
+    };
+    executa(QStringLiteral("SET lc_numeric = 'C'"));
+    executa(QStringLiteral("SET lc_monetary = 'C'"));
+    const QString emC = linhas();
+    const QStringList itens = emC.split(u'|', Qt::SkipEmptyParts);
+    ASSERT_EQ(itens.size(), 2) << emC.toStdString();
+    for (const QString& item : itens) {
+        EXPECT_EQ(item.size(), 20 + 3 + 10 + 7 + 21) << item.toStdString();
+        EXPECT_EQ(item.mid(23 + 10 + 7).trimmed().left(2), "R$") << item.toStdString();
+        EXPECT_TRUE(item.mid(23 + 10 + 7, 21).contains(u',')) << "decimal comma: " << item.toStdString();
+    }
+    executa(QStringLiteral("SET lc_numeric = 'C.utf8'"));
+    executa(QStringLiteral("SET lc_monetary = 'C.utf8'"));
+    EXPECT_EQ(linhas(), emC);
+    executa(QStringLiteral("RESET lc_numeric"));
+    executa(QStringLiteral("RESET lc_monetary"));
+}
+
 // The cancellation dialog's sequence through the system's peers: the link's payments read (the
 // order number taken from the reply), the transaction voided, the link deleted; then the
 // history window lists the order's rows offscreen, with every status text and a motive without
@@ -403,22 +491,29 @@ TEST_F(Checkout, TheCancellationSequenceAndTheHistoryWindow)
                TIMESTAMP '2026-12-01 10:00:00' + (8 - s) * interval '1 hour', TIMESTAMP '2026-12-01 09:00:00' + s * interval '1 minute',
                TIMESTAMP '2026-12-16 10:00:00', 1234.5 * s, s, CASE s WHEN 7 THEN '00' WHEN 3 THEN '99' END
           FROM generate_series(0, 8) s)"));
+    // Two events recorded at one DATA, the later event first: DATA_EVENTO orders them.
+    executa(QStringLiteral(R"(
+        INSERT INTO tulva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data, data_evento, valor, status)
+        VALUES (1621020, 16210, 'V', TIMESTAMP '2026-12-02 08:00:00', TIMESTAMP '2026-12-02 07:30:00', 10, 2),
+               (1621021, 16210, 'P', TIMESTAMP '2026-12-02 08:00:00', TIMESTAMP '2026-12-02 07:10:00', 20, 1))"));
     orders::TF_HistoricoTransacaoPagamento janela;
     janela.SetSequencialPedido(16210);
     janela.show();
     QTRY_VERIFY_WITH_TIMEOUT(janela.Q_Historico->active(), 10000);
     EXPECT_EQ(janela.windowTitle(), "Histórico Transação Pagamento");
-    QStringList linhas;
-    platform::Query& q = *janela.Q_Historico;
-    for (q.first(); !q.eof(); q.next())
-        linhas << QStringLiteral("%1|%2|%3|%4").arg(q.field("OPERACAO").asString(), q.field("STATUS").asString(),
-                                                    q.field("VALOR").displayText(), q.field("MOTIVO").asString());
+    const QStringList linhas = test::LinhasHistoricoCartao(*janela.Q_Historico);
     EXPECT_EQ(linhas, (QStringList{"Cancelamento|Chargeback|9.876,00|", "Consulta Faturamento|Autorizado|8.641,50|Transação autorizada",
                                    "Pré-Autorização Crédito|Não Finalizado|7.407,00|", "|Cancelado|6.172,50|",
                                    "Cancelamento|Expirado|4.938,00|", "Captura de Valor|Negado|3.703,50|",
                                    "Consulta Faturamento|Pago|2.469,00|", "Consulta Pré-Autorização|Pendente|1.234,50|",
-                                   "Pré-Autorização Crédito|Chargeback|0,00|"}))
-        << "by DATA, the newest recorded last; status 0 and 8 read Chargeback";
+                                   "Pré-Autorização Crédito|Chargeback|0,00|", "Consulta Pré-Autorização|Pendente|20,00|",
+                                   "Captura de Valor|Pago|10,00|"}))
+        << "by DATA then DATA_EVENTO, the newest recorded last; status 0 and 8 read Chargeback";
+    QStringList titulos;
+    for (const platform::GridColumn& c : janela.grdHistorico->columns()) titulos << QStringLiteral("%1:%2").arg(c.title).arg(c.width);
+    EXPECT_EQ(titulos, (QStringList{"Operação:170", "Data:150", "Data Evento:150", "Vigência:150", "Valor:90", "Status:85", "Motivo:190"}));
+    EXPECT_EQ(janela.grdHistorico->horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
+    EXPECT_EQ(janela.Q_Historico->field("VALOR").displayFormat, ",0.00");
     test::SalvaRetrato(janela, QStringLiteral("historico-transacao-pagamento.png"));
 }
 

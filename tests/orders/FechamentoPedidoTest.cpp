@@ -10,6 +10,7 @@
 #include "frame/Sessao.h"
 #include "orders/FechamentoPedido.h"
 #include "orders/TF_HistoricoTransacaoPagamento.h"
+#include "support/LinhasHistoricoCartao.h"
 #include "support/IntegracoesRoteirizadas.h"
 #include "support/SegundoBanco.h"
 
@@ -388,10 +389,7 @@ TEST_F(Fechamento, TheHistoryButtonListsTheOrdersCardTransactions)
                 if (!h) return int(QDialog::Rejected);
                 abriu = true;
                 EXPECT_EQ(h->windowTitle(), "Histórico Transação Pagamento");
-                platform::Query& q = *h->Q_Historico;
-                for (q.first(); !q.eof(); q.next())
-                    linhas << QString("%1|%2|%3|%4").arg(q.field("OPERACAO").asString(), q.field("STATUS").asString(),
-                                                         q.field("VALOR").displayText(), q.field("MOTIVO").asString());
+                linhas = test::LinhasHistoricoCartao(*h->Q_Historico);
                 return int(QDialog::Rejected);
             });
             w.btnSituacaoPagamento->click();

@@ -30,6 +30,13 @@ TEST(RegrasCancelamento, TheCardStepCancelsTheTransactionAndDeletesTheLinkOrStop
         {"order number from the link's payment", {"CT", 1, "L1", ""},
          [](auto& p) { p.consultaLink["86"] = {R"({"orderNumber": "ON-7"})", "OK"}; },
          {"consultalink:86", "cancelatransacao:86", "excluilink:86"}, true, ""},
+        // The provider's reply to the link's payments nests the order number under its orders.
+        {"order number nested in the reply's orders", {"CT", 1, "L1", ""},
+         [](auto& p) {
+             p.consultaLink["86"] = {R"({"id": "L1", "orders": [{"id": "o-1", "orderNumber": "ord-16212", "payment": {"status": "Authorized"}}]})",
+                                     "OK"};
+         },
+         {"consultalink:86", "cancelatransacao:86", "excluilink:86"}, true, ""},
         {"the link's payment not answered: no cancel, the link still deleted", {"CT", 1, "L1", ""},
          [](auto& p) { p.consultaLink["86"] = {{}, "Pagamento não encontrado"}; }, {"consultalink:86", "excluilink:86"}, true, ""},
         {"a cancel refused by the provider", {"CT", 1, "L1", "ON-9"},

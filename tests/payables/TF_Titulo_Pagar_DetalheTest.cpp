@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -1209,6 +1210,51 @@ TEST_F(DetalhePagar, TheEntryNotesFlagEmptiesTheDueDatesOnlyForAdicionaWithoutAD
         return int(QDialog::Rejected);
     });
     EXPECT_TRUE(janelas->AlteraTitulo(15001, false));
+}
+
+// The modality tab: its grid lists the title's rows; entering it stores "Valor Carteira" on a title
+// being changed (the net amount today less what was paid outside any modality; with rows, less the
+// rows not rejected), while a title only shown gets the value on screen and nothing is written.
+TEST_F(DetalhePagar, TheModalityTabStoresValorCarteiraOnlyWhenTheTitleIsChanged)
+{
+    const auto carteira = [&](double chave) {
+        return sql(QStringLiteral("SELECT valor_carteira FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :c"),
+                   {{QStringLiteral("c"), chave}}).toDouble();
+    };
+    // 15001: 1000, open, no rows, nothing paid.
+    altera(15001, [&] {
+        ASSERT_FALSE(d().SomenteLeitura());
+        d().PageControl1->setCurrentIndex(aba("TS_Modalidade"));
+        EXPECT_EQ(d().Q_Titulo_Modalidade->recordCount(), 0);
+    });
+    EXPECT_DOUBLE_EQ(carteira(15001), 1000);
+    EXPECT_FALSE(lista->v_atualiza_modalidade);
+
+    // With a row of 400 and a refused row of 100, the remainder: 1000 - 400.
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+        "codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade) VALUES "
+        "(15191, 15001, 400, 341, '01', 'CREDITO EM CONTA'), (15192, 15001, 100, 237, '08', 'TED')"));
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, "
+                                   "sequencial_titulo_pagar, id_titulo_pagar_modalidade, retorno) VALUES (15193, 1519, 15001, 15192, 'R')"));
+    altera(15001, [&] {
+        d().PageControl1->setCurrentIndex(aba("TS_Modalidade"));
+        auto* grade = w<platform::DBGrid>("DBGrid3");
+        ASSERT_TRUE(grade);
+        EXPECT_EQ(grade->model()->rowCount(), 2);
+        EXPECT_EQ(grade->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
+    });
+    EXPECT_DOUBLE_EQ(carteira(15001), 600);
+
+    // 15007 (700, approved) shown only: the computed value on screen, the stored row untouched.
+    banco().execute(QStringLiteral("UPDATE tulva_fin.titulo_pagar SET valor_carteira = 5 WHERE sequencial_titulo_pagar = 15007"));
+    const QString antes = linha(15007);
+    altera(15007, [&] {
+        ASSERT_TRUE(d().SomenteLeitura());
+        d().PageControl1->setCurrentIndex(aba("TS_Modalidade"));
+        EXPECT_EQ(w<QLineEdit>("DBEdit_ValorCarteira")->text(), QStringLiteral("700,00"));
+    });
+    EXPECT_EQ(linha(15007), antes);
 }
 
 } // namespace

@@ -276,6 +276,29 @@ TEST_F(JanelaModalidade, ShowEmptiesTheFixedListPagesBarcodeEntriesOnly)
     }
 }
 
+// Each page's clear button empties its barcode edit and gives it the focus; the row is untouched.
+TEST_F(JanelaModalidade, EachPagesClearButtonEmptiesItsBarcodeEditOnly)
+{
+    linha(16790, 15001, QString("341, '31', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL"));
+    abre(15001, 16790, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        const QString antes = j.MainTable->field(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString()
+                              + j.MainTable->field(QStringLiteral("CODIGO_BARRA_BOLETO")).asString();
+        for (Pagina p : PaginasComModalidade()) {
+            SCOPED_TRACE(LegendaPagina(p).toStdString());
+            auto* edit = janela->paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra));
+            auto* limpa = janela->paginas.get<QAbstractButton>(NomeElemento(p, Elemento::LimpaCodigoBarra));
+            ASSERT_NE(edit, nullptr);
+            ASSERT_NE(limpa, nullptr);
+            edit->setText(QStringLiteral("23790504004"));
+            limpa->click();
+            EXPECT_TRUE(edit->text().isEmpty());
+        }
+        EXPECT_EQ(j.MainTable->field(QStringLiteral("LINHA_DIGITAVEL_BOLETO")).asString()
+                      + j.MainTable->field(QStringLiteral("CODIGO_BARRA_BOLETO")).asString(),
+                  antes);
+    });
+}
+
 // A PIX row loses its bank fields on show: "45" always with its QR code, "47" when altered with
 // its key; a new "47" row keeps them.
 TEST_F(JanelaModalidade, PixRowsLoseTheirBankFieldsOnShow)

@@ -51,6 +51,21 @@ TEST_F(TiposCodBar, OneDefaultABankRefusedByTheCheckAndFromASecondSessionByTheIn
     EXPECT_FALSE(RecusaPadraoDuplicado(platform::DatabaseError("23505", "other_key")));
 }
 
+// A bank's default type by the bank's number, 0 for a bank without one, no bank, or typed text that
+// is not a number (bound, so it never reaches the statement as SQL).
+TEST_F(TiposCodBar, TheDefaultTypeOfABank)
+{
+    EXPECT_EQ(BuscaTipoCodBarPadrao(banco(), 1), 1501);
+    EXPECT_EQ(BuscaTipoCodBarPadrao(banco(), QStringLiteral("237")), 1537);
+    EXPECT_EQ(BuscaTipoCodBarPadrao(banco(), 77), 0);
+    EXPECT_EQ(BuscaTipoCodBarPadrao(banco(), QVariant()), 0);
+    banco().execute("UPDATE tulva_fin.tipo_codbar SET codigo_barra_padrao = 0 WHERE codigo_banco = 341");
+    EXPECT_EQ(BuscaTipoCodBarPadrao(banco(), 341), 0);
+    banco().execute("SAVEPOINT texto");
+    EXPECT_THROW(BuscaTipoCodBarPadrao(banco(), QStringLiteral("1 OR 1=1")), std::exception);
+    banco().execute("ROLLBACK TO SAVEPOINT texto");
+}
+
 // Every bank with boleto rules is registered with exactly one default type holding the six barcode
 // fields in their positions (covering the 44 digits end to end) and the 47-digit line.
 TEST_F(TiposCodBar, EveryBankWithBoletoRulesHasADefaultTypeWithItsFields)

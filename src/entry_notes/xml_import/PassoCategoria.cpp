@@ -66,7 +66,7 @@ void MotorImportacao::categoriaEntradaExit()
         t.QtdeXCPC = categoriaInt("utiliza_quantidade_caixa") == 1;
         if (q_CategoriaEntrada.rowCount() == 0) {
             t.focoCategoria = true;
-            throw platform::Error(nNF + u"Categoria de entrada não cadastrada"_s);
+            throw platform::Error(u"Categoria de entrada não cadastrada"_s);
         }
         SeqCategoriaEntrada = valor;
         if (old_Categoria == 0) {

@@ -13,7 +13,7 @@ namespace {
 // restricted by supplier, company or earlier use: the buyer picks the order the note settles.
 const char* const kOrdensAnimais = R"(
 SELECT o.id_ordem_compra_gado AS "Número", to_char(o.valor_total, 'FM999G999G999D90') AS "Valor",
-       pe.id_pecuarista AS "Código", e.nome AS "Pecuarista", COALESCE(p.descricao, p.nome) AS "Propriedade"
+       pe.id_pecuarista AS "Código", e.nome AS "Pecuarista", p.descricao AS "Propriedade"
   FROM tulva_pec.ordem_compra_gado o
   JOIN tulva_pec.propriedade_rural p ON p.sequencial_propriedade_rural = o.sequencial_propriedade_rural
   JOIN tulva_pec.pecuarista pe ON pe.id_entidade = p.id_entidade
@@ -22,7 +22,7 @@ SELECT o.id_ordem_compra_gado AS "Número", to_char(o.valor_total, 'FM999G999G99
  ORDER BY o.data_emissao DESC NULLS LAST, o.id_ordem_compra_gado DESC)";
 
 const char* const kOrdemAnimais = R"(
-SELECT o.id_ordem_compra_gado, e.nome AS pecuarista, COALESCE(p.descricao, p.nome) AS propriedade, o.valor_total
+SELECT o.id_ordem_compra_gado, e.nome AS pecuarista, p.descricao AS propriedade, o.valor_total
   FROM tulva_pec.ordem_compra_gado o
   JOIN tulva_pec.propriedade_rural p ON p.sequencial_propriedade_rural = o.sequencial_propriedade_rural
   JOIN tulva_pec.pecuarista pe ON pe.id_entidade = p.id_entidade

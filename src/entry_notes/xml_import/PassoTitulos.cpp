@@ -227,7 +227,12 @@ void MotorImportacao::passoTitulosCarga(bool adiantamentos)
                 abreDialogoAdiantamentos(*this, total);
         }
         somaAdiant = somaAdiantamentos();
-        if (!documentoGeraTitulos(total, somaAdiant)) return;
+        if (!documentoGeraTitulos(total, somaAdiant)) {
+            // The advances alone make the list.
+            contadorTitulos = 1;
+            RxMTitulos.first();
+            return;
+        }
     } else if (adiantamentos) {
         frame::LimpaClausulaIn(banco_, 1);
     }

@@ -4,6 +4,7 @@
 #include "entry_notes/xml_import/TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "entry_notes/xml_import/RelatorioDivergencia.h"
 #include "entry_notes/xml_import/OrdensCompra.h"
+#include "frame/Controles.h"
 #include "frame/PesquisaComum.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal5.h"
@@ -475,6 +476,16 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
             if (linha >= 0) cxGrid2->setCurrentIndex(cxGrid2->model()->index(linha, cxGrid2->columnOfField(u"Fornecedor"_s)));
         });
         ui.on(sbExcluirTitulo, [this] { motor_->sbExcluirTituloClick(); });
+        // PopupMenu2, the pop-up of the titles grid and of the orders grid: "&Adiciona" (Insert)
+        // and "&Exclui" (Ctrl+Delete) press the titles' buttons; their keys act in those grids.
+        // The base's window-wide entries of the same names give way to them.
+        for (QAction* a : {Adiciona1, Exclui1}) a->setVisible(false);
+        const QList<frame::ItemMenuLista> entradas = {{u"Adiciona1"_s, u"&Adiciona"_s, QKeySequence(Qt::Key_Insert), sbInserirTitulo},
+                                                      {u"Exclui1"_s, u"&Exclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), sbExcluirTitulo}};
+        PopupMenu2 = frame::MenuDaLista(cxGrid2, u"PopupMenu2"_s, entradas);
+        Adiciona1 = PopupMenu2->findChild<QAction*>(u"Adiciona1"_s);
+        Exclui1 = PopupMenu2->findChild<QAction*>(u"Exclui1"_s);
+        if (auto* ordens = findChild<platform::DBGrid*>(u"grd_OC"_s)) frame::MenuDaLista(ordens, u"PopupMenu2"_s, entradas);
         // The advances of the load, several through the dialog over this import's advances.
         motor_->abreDialogoAdiantamentos = [this](MotorImportacao& m, platform::Currency total) {
             TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3 dialogo(m, this);
@@ -701,7 +712,10 @@ void JanelaImportacao::mostraCategoria()
     const MotorImportacao& m = *motor_;
     const MotorImportacao::TelaCategoria& t = m.telaCategoria;
     lblCategoria->setText(t.lblCategoria);
-    if (t.focoCategoria) return;
+    if (t.focoCategoria) {
+        edt_CategoriaEntrada->setFocus();
+        return;
+    }
     // The grid lists its shown columns only: the declared ones are the window's.
     const auto coluna = [this](const char* campo, std::optional<bool> visivel, std::optional<bool> editavel) {
         for (GridColumn& c : colunasItens_) {

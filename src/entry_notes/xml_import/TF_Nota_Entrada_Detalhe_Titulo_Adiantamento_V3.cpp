@@ -8,6 +8,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 
 #include <algorithm>
@@ -41,6 +42,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
                           coluna("ressarcimento_aberto", "Ressarcimento em Aberto", 140), coluna("data_baixa", "Data Liquidação", 100),
                           coluna("codigo_fornecedor", "Fornecedor", 80), coluna("razao_social_fornecedor", "Razão Social", 220)},
                          grow());
+    // The column titles centred (the grid's header gives every title one alignment, so
+    // "Ressarcimento em Aberto" is centred too).
+    DBGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     DBGrid1->setMultiSelect(true);
     DBGrid1->setRowSelect(true);
     // DBGrid1TitleClick: the list read again ordered by the column clicked, without a choice.

@@ -38,7 +38,8 @@ QDate emissao(const DocumentoLido& documento)
 }
 
 // The advances taken off the titles in due-date order (a title without date last), each down to
-// 0 at most; the titles brought to 0 left out, the others numbered in their own order.
+// 0 at most; every duplicate keeps its title (a title brought to 0 stays, with value 0), numbered
+// in the document's order.
 std::vector<TituloDocumento> deduz(std::vector<TituloDocumento> titulos, Currency adiantamentos, int primeiro)
 {
     std::vector<size_t> ordem(titulos.size());
@@ -49,7 +50,6 @@ std::vector<TituloDocumento> deduz(std::vector<TituloDocumento> titulos, Currenc
         if (da.isValid() != db.isValid()) return da.isValid();
         return da.isValid() && da < db;
     });
-    std::vector<bool> zerado(titulos.size(), false);
     for (size_t i : ordem) {
         if (adiantamentos <= Currency()) break;
         TituloDocumento& t = titulos[i];
@@ -58,16 +58,10 @@ std::vector<TituloDocumento> deduz(std::vector<TituloDocumento> titulos, Currenc
         if (abate <= Currency()) continue;
         *t.valor -= abate;
         adiantamentos -= abate;
-        zerado[i] = *t.valor <= Currency();
     }
-    std::vector<TituloDocumento> restam;
     int sequencial = primeiro;
-    for (size_t i = 0; i < titulos.size(); ++i) {
-        if (zerado[i]) continue;
-        titulos[i].sequencial = sequencial++;
-        restam.push_back(titulos[i]);
-    }
-    return restam;
+    for (TituloDocumento& t : titulos) t.sequencial = sequencial++;
+    return titulos;
 }
 
 std::vector<TituloDocumento> duplicatas(const DocumentoLido& documento, const RegrasTitulos& regras)
@@ -163,7 +157,13 @@ std::vector<TituloDocumento> titulosDocumento(const DocumentoLido& documento, co
     t.numero = documento.cabecalho.NumeroNota;
     t.vencimento = emissao(documento);
     t.valor = valorDoDocumento(documento.fatura.valorOriginal, regras.valorObrigatorio);
-    if (!t.valor && regras.faturaPeloServico) t.valor = valorDoDocumento(documento.cabecalho.valorServico);
+    if (momento == MomentoTitulos::Categoria) {
+        // The category step takes vOrig alone; without it there is nothing to bill.
+        if (!t.valor) return {};
+    } else if (!t.valor && regras.faturaPeloServico) {
+        t.valor = valorDoDocumento(documento.cabecalho.valorServico);
+        if (!t.valor) return {};
+    }
     return deduz({t}, adiantamentos, primeiro);
 }
 
@@ -196,7 +196,7 @@ bool impostoEntradaAutomaticoAplica(bool ativo, const QVariant& inicio, const QD
     if (!ativo) return false;
     if (!entrada.isValid()) return false;
     const QDate dia = inicio.toDate();
-    return !dia.isValid() || entrada >= dia;
+    return dia.isValid() && entrada >= dia;
 }
 
 bool faltaPreenchimento(const QString& dataEntrada, const QString& categoria)

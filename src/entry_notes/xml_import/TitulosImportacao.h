@@ -86,7 +86,8 @@ PaineisCategoria paineisCategoria(int solicitarBoletim, int contratoDespesa, int
                                   bool novaDevolucaoFinanceira);
 
 // Whether automatic entry taxes apply: the switch on and the entry day on or after the start day
-// (whole days). An empty entry date (null) lies before any start.
+// (whole days). An empty entry date (null) lies before any start; without a start day they do not
+// apply.
 bool impostoEntradaAutomaticoAplica(bool ativo, const QVariant& inicio, const QDate& entrada);
 
 // The hint "* Preencher a Data de Entrada e Categoria ..." is shown while the entry date is empty

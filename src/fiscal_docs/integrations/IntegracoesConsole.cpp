@@ -1,5 +1,7 @@
 #include "fiscal_docs/integrations/IntegracoesConsole.h"
 
+#include "fiscal_docs/integrations/TextosCartao.h"
+
 #include "fiscal_docs/console/LeiturasEdoc.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/nfe/EscritoresNFe.h"
@@ -36,12 +38,9 @@ const char* const kSqlVendasCartao = R"(
        AND nf.situacao = 'A' AND ec.tipo = 'CT' AND ec.tipo_integracao_api = 1
      ORDER BY nf.id_nota_fiscal)";
 
-// The order's newest invoicing card transaction, with the description of its status.
+// The order's newest invoicing card transaction.
 const char* const kSqlHistoricoCartao = R"(
     SELECT h.vigencia_autorizacao, h.valor, h.status,
-           CASE h.status WHEN 1 THEN 'Pendente' WHEN 2 THEN 'Pago' WHEN 3 THEN 'Negado' WHEN 4 THEN 'Expirado'
-                         WHEN 5 THEN 'Cancelado' WHEN 6 THEN 'Não Finalizado' WHEN 7 THEN 'Autorizado'
-                         ELSE 'Chargeback' END AS descricao_status,
            localtimestamp(0) > h.vigencia_autorizacao AS expirada
       FROM tulva_ven.historico_transacao_cartao h
      WHERE h.sequencial_pedido = :sequencial_pedido AND h.operacao = 'F'
@@ -149,7 +148,7 @@ void IntegracoesConsole::consultarPagamentosCartao()
                 falha = QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" expirou!");
             } else if (const int status = h.value(0, QStringLiteral("status")).toInt(); status != 2 && status != 7) {
                 falha = QStringLiteral("A Pré Autorização do Cartão de Crédito do Pedido ") + pedido + QStringLiteral(" está com status (")
-                        + texto(h, 0, "descricao_status") + u')';
+                        + DescricaoStatusCartao(h.value(0, QStringLiteral("status"))) + u')';
             } else if (numero(vendas, i, "valor_total") > numero(h, 0, "valor")) {
                 falha = QStringLiteral("O Valor da Nota Fiscal (") + dinheiro(numero(vendas, i, "valor_total"))
                         + QStringLiteral(") ultrapassa o valor Pré Autorizado no Cartão de Crédito (") + dinheiro(numero(h, 0, "valor")) + u')';

@@ -4,6 +4,7 @@
 #include "integrations/checkout/RegrasCheckout.h"
 #include "integrations/checkout/TTelvarroCheckoutConn.h"
 
+#include "frame/CamposJson.h"
 #include "platform/Connection.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
@@ -84,8 +85,7 @@ QString Texto(const Json& objeto, const char* nome)
     if (!objeto.is_object()) return {};
     const auto it = objeto.find(nome);
     if (it == objeto.end() || it->is_null()) return {};
-    if (it->is_string()) return QString::fromStdString(it->get<std::string>());
-    return QString::fromStdString(it->dump());
+    return frame::TextoDoMembro(*it);
 }
 
 // Whole cents as text, in reais.

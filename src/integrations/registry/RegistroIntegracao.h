@@ -5,6 +5,8 @@
 // webhook document, the error document, how a webhook's reply is normalised, checked and read, and
 // the search of a field anywhere in an answer.
 
+#include "frame/CamposJson.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -77,11 +79,8 @@ struct LeituraResposta {
 };
 LeituraResposta LeResposta(const QString& resposta, const QString& modo);
 
-// getCamposJsonString: the text of the first pair named nome (names trimmed, any case) anywhere in
-// a JSON object, its pairs walked in order: an object's pairs are searched in it, an array's in its
-// first element, which must be an object; the search ends at the first non-empty value. Characters
-// outside ASCII read "?", as the peers' answers were always read. Empty when absent, when the text
-// is no JSON object, or at an empty array or one whose first element is no object; never raises.
-QString getCamposJsonString(const QString& json, const QString& nome);
+// The field search of the peers' answers (frame/CamposJson.h), shared with the rooms outside
+// the integrations.
+using frame::getCamposJsonString;
 
 } // namespace tulva::integrations::registry

@@ -13,6 +13,17 @@ namespace tulva::payables::banks {
 const QString kPadraoDuplicado =
     u"Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco."_s;
 
+double BuscaTipoCodBarPadrao(platform::Connection& banco, const QVariant& codigoBanco)
+{
+    if (codigoBanco.isNull() || codigoBanco.toString().trimmed().isEmpty()) return 0;
+    const QVariant tipo = banco.scalar(uR"(
+SELECT id_tipo_codbar FROM tulva_fin.tipo_codbar
+ WHERE codigo_banco = CAST(:banco AS numeric) AND codigo_barra_padrao = 1
+ ORDER BY id_tipo_codbar LIMIT 1)"_s,
+                                       {{u"banco"_s, codigoBanco}});
+    return tipo.isNull() ? 0.0 : tipo.toDouble();
+}
+
 bool ExisteCodBarPadrao(platform::Connection& banco, const QVariant& codigoBanco, const QVariant& idTipoCodBar)
 {
     return banco

@@ -22,6 +22,9 @@ extern const QString kPadraoDuplicado;
 
 // Whether another type of the bank (not idTipoCodBar) is its default.
 bool ExisteCodBarPadrao(platform::Connection& banco, const QVariant& codigoBanco, const QVariant& idTipoCodBar);
+// The bank's default barcode type (BuscaTipoCodBarPadrao): its ID_TIPO_CODBAR, 0 when the bank
+// has none (or no bank is given). The bank is bound, never written into the statement.
+double BuscaTipoCodBarPadrao(platform::Connection& banco, const QVariant& codigoBanco);
 // Whether the error is the database's refusal of a second default of a bank (the partial unique
 // index under the window's check, for two sessions saving at once).
 bool RecusaPadraoDuplicado(const std::exception& erro);

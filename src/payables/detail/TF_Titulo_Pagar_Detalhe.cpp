@@ -3,6 +3,7 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "payables/detail/JanelasTituloPagarDetalhe.h"
+#include "payables/detail/ModalidadesTituloPagar.h"
 #include "payables/detail/RegrasCustoPagar.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe_Custo.h"
 #include "frame/Controles.h"
@@ -273,6 +274,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     };
     Q_Custo_Titulo_Pagar->afterScroll = [this](platform::Dataset&) { ReabreTotaisCusto(); };
     Q_Total_Custo = ui.query("Q_Total_Custo", QString::fromUtf8(kSqlTotalCusto));
+    Q_Titulo_Modalidade = ui.query("Q_Titulo_Modalidade", SqlTituloModalidade());
+    Q_Titulo_Modalidade->setCachedUpdates(true);
+    Q_Titulo_Modalidade->setUpdateObject(CriaUpdTituloModalidade(this));
+    DS_Titulo_Modalidade = ui.source("DS_Titulo_Modalidade", Q_Titulo_Modalidade);
+    Q_Titulo_Modalidade->afterOpen = [](platform::Dataset& d) {
+        for (const QString& c : {u"VALOR"_s, u"VALOR_DOCUMENTO"_s, u"VALOR_RECEITA_BRUTA_ACUMULADA"_s, u"VALOR_HONORARIO"_s,
+                                 u"VALOR_OUTRAS_ENTIDADES"_s})
+            if (platform::Field* f = d.findField(c)) f->displayFormat = u"##,###,##0.00"_s;
+    };
+    Q_Total_Modalidade = ui.query("Q_Total_Modalidade", SqlTotalModalidade());
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     platform::Area cab = corpo.panel("pnlCabecalho", Arrange::Grid);
@@ -448,7 +459,18 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         adiada(botoes, nomes::B_ExcluiModalidade, "Excl&ui");
         botoes.stretch();
         texto(mod.edit(u"DBEdit_ValorCarteira"_s, campo("VALOR_CARTEIRA"), u"Valor Carteira"_s));
-        mod.stretch();
+        DBGrid3 = mod.grid(u"DBGrid3"_s, DS_Titulo_Modalidade,
+                           {platform::GridColumn{u"CODIGO_BANCO_MODALIDADE"_s, u"Banco"_s, 50},
+                            platform::GridColumn{u"MODALIDADE_PAGAMENTO"_s, u"Modalidade"_s, 70},
+                            platform::GridColumn{u"DESCRICAO_MODALIDADE"_s, u"Descrição"_s, 220},
+                            platform::GridColumn{u"VALOR"_s, u"Valor"_s, 100},
+                            platform::GridColumn{u"CODIGO_BANCO_FORNECEDOR"_s, u"Banco Fornecedor"_s, 100},
+                            platform::GridColumn{u"CODIGO_AGENCIA_FORNECEDOR"_s, u"Agencia Fornecedor"_s, 110},
+                            platform::GridColumn{u"DIGITO_AGENCIA_FORNECEDOR"_s, u"Dígito"_s, 45},
+                            platform::GridColumn{u"CONTA_CORRENTE_FORNECEDOR"_s, u"CC Fornecedor"_s, 110},
+                            platform::GridColumn{u"DIGITO_CONTA_FORNECEDOR"_s, u"Dígito"_s, 45}},
+                           grow());
+        DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
     }
     const auto pagina = [&](const char* nome, const char* titulo) {
         platform::Area a = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column);
@@ -524,6 +546,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
             PreparaFavorecido();
         if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Distribuicao")
             GeraCustoTituloPagar();
+        if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Modalidade")
+            AtualizaValorCarteira();
         desabilita_origem_avulso();
     });
 
@@ -732,6 +756,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     MostraMoeda(MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     ReabreNotas();
     ReabreCustos();
+    ReabreModalidades();
     // An empty origin of a title being typed is a note's.
     if (editando() && vazio(valor("ORIGEM"))) define("ORIGEM", u"M"_s);
     if (valor("PEDIDO_CHEQUE").toInt() == 1)
@@ -1382,6 +1407,40 @@ void TF_Titulo_Pagar_Detalhe::ReabreCustos()
     Q_Custo_Titulo_Pagar->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR"));
     Q_Custo_Titulo_Pagar->open();
     ReabreTotaisCusto();
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreModalidades()
+{
+    if (!Q_TituloPagar->active()) return;
+    const QVariant chave = valor("SEQUENCIAL_TITULO_PAGAR");
+    Q_Titulo_Modalidade->close();
+    Q_Titulo_Modalidade->bind(u"titulo"_s, chave).open();
+    Q_Total_Modalidade->close();
+    Q_Total_Modalidade->bind(u"titulo"_s, chave).open();
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira()
+{
+    if (!vazio(valor("DATA_BAIXA")) || platform::isNull(valor("SEQUENCIAL_TITULO_PAGAR"))) return;
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    const bool linhas = !Q_Titulo_Modalidade->isEmpty();
+    const auto total = [&](const char* c) { return linhas ? Q_Titulo_Modalidade->field(QString::fromLatin1(c)).asFloat() : 0.0; };
+    const CarteiraModalidade c =
+        CalculaCarteira(Valor_Liquido_Hoje(*Q_TituloPagar), Total_Baixas_Sem_Modalidade(banco, valor("SEQUENCIAL_TITULO_PAGAR")),
+                        linhas, total("VALOR_TOTAL_LANCADO"), total("VALOR_TOTAL_REJEITADO"));
+    if (!c.valorCarteira) return;
+    // A title only shown, or one being typed and not yet stored, is never written from here.
+    if (SomenteLeitura() || Q_TituloPagar->state() == platform::DatasetState::Insert) {
+        if (auto* e = findChild<QLineEdit*>(u"DBEdit_ValorCarteira"_s))
+            e->setText(platform::formatFloat(u"##,###,##0.00"_s, *c.valorCarteira));
+        return;
+    }
+    if (!editando()) Q_TituloPagar->edit();
+    define("VALOR_CARTEIRA", *c.valorCarteira);
+    Calcula_Valor_Liquido(banco, *Q_TituloPagar);
+    if (!linhas) lista_.v_atualiza_modalidade = true;
+    const auto volta = qScopeGuard([this] { lista_.v_atualiza_modalidade = false; });
+    GravaTitulo();
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreTotaisCusto()

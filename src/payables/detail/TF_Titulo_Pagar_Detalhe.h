@@ -122,6 +122,15 @@ public:
     platform::Query* Q_Custo_Titulo_Pagar = nullptr;
     platform::DataSource* DS_Custo_Titulo_Pagar = nullptr;
     platform::Query* Q_Total_Custo = nullptr;
+    // The title's modality rows (cached, Upd_Titulo_Modalidade) and their totals from the database.
+    void ReabreModalidades();
+    // On entering the tab: "Valor Carteira" computed; a stored, open title being edited is saved
+    // with it, a title only shown gets the value on screen and nothing is written.
+    void AtualizaValorCarteira();
+    platform::Query* Q_Titulo_Modalidade = nullptr;
+    platform::DataSource* DS_Titulo_Modalidade = nullptr;
+    platform::Query* Q_Total_Modalidade = nullptr;
+    platform::DBGrid* DBGrid3 = nullptr;
     platform::DBGrid* DBGrid2 = nullptr;
     QLabel *lblValorTitulo = nullptr, *DBText13 = nullptr, *DBText12 = nullptr;
     QPushButton *b_adiciona = nullptr, *b_modifica = nullptr, *b_exclui = nullptr, *SpeedButton5 = nullptr;

@@ -110,6 +110,28 @@ std::pair<QString, QString> EntradaCodigoBarra(Pagina p)
     return {};
 }
 
+// The button beside each page's barcode edit that empties it.
+QString BotaoLimpaCodigoBarra(Pagina p)
+{
+    switch (p) {
+    case Pagina::Brasil: return u"btnApagaCodBarBB"_s;
+    case Pagina::Santander: return u"SpeedButton23"_s;
+    case Pagina::Banrisul: return u"btnBanrisulCodBarraLimpa"_s;
+    case Pagina::BradescoPagfor: return u"SpeedButton1"_s;
+    case Pagina::Bradesco240: return u"SpeedButton26"_s;
+    case Pagina::Itau: return u"SpeedButton22"_s;
+    case Pagina::Real: return u"SpeedButton16"_s;
+    case Pagina::Hsbc: return u"SpeedButton12"_s;
+    case Pagina::Unibanco: return u"SpeedButton18"_s;
+    case Pagina::Safra: return u"btnSafraCodBarraLimpa"_s;
+    case Pagina::Sofisa: return u"btnSofisaCodBarraLimpa"_s;
+    case Pagina::Citibank: return u"SpeedButton20"_s;
+    case Pagina::Sicoob: return u"SpBCodigoBarraSicoob"_s;
+    case Pagina::Nenhuma: break;
+    }
+    return {};
+}
+
 const std::vector<Elemento> kPaineisTributoTodos = {
     PainelReferencia, RotuloReferencia, EditReferencia, PainelFgts, PainelExercicio, RotuloExercicio, PainelParcela,
     PainelReceitaBruta, PainelOutrasEntidades, PainelInscricaoEstadual, PainelDividaAtiva, PainelTipoServicoTrib,
@@ -152,7 +174,7 @@ bool TemElemento(Pagina p, Elemento e)
     const bool pagfor = p == Pagina::BradescoPagfor;
     switch (e) {
     case PaginaBanco: case SubPaginas: case PainelNome: case PainelCnpj: case EditCodigoBarra: case GrupoTipoLayout:
-    case GradeCampos: case ListaModalidade:
+    case GradeCampos: case ListaModalidade: case LimpaCodigoBarra:
         return true;
     case SubCC: case SubTIT: case SubTRIB: case SubIPVA: case SubCTB: case SubPIX:
     case PagforCC: case PagforDOC: case PagforTIT: case PagforCheque: case PagforDDA:
@@ -289,6 +311,7 @@ public:
             f.push_back(C(Tipo::Rotulo, QString::fromLatin1(m->rotulo), {}, {}));
         }
         f.push_back(C(Tipo::Texto, edit, {}, u"Código de Barras"_s));
+        f.push_back(C(Tipo::Botao, BotaoLimpaCodigoBarra(p_), {}, u"Limpa"_s));
         f.push_back(C(Tipo::RadioLivre, grupo, {}, u"Tipo Lay-Out"_s,
                       {{u"0"_s, u"Código de Barra"_s}, {u"1"_s, u"Linha Digitável"_s}}));
         f.push_back(C(Tipo::Grade, nome(GradeCampos)));
@@ -567,6 +590,8 @@ QString NomeElemento(Pagina pagina, Elemento elemento)
         return EntradaCodigoBarra(pagina).first;
     if (elemento == GrupoTipoLayout)
         return EntradaCodigoBarra(pagina).second;
+    if (elemento == LimpaCodigoBarra)
+        return BotaoLimpaCodigoBarra(pagina);
     // The Itaú PIX memo keeps the name its key rules know.
     if (elemento == MemoChave && pagina == Pagina::Itau)
         return u"memoChave"_s;

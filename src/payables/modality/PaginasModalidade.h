@@ -92,8 +92,8 @@ enum class Elemento {
     PainelBoletoDda,     // Bradesco PAGFOR DDA: the boleto-data panel
     // PIX sub-page
     GrupoTipoChave, MemoChave, MemoQrCode, GrupoTipoServicoPix,
-    // the barcode entry of the títulos sub-page
-    EditCodigoBarra, GrupoTipoLayout, GradeCampos,
+    // the barcode entry of the títulos sub-page (LimpaCodigoBarra: the button that empties the edit)
+    EditCodigoBarra, GrupoTipoLayout, GradeCampos, LimpaCodigoBarra,
     ListaModalidade,     // the modality list
 };
 

@@ -114,6 +114,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
         if (auto* edit = paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditCodigoBarra))) {
             edit->setMaxLength(47);
             edit->installEventFilter(this);
+            // Its clear button empties it and gives it the focus; the row is not touched.
+            if (auto* limpa = paginas.get<QAbstractButton>(NomeElemento(p, Elemento::LimpaCodigoBarra)))
+                ui.on(limpa, [edit] {
+                    edit->clear();
+                    edit->setFocus(Qt::OtherFocusReason);
+                });
         }
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout))) {
             if (grupo->itemIndex() < 0) grupo->setItemIndex(0);

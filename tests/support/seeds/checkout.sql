@@ -26,8 +26,8 @@ VALUES (16201, 'CARTAO CHECKOUT', 'CT', 1, 162, 10, 16201),
        (16202, 'CARTAO MAQUINA', 'CT', 0, NULL, NULL, NULL);
 INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, endereco, numero, bairro, cidade, uf,
                                cep, email)
-VALUES (16201, 'CASA DE CARNES AURORA LTDA', 'J', '11.444.777/0001-61', 'RUA DAS PALMEIRAS', '120', 'CENTRO',
-        'CAMPO GRANDE', 'MS', '79002-000', 'compras@aurora.example');
+VALUES (16201, 'CASA DE CARNES IBIRAPUTA LTDA', 'J', '11.444.777/0001-61', 'RUA DAS PALMEIRAS', '120', 'CENTRO',
+        'CAMPO GRANDE', 'MS', '79002-000', 'compras@ibiraputa.example');
 
 -- Products: 16201 by weight (KG, 1.2 kg a piece), 16202 by weight packed loose ("L"), 16203 a
 -- unit product (UN, 0.8 kg).

@@ -2,14 +2,8 @@
 -- other payables that took from it, and what its reimbursement receivables have received. The
 -- import's advances query takes both off the advance's value.
 
--- A payable settled with an advance: how much of which advance's title each settlement took.
-CREATE TABLE IF NOT EXISTS tulva_fin.pagamento_tit_com_adiantamento (
-  id_pagamento_tit_com_adiantamento numeric PRIMARY KEY,
-  sequencial_titulo_pagar           numeric NOT NULL,
-  sequencial_titulo_adiantamento    numeric NOT NULL,
-  valor                             numeric(15,2) NOT NULL,
-  data_pagamento                    timestamp(0) DEFAULT localtimestamp(0)
-);
+-- The settlements are tulva_fin.pagamento_tit_com_adiantamento (512): valor_pago is what each
+-- settlement took from the advance's title.
 CREATE INDEX IF NOT EXISTS pagamento_tit_com_adiantamento_adiantamento
   ON tulva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_adiantamento);
 
@@ -18,7 +12,7 @@ CREATE INDEX IF NOT EXISTS pagamento_tit_com_adiantamento_adiantamento
 CREATE SCHEMA IF NOT EXISTS tulva_fin_pkg_titulo_pagar;
 CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_pagar.valorcompensacaoadiantamento(p_titulo numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(p.valor), 0)
+  SELECT coalesce(sum(p.valor_pago), 0)
     FROM tulva_fin.pagamento_tit_com_adiantamento p
    WHERE p.sequencial_titulo_adiantamento = p_titulo
 $$;
