@@ -1,7 +1,8 @@
 // Both romaneio windows headless on real rows (seeds `pedidos` and `romaneios`): a romaneio
 // built, added to, reordered, emptied and sent; the marchant notice; the loading-order window's
 // open orders, cost object, picked batches and its refusal to close; the routing guard; the
-// selection dialog's 90 days.
+// send's SEFAZ refusal and its release by a login holding the right; the selection dialog's 90
+// days; the order list's "&Gerar Romaneio" opening the registered window over its hand-over.
 #include "PedidosSupport.h"
 
 #include "../fiscal_docs/EmissaoSupport.h"
@@ -9,6 +10,7 @@
 #include "fiscal_docs/lookups/TF_ConsultaClienteSefaz.h"
 #include "fiscal_docs/lookups/TF_ExpedicaoLogin.h"
 #include "host/ServicoEmissaoLocal.h"
+#include "libraries/ConnectTestSupport.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/TF_PesquisaGlobal5.h"
@@ -340,6 +342,55 @@ TEST_F(JanelasRomaneio, SendRefusedByTheSefazCheckAndItsRelease)
     w.b_enviar->click();
     EXPECT_EQ(expedido(), 0) << "no release, no send";
     EXPECT_TRUE(w.Q_Pedido_Romaneio->active());
+
+    // The release proved by a login: its own flag counts, not the clerk's (who has none here).
+    executa("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = 0 WHERE username = tulva.usuario_banco()");
+    test::ScratchLogin supervisor(true), conferente(true);
+    banco().execute("INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, libera_pedido_sem_sintegra)"
+                    " VALUES (8691, upper(:s), 1), (8692, upper(:c), 0)",
+                    {{"s", supervisor.name()}, {"c", conferente.name()}});
+    const struct {
+        const test::ScratchLogin& login;
+        QString senha;
+        const char* mensagem; // the last box; nullptr: the romaneio goes
+    } liberacoes[] = {
+        {supervisor, supervisor.password() + "x", "Senha e usuário não combinam !"},
+        {conferente, conferente.password(), "Usuário sem permissão para Liberar Romaneio"},
+        {supervisor, supervisor.password(), nullptr},
+    };
+    w.Observacoes->setPlainText("LIBERADO");
+    for (const auto& c : liberacoes) {
+        SCOPED_TRACE(c.mensagem ? c.mensagem : "released");
+        consulta();
+        ui.answer(QMessageBox::Yes);
+        bool pediuLogin = false;
+        ui.onModal([&](QDialog& d) {
+            auto& login = dynamic_cast<fiscal_docs::lookups::TF_ExpedicaoLogin&>(d);
+            pediuLogin = true;
+            login.Usuario->setText(c.login.name().toUpper());
+            login.Senha->setText(c.senha);
+            login.B_OK->click();
+            return login.result();
+        });
+        w.b_enviar->click();
+        EXPECT_TRUE(pediuLogin);
+        if (c.mensagem) {
+            EXPECT_EQ(ui.texts().last(), c.mensagem);
+            EXPECT_EQ(expedido(), 0);
+            EXPECT_TRUE(w.Q_Pedido_Romaneio->active()) << "the romaneio stays on screen";
+        } else {
+            EXPECT_EQ(valor("SELECT expedido || ' ' || observacoes FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r",
+                            {{"r", romaneio}}).toString(), "1 LIBERADO");
+            EXPECT_FALSE(w.Q_Pedido_Romaneio->active());
+            EXPECT_TRUE(w.B_Sair->isEnabled());
+        }
+    }
+    // What the check recorded stays with the released orders: not consulted, and why.
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_pedido || ':' || situacao_sefaz_expedicao, ',' ORDER BY sequencial_pedido)"
+                    "  FROM tulva_ven.pedido WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toString(), "8701:N,8702:N");
+    EXPECT_GE(valor("SELECT count(*) FROM tulva_fin.ocorrencia_cliente WHERE codigo_cliente = 8611 AND tipo_consulta = 'Z'"
+                    "   AND historico = 'Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com"
+                    " conexão na Internet.'").toInt(), 2);
 }
 
 TEST_F(JanelasRomaneio, TitleClickSortsByTheColumnsField)
@@ -548,6 +599,29 @@ TEST_F(GerarRomaneioDaLista, OffersTheListsFilteredOrdersAndTheListShowsTheRoman
     const QWidgetList janelas = QApplication::topLevelWidgets();
     EXPECT_TRUE(std::none_of(janelas.begin(), janelas.end(), [](QWidget* j) { return qobject_cast<JanelaRomaneio*>(j); }))
         << "the window was released";
+}
+
+// The hand-over narrows the window's list whatever the window's period: an order the list found
+// by its number (a search without period), emitted in December, is the one offered.
+TEST_F(GerarRomaneioDaLista, AnOrderFoundByItsNumberIsOfferedOutsideThePeriod)
+{
+    pesquisa(QDate(2026, 2, 1), QDate(2026, 2, 28));
+    campo(orders::CampoNumeroPedido, "=", "8708");
+    lista().Pesquisa();
+    ASSERT_EQ(pedidos(), (QList<int>{8708}));
+    QList<int> oferta;
+    bool abriu = false;
+    ui.onModal([&](QDialog& d) -> int {
+        auto* w = qobject_cast<TF_AdicionaPedidoRomaneio*>(&d);
+        if (!w) return QDialog::Rejected;
+        abriu = true;
+        EXPECT_EQ(w->contexto.data, QDate(2026, 2, 1));
+        oferta = oferecidos(*w);
+        return QDialog::Rejected;
+    });
+    lista().B_Carregamento->click();
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(oferta, (QList<int>{8708}));
 }
 
 TEST_F(GerarRomaneioDaLista, TheCompanysLoadingOrderOpensTheLoadingOrderWindow)

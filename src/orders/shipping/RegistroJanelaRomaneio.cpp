@@ -31,11 +31,14 @@ ContextoListaPedidos ContextoDaLista(const orders::PedidosParaRomaneio& entrega)
     c.equipe = lista.EqpVenda();
     c.regiao = lista.RegVenda();
     c.filtro = entrega.vFiltro_digitacao_pedido;
-    c.checaCliente = [&lista](double empresa, double cliente) -> std::optional<InclusaoRomaneio> {
-        if (!lista.validaClienteInadimplenteRomaneio(empresa, cliente)) return std::nullopt;
-        return InclusaoRomaneio{lista.usuarioInclusaoRomaneio, lista.dataInclusaoRomaneio};
+    // The list outlives the window it opens modally; the checks hold it by its address, not by
+    // the hand-over's reference.
+    TF_DigitacaoPedido* l = &lista;
+    c.checaCliente = [l](double empresa, double cliente) -> std::optional<InclusaoRomaneio> {
+        if (!l->validaClienteInadimplenteRomaneio(empresa, cliente)) return std::nullopt;
+        return InclusaoRomaneio{l->usuarioInclusaoRomaneio, l->dataInclusaoRomaneio};
     };
-    c.validaFrete = [&lista](double romaneio) { return lista.ValidaTipoFretePedidoRomaneio(romaneio); };
+    c.validaFrete = [l](double romaneio) { return l->ValidaTipoFretePedidoRomaneio(romaneio); };
     return c;
 }
 
