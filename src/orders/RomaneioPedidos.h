@@ -61,5 +61,14 @@ struct DebitoVencido {
 // due first (the first of the list on equal dates).
 std::optional<DebitoVencido> DebitoParaPergunta(int validaClienteDevRomaneio, const QList<DebitoVencido>& vencidos);
 QString PerguntaClienteInadimplente(const DebitoVencido& debito);
+// After the question: the order joins only with Yes and a login that connected holding
+// permiteClienteDevRomaneio; `recusaSupervisor` when that login lacks the right (its error is
+// shown, MensagemSemPermissaoInadimplente).
+struct DecisaoInadimplente {
+    bool aceita = false;
+    bool recusaSupervisor = false;
+};
+DecisaoInadimplente DecideClienteInadimplente(bool sim, bool conectou, bool permiteClienteDevRomaneio);
+QString MensagemSemPermissaoInadimplente();
 
 } // namespace tulva::orders

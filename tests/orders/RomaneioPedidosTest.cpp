@@ -215,10 +215,11 @@ TEST_F(Romaneios, CostObjectRoutingFreightAndDeletion)
         EXPECT_TRUE(RomaneioRoteirizado(banco(), r)) << situacao;
     }
 
+    // The freight check the windows call is the order list's.
     executa("UPDATE tulva_ven.parametros SET validar_tipo_frete_romaneio = 1 WHERE codigo_empresa = 1");
-    EXPECT_TRUE(FreteRomaneioAceito(banco(), 1, r));
+    EXPECT_TRUE(test::Pedidos::lista().ValidaTipoFretePedidoRomaneio(r));
     AtribuiPedidos(banco(), r, {{8709, 3}}, aceita());
-    EXPECT_FALSE(FreteRomaneioAceito(banco(), 1, r)) << "modalities 3 and 1 mixed";
+    EXPECT_FALSE(test::Pedidos::lista().ValidaTipoFretePedidoRomaneio(r)) << "modalities 3 and 1 mixed";
 
     // A loading item keeps the romaneio of the loading-order window; another user's stays too.
     RemovePedidos(banco(), r, {8704, 8701, 8709});

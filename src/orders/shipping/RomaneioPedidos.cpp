@@ -378,15 +378,4 @@ std::optional<QString> EnviaExpedicao(platform::Connection& banco, Variante v, d
     return std::nullopt;
 }
 
-bool FreteRomaneioAceito(platform::Connection& banco, double empresa, double romaneio)
-{
-    const platform::Result r = banco.exec(uR"(
-        SELECT coalesce((SELECT validar_tipo_frete_romaneio FROM tulva_ven.parametros WHERE codigo_empresa = :e), 0),
-               (SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_romaneio = :r),
-               (SELECT count(*) FROM (SELECT 1 FROM tulva_ven.pedido WHERE sequencial_romaneio = :r
-                                       GROUP BY codigo_modalidade_frete) g))"_s,
-                                          {{u"e"_s, empresa}, {u"r"_s, romaneio}});
-    return TipoFreteAceito(r.value(0, 0).toInt(), r.value(0, 1).toInt(), r.value(0, 2).toInt());
-}
-
 } // namespace tulva::orders::shipping

@@ -120,7 +120,4 @@ void MoveOrdemCarregamento(platform::Connection& banco, double romaneio, double 
 std::optional<QString> EnviaExpedicao(platform::Connection& banco, Variante variante, double romaneio, double empresa,
                                       const QString& observacoes);
 
-// The freight rule of a romaneio (`ValidaTipoFretePedidoRomaneio` without its box).
-bool FreteRomaneioAceito(platform::Connection& banco, double empresa, double romaneio);
-
 } // namespace tulva::orders::shipping
