@@ -7,11 +7,11 @@
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
-#include "support/SegundaSessao.h"
+#include "orders/RomaneioPedidos.h"
 #include "orders/shipping/RomaneioPedidos.h"
+#include "support/SegundaSessao.h"
 
 #include <QTest>
-
 
 using namespace tulva;
 using namespace tulva::orders::shipping;
@@ -29,7 +29,7 @@ protected:
     platform::Result oferecidos(Variante v, int filtrarData = 1, const QString& troca = {})
     {
         QString sql = SqlPedidosOferecidos(v, Modo::Regiao, false);
-        if (!troca.isEmpty()) sql.replace(QString::fromUtf8(kMarcaFiltroPedidos), troca);
+        if (!troca.isEmpty()) sql.replace(orders::kMarcaFiltroPedidos.texto(), troca);
         platform::Params p{{"CODIGO_EMPRESA", 1}, {"DATA", QDate(2026, 2, 1)}, {"DATA_FINAL", QDate(2026, 2, 28)},
                            {"SEQUENCIAL_REGIAO_VENDA", 0}};
         if (v == Variante::Romaneio) p.bind("FILTRAR_DATA", filtrarData).bind("VISUALIZA_PEDIDOS_USUARIO", 0);
@@ -97,11 +97,11 @@ TEST_F(Romaneios, OfferedListsOfBothWindows)
     const auto c = oferecidos(Variante::Carregamento);
     EXPECT_EQ(chaves(c), (QList<int>{8701, 8702, 8703, 8704, 8705, 8706, 8707, 8709}));
     EXPECT_EQ(c.columnIndex("descricao_composicao"), -1);
-    EXPECT_FALSE(SqlPedidosOferecidos(Variante::Carregamento, Modo::Equipe, false).contains(kMarcaFiltroPedidos));
+    EXPECT_FALSE(SqlPedidosOferecidos(Variante::Carregamento, Modo::Equipe, false).contains(orders::kMarcaFiltroPedidos.texto()));
 
     // A hand-over under key 2 shows exactly those orders, whatever their emission date.
     frame::GravaClausulaInNumeros(banco(), 2, {8708, 8702, 8707});
-    EXPECT_EQ(chaves(oferecidos(Variante::Romaneio, 0, QString::fromUtf8(kFiltroPedidosClausulaIn))), (QList<int>{8702, 8708}));
+    EXPECT_EQ(chaves(oferecidos(Variante::Romaneio, 0, orders::kFiltroPedidosChave2.texto())), (QList<int>{8702, 8708}));
 }
 
 TEST_F(Romaneios, BuiltAddedReorderedEmptiedAndSent)
@@ -213,10 +213,11 @@ TEST_F(Romaneios, CostObjectRoutingFreightAndDeletion)
         EXPECT_TRUE(RomaneioRoteirizado(banco(), r)) << situacao;
     }
 
+    // The freight check the windows call is the order list's.
     executa("UPDATE tulva_ven.parametros SET validar_tipo_frete_romaneio = 1 WHERE codigo_empresa = 1");
-    EXPECT_TRUE(FreteRomaneioAceito(banco(), 1, r));
+    EXPECT_TRUE(test::Pedidos::lista().ValidaTipoFretePedidoRomaneio(r));
     AtribuiPedidos(banco(), r, {{8709, 3}}, aceita());
-    EXPECT_FALSE(FreteRomaneioAceito(banco(), 1, r)) << "modalities 3 and 1 mixed";
+    EXPECT_FALSE(test::Pedidos::lista().ValidaTipoFretePedidoRomaneio(r)) << "modalities 3 and 1 mixed";
 
     // A loading item keeps the romaneio of the loading-order window; another user's stays too.
     RemovePedidos(banco(), r, {8704, 8701, 8709});

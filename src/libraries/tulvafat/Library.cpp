@@ -57,6 +57,7 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoValdrusa.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoTramesk.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoZelmatra.h"
+#include "orders/shipping/RegistroJanelaRomaneio.h"
 #include <QCoreApplication>
 
 #include "platform/LibraryExports.inc"
@@ -83,6 +84,9 @@ __attribute__((constructor)) void registraJanelasNotaEntrada()
 __attribute__((constructor)) void registraDetalhePagar() { tulva::payables::detail::RegistraJanelaDetalhe(); }
 // Its "G&erar Parcelas" opens the instalment dialog through the same slots.
 __attribute__((constructor)) void registraParcelasPagar() { tulva::payables::instalments::RegistraGerarParcelas(); }
+
+// The order list's "&Gerar Romaneio" opens the romaneio windows through its call point, filled here.
+__attribute__((constructor)) void registraJanelasRomaneio() { tulva::orders::shipping::RegistraJanelasRomaneio(); }
 
 // The entry tax rules view is one instance shared by the windows that offer it, which none of
 // them frees: it goes when the library unloads, while the application still exists.
