@@ -294,6 +294,31 @@ TEST_F(TitulosImportacao, UnattendedCTeAsksNothingAndTakesTheCarriersPlan)
     EXPECT_FALSE(m.titulosEditaveis);
 }
 
+// An interactive CT-e whose carrier's advance was attached at the load: the freight category's
+// step rebuilds the list by the carrier's plan, without the advance, from 0, and closes it.
+TEST_F(TitulosImportacao, CTeCategoryStepRebuildsTheTitlesWithoutTheAdvance)
+{
+    for (const char* sql : kTransportadora) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    ui.answer(QMessageBox::Yes); // the carrier's one advance attached
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    Carrega(janela, "cte400_normal.xml", "CTE");
+    ASSERT_FALSE(Titulos(m).isEmpty());
+    EXPECT_EQ(Titulos(m).first(), u"AD-11 500.00 A"_s);
+    EXPECT_TRUE(janela.sbInserirTitulo->isEnabled());
+    janela.edt_Data->setDate(QDate(2026, 12, 20));
+    janela.edt_CategoriaEntrada->setText(u"9182"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(Titulos(m), (QStringList{u"702 840.00"_s, u"702 840.00"_s, u"702 1120.00"_s}));
+    m.RxMTitulos.first();
+    EXPECT_EQ(m.RxMTitulos[u"Sequencial"_s].asInteger(), 0) << "numbered from 0 at the category step";
+    EXPECT_FALSE(m.titulosEditaveis);
+    EXPECT_FALSE(janela.sbInserirTitulo->isEnabled());
+    EXPECT_FALSE(janela.cxGrid2->model()->flags(janela.cxGrid2->model()->index(0, janela.cxGrid2->columnOfField(u"Valor"_s)))
+                 & Qt::ItemIsEditable);
+}
+
 TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
 {
     banco_->execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92001 AND 92009"_s);
@@ -357,6 +382,15 @@ TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
     EXPECT_FALSE(mostrada("NotaRemessa"));
     EXPECT_FALSE(aberta("QuantidadeConvertida"));
     EXPECT_EQ(m.solicita_boletim_ocorrencia, 0);
+    // A return category opens the quantities as well.
+    banco_->execute(u"INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, devolucao, "
+                    u"nota_complemento) VALUES (9187, 'RETORNO DE MERCADORIA', 9155, 1, 0)"_s);
+    janela.edt_CategoriaEntrada->setText(u"9187"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_TRUE(aberta("QuantidadeConvertida")) << "devolucao opens the quantities";
+    EXPECT_TRUE(aberta("QuantidadeCompra"));
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    janela.edt_CategoriaEntradaExit();
     // The hint follows what is typed; the lookup button lists the categories by description and
     // a choice runs the whole step.
     janela.edt_CategoriaEntrada->setText(u"abc"_s);
