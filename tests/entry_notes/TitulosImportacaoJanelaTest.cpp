@@ -621,6 +621,11 @@ TEST_F(TitulosImportacao, OccurrenceReportsOfTheSuppliersCustomerListedCheckedAn
     banco_->execute(u"UPDATE tulva_fin.cliente SET id_entidade = NULL WHERE codigo_cliente = 9121"_s);
     janela.btnAdicionaBO->click();
     EXPECT_EQ(ui.texts().last(), u"Cliente não encontrado! "_s);
+    const auto aviso = [&] {
+        const platform::MessageRequest& r = ui.messages().last();
+        return r.icon == QMessageBox::Warning && r.buttons == QMessageBox::Ok;
+    };
+    EXPECT_TRUE(aviso()) << "a warning with OK alone";
     EXPECT_EQ(ui.modalRuns(), 0);
     EXPECT_EQ(m.ClienteBOCodigo, 0);
     banco_->execute(u"ROLLBACK TO SAVEPOINT sem_cliente"_s);
@@ -629,6 +634,7 @@ TEST_F(TitulosImportacao, OccurrenceReportsOfTheSuppliersCustomerListedCheckedAn
     const auto escolhe = [&](const QString& numero) {
         ui.onModal([&, numero](QDialog& d) {
             auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+            EXPECT_EQ(p.ComboBox1->currentText() + u' ' + p.ComboBox2->currentText(), u"Número Iniciado"_s) << "the default column and operator";
             QStringList l;
             int linha = 0;
             for (p.Query->first(); !p.Query->eof(); p.Query->next()) {
@@ -651,6 +657,7 @@ TEST_F(TitulosImportacao, OccurrenceReportsOfTheSuppliersCustomerListedCheckedAn
                                       u"9407 Não 9121 INSUMOS PANTANAL LTDA"_s}))
         << "the customer's and its branch's open reports of the company, operation R aside";
     EXPECT_EQ(ui.texts().last(), u"Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "_s);
+    EXPECT_TRUE(aviso());
     EXPECT_EQ(m.RxMemoryBO.recordCount(), 0);
 
     escolhe(u"9401"_s);
@@ -676,6 +683,7 @@ TEST_F(TitulosImportacao, OccurrenceReportsOfTheSuppliersCustomerListedCheckedAn
     ui.answer(QMessageBox::Yes);
     janela.btnExcluiBO->click();
     EXPECT_EQ(ui.texts().last(), u"Confirma exclusão do registro selecionado?"_s);
+    EXPECT_EQ(ui.messages().last().buttons, QMessageBox::Yes | QMessageBox::No);
     ASSERT_EQ(m.RxMemoryBO.recordCount(), 2);
 
     // The save's tie: the report listed twice tied once to the note and marked received.
