@@ -322,6 +322,22 @@ public:
     // the detail takes when the imported note is opened; the caller that has the list sets it.
     std::function<void(const QString& numeroTitulo)> entregaNumeroTitulo;
 
+    // The occurrence-report box (PassoBoletim.cpp). clienteBoletim: the customer of the
+    // supplier's entity into ClienteBOCodigo and ClienteBOCnpj; none: both emptied, "Cliente não
+    // encontrado! " and false. The lookup's statement and values: the company's return reports not
+    // yet tied to an entry note, of that customer or its branches, operation "R" aside.
+    // adicionaBoletim: the chosen report with its items appended to RxMemoryBO (one already listed
+    // is added again); a report without items (or gone, or of operation "R") adds nothing after
+    // "Não foram encontrados itens para este B.O. selecionado ! ...". vinculaBoletins, for the
+    // save inside its transaction: with the category asking for reports, the listed ones tied to
+    // the note in one statement, each once (marked received unless the category prints a return
+    // note); the number of reports tied.
+    static QString sqlPesquisaBoletim();
+    platform::Params parametrosPesquisaBoletim() const;
+    bool clienteBoletim();
+    void adicionaBoletim(const QVariant& id);
+    int vinculaBoletins(double sequencialNotaEntrada);
+
     // The animal purchase-order box (PassoOrdemAnimais.cpp): the lookup's statement (every
     // cattle order with a value, newest first) and the chosen order appended to RxMemoryOcAnimais
     // (an order no longer found adds nothing; one already listed is added again).
