@@ -159,6 +159,33 @@ TEST_F(PostagemItemJanela, APostWritesTheRowAndRebuildsTheAutomaticSummaryBeside
     EXPECT_EQ(Resumo(12701), QStringList({u"A:1:500.00:60.00"_s, u"M:2:100.00:10.00"_s}));
 }
 
+// "Modifica" on the items tab opens the current item in the item window with its material locked;
+// "&Grava" there posts the change in its unit: the row, the automatic summary beside the manual line.
+TEST_F(PostagemItemJanela, AnItemChangedThroughTheModifyCommand)
+{
+    LinhaManual();
+    NoDetalhe(12701, [&] {
+        platform::Query& itens = *detalhe->Q_Item_Entrada;
+        ASSERT_TRUE(itens.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, 127011));
+        bool abriu = false;
+        roteiro.onModal([&](QDialog& janela) {
+            abriu = &janela == item;
+            EXPECT_TRUE(itens.field(u"CODIGO_MATERIAL"_s).readOnly);
+            IcmsNoItem(itens);
+            roteiro.answer(QMessageBox::Yes); // the locations
+            item->B_Grava->click();
+            EXPECT_FALSE(item->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(detalhe->b_modifica_item->isEnabled());
+        detalhe->b_modifica_item->click();
+        EXPECT_TRUE(abriu);
+        EXPECT_FALSE(itens.field(u"CODIGO_MATERIAL"_s).readOnly);
+    });
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 6);
+    EXPECT_EQ(Resumo(12701), QStringList({u"A:1:500.00:60.00"_s, u"M:2:100.00:10.00"_s}));
+}
+
 TEST_F(PostagemItemJanela, ARefusalAtTheIcmsSituationWritesNothing)
 {
     LinhaManual();
