@@ -96,3 +96,10 @@ VALUES (12711, 12711, 12711, 81, 'D', 'P', 0, 0, timestamp '2026-11-30');
 INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido,
        sequencial_produto, quantidade, peso, codigo_motivo_devolucao_venda)
 VALUES (12711, 12711, 127111, 127080, 1, 5, 12711), (12711, 12711, 127112, 127060, 2, 2, 12712);
+--
+-- ---- Category 12706 moves stock whose quantity the user types beside the purchase quantity
+-- (INFORMAR_QTDE_AUX_MOV_ESTOQUE, under the invoicing method "METODO_M"): no boxes, no assets.
+INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
+       imprime_nota_devolucao, estoque, utiliza_quantidade_caixa, controle_patrimonial, objeto_custo_item_nota_entrada,
+       informar_equipamento_item, importacao, ativa, informar_qtde_aux_mov_estoque)
+VALUES (12706, 'COMPRA COM QUANTIDADE DE ESTOQUE INFORMADA', 8155, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1);
