@@ -41,33 +41,37 @@ TEST(ChecagensAntesGravacao, EachStepRefusesWithItsTextAndFocusInOrder)
          kNr + u"Data Emissão não pode ser superior a data atual ou Data Emissão não informada."_s, u"edt_DataEmi"_s},
         {"category 0", [](auto& c) { c.categoria = 0; }, kNr + u"Categoria de Entrada deve ser informada."_s,
          u"edt_CategoriaEntrada"_s},
-        {"order required, none", [](auto& c) { c.ordemCompraVisivel = c.categoriaExigeOrdemCompra = true; },
+        {"order required, none", [](auto& c) { c.ordemCompraVisivel = true;
+             c.categoriaExigeOrdemCompra = [] { return true; };
+         },
          kNr + u"Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório."_s, {}},
-        {"order required but the box hidden", [](auto& c) { c.categoriaExigeOrdemCompra = true; }, {}, {}},
+        {"order required but the box hidden", [](auto& c) { c.categoriaExigeOrdemCompra = [] { return true; }; }, {}, {}},
         {"order required, one listed", [](auto& c) {
-             c.ordemCompraVisivel = c.categoriaExigeOrdemCompra = true;
+             c.ordemCompraVisivel = true;
+             c.categoriaExigeOrdemCompra = [] { return true; };
              c.ordensCompra = 1;
          }, {}, {}},
         {"contract not a number", [](auto& c) {
              c.contratoDespesa = 1;
              c.contrato = u"12a"_s;
-             c.contratoDoFornecedor = true;
+             c.contratoDoFornecedor = [](int n) { return n == 77; };
          }, kNr + u"Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório."_s, {}},
         {"contract of no supplier's pending contracts", [](auto& c) {
              c.contratoDespesa = 1;
-             c.contrato = u"77"_s;
+             c.contrato = u"78"_s;
+             c.contratoDoFornecedor = [](int n) { return n == 77; };
              c.vencimentoParcela = u"29/12/2026"_s;
          }, kNr + u"Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório."_s, {}},
         {"instalment due before the entry", [](auto& c) {
              c.contratoDespesa = 1;
              c.contrato = u"77"_s;
-             c.contratoDoFornecedor = true;
+             c.contratoDoFornecedor = [](int n) { return n == 77; };
              c.vencimentoParcela = u"28/12/2026"_s;
          }, kNr + u"A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato!"_s, {}},
         {"instalment due on the entry day", [](auto& c) {
              c.contratoDespesa = 1;
              c.contrato = u"77"_s;
-             c.contratoDoFornecedor = true;
+             c.contratoDoFornecedor = [](int n) { return n == 77; };
              c.vencimentoParcela = u"29/12/2026"_s;
          }, {}, {}},
         {"animal order required", [](auto& c) { c.ordemCompraAnimais = 1; },

@@ -24,7 +24,7 @@ namespace tulva::entry_notes::xml_import {
 namespace {
 
 const char* const kCategoriaExigeOrdemCompra =
-    "SELECT CT.OBRIGATORIO_ORDEM_COMPRA FROM TULVA_MAT.CATEGORIA_NOTA_ENTRADA CT WHERE CT.SEQUENCIAL_CATEGORIA_ENTRADA = "
+    "SELECT CT.OBRIGATORIO_ORDEM_COMPRA FROM TULVA_MAT.CATEGORIA_NOTA_ENTRADA CT WHERE CT.NUMERO = "
     "CAST(:CATEGORIA_ENTRADA AS numeric)";
 
 // Whether the typed contract is one of the supplier's with a pending value.
@@ -47,7 +47,7 @@ INSERT INTO tulva_mat.nota_entrada (
   origem_frete, destino_frete, id_modalidade_transporte, id_contrato, vencimento_parcela)
 VALUES (
   CAST(:sequencial_nota_entrada AS numeric), CAST(:codigo_fornecedor AS numeric), CAST(:codigo_cliente AS numeric),
-  CAST(:codigo_empresa AS numeric), CAST(:nota_entrada AS varchar), CAST(:serie AS varchar), CAST(:especie AS varchar),
+  CAST(:codigo_empresa AS numeric), CAST(:nota_entrada AS numeric), CAST(:serie AS varchar), CAST(:especie AS varchar),
   CAST(:data_emissao AS date), CAST(:data_entrada AS timestamp), CAST(:despesas_acessorias AS numeric),
   CAST(:valor_total AS numeric), CAST(:descontos AS numeric), CAST(:total_produtos AS numeric),
   nextval('tulva_mat.sq_senha_nota'), 'N', 0, 0, 0, 0, 0, 0, 0, CAST(:valor_ipi AS numeric), 0, 0, CAST(:frete AS numeric),
@@ -260,14 +260,12 @@ void MotorImportacao::conferenciasAntesDaUnidade()
     c.solicitaBoletim = solicita_boletim_ocorrencia;
     c.boletins = RxMemoryBO.active() ? RxMemoryBO.recordCount() : 0;
     c.hoje = QDate::currentDate();
-    // The queries only where their answer counts (the checks before them passed, the box shows).
-    if (c.ordemCompraVisivel && c.categoria != 0) c.categoriaExigeOrdemCompra = categoriaExigeOrdemCompra(categoria);
-    if (contrato_despesa == 1 && platform::parseInt(tela.edtContrato).value_or(0) != 0)
-        c.contratoDoFornecedor = banco_.exec(QString::fromUtf8(kContratoDoFornecedor),
-                                             {{u"id_contrato"_s, platform::parseInt(tela.edtContrato).value_or(0)},
-                                              {u"codigo_fornecedor"_s, codFornecNf}})
-                                     .rowCount()
-                                 > 0;
+    c.categoriaExigeOrdemCompra = [this, categoria] { return categoriaExigeOrdemCompra(categoria); };
+    c.contratoDoFornecedor = [this](int contrato) {
+        return banco_.exec(QString::fromUtf8(kContratoDoFornecedor), {{u"id_contrato"_s, contrato}, {u"codigo_fornecedor"_s, codFornecNf}})
+                   .rowCount()
+               > 0;
+    };
     if (const auto recusa = recusaAntesDaGravacao(c, nNF)) {
         if (focaControle && !recusa->foco.isEmpty()) focaControle(recusa->foco);
         throw platform::Error(recusa->texto);

@@ -18,11 +18,12 @@ namespace tulva::entry_notes::xml_import {
 struct ChecagemAntesGravacao {
     QString dataEntrada, dataEmissao;
     double categoria = 0;
-    bool ordemCompraVisivel = false, categoriaExigeOrdemCompra = false;
+    bool ordemCompraVisivel = false;
+    std::function<bool()> categoriaExigeOrdemCompra; // asked only when the check is reached
     int ordensCompra = 0;
     int contratoDespesa = 0;
-    QString contrato;               // the contract box's text
-    bool contratoDoFornecedor = false; // a contract of the supplier with a pending value
+    QString contrato;                            // the contract box's text
+    std::function<bool(int)> contratoDoFornecedor; // a contract of the supplier with a pending value
     QString vencimentoParcela;      // dd/mm/yyyy
     int ordemCompraAnimais = 0, ordensAnimais = 0;
     int solicitaBoletim = 0, boletins = 0;

@@ -57,11 +57,12 @@ std::optional<RecusaGravacao> recusaAntesDaGravacao(const ChecagemAntesGravacao&
     if (c.dataEmissao.trimmed().isEmpty() || !data(c.dataEmissao).isValid() || data(c.dataEmissao) > c.hoje)
         return RecusaGravacao{nr + u"Data Emissão não pode ser superior a data atual ou Data Emissão não informada."_s, u"edt_DataEmi"_s};
     if (c.categoria == 0) return RecusaGravacao{nr + u"Categoria de Entrada deve ser informada."_s, u"edt_CategoriaEntrada"_s};
-    if (c.ordemCompraVisivel && c.categoriaExigeOrdemCompra && c.ordensCompra == 0)
+    if (c.ordemCompraVisivel && c.ordensCompra == 0 && c.categoriaExigeOrdemCompra && c.categoriaExigeOrdemCompra())
         return RecusaGravacao{nr + u"Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório."_s, {}};
     if (c.contratoDespesa == 1) {
         // A number that names no contract of the supplier with a pending value is refused like none.
-        if (platform::parseInt(c.contrato).value_or(0) == 0 || !c.contratoDoFornecedor)
+        const int contrato = platform::parseInt(c.contrato).value_or(0);
+        if (contrato == 0 || !c.contratoDoFornecedor || !c.contratoDoFornecedor(contrato))
             return RecusaGravacao{nr + u"Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório."_s, {}};
         const QDate vencimento = data(c.vencimentoParcela);
         if (!(vencimento.isValid() && vencimento >= data(c.dataEntrada)))
