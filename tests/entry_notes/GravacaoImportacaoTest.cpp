@@ -19,6 +19,7 @@
 #include "platform/DBControls.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
+#include "platform/XmlSchema.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -320,6 +321,133 @@ TEST_F(GravacaoImportacao, EachCheckRefusesWithItsTextAndAFailureLeavesTheDataba
             << c.caso << ": the caller's row stays";
         banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
     }
+}
+
+// The header's links: cattle orders (9331 picked twice, 9332 once) under category 9185; return
+// reports of customer 9121 under the return categories 9187 (marks the report received) and 9188
+// (prints return notes: no mark), report 9401 picked twice, 9403 a re-invoicing (operation "R")
+// never tied; 9401's order 9411 paid by card ("CT"), 9402's order 9412 by slip.
+const char* const kVinculos[] = {
+    "UPDATE tulva.config_tulva SET inicio_nova_dev_financeira = '2026-12-01'",
+    "INSERT INTO tulva_ven.entidade (id_entidade, nome, codigo_entidade, cpf_cnpj, uf) VALUES (9301, 'JOSE DO GADO', 9301, '52998224725', 'MS')",
+    "INSERT INTO tulva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (9311, 9301)",
+    "INSERT INTO tulva_pec.propriedade_rural (sequencial_propriedade_rural, id_entidade, nome, descricao) "
+    "VALUES (9321, 9301, 'BOA VISTA', 'FAZENDA BOA VISTA')",
+    "INSERT INTO tulva_pec.ordem_compra_gado (id_ordem_compra_gado, valor_total, sequencial_propriedade_rural, data_emissao) VALUES "
+    "(9331, 15000, 9321, '2026-12-01'), (9332, 8000.50, 9321, '2026-12-05')",
+    "INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, exige_ordem_compra_animais, devolucao, "
+    "solicitar_boletim_ocorrencia, imprime_nota_devolucao) VALUES (9185, 'COMPRA DE GADO', 9155, 1, 0, 0, 0), "
+    "(9187, 'DEVOLUCAO DE CLIENTE', 9155, 0, 1, 1, 0), (9188, 'DEVOLUCAO IMPRESSA', 9155, 0, 1, 1, 1)",
+    "INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (9451, 'CARTAO', 'CT'), (9452, 'BOLETO', 'BL')",
+    "INSERT INTO tulva_ven.pedido (sequencial_pedido, codigo_empresa, id_especie_cobranca) VALUES (9411, 91, 9451), (9412, 91, 9452)",
+    "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, codigo_empresa, codigo_cliente, sequencial_pedido, "
+    "data_boletim, operacao, recepcao_fisica, nota_entrada) VALUES "
+    "(9401, 91, 9121, 9411, '2026-12-01 09:30', 'I', 1, 0), (9402, 91, 9121, 9412, '2026-12-02 10:00', 'P', 0, 0), "
+    "(9403, 91, 9121, 9413, '2026-12-03 08:00', 'R', 0, 0)",
+    "INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido, "
+    "sequencial_produto, quantidade) VALUES (9401, 9411, 94111, 501, 10), (9402, 9412, 94121, 501, 2), (9403, 9413, 94131, 501, 1)",
+};
+
+TEST_F(GravacaoImportacao, TheLinksEachOnceAReturnNoteWithItsCustomerAndTheCardSalesRule)
+{
+    for (const char* sql : kVinculos) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    const auto salva = [&](const QString& categoria, const std::function<void(MotorImportacao&)>& liga,
+                           const std::function<void(JanelaImportacao&, double nota)>& confere) {
+        banco_->execute(u"SAVEPOINT vinculo"_s);
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+        Prepara(janela);
+        janela.edt_CategoriaEntrada->setText(categoria);
+        janela.edt_CategoriaEntradaExit();
+        liga(janela.motor());
+        EXPECT_EQ(Grava(janela).toStdString(), "") << categoria.toStdString();
+        confere(janela, janela.motor().ultimaNotaGravada);
+        banco_->execute(u"ROLLBACK TO SAVEPOINT vinculo"_s);
+    };
+    const auto texto = [&](const QString& sql, double nota) { return banco_->scalar(sql, {{u"n"_s, nota}}).toString(); };
+
+    salva(u"9185"_s,
+          [](MotorImportacao& m) {
+              m.adicionaOcAnimais(9331);
+              m.adicionaOcAnimais(9332);
+              m.adicionaOcAnimais(9331);
+              EXPECT_EQ(m.RxMemoryOcAnimais.recordCount(), 3);
+          },
+          [&](JanelaImportacao&, double nota) {
+              EXPECT_EQ(texto(u"SELECT string_agg(id_ordem_compra_gado::text, ',' ORDER BY id_ordem_compra_gado) "
+                              u"FROM tulva_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada = :n"_s, nota),
+                        u"9331,9332"_s);
+              EXPECT_EQ(texto(u"SELECT concat_ws('/', codigo_fornecedor, codigo_cliente) FROM tulva_mat.nota_entrada "
+                              u"WHERE sequencial_nota_entrada = :n"_s, nota),
+                        u"9111"_s);
+          });
+
+    const auto boletins = [](MotorImportacao& m) {
+        ASSERT_TRUE(m.clienteBoletim());
+        m.adicionaBoletim(9401);
+        m.adicionaBoletim(9401);
+        m.adicionaBoletim(9402);
+        EXPECT_EQ(m.RxMemoryBO.recordCount(), 3);
+        // A re-invoicing listed by hand (the lookup never offers it) is left alone by the tie.
+        m.RxMemoryBO.append();
+        m.RxMemoryBO[u"ID_BOLETIM_OCORRENCIA_DEV"_s].setValue(9403);
+        m.RxMemoryBO.post();
+    };
+    const QString ligados = u"SELECT string_agg(id_boletim_ocorrencia_dev || ':' || coalesce(sequencial_nota_entrada = :n, false) || ':' "
+                            u"|| nota_entrada, ',' ORDER BY id_boletim_ocorrencia_dev) FROM tulva_ven.boletim_ocorrencia_dev "
+                            u"WHERE id_boletim_ocorrencia_dev IN (9401, 9402, 9403)"_s;
+    salva(u"9187"_s, boletins, [&](JanelaImportacao& janela, double nota) {
+        // A return note: the customer, no supplier.
+        EXPECT_EQ(texto(u"SELECT concat_ws('/', coalesce(codigo_fornecedor, 0), codigo_cliente, regra_financeira_devolucao) "
+                        u"FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s, nota),
+                  u"0/9121/R"_s)
+            << "a report of an order paid by card: refund";
+        EXPECT_EQ(texto(ligados, nota), u"9401:true:1,9402:true:1,9403:false:0"_s);
+        EXPECT_EQ(janela.cxDB_RegraFinanceira->itemIndex(), 0);
+        EXPECT_FALSE(janela.cxDB_RegraFinanceira->isEnabled());
+    });
+    salva(u"9188"_s,
+          [&](MotorImportacao& m) {
+              ASSERT_TRUE(m.clienteBoletim());
+              m.adicionaBoletim(9402);
+          },
+          [&](JanelaImportacao& janela, double nota) {
+              EXPECT_EQ(texto(u"SELECT concat_ws('/', coalesce(codigo_fornecedor, 0), codigo_cliente, "
+                              u"coalesce(regra_financeira_devolucao, '-')) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s,
+                              nota),
+                        u"0/9121/-"_s)
+                  << "no card sale: the rule untouched";
+              EXPECT_EQ(texto(ligados, nota), u"9401:false:0,9402:true:0,9403:false:0"_s) << "a printed return note marks nothing";
+              EXPECT_TRUE(janela.cxDB_RegraFinanceira->isEnabled());
+          });
+    EXPECT_EQ(ui.texts(), QStringList{});
+}
+
+// An NF-e of 60 KB (item 1 repeated), valid against its package, stored byte for byte.
+TEST_F(GravacaoImportacao, ALargeNfeIsStoredWhole)
+{
+    QByteArray xml = Documento("nfe400_mapeamento.xml");
+    const int inicio = xml.indexOf("<det nItem=\"1\">");
+    const int fim = xml.indexOf("<total>");
+    const QByteArray item = xml.mid(inicio, xml.indexOf("</det>", inicio) + 6 - inicio);
+    QByteArray itens;
+    for (int n = 1; itens.size() < 60 * 1024; ++n) itens += QByteArray(item).replace("nItem=\"1\"", "nItem=\"" + QByteArray::number(n) + '"');
+    xml = xml.left(inicio) + itens + xml.mid(fim);
+    ASSERT_GT(xml.size(), 60 * 1024);
+    EXPECT_NO_THROW(platform::readSupplierDocument(xml, platform::SupplierDocumentKind::NFe)) << "valid against its package";
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, xml, {}, [&](MotorImportacao&) { janela.show(); });
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_GT(janela.motor().RxMemoryData.recordCount(), 50);
+    EXPECT_EQ(Grava(janela).toStdString(), "");
+    EXPECT_EQ(banco_->scalar(u"SELECT arquivo_xml FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s,
+                             {{u"n"_s, janela.motor().ultimaNotaGravada}})
+                  .toString()
+                  .toUtf8(),
+              xml);
 }
 
 // Unattended, where the window asks the run raises the question's and the dialog's texts.
