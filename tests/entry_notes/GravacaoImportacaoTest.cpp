@@ -423,6 +423,65 @@ TEST_F(GravacaoImportacao, TheLinksEachOnceAReturnNoteWithItsCustomerAndTheCardS
     EXPECT_EQ(ui.texts(), QStringList{});
 }
 
+// A carrier's CT-e from SP to MG: its freight row through the category's parameter and the
+// remembered CFOP, both referenced notes stored and closed; under category 9181 and under the
+// services category 9189. Only the origin's IBGE code names a city.
+const char* const kCte[] = {
+    "INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
+    "(9113, 9103, 'TRANSPORTES PAULISTAS LTDA', '12345678000195', 'SP')",
+    "INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES "
+    "(9157, '57', 'CONHECIMENTO DE TRANSPORTE ELETRONICO', 1)",
+    "INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, servicos) VALUES "
+    "(9189, 'SERVICOS DE FRETE', 9157, 1)",
+    "INSERT INTO tulva_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, unidade_medida, "
+    "cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
+    "(9181, 'frete', 91509, 'UN', '090', 12, '049', 0, '70', 1.65, 7.6), (9189, 'frete', 91509, 'UN', '090', 12, '049', 0, '70', 1.65, 7.6)",
+    "INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para) "
+    "VALUES (9181, '6353', '2353'), (9189, '6353', '2353')",
+    "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie, "
+    "sequencial_categoria_entrada, data_emissao, data_entrada, chave_acesso_nfe, situacao) VALUES "
+    "(91597, 91, 9111, 5502, '2', 'NFE', 9181, '2026-12-15', '2026-12-17', '35261222333444000105550020000055021000055020', 'F')",
+    "INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, id_cidade, codigo, codigo_municipio_ibge) VALUES "
+    "(9561, 'SAO PAULO', 'SP', 9561, 9561, 3550308)",
+};
+
+TEST_F(GravacaoImportacao, ACteHeaderUnderAGoodsAndAServicesCategory)
+{
+    for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    for (const QString categoria : {u"9181"_s, u"9189"_s}) {
+        banco_->execute(u"SAVEPOINT cte"_s);
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+        ImportacaoInterativa(janela.motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte400_icms00.xml"), {},
+                             [&](MotorImportacao&) { janela.show(); });
+        janela.edt_Data->setDate(QDate(2026, 12, 20));
+        janela.edt_CategoriaEntrada->setText(categoria);
+        janela.edt_CategoriaEntradaExit();
+        MotorImportacao& m = janela.motor();
+        EXPECT_EQ(Grava(janela).toStdString(), "") << categoria.toStdString();
+        const platform::Result r = banco_->exec(uR"(
+            SELECT n.codigo_fornecedor, n.nota_entrada, n.serie, n.especie, n.valor_total, n.total_produtos, n.valor_servico,
+                   n.tipo_frete, n.chave_acesso_nfe, m.codigo AS modelo, c.descricao AS origem_frete, n.destino_frete, n.uf
+              FROM tulva_mat.nota_entrada n
+              LEFT JOIN tulva_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = n.id_modelo_documento_efd
+              LEFT JOIN tulva_fin.cidade c ON c.id_cidade = n.origem_frete
+             WHERE n.sequencial_nota_entrada = :nota)"_s,
+                                                {{u"nota"_s, m.ultimaNotaGravada}});
+        ASSERT_EQ(r.rowCount(), 1) << categoria.toStdString();
+        QStringList lido;
+        for (int c = 0; c < r.columnCount(); ++c) lido << r.columnName(c) + u'=' + r.value(0, c).toString();
+        const bool servico = categoria == u"9189"_s;
+        EXPECT_EQ(lido, (QStringList{u"codigo_fornecedor=9113"_s, u"nota_entrada=704"_s, u"serie=1"_s, u"especie=CTe"_s,
+                                     u"valor_total=2800"_s, u"total_produtos=0"_s,
+                                     servico ? u"valor_servico=2800"_s : u"valor_servico=0"_s, u"tipo_frete=C"_s,
+                                     u"chave_acesso_nfe=35261212345678000195570010000007041000007045"_s, u"modelo=57"_s,
+                                     u"origem_frete=SAO PAULO"_s, u"destino_frete="_s, u"uf=SP"_s}))
+            << categoria.toStdString();
+        banco_->execute(u"ROLLBACK TO SAVEPOINT cte"_s);
+    }
+    EXPECT_EQ(ui.texts(), QStringList{});
+}
+
 // An NF-e of 60 KB (item 1 repeated), valid against its package, stored byte for byte.
 TEST_F(GravacaoImportacao, ALargeNfeIsStoredWhole)
 {
