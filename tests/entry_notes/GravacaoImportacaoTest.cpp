@@ -279,6 +279,19 @@ TEST_F(GravacaoImportacao, EachCheckRefusesWithItsTextAndAFailureLeavesTheDataba
              m.RxMemoryData.post();
          },
          w + u" - Existe campo Para do produto que deve ser informado."_s, {}},
+        {"a direct-application item's distribution a cent short", [](JanelaImportacao& j, auto&) {
+             MotorImportacao& m = j.motor();
+             m.RxMemoryData.setRecNo(1);
+             m.RxMemoryData.edit();
+             m.RxMemoryData[u"AplicacaoDireta"_s].setValue(1);
+             m.RxMemoryData.post();
+             const double s = m.RxMemoryData[u"ProdutoValorLiquido"_s].asFloat() + m.RxMemoryData[u"ValorIcmsST"_s].asFloat();
+             m.RxMDistribuicaoCusto.append();
+             m.RxMDistribuicaoCusto[u"ProdutoPara"_s].setValue(u"91501"_s);
+             m.RxMDistribuicaoCusto[u"Valor"_s].setValue(s - 0.01);
+             m.RxMDistribuicaoCusto.post();
+         },
+         w + u" - Valor da Distribuição Financeira 106.99 não confere com os itens da nota. Item:91501 = 107"_s, {}},
         {"titles off the total", [](JanelaImportacao& j, auto&) {
              MotorImportacao& m = j.motor();
              m.RxMTitulos.first();

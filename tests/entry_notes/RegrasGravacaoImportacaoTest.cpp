@@ -126,16 +126,8 @@ TEST(ChecagensAntesGravacao, MappingWalkExemptsGroupedRowsButNotFromTheRemittanc
     EXPECT_THROW(campoParaFaltando({completa}, false, {}, [](int) { throw platform::Error(u"direção"_s); }), platform::Error);
 }
 
-TEST(ChecagensAntesGravacao, DistributionPerDirectProductAndTitlesAtCents)
+TEST(ChecagensAntesGravacao, TitlesAgainstTheTotalAtCents)
 {
-    // Product 10: two direct rows and a plain one summed with their ICMS ST; product 20 has no
-    // direct row and is never compared.
-    const std::vector<ItemDistribuicao> itens{{10, true, 100, 5}, {10, false, 50, 0}, {10, true, 20.5, 0}, {20, false, 999, 0}};
-    EXPECT_EQ(recusaDistribuicao(itens, {{10, u"100"_s}, {10, u"75.5"_s}}, {}), std::nullopt);
-    EXPECT_EQ(recusaDistribuicao(itens, {{10, u"175"_s}}, {}).value_or(QString()),
-              u" - Valor da Distribuição Financeira 175 não confere com os itens da nota. Item:10 = 175.5"_s);
-    EXPECT_THROW(recusaDistribuicao(itens, {{10, u"x"_s}}, {}), platform::Error);
-
     const struct {
         QStringList titulos;
         QString total;

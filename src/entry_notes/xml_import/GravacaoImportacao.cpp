@@ -356,21 +356,30 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
     // Step 14: the distributions the save completes (the direct application's; the Multi CT-e
     // and freight ones are the second share's).
     if (RxMDistribuicaoCusto.active()) geraDistribuicaoAplicacaoDireta();
-    // Step 15: the working copy of the distribution.
-    std::vector<LinhaDistribuicao> distribuicao;
+    // Step 15: the working copy of the distribution, one row per row of the whole distribution.
+    QList<RateioConferido> rateios;
     if (RxMDistribuicaoCusto.active()) {
         RxMDistribuicaoCusto.setFiltered(false);
-        for (const QVariantMap& r : linhasDe(RxMDistribuicaoCusto))
-            distribuicao.push_back({platform::valueOrZero(r.value(u"ProdutoPara"_s)), r.value(u"valor"_s).toString()});
+        RxMDistribuicaoCustoAux.setFiltered(false);
+        RxMDistribuicaoCustoAux.emptyTable();
+        for (const QVariantMap& r : linhasDe(RxMDistribuicaoCusto)) {
+            RxMDistribuicaoCustoAux.append();
+            for (const char* c : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil", "Valor"})
+                RxMDistribuicaoCustoAux[QString::fromLatin1(c)].setValue(r.value(QString::fromLatin1(c)));
+            if (!r.value(u"CodigoObjetoCusto"_s).isNull())
+                RxMDistribuicaoCustoAux[u"CodigoObjetoCusto"_s].setValue(r.value(u"CodigoObjetoCusto"_s));
+            RxMDistribuicaoCustoAux.post();
+            rateios << RateioConferido{r.value(u"ProdutoPara"_s).toString(), platform::valueOrZero(r.value(u"Valor"_s))};
+        }
     }
     RxMemoryData.first();
     CodigoProdutoAux = 0;
-    // Step 16.
-    std::vector<ItemDistribuicao> itens;
+    // Step 16: the direct-application products against their distribution.
+    QList<ItemConferido> itens;
     for (const QVariantMap& r : linhasDe(RxMemoryData))
-        itens.push_back({platform::valueOrZero(r.value(u"ProdutoPara"_s)), r.value(u"AplicacaoDireta"_s).toInt() == 1,
-                         platform::valueOrZero(r.value(u"ProdutoValorLiquido"_s)), platform::valueOrZero(r.value(u"ValorIcmsST"_s))});
-    if (const auto recusa = recusaDistribuicao(itens, distribuicao, nNF)) throw platform::Error(*recusa);
+        itens << ItemConferido{r.value(u"ProdutoPara"_s).toString(), platform::valueOrZero(r.value(u"ProdutoValorLiquido"_s)),
+                               platform::valueOrZero(r.value(u"ValorIcmsST"_s)), r.value(u"AplicacaoDireta"_s).toInt() == 1};
+    if (const QString recusa = conferenciaDistribuicao(itens, rateios, nNF); !recusa.isEmpty()) throw platform::Error(recusa);
     // Step 17.
     if (RxMTitulos.active() && RxMTitulos.recordCount() > 0) {
         QStringList valores;

@@ -45,20 +45,6 @@ struct LinhaConferencia {
 std::optional<QString> campoParaFaltando(const std::vector<LinhaConferencia>& linhas, bool remessaObrigatoria,
                                          const QString& prefixo, const std::function<void(int indice)>& cfop = {});
 
-// Step 16: each direct-application product's items (net value plus ICMS ST) against its
-// distribution rows (their value texts), compared through their shortest decimal texts.
-struct ItemDistribuicao {
-    double produto = 0;
-    bool aplicacaoDireta = false;
-    double valorLiquido = 0, valorIcmsSt = 0;
-};
-struct LinhaDistribuicao {
-    double produto = 0;
-    QString valor;
-};
-std::optional<QString> recusaDistribuicao(const std::vector<ItemDistribuicao>& itens, const std::vector<LinhaDistribuicao>& distribuicao,
-                                          const QString& prefixo);
-
 // Step 17: the titles' values against the document total (its text with a point), both at cents
 // with halves to even. A value that is no number raises the number reader's error.
 bool titulosConferemComTotal(const QStringList& valores, const QString& valorTotal);

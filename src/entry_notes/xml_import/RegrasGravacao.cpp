@@ -17,9 +17,6 @@ namespace {
 
 QDate data(const QString& texto) { return QDate::fromString(texto.trimmed(), u"dd/MM/yyyy"_s); }
 
-// The shortest decimal text that reads back as the number.
-QString curto(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
-
 double centavos(double v) { return std::nearbyint(v * 100) / 100; }
 
 double numeroOuErro(const QString& texto)
@@ -89,25 +86,6 @@ std::optional<QString> campoParaFaltando(const std::vector<LinhaConferencia>& li
             if (cfop) cfop(i);
         }
         if (l.notaSaida.isEmpty() && remessaObrigatoria) return p + u" - Existe campo Nota Remessa que deve ser informado."_s;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> recusaDistribuicao(const std::vector<ItemDistribuicao>& itens, const std::vector<LinhaDistribuicao>& distribuicao,
-                                          const QString& p)
-{
-    std::vector<double> produtos;
-    for (const ItemDistribuicao& i : itens)
-        if (i.aplicacaoDireta && std::find(produtos.begin(), produtos.end(), i.produto) == produtos.end()) produtos.push_back(i.produto);
-    for (double x : produtos) {
-        double s = 0, d = 0;
-        for (const ItemDistribuicao& i : itens)
-            if (i.produto == x) s += i.valorLiquido + i.valorIcmsSt;
-        for (const LinhaDistribuicao& l : distribuicao)
-            if (std::trunc(l.produto) == std::trunc(x)) d += numeroOuErro(l.valor);
-        if (curto(d) != curto(s))
-            return p + u" - Valor da Distribuição Financeira "_s + curto(d) + u" não confere com os itens da nota. Item:"_s + curto(x)
-                   + u" = "_s + curto(s);
     }
     return std::nullopt;
 }
