@@ -495,7 +495,8 @@ TEST_F(GravacaoImportacao, ACteHeaderUnderAGoodsAndAServicesCategory)
     EXPECT_EQ(ui.texts(), QStringList{});
 }
 
-// An NF-e of 60 KB (item 1 repeated), valid against its package, stored byte for byte.
+// An NF-e of 60 KB (item 1 repeated) without freight (modFrete 9), valid against its package,
+// stored byte for byte.
 TEST_F(GravacaoImportacao, ALargeNfeIsStoredWhole)
 {
     QByteArray xml = Documento("nfe400_mapeamento.xml");
@@ -505,6 +506,7 @@ TEST_F(GravacaoImportacao, ALargeNfeIsStoredWhole)
     QByteArray itens;
     for (int n = 1; itens.size() < 60 * 1024; ++n) itens += QByteArray(item).replace("nItem=\"1\"", "nItem=\"" + QByteArray::number(n) + '"');
     xml = xml.left(inicio) + itens + xml.mid(fim);
+    xml.replace("<modFrete>0</modFrete>", "<modFrete>9</modFrete>");
     ASSERT_GT(xml.size(), 60 * 1024);
     EXPECT_NO_THROW(platform::readSupplierDocument(xml, platform::SupplierDocumentKind::NFe)) << "valid against its package";
     test::ScriptedUi ui;
@@ -520,6 +522,11 @@ TEST_F(GravacaoImportacao, ALargeNfeIsStoredWhole)
                   .toString()
                   .toUtf8(),
               xml);
+    EXPECT_EQ(banco_->scalar(u"SELECT tipo_frete FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s,
+                             {{u"n"_s, janela.motor().ultimaNotaGravada}})
+                  .toString(),
+              u"F"_s)
+        << "no freight by the issuer: F";
 }
 
 // Unattended, where the window asks the run raises the question's and the dialog's texts.
