@@ -129,13 +129,13 @@ protected:
         return banco_->scalar(uR"(SELECT concat_ws(' ',
             (SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = '50261211222333000181550010000006011000006015'),
             (SELECT count(*) FROM tulva_mat.material_fornecedor WHERE codigo_fornecedor = 9111),
-            (SELECT string_agg(codigo_natureza_operacao_de || '>' || codigo_natureza_operacao_para, ',' ORDER BY 1)
+            (SELECT string_agg(codigo_natureza_operacao_de || '>' || codigo_natureza_operacao_para, ',' ORDER BY codigo_natureza_operacao_de)
                FROM tulva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 9181),
-            (SELECT string_agg(codigo_st_de || '>' || codigo_st_para, ',' ORDER BY 1)
+            (SELECT string_agg(codigo_st_de || '>' || codigo_st_para, ',' ORDER BY codigo_st_de)
                FROM tulva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 9181),
-            (SELECT string_agg(codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para, ',' ORDER BY 1)
+            (SELECT string_agg(codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para, ',' ORDER BY codigo_situacao_ipi_de)
                FROM tulva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 9181),
-            (SELECT string_agg(codigo_st_pis_cofins_de || '>' || codigo_st_pis_cofins_para, ',' ORDER BY 1)
+            (SELECT string_agg(codigo_st_pis_cofins_de || '>' || codigo_st_pis_cofins_para, ',' ORDER BY codigo_st_pis_cofins_de)
                FROM tulva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 9181)))"_s)
             .toString();
     }
@@ -212,15 +212,16 @@ TEST_F(GravacaoImportacao, AnNfeSavedWholeItsHeaderColumnByColumnItsDocumentByte
                   .toString(),
               u"91501:12,91502:7788,91503:9"_s);
     // The conversions take the factors of this import (the rows' factor read at the mapping).
-    EXPECT_EQ(banco_->scalar(u"SELECT string_agg(codigo_material || ':' || unidade_medida_conversao || ':' || fator, ',' ORDER BY 1) "
+    EXPECT_EQ(banco_->scalar(u"SELECT string_agg(codigo_material || ':' || unidade_medida_conversao || ':' || fator, ',' ORDER BY codigo_material) "
                              u"FROM tulva_mat.conversao_unidade WHERE codigo_material IN (91501, 91502, 91503)"_s)
-                  .toString(),
-              u"91501:KG:1,91502:KG:2,91503:UN:1"_s);
+                  .toString()
+                  .toStdString(),
+              "91501:KG:1,91502:KG:2,91503:UN:1");
     // The mappings: the third item's ICMS "020" added and its IPI 53 padded to "053"; item 2
     // without IPI updates the remembered "049" (099 before) to its own 002; PIS/COFINS by the De
     // codes 01 and 06 (the third item's 06 the last one visited).
-    EXPECT_EQ(antes.toStdString(), "0 2 5101>1101,5102>1102 000>000,102>090 050>049,049>099 01>50,06>70");
-    EXPECT_EQ(Escrito().toStdString(), "1 3 5101>1101,5102>1102 000>000,102>090,020>020 050>049,049>002,053>053 01>50,06>70");
+    EXPECT_EQ(antes.toStdString(), "0 2 5101>1101,5102>1102 000>000,102>090 049>099,050>049 01>50,06>70");
+    EXPECT_EQ(Escrito().toStdString(), "1 3 5101>1101,5102>1102 000>000,020>020,102>090 049>002,050>049,053>053 01>50,06>70");
 
     // A second import of the category finds the first one's mappings: its third row comes mapped.
     auto segundo = std::make_unique<MotorImportacao>(Geracao::V3, *banco_);
@@ -239,6 +240,26 @@ TEST_F(GravacaoImportacao, AnNfeSavedWholeItsHeaderColumnByColumnItsDocumentByte
     EXPECT_TRUE(erro.startsWith(u"Erro ao importar nota 601 - Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema"_s))
         << erro.toStdString();
     EXPECT_EQ(Escrito(), depois);
+}
+
+// Two rows of one De code: the row visited last (the walk by material) gives the remembered code.
+TEST_F(GravacaoImportacao, TheLastRowVisitedOfADeCodeIsRemembered)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Prepara(janela);
+    MotorImportacao& m = janela.motor();
+    m.RxMemoryData.setRecNo(3);
+    m.aplicaPesquisa(u"CfopPara"_s, u"1102"_s);
+    ASSERT_EQ(m.RxMemoryData[u"CfopPara"_s].asString(), u"1102"_s);
+    EXPECT_EQ(Grava(janela).toStdString(), "");
+    EXPECT_EQ(banco_->scalar(u"SELECT string_agg(codigo_natureza_operacao_de || '>' || codigo_natureza_operacao_para, ',' "
+                             u"ORDER BY codigo_natureza_operacao_de) FROM tulva_mat.depara_natureza_operacao "
+                             u"WHERE sequencial_categoria_entrada = 9181"_s)
+                  .toString()
+                  .toStdString(),
+              "5101>1102,5102>1102")
+        << "items 1 and 3 both 5101: item 3's 1102 over item 1's 1101";
 }
 
 // Each check refusing with its text: before the unit nothing is asked of the database's writes;

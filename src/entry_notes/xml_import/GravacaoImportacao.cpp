@@ -111,33 +111,51 @@ SELECT nextval('tulva_mat.sq_material_fornecedor'), CAST(:fornecedor AS numeric)
  WHERE NOT EXISTS (SELECT 1 FROM existentes e WHERE e.codigo_material = l.material)
  ORDER BY l.material)";
 
-// Q_AtualizaConversao: the factor of the material's conversion of that unit; no row updated means
-// the conversion is missing.
-const char* const kAtualizaConversao =
-    "UPDATE tulva_mat.conversao_unidade SET fator = CAST(:fator AS numeric) WHERE codigo_material = CAST(:material AS numeric) "
-    "AND unidade_medida_conversao = CAST(:unidade AS varchar)";
+// Q_AtualizaConversao over every row at once: each material's conversion of a row's unit takes the
+// factor of the last row of that material and unit; the first row (in the walk's order) whose
+// unit has no conversion for its material is returned, for the refusal.
+const char* const kAtualizaConversoes = R"(
+WITH linhas AS (
+  SELECT l.material, l.unidade, l.fator, l.ordem
+    FROM unnest(CAST(:materiais AS numeric[]), CAST(:unidades AS varchar[]), CAST(:fatores AS numeric[]), CAST(:ordens AS integer[]))
+         AS l(material, unidade, fator, ordem)),
+ultimas AS (
+  SELECT DISTINCT ON (material, unidade) material, unidade, fator FROM linhas ORDER BY material, unidade, ordem DESC),
+alteradas AS (
+  UPDATE tulva_mat.conversao_unidade c SET fator = u.fator
+    FROM ultimas u
+   WHERE c.codigo_material = u.material AND c.unidade_medida_conversao = u.unidade
+  RETURNING c.codigo_material, c.unidade_medida_conversao)
+SELECT l.unidade
+  FROM linhas l
+ WHERE NOT EXISTS (SELECT 1 FROM alteradas a WHERE a.codigo_material = l.material AND a.unidade_medida_conversao = l.unidade)
+ ORDER BY l.ordem
+ LIMIT 1)";
 
-// The four remembered mappings, one statement each on the table's unique key.
+// The four remembered mappings, one statement each on the table's unique key over every row of
+// that table's step: a De code visited twice keeps the Para code of the row visited last.
+#define TULVA_LINHAS_MAPEAMENTO \
+    "(SELECT DISTINCT ON (l.de) l.de, l.para FROM unnest(CAST(:des AS varchar[]), CAST(:paras AS varchar[]), " \
+    "CAST(:ordens AS integer[])) AS l(de, para, ordem) ORDER BY l.de, l.ordem DESC) l "
 const char* const kMapeamentos[] = {
-    R"(INSERT INTO tulva_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada,
-         codigo_natureza_operacao_de, codigo_natureza_operacao_para)
-       VALUES (nextval('tulva_mat.sq_depara_natureza_operacao'), CAST(:categoria AS numeric), CAST(:de AS varchar), CAST(:para AS varchar))
-       ON CONFLICT (sequencial_categoria_entrada, codigo_natureza_operacao_de)
-       DO UPDATE SET codigo_natureza_operacao_para = EXCLUDED.codigo_natureza_operacao_para)",
-    R"(INSERT INTO tulva_mat.depara_situacao_tributaria (id_depara_st, sequencial_categoria_entrada, codigo_st_de, codigo_st_para)
-       VALUES (nextval('tulva_mat.sq_depara_situacao_tributaria'), CAST(:categoria AS numeric), CAST(:de AS varchar), CAST(:para AS varchar))
-       ON CONFLICT (sequencial_categoria_entrada, codigo_st_de) DO UPDATE SET codigo_st_para = EXCLUDED.codigo_st_para)",
-    R"(INSERT INTO tulva_mat.depara_situacao_tributaria_ipi (id_depara_st_ipi, sequencial_categoria_entrada, codigo_situacao_ipi_de,
-         codigo_situacao_ipi_para)
-       VALUES (nextval('tulva_mat.sq_depara_st_ipi'), CAST(:categoria AS numeric), CAST(:de AS varchar), CAST(:para AS varchar))
-       ON CONFLICT (sequencial_categoria_entrada, codigo_situacao_ipi_de)
-       DO UPDATE SET codigo_situacao_ipi_para = EXCLUDED.codigo_situacao_ipi_para)",
-    R"(INSERT INTO tulva_mat.depara_st_pis_cofins (id_depara_st_pis_cofins, sequencial_categoria_entrada, codigo_st_pis_cofins_de,
-         codigo_st_pis_cofins_para)
-       VALUES (nextval('tulva_mat.sq_depara_st_pis_cofins'), CAST(:categoria AS numeric), CAST(:de AS varchar), CAST(:para AS varchar))
-       ON CONFLICT (sequencial_categoria_entrada, codigo_st_pis_cofins_de)
-       DO UPDATE SET codigo_st_pis_cofins_para = EXCLUDED.codigo_st_pis_cofins_para)",
+    "INSERT INTO tulva_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada, "
+    "codigo_natureza_operacao_de, codigo_natureza_operacao_para) "
+    "SELECT nextval('tulva_mat.sq_depara_natureza_operacao'), CAST(:categoria AS numeric), l.de, l.para FROM " TULVA_LINHAS_MAPEAMENTO
+    "ON CONFLICT (sequencial_categoria_entrada, codigo_natureza_operacao_de) "
+    "DO UPDATE SET codigo_natureza_operacao_para = EXCLUDED.codigo_natureza_operacao_para",
+    "INSERT INTO tulva_mat.depara_situacao_tributaria (id_depara_st, sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+    "SELECT nextval('tulva_mat.sq_depara_situacao_tributaria'), CAST(:categoria AS numeric), l.de, l.para FROM " TULVA_LINHAS_MAPEAMENTO
+    "ON CONFLICT (sequencial_categoria_entrada, codigo_st_de) DO UPDATE SET codigo_st_para = EXCLUDED.codigo_st_para",
+    "INSERT INTO tulva_mat.depara_situacao_tributaria_ipi (id_depara_st_ipi, sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+    "codigo_situacao_ipi_para) "
+    "SELECT nextval('tulva_mat.sq_depara_st_ipi'), CAST(:categoria AS numeric), l.de, l.para FROM " TULVA_LINHAS_MAPEAMENTO
+    "ON CONFLICT (sequencial_categoria_entrada, codigo_situacao_ipi_de) DO UPDATE SET codigo_situacao_ipi_para = EXCLUDED.codigo_situacao_ipi_para",
+    "INSERT INTO tulva_mat.depara_st_pis_cofins (id_depara_st_pis_cofins, sequencial_categoria_entrada, codigo_st_pis_cofins_de, "
+    "codigo_st_pis_cofins_para) "
+    "SELECT nextval('tulva_mat.sq_depara_st_pis_cofins'), CAST(:categoria AS numeric), l.de, l.para FROM " TULVA_LINHAS_MAPEAMENTO
+    "ON CONFLICT (sequencial_categoria_entrada, codigo_st_pis_cofins_de) DO UPDATE SET codigo_st_pis_cofins_para = EXCLUDED.codigo_st_pis_cofins_para",
 };
+#undef TULVA_LINHAS_MAPEAMENTO
 
 QDate dataTela(const QString& texto) { return QDate::fromString(texto.trimmed(), u"dd/MM/yyyy"_s); }
 
@@ -541,23 +559,47 @@ void MotorImportacao::preparaItens(EstadoGravacao& e)
             if (platform::Field* f = RxMemoryDataAux.findField(it.key())) f->setValue(it.value());
         RxMemoryDataAux.post();
     }
-    // Step 3 with the remembered mappings, row by row.
-    auto conversao = banco_.prepare(QString::fromUtf8(kAtualizaConversao));
-    std::vector<std::unique_ptr<platform::Statement>> mapeamento;
-    for (const char* sql : kMapeamentos) mapeamento.push_back(banco_.prepare(QString::fromUtf8(sql)));
-    const double categoria = frame::TextoParaValor(tela.edt_CategoriaEntrada, 0);
-    for (const QVariantMap& r : linhas) {
-        const QString unidade = r.value(u"UnidadeMedida"_s).toString().toUpper();
-        if (!unidade.isEmpty()
-            && conversao->execute({{u"fator"_s, r.value(u"FatorConversao"_s)}, {u"material"_s, r.value(u"ProdutoPara"_s)}, {u"unidade"_s, unidade}})
-                   == 0)
-            throw platform::Error(u"Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade "_s + unidade
-                                  + u" ou informar manualmente um tipo de unidade já cadastrado."_s);
+    // Step 3 with the remembered mappings: the walk's rows gathered, then one statement for the
+    // conversions and one per mapping table.
+    QVariantList cMateriais, cUnidades, cFatores, cOrdens;
+    struct Lista {
+        QVariantList des, paras, ordens;
+    } listas[4];
+    for (int i = 0; i < int(linhas.size()); ++i) {
+        const QVariantMap& r = linhas[size_t(i)];
         const auto t = [&r](const char* c) { return r.value(QString::fromLatin1(c)).toString(); };
+        const QString unidade = t("UnidadeMedida").toUpper();
+        if (!unidade.isEmpty()) {
+            cMateriais << r.value(u"ProdutoPara"_s);
+            cUnidades << unidade;
+            cFatores << r.value(u"FatorConversao"_s);
+            cOrdens << i;
+        }
         for (const Mapeamento& m : mapeamentosDaLinha(marcaAgrupar(t("AgruparMaterial")), t("CfopDe"), t("CfopPara"), t("IcmsDe"),
-                                                      t("IcmsPara"), t("IpiDe"), t("IpiPara"), t("CofinsDe"), t("CofinsPara")))
-            mapeamento[size_t(m.tabela)]->exec({{u"categoria"_s, categoria}, {u"de"_s, m.de}, {u"para"_s, m.para}});
+                                                      t("IcmsPara"), t("IpiDe"), t("IpiPara"), t("CofinsDe"), t("CofinsPara"))) {
+            Lista& l = listas[size_t(m.tabela)];
+            l.des << m.de;
+            l.paras << m.para;
+            l.ordens << i;
+        }
     }
+    if (!cMateriais.isEmpty()) {
+        const platform::Result falta = banco_.exec(QString::fromUtf8(kAtualizaConversoes),
+                                                   {{u"materiais"_s, platform::arrayLiteral(cMateriais)},
+                                                    {u"unidades"_s, platform::arrayLiteral(cUnidades)},
+                                                    {u"fatores"_s, platform::arrayLiteral(cFatores)},
+                                                    {u"ordens"_s, platform::arrayLiteral(cOrdens)}});
+        if (falta.rowCount() > 0)
+            throw platform::Error(u"Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade "_s
+                                  + falta.value(0, 0).toString() + u" ou informar manualmente um tipo de unidade já cadastrado."_s);
+    }
+    const double categoria = frame::TextoParaValor(tela.edt_CategoriaEntrada, 0);
+    for (size_t t = 0; t < 4; ++t)
+        if (!listas[t].des.isEmpty())
+            banco_.exec(QString::fromUtf8(kMapeamentos[t]), {{u"categoria"_s, categoria},
+                                                             {u"des"_s, platform::arrayLiteral(listas[t].des)},
+                                                             {u"paras"_s, platform::arrayLiteral(listas[t].paras)},
+                                                             {u"ordens"_s, platform::arrayLiteral(listas[t].ordens)}});
     RxMemoryData.first();
 }
 
