@@ -434,6 +434,8 @@ void MotorImportacao::gravaCabecalho(EstadoGravacao& e)
     RxMemoryData.setIndexFieldNames(u"ProdutoPara"_s);
     e.nota = frame::ProximoSequencial(banco_, u"TULVA_MAT.SQ_NOTA_ENTRADA"_s);
     if (entregaNotaImportacao) entregaNotaImportacao(e.nota);
+    else if (auto* detalhe = dynamic_cast<DetalheNotaEntrada*>(F_Nota_Entrada_Detalhe_Novo.data()))
+        detalhe->defineNotaImportacao(e.nota);
     const bool devolucao = categoriaInt("devolucao") != 0;
     const bool cte = TipoDocumentoImportado == u"CTe"_s;
     const bool servico = vCategoriaServico != 0;

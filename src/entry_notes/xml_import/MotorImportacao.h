@@ -391,8 +391,8 @@ public:
     void preparaItens(EstadoGravacao& e);
     // The later phases' call points, given the note's key; each empty does nothing.
     std::function<void(MotorImportacao&, double nota)> gravaItens, gravaTitulos, finalizaGravacao;
-    // The key of the note drawn by the save (the detail's SequenceNotaEntradaImportacao), handed
-    // as soon as it is drawn; empty does nothing.
+    // The key of the note drawn by the save, handed as soon as it is drawn; empty: to the detail
+    // window when one exists (base/'s DetalheNotaEntrada, its SequenceNotaEntradaImportacao).
     std::function<void(double nota)> entregaNotaImportacao;
     // The window moves the focus to the named control of a refused check; empty does nothing.
     std::function<void(const QString& controle)> focaControle;
