@@ -335,9 +335,14 @@ void MotorImportacao::gravaImportacao()
     } catch (const platform::Abort&) {
         // A stop whose box has told the user: undone, and silent.
         unidade.rollback();
+        regraFinanceira.clear();
+        regraFinanceiraHabilitada = true;
         throw;
     } catch (const std::exception& e) {
         unidade.rollback();
+        // The financial rule the undone note took is the window's again.
+        regraFinanceira.clear();
+        regraFinanceiraHabilitada = true;
         throw platform::Error(u"Erro ao importar nota "_s + cabecalho().NumeroNota + u" - "_s + platform::MensagemDe(e));
     }
 }

@@ -777,8 +777,8 @@ void JanelaImportacao::B_GravaClick()
         if (QWidget* w = findChild<QWidget*>(nome)) w->setFocus();
     };
     const auto regra = [this, &m] {
-        if (!cxDB_RegraFinanceira || m.regraFinanceira.isEmpty()) return;
-        cxDB_RegraFinanceira->setItemIndex(m.regraFinanceira == u"R"_s ? 0 : 1);
+        if (!cxDB_RegraFinanceira || !GRB_RegraFinanceira->isVisible()) return;
+        if (m.regraFinanceira == u"R"_s) cxDB_RegraFinanceira->setItemIndex(0);
         cxDB_RegraFinanceira->setEnabled(m.regraFinanceiraHabilitada);
     };
     try {
