@@ -80,9 +80,11 @@ SELECT 1
  WHERE ec.tipo = 'CT' AND b.sequencial_nota_entrada = CAST(:nota AS numeric)
  LIMIT 1)";
 
-const char* const kGravaXml =
-    "UPDATE tulva_mat.nota_entrada SET arquivo_xml = CAST(:arquivo_xml AS text) WHERE sequencial_nota_entrada = "
-    "CAST(:sequencial_nota_entrada AS numeric)";
+// The document of the note, whole (a second store of the same note replaces it).
+const char* const kGravaXml = R"(
+INSERT INTO tulva_mat.nota_entrada_xml (sequencial_nota_entrada, arquivo_xml)
+VALUES (CAST(:sequencial_nota_entrada AS numeric), CAST(:arquivo_xml AS text))
+ON CONFLICT (sequencial_nota_entrada) DO UPDATE SET arquivo_xml = EXCLUDED.arquivo_xml)";
 
 // The supplier's code of each material, by the digits of both codes: updated where the digits
 // differ, inserted where the pair has none.
@@ -231,7 +233,8 @@ void MotorImportacao::validaUnidadeMedida(const QString& unidade)
 
 void MotorImportacao::gravaXMLNota(double sequencialNotaEntrada)
 {
-    // The document's text exactly as received, whole; the caller's unit commits it with the note.
+    // The document's text exactly as received, whole, beside the note; the caller's unit commits
+    // it with the note.
     banco_.exec(QString::fromUtf8(kGravaXml), {{u"arquivo_xml"_s, QString::fromUtf8(XMLDocument1)},
                                                {u"sequencial_nota_entrada"_s, sequencialNotaEntrada}});
 }

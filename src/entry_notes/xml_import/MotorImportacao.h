@@ -407,8 +407,8 @@ public:
     bool verificaAlmoxarifadoMaterial(double almoxarifado, double material);
     // validaUnidadeMedida: the unit (upper-cased) registered, else raised.
     void validaUnidadeMedida(const QString& unidade);
-    // gravaXMLNota: the document's text, whole and as received, into the note's ARQUIVO_XML,
-    // inside the caller's unit.
+    // gravaXMLNota: the document's text, whole and as received, as the note's ARQUIVO_XML
+    // (TULVA_MAT.NOTA_ENTRADA_XML), inside the caller's unit.
     void gravaXMLNota(double sequencialNotaEntrada);
     // boletimPedidoVendaCartao: an occurrence report of the note comes from an order paid by card.
     bool boletimPedidoVendaCartao(double sequencialNotaEntrada);
