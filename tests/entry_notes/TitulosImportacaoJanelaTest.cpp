@@ -275,8 +275,13 @@ TEST_F(TitulosImportacao, UnattendedCTeAsksNothingAndTakesTheCarriersPlan)
                 return *motor;
             },
             {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte400_normal.xml"), {0, 0, {}, {}, 9182}, *banco_);
+        ADD_FAILURE() << "the save went through without the referenced note";
     } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
+        // The order ends with the save, whose referenced-document check raises unattended
+        // instead of showing its box: the CT-e's note is not stored here.
+        EXPECT_TRUE(platform::MensagemDe(e).startsWith(
+            u"Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\"!\r"_s))
+            << e.what();
     }
     ASSERT_TRUE(motor);
     EXPECT_EQ(ui.texts(), QStringList{}) << "no question in an unattended import";

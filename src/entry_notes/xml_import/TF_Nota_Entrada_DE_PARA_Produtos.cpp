@@ -765,7 +765,29 @@ void JanelaImportacao::mostraTitulos()
 
 void JanelaImportacao::B_GravaClick()
 {
-    if (motor_->B_GravaClick) motor_->B_GravaClick(*motor_);
+    // The header's boxes as they stand, then the engine's save; a refused check puts the focus on
+    // its box, a card sale's return shows its financial rule locked at "Reembolso".
+    MotorImportacao& m = *motor_;
+    m.tela.edt_Data = textoData(edt_Data);
+    m.tela.edt_DataEmi = textoData(edt_DataEmi);
+    m.tela.edt_CategoriaEntrada = edt_CategoriaEntrada->text();
+    if (edtContrato) m.tela.edtContrato = edtContrato->text();
+    if (edtDataVencimento) m.tela.edtDataVencimento = textoData(edtDataVencimento);
+    m.focaControle = [this](const QString& nome) {
+        if (QWidget* w = findChild<QWidget*>(nome)) w->setFocus();
+    };
+    const auto regra = [this, &m] {
+        if (!cxDB_RegraFinanceira || !GRB_RegraFinanceira->isVisible()) return;
+        if (m.regraFinanceira == u"R"_s) cxDB_RegraFinanceira->setItemIndex(0);
+        cxDB_RegraFinanceira->setEnabled(m.regraFinanceiraHabilitada);
+    };
+    try {
+        if (m.B_GravaClick) m.B_GravaClick(m);
+    } catch (...) {
+        regra();
+        throw;
+    }
+    regra();
 }
 
 void JanelaImportacao::B_NovoClick()
