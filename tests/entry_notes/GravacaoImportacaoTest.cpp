@@ -483,7 +483,7 @@ TEST_F(GravacaoImportacao, ACteHeaderUnderAGoodsAndAServicesCategory)
 {
     for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
     test::ScriptedUi ui;
-    for (const QString categoria : {u"9181"_s, u"9189"_s}) {
+    for (const QString& categoria : {u"9181"_s, u"9189"_s}) {
         banco_->execute(u"SAVEPOINT cte"_s);
         TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
         ImportacaoInterativa(janela.motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte400_icms00.xml"), {},

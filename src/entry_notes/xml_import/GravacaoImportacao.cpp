@@ -161,8 +161,6 @@ const char* const kMapeamentos[] = {
 
 QDate dataTela(const QString& texto) { return QDate::fromString(texto.trimmed(), u"dd/MM/yyyy"_s); }
 
-QVariant ouNulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
-
 // The modFrete of an NF-e's transp group, as written.
 QString modalidadeFrete(const QByteArray& xml)
 {
