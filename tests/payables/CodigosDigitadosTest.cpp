@@ -190,6 +190,7 @@ TEST(CodigoArrecadacao, BlocksAmountAndDueDateBySegmentAndIdentifier)
         {'5', '6', 1, "20251301", {}},                       // government body, month 13
         {'6', '8', 123456789, "20250410", QDate(2025, 4, 10)}, // companies: the free field from position 24
         {'7', '7', 50000, "20250332", {}},                   // traffic fines, day 32
+        {'8', '9', 3100, "20250315", QDate(2025, 3, 15)},    // a segment the layout reserves: read as any but 6
         {'9', '9', 77, "20260115", QDate(2026, 1, 15)},      // bank's own use
     };
     for (const CasoArrecadacao& c : casos) {

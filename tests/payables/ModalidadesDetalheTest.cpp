@@ -200,6 +200,43 @@ TEST_F(ModalidadesDetalhe, RowsAddedChangedAndDeletedThroughTheTabsButtons)
     });
 }
 
+// For the goods-return wizard: "Ad&iciona" saves the title with Gravar and the row is written in
+// the wizard's unit; "Excl&ui" removes a row from the cached rows only, and the title's Gravar
+// writes the delete there too, so the wizard's cancel gives everything back.
+TEST_F(ModalidadesDetalhe, InReturnModeTheRowsGoWithTheWizardsUnit)
+{
+    banco().execute(QStringLiteral(
+        "INSERT INTO tulva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, "
+        "codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade) VALUES (15391, 15001, 300, 341, '01', 'CREDITO')"));
+    for (const bool conclui : {false, true}) {
+        SCOPED_TRACE(conclui ? "concluded" : "cancelled");
+        lista = std::make_unique<titles::TF_Titulo_Pagar>();
+        lista->utiliza_devolucao = 1;
+        lista->v_EmpresaDevolucao = 1;
+        lista->v_ClienteDevolucao = 1501;
+        lista->v_ValorDevolucao = 1000;
+        banco().exec(QStringLiteral("SAVEPOINT assistente"));
+        altera(15001, [&] {
+            pressiona(d().B_AdicionaModalidade, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j, platform::Query& m) {
+                EXPECT_EQ(m.state(), platform::DatasetState::Insert);
+                EXPECT_DOUBLE_EQ(m.field("VALOR").value().toDouble(), 700);
+                m.field("CODIGO_BANCO_MODALIDADE").setValue(237);
+                j.B_Grava->click();
+                EXPECT_FALSE(j.isVisible()) << ultima().toStdString();
+            });
+            EXPECT_EQ(d().Q_Titulo_Modalidade->recordCount(), 2);
+            ASSERT_TRUE(d().Q_Titulo_Modalidade->locate("ID_TITULO_PAGAR_MODALIDADE", 15391));
+            d().B_ExcluiModalidade->click();
+            EXPECT_EQ(d().Q_Titulo_Modalidade->recordCount(), 1);
+            EXPECT_EQ(linhas(15001), "237|01|700.00|1;341|01|300.00") << "the delete waits for the title's save";
+            d().Gravar();
+        });
+        EXPECT_EQ(linhas(15001), "237|01|700.00|1");
+        banco().exec(conclui ? QStringLiteral("RELEASE SAVEPOINT assistente") : QStringLiteral("ROLLBACK TO SAVEPOINT assistente"));
+        EXPECT_EQ(linhas(15001), conclui ? QStringLiteral("237|01|700.00|1") : QStringLiteral("341|01|300.00"));
+    }
+}
+
 // A title shown read-only: "Ad&iciona" and "Excl&ui" disabled, "&Modifica" shows the row and
 // nothing of it is written.
 TEST_F(ModalidadesDetalhe, AReadOnlyTitlesRowsAreOnlyShown)
