@@ -65,6 +65,13 @@ QTabWidget* AbasDe(QWidget* w)
 // theirs: their lookups fill only the pages' own fields).
 bool DesabilitaBuscaBancoDoFavorecido(Pagina p) { return p != Pagina::Banrisul && p != Pagina::Safra && p != Pagina::Sofisa; }
 
+// A "Tipo Lay-Out" group is bound to no column, so its own change handler never runs: its items'
+// clicks are its click.
+void AoClicar(const platform::FormBuilder& ui, platform::DBRadioGroup* grupo, std::function<void()> acao)
+{
+    for (QAbstractButton* item : grupo->findChildren<QAbstractButton*>()) ui.on(item, acao);
+}
+
 // The columns of a payee whose edits a titled payee locks.
 const QStringList kColunasFavorecido = {
     u"CODIGO_BANCO_FORNECEDOR"_s, u"CODIGO_AGENCIA_FORNECEDOR"_s, u"DIGITO_AGENCIA_FORNECEDOR"_s, u"DIGITO_CONTA_FORNECEDOR"_s,
@@ -136,7 +143,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
         }
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout))) {
             if (grupo->itemIndex() < 0) grupo->setItemIndex(0);
-            grupo->onChange = [this](QWidget&) { MontaGridCamposBoleto(); };
+            AoClicar(ui, grupo, [this] { MontaGridCamposBoleto(); });
         }
     }
     // The five utility and tax bill sub-pages: the barcode and the 12-digit blocks checked on
@@ -150,11 +157,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
                 bloco->maxChars = 12;
                 bloco->onExit = [this, &m, i](QWidget&) { SaiBlocoContaTributo(m, i); };
             }
-        // The group is bound to no column: its items' clicks are its click.
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(m.radio))) {
             grupo->setItemIndex(0);
-            for (QAbstractButton* item : grupo->findChildren<QAbstractButton*>())
-                ui.on(item, [this, grupo] { LayoutContasTributos(grupo->itemIndex() == 1 ? u"L"_s : u"B"_s); });
+            AoClicar(ui, grupo, [this, grupo] { LayoutContasTributos(grupo->itemIndex() == 1 ? u"L"_s : u"B"_s); });
         }
         const Pagina p = PaginaDoBanco(m.banco, m.banco == 237 ? QString::fromLatin1(kLeiauteCnab240) : QString());
         if (auto* limpa = paginas.get<QAbstractButton>(NomeElemento(p, Elemento::LimpaLinhaDigitavel)))
