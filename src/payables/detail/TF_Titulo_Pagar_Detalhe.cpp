@@ -598,7 +598,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         F_Titulo_Pagar_Detalhe_Modalidade = fabrica(lista_, DS_Titulo_Modalidade, this, [this] { return v_nota_entrada_fechado; });
 }
 
-TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() { delete F_Titulo_Pagar_Detalhe_Custo; }
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
+{
+    // The sub-windows go before the datasets they edit.
+    delete F_Titulo_Pagar_Detalhe_Modalidade;
+    delete F_Titulo_Pagar_Detalhe_Custo;
+}
 
 QVariant TF_Titulo_Pagar_Detalhe::valor(const char* coluna) const
 {
