@@ -11,6 +11,7 @@
 #include "entry_notes/detail/RegraIdentidadeDetalhe.h"
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
 #include "entry_notes/detail/RegraTransporteDetalhe.h"
+#include "entry_notes/detail/TotaisNotaEntrada.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 #include "entry_notes/items/ChecagemImpostoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -2405,6 +2406,122 @@ void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacaoAutomatica(platform::Connecti
                   {{u"SEQUENCIAL_NOTA_ENTRADA"_s, chave}});
     banco.execute(u"CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao_item(CAST(:sequencial_nota AS numeric))"_s,
                   {{u"sequencial_nota"_s, chave}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    platform::Connection& banco = n.database()->connection();
+    const platform::Result somas = banco.exec(uR"(
+        SELECT /*PRG #1754*/ COALESCE(sum(valor_icms_st), 0), COALESCE(sum(valor_frete), 0),
+               COALESCE(sum(valor_imposto_importacao), 0)
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)"_s,
+                                              {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"SUBSTITUICAO_ICMS"_s).setValue(somas.value(0, 0));
+    n.field(u"FRETE"_s).setValue(somas.value(0, 1));
+    n.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).setValue(somas.value(0, 2));
+    Grava();
+    n.edit();
+}
+
+TF_Nota_Entrada_Detalhe_Novo::SomasCabecalho TF_Nota_Entrada_Detalhe_Novo::LeSomasCabecalho() const
+{
+    return {valor("SUBSTITUICAO_ICMS"), valor("FRETE"), valor("VALOR_IMPOSTO_IMPORTACAO")};
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RestauraSomasCabecalho(const SomasCabecalho& s)
+{
+    // The unit that saved them rolled back: the header shows again what the database holds.
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"SUBSTITUICAO_ICMS"_s).setValue(s.substituicaoIcms);
+    n.field(u"FRETE"_s).setValue(s.frete);
+    n.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).setValue(s.impostoImportacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PesoNota()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    const platform::Result pesos = n.database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ COALESCE(sum(liquido), 0), COALESCE(sum(liquido + tara), 0)
+          FROM (SELECT CASE WHEN i.codigo_unidade_medida = 'KG' THEN i.quantidade
+                            WHEN p.apuracao_quantidade_expedida = 0
+                                 THEN COALESCE(i.quantidade_caixa, i.quantidade) * p.peso_liquido
+                            ELSE i.quantidade END AS liquido,
+                       COALESCE(p.quantidade_embalagem, 1) * COALESCE(p.embalagem_individual, 0)
+                         + COALESCE(e.peso, 0) + COALESCE(p.embalagem_coletiva, 0) AS tara
+                  FROM tulva_mat.item_entrada i
+                  JOIN tulva_ven.produto p ON p.codigo_material = i.codigo_material
+                  LEFT JOIN tulva_ven.embalagem e ON e.codigo_embalagem = p.codigo_embalagem
+                 WHERE i.sequencial_nota_entrada = :nota) pesos)"_s,
+                                                                     {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"PESO_LIQUIDO"_s).setValue(pesos.value(0, 0));
+    n.field(u"PESO_BRUTO"_s).setValue(pesos.value(0, 1));
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return true;
+    // Every item the category or its direct application distributes, with what its cost-object
+    // rows hold, in the items' order.
+    const platform::Result r = n.database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ i.codigo_material, i.valor_total, i.desconto_nota, i.valor_frete, i.despesas_acessorias,
+               (SELECT COALESCE(sum(o.valor), 0) FROM tulva_mat.objeto_custo_item_entrada o
+                 WHERE o.sequencial_nota_entrada = i.sequencial_nota_entrada AND o.codigo_material = i.codigo_material
+                   AND o.codigo_almoxarifado IS NOT DISTINCT FROM i.codigo_almoxarifado) AS rateado
+          FROM tulva_mat.item_entrada i
+          JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+          LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = n.sequencial_categoria_entrada
+         WHERE i.sequencial_nota_entrada = :nota
+           AND (COALESCE(c.objeto_custo_item_nota_entrada, 0) = 1 OR COALESCE(i.aplicacao_direta, 0) = 1)
+         ORDER BY i.sequencial_item_entrada)"_s,
+                                                               {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    auto numero = [](const QVariant& v) { return platform::isNull(v) ? 0.0 : v.toDouble(); };
+    const double descontos = numero(valor("DESCONTOS"));
+    const double total = numero(valor("TOTAL_PRODUTOS")) + numero(valor("VALOR_SERVICO"));
+    QStringList materiais;
+    for (int k = 0; k < r.rowCount(); ++k) {
+        const RateioItemNota item{numero(r.value(k, 1)), numero(r.value(k, 2)), numero(r.value(k, 3)),
+                                  numero(r.value(k, 4)), descontos, total, numero(r.value(k, 5))};
+        if (ItemComDivergenciaRateio(item)) materiais << r.value(k, 0).toString();
+    }
+    const QString mensagem = MensagemDivergenciaRateio(materiais);
+    if (mensagem.isEmpty()) return true;
+    platform::Messages::informacao(mensagem);
+    return false;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ApuracaoFechada(const QVariant& sequencial_nota_entrada)
+{
+    const platform::Result r = nota().database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/
+               (SELECT count(*) FROM tulva_mat.item_entrada i
+                  JOIN tulva_fis.v_nota_entrada_icms v ON v.sequencial_item_entrada = i.sequencial_item_entrada
+                 WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada
+                   AND EXISTS (SELECT 1 FROM tulva_fis.apuracao_icms a
+                                WHERE a.codigo_empresa = n.codigo_empresa AND a.data_fechamento IS NOT NULL
+                                  AND CAST(n.data_entrada AS date) BETWEEN a.data_inicial AND a.data_final)),
+               (SELECT count(*) FROM tulva_mat.item_entrada i
+                  JOIN tulva_fis.v_nota_entrada_pis_cofins v ON v.sequencial_item_entrada = i.sequencial_item_entrada
+                 WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada
+                   AND EXISTS (SELECT 1 FROM tulva_fis.apuracao_pis_cofins a
+                                WHERE a.codigo_empresa = n.codigo_empresa AND a.data_fechamento IS NOT NULL
+                                  AND CAST(n.data_entrada AS date) BETWEEN a.data_inicial AND a.data_final))
+          FROM tulva_mat.nota_entrada n
+         WHERE n.sequencial_nota_entrada = :nota AND n.codigo_empresa = :empresa)"_s,
+                                                                    {{u"nota"_s, sequencial_nota_entrada},
+                                                                     {u"empresa"_s, valor("CODIGO_EMPRESA")}});
+    if (r.rowCount() == 0) return false;
+    const QString mensagem = MensagemApuracaoFechada(r.value(0, 0).toLongLong(), r.value(0, 1).toLongLong());
+    if (mensagem.isEmpty()) return false;
+    platform::Messages::erro(mensagem);
+    return true;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick()
@@ -4814,13 +4931,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost()
     // The row, the note's totals and the automatic tax lines in one unit (a savepoint inside the
     // item window's save): a failure anywhere leaves the row pending in the cache as typed. An
     // item without unit value or goods value is written like any other.
-    {
+    const SomasCabecalho antes = LeSomasCabecalho();
+    try {
         platform::Transaction unidade(banco);
         q.applyUpdates();
         AtualizaValorNota();
         RegeraTributacaoAutomatica(banco, chave);
         AtualizaValorNota();
         unidade.commit();
+    } catch (...) {
+        RestauraSomasCabecalho(antes);
+        throw;
     }
     q.commitUpdates();
     auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
@@ -5073,6 +5194,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick()
         return;
 
     q.disableControls();
+    const SomasCabecalho antes = LeSomasCabecalho();
     try {
         platform::Transaction unidade(banco);
         const platform::Params itens{{u"itens"_s, lista}};
@@ -5103,6 +5225,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick()
         AtualizaValorNota();
         unidade.commit();
     } catch (...) {
+        RestauraSomasCabecalho(antes);
         q.enableControls();
         throw;
     }

@@ -623,8 +623,24 @@ public:
     // The note's DIFAL payables (GERAR_TITULO_PAGAR_DIFAL 1), deleted inside the caller's unit; a
     // title paid or settled is never deleted: the refusal names it.
     void ExcluiTitulosDifal(platform::Connection& banco, const QVariant& empresa, const QVariant& nota);
-    // The note's totals and header save (the note totals' work), inside the item's unit.
-    void AtualizaValorNota() {}
+    // The header's ICMS substitution, freight and import tax made the sums of its items' (one
+    // read) and the header saved (the base's Grava) inside the caller's unit, then edited again.
+    void AtualizaValorNota();
+    // The header's net and gross weights from its items' sales products and packaging (one read;
+    // an item without product weighs nothing, a "KG" item its quantity), set on the header.
+    void PesoNota();
+    // Before a payable is added: false after its message when an item whose cost the category or
+    // its direct application distributes differs, to the cent, from its distribution (one read).
+    bool verificaDivergenciaRateioItem();
+    // Whether reopening the note must be refused because its entry date lies in a closed ICMS/IPI
+    // or PIS/COFINS assessment of its company that books its items; the refusal is shown.
+    bool ApuracaoFechada(const QVariant& sequencial_nota_entrada);
+    // The header's three item sums as they were, put back when the unit that saved them fails.
+    struct SomasCabecalho {
+        QVariant substituicaoIcms, frete, impostoImportacao;
+    };
+    SomasCabecalho LeSomasCabecalho() const;
+    void RestauraSomasCabecalho(const SomasCabecalho& s);
     // The automatic tax lines (ORIGEM "A" or none) deleted and made again, inside the caller's unit.
     void RegeraTributacaoAutomatica(platform::Connection& banco, const QVariant& chave);
     // The fiscal observation a tax line takes from its CFOP (operation nature), tax type, tax
