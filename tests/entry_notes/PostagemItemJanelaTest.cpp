@@ -30,11 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        auto dono = TestDatabase::instance().connectAdmin();
-        for (const char* sql : {"DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.tributacao_entrada",
-                                "DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.item_entrada",
-                                "DROP FUNCTION IF EXISTS tulva_mat.falha_teste()"})
-            dono->execute(QString::fromUtf8(sql));
+        ApagaFalhas();
         for (const char* sql : {
                  "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12701, 12705, 12711)",
                  "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12707",
@@ -140,19 +136,6 @@ protected:
             INSERT INTO tulva_mat.item_entrada_adicao (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao)
             VALUES (127013, 127013, 1), (127014, 127014, 1))"_s);
     }
-    // The detail window on the note, the step run while it shows.
-    void NoDetalhe(int nota, const std::function<void()>& passo)
-    {
-        platform::Query& q = console->Q_Nota_Entrada();
-        ASSERT_TRUE(q.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, nota)) << nota;
-        roteiro.onModal([&](QDialog&) {
-            passo();
-            detalhe->Cancela();
-            detalhe->B_Sair->click();
-            return int(QDialog::Rejected);
-        });
-        detalhe->AlteraRegistro(q);
-    }
     void Marca(std::initializer_list<int> itens)
     {
         platform::Query& q = *detalhe->Q_Item_Entrada;
@@ -162,14 +145,6 @@ protected:
             q.field(u"SELECIONADO"_s).setValue(1);
             q.post();
         }
-    }
-    void Falha(const char* tabela, const char* quando)
-    {
-        auto dono = TestDatabase::instance().connectAdmin();
-        dono->execute(u"CREATE FUNCTION tulva_mat.falha_teste() RETURNS trigger LANGUAGE plpgsql AS "
-                      u"$$ BEGIN RAISE EXCEPTION 'falha planejada'; END $$"_s);
-        dono->execute(u"CREATE TRIGGER falha_teste BEFORE "_s + QString::fromLatin1(quando) + u" ON "_s
-                        + QString::fromLatin1(tabela) + u" FOR EACH ROW EXECUTE FUNCTION tulva_mat.falha_teste()"_s);
     }
 };
 

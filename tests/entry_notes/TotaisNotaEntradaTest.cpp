@@ -73,4 +73,103 @@ TEST(TotaisNotaEntrada, TheReopeningIsRefusedByEachClosedAssessment)
     }
 }
 
+Currency D(const char* texto) { return *Currency::parse(QString::fromLatin1(texto)); }
+
+TEST(TotaisNotaEntrada, LeavingAHeaderValueDecidesTheRecalculation)
+{
+    using D_ = DecisaoRecalculo;
+    const struct {
+        const char* caso;
+        ValoresCabecalho antes, agora;
+        double servico;
+        DecisaoRecalculo decisao;
+    } casos[] = {
+        {"nothing changed", {300, 10, 5}, {300, 10, 5}, 0, D_::Nada},
+        {"a discount typed", {300, 0, 0}, {300, 10, 0}, 0, D_::Recalcula},
+        {"a discount taken away", {300, 10, 0}, {300, 0, 0}, 0, D_::Recalcula},
+        {"expenses typed", {300, 0, 0}, {300, 0, 5}, 0, D_::Recalcula},
+        {"the products total alone, no discount nor expenses", {300, 0, 0}, {400, 0, 0}, 0, D_::Nada},
+        {"the products total under a discount", {300, 10, 0}, {400, 10, 0}, 0, D_::Recalcula},
+        {"expenses without products", {0, 0, 0}, {0, 0, 5}, 0, D_::RecusaDespesasSemProdutos},
+        {"expenses on services", {0, 0, 0}, {0, 0, 5}, 50, D_::Recalcula},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(DecideRecalculo(c.antes, c.agora, c.servico), c.decisao);
+    }
+}
+
+TEST(TotaisNotaEntrada, TheResidueGoesToTheLargestItemOnlyWhenTheHeaderIsTheItems)
+{
+    const struct {
+        const char* caso;
+        std::vector<Currency> totais, descontos, acrescimos;
+        Currency totalCabecalho, desconto, acrescimo;
+        int indice;
+        Currency restoDesconto, restoAcrescimo;
+    } casos[] = {
+        {"10,00 over three equal items: the first", {D("100"), D("100"), D("100")}, {D("3.33"), D("3.33"), D("3.33")},
+         {D("0"), D("0"), D("0")}, D("300"), D("10"), D("0"), 0, D("0.01"), D("0")},
+        {"the largest takes it", {D("50"), D("200"), D("50")}, {D("1.67"), D("6.67"), D("1.67")}, {D("0.17"), D("0.67"), D("0.17")},
+         D("300"), D("10"), D("1"), 1, D("-0.01"), D("-0.01")},
+        {"nothing left", {D("100"), D("100")}, {D("5"), D("5")}, {D("0"), D("0")}, D("200"), D("10"), D("0"), -1, D("0"), D("0")},
+        {"header differs from the items", {D("100"), D("100"), D("100")}, {D("3.33"), D("3.33"), D("3.33")},
+         {D("0"), D("0"), D("0")}, D("310"), D("10"), D("0"), -1, D("0"), D("0")},
+        {"no discount nor expenses", {D("100")}, {D("0")}, {D("0")}, D("100"), D("0"), D("0"), -1, D("0"), D("0")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ResiduoRateio r = ResiduoRateioNota(c.totais, c.descontos, c.acrescimos, c.totalCabecalho, c.desconto, c.acrescimo);
+        EXPECT_EQ(r.indice, c.indice);
+        if (c.indice >= 0) {
+            EXPECT_EQ(r.desconto, c.restoDesconto);
+            EXPECT_EQ(r.acrescimo, c.restoAcrescimo);
+        }
+    }
+}
+
+// Three items of 100,00 under a discount of 10,00 and expenses of 1,00: each 3,33 and 0,33 with
+// the residue on the first, each base rebuilt from its computed shares (an untaxed item keeps no
+// rate nor value; the one left out of the discount keeps its base whole), the old shares kept for
+// the distribution's move.
+TEST(TotaisNotaEntrada, EveryItemIsRecalculatedWithTheResidueOnTheFirstOfTheLargest)
+{
+    auto item = [](int chave, int tipo, bool semDesconto) {
+        ItemRecalculo i;
+        i.chave = chave;
+        i.icms = D("12");
+        i.base = D("100");
+        i.valorIcms = D("12");
+        i.descontoNota = D("1");
+        i.valorMercadoria = i.valorTotal = D("100");
+        i.tipoTributacao = tipo;
+        i.naoConsideraDesconto = semDesconto;
+        return i;
+    };
+    NotaRecalculo nota;
+    nota.totalNota = D("300");
+    nota.desconto = D("10");
+    nota.despesas = D("1");
+    const std::vector<ItemRecalculado> r = RecalculaItensNota({item(1, 1, false), item(2, 2, false), item(3, 1, true)}, nota, D("300"));
+    ASSERT_EQ(r.size(), 3u);
+    const struct {
+        Currency desconto, despesas, base, valor, aliquota;
+    } esperados[] = {
+        {D("3.34"), D("0.34"), D("97"), D("11.64"), D("12")},
+        {D("3.33"), D("0.33"), D("97"), D("0"), D("0")},
+        {D("3.33"), D("0.33"), D("100.33"), D("12.04"), D("12")},
+    };
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(r[k].chave.toInt(), k + 1);
+        EXPECT_EQ(r[k].descontoNota, esperados[k].desconto);
+        EXPECT_EQ(r[k].despesas, esperados[k].despesas);
+        EXPECT_EQ(r[k].base, esperados[k].base);
+        EXPECT_EQ(r[k].valorIcms, esperados[k].valor);
+        EXPECT_EQ(r[k].icms, esperados[k].aliquota);
+        EXPECT_EQ(r[k].descontoAntes, D("1"));
+        EXPECT_EQ(r[k].despesasAntes, D("0"));
+    }
+}
+
 } // namespace

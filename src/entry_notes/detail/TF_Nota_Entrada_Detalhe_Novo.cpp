@@ -2524,6 +2524,161 @@ bool TF_Nota_Entrada_Detalhe_Novo::ApuracaoFechada(const QVariant& sequencial_no
     return true;
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    const DecisaoRecalculo decisao =
+        DecideRecalculo({old_total_produtos, old_descontos, old_despesas_acessorias},
+                        {new_total_produtos, new_descontos, new_despesas_acessorias}, valor("VALOR_SERVICO").toDouble());
+    if (decisao == DecisaoRecalculo::RecusaDespesasSemProdutos) {
+        platform::Messages::erro(kRecusaDespesasSemProdutos);
+        if (DBEdit7 && DBEdit7->isEnabled()) DBEdit7->setFocus();
+        platform::abortSilently();
+    }
+    if (decisao == DecisaoRecalculo::Nada) return;
+    const platform::Result marca = n.database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ max(COALESCE(tributacao_alterada_manual, 0)), count(tributacao_alterada_manual)
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)"_s,
+                                                                     {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    if (marca.rowCount() == 0 || marca.value(0, 1).toLongLong() == 0) return;
+    if (marca.value(0, 0).toInt() == 1
+        && platform::Messages::padrao(kPerguntaTributacaoManual, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
+        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        n.field(u"TOTAL_PRODUTOS"_s).setValue(old_total_produtos);
+        n.field(u"DESCONTOS"_s).setValue(old_descontos);
+        n.field(u"DESPESAS_ACESSORIAS"_s).setValue(old_despesas_acessorias);
+        new_total_produtos = old_total_produtos;
+        new_descontos = old_descontos;
+        new_despesas_acessorias = old_despesas_acessorias;
+        // The note's total follows the values put back, as the exits made it follow the typed ones.
+        if (old_total_produtos > 0) Valor_Total();
+        return;
+    }
+    ReprocessaItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItens()
+{
+    platform::Query& n = nota();
+    platform::Connection& banco = n.database()->connection();
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    auto dinheiro = [this](const char* campo) { return platform::Currency::fromVariant(valor(campo)); };
+    const double descontos = valor("DESCONTOS").toDouble();
+    const double totalProdutos = valor("TOTAL_PRODUTOS").toDouble();
+    {
+        platform::Transaction unidade(banco);
+        // Every item as it is, with whether the note's items carry discounts of their own.
+        const platform::Result r = banco.exec(uR"(
+            SELECT /*PRG #1754*/ i.sequencial_item_entrada, i.icms, i.reducao_icms, i.base_calculo_icms, i.valor_icms_nfe,
+                   i.desconto_nota, i.despesas_acessorias, i.valor_mercadoria, i.valor_total, i.valor_frete,
+                   CASE WHEN COALESCE(i.destaca_ipi_base_calculo_icms, 0) = 1 THEN i.valor_ipi ELSE 0 END,
+                   COALESCE(s.codigo_tipo_tributacao, 1), COALESCE(i.nao_considera_desconto, 0),
+                   (SELECT sum(COALESCE(d.valor_desconto_item, 0)) FROM tulva_mat.item_entrada d
+                     WHERE d.sequencial_nota_entrada = i.sequencial_nota_entrada)
+              FROM tulva_mat.item_entrada i
+              LEFT JOIN tulva_fis.situacao_tributaria s ON s.codigo = i.codigo_situacao_tributaria
+             WHERE i.sequencial_nota_entrada = :nota
+             ORDER BY i.sequencial_item_entrada
+               FOR UPDATE OF i)"_s,
+                                              {{u"nota"_s, chave}});
+        if (r.rowCount() == 0) return;
+        std::vector<ItemRecalculo> itens;
+        itens.reserve(r.rowCount());
+        auto c = [&](int linha, int coluna) { return platform::Currency::fromVariant(r.value(linha, coluna)); };
+        for (int k = 0; k < r.rowCount(); ++k) {
+            ItemRecalculo i;
+            i.chave = r.value(k, 0);
+            i.icms = c(k, 1);
+            i.reducao = c(k, 2);
+            i.base = c(k, 3);
+            i.valorIcms = c(k, 4);
+            i.descontoNota = c(k, 5);
+            i.despesas = c(k, 6);
+            i.valorMercadoria = c(k, 7);
+            i.valorTotal = c(k, 8);
+            i.valorFrete = c(k, 9);
+            i.ipiNaBase = c(k, 10);
+            i.tipoTributacao = r.value(k, 11).toInt();
+            i.naoConsideraDesconto = r.value(k, 12).toInt() != 0;
+            itens.push_back(i);
+        }
+        NotaRecalculo nr;
+        nr.totalNota = dinheiro("TOTAL_PRODUTOS") + dinheiro("VALOR_SERVICO");
+        nr.despesas = dinheiro("DESPESAS_ACESSORIAS");
+        // The items' own discounts stand for the note's: then the note's discount is not shared.
+        nr.desconto = c(0, 13) == platform::Currency() ? dinheiro("DESCONTOS") : platform::Currency();
+        nr.pais5860 = lista_.Q_ConfigTulva().active() && !lista_.Q_ConfigTulva().isEmpty()
+                      && lista_.Q_ConfigTulva().field(u"CODIGO_PAIS_EMPRESA"_s).asInteger() == 5860;
+        if (nr.pais5860) {
+            const platform::Field* moeda = lista_.Q_ConfigTulva().findField(u"MOEDA_NACIONAL"_s);
+            nr.moedaNacional = moeda && !moeda->isNull() && valor("CODIGO_INDICE").toLongLong() == moeda->asLargeInt();
+        }
+        const std::vector<ItemRecalculado> novos = RecalculaItensNota(itens, nr, nr.totalNota);
+
+        // The columns as arrays: one statement writes every item, one moves every distribution.
+        QStringList chaves, desp, aliq, red, base, vlr, desc, descAntes, despAntes;
+        for (const ItemRecalculado& i : novos) {
+            chaves << i.chave.toString();
+            desp << i.despesas.toString();
+            aliq << i.icms.toString();
+            red << i.reducao.toString();
+            base << i.base.toString();
+            vlr << i.valorIcms.toString();
+            desc << i.descontoNota.toString();
+            descAntes << i.descontoAntes.toString();
+            despAntes << i.despesasAntes.toString();
+        }
+        auto arr = [](const QStringList& l) { return QVariant(u"{"_s + l.join(u',') + u"}"_s); };
+        const platform::Params colunas{{u"itens"_s, arr(chaves)},    {u"despesas"_s, arr(desp)},  {u"icms"_s, arr(aliq)},
+                                       {u"reducao"_s, arr(red)},     {u"base"_s, arr(base)},      {u"valor"_s, arr(vlr)},
+                                       {u"desconto"_s, arr(desc)},   {u"desconto_antes"_s, arr(descAntes)},
+                                       {u"despesas_antes"_s, arr(despAntes)}};
+        banco.execute(uR"(
+            UPDATE /*PRG #1754*/ tulva_mat.item_entrada i
+               SET despesas_acessorias = v.despesas, acrescimo_nota = v.despesas, icms = v.icms, reducao_icms = v.reducao,
+                   base_calculo_icms = v.base, valor_icms_nfe = v.valor, desconto_nota = v.desconto,
+                   tributacao_alterada_manual = 0, liberado_valor_icms_nfe = 0, liberado_valor_ipi_nfe = 0,
+                   liberado_valor_pis_nfe = 0, liberado_valor_cofins_nfe = 0, liberado_valor_iss = 0
+              FROM unnest(CAST(:itens AS numeric[]), CAST(:despesas AS numeric[]), CAST(:icms AS numeric[]),
+                          CAST(:reducao AS numeric[]), CAST(:base AS numeric[]), CAST(:valor AS numeric[]),
+                          CAST(:desconto AS numeric[])) AS v (item, despesas, icms, reducao, base, valor, desconto)
+             WHERE i.sequencial_item_entrada = v.item)"_s,
+                      colunas);
+        // Each item's distribution moved from the shares it had to the ones it has now.
+        banco.exec(uR"(
+            SELECT /*PRG #1754*/ tulva_mat_pkg_item_entrada.atualizar_distribuicao_financ(v.item, v.desconto_antes,
+                   v.despesas_antes, v.desconto, v.despesas)
+              FROM unnest(CAST(:itens AS numeric[]), CAST(:desconto_antes AS numeric[]), CAST(:despesas_antes AS numeric[]),
+                          CAST(:desconto AS numeric[]), CAST(:despesas AS numeric[]))
+                   AS v (item, desconto_antes, despesas_antes, desconto, despesas))"_s,
+                   colunas);
+        AjustaDiferencasRateio(banco, chave, descontos, totalProdutos);
+        RegeraTributacaoAutomatica(banco, chave);
+        unidade.commit();
+    }
+    Q_Item_Entrada->close();
+    Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+    AtualizaGradesTributacao(chave.toDouble());
+    old_total_produtos = new_total_produtos;
+    old_descontos = new_descontos;
+    old_despesas_acessorias = new_despesas_acessorias;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencasRateio(platform::Connection& banco, const QVariant& nota,
+                                                           double descontos, double totalProdutos)
+{
+    if (descontos <= 0) return;
+    banco.execute(uR"(
+        UPDATE /*PRG #1754*/ tulva_mat.item_entrada i
+           SET valor_unitario = tulva_mat.calcula_valor_unitario(i.sequencial_nota_entrada, i.codigo_material,
+                                                                 CAST(:descontos AS numeric), CAST(:total_produtos AS numeric))
+                                / CASE WHEN COALESCE(i.quantidade_und, 0) = 0 THEN 1 ELSE i.quantidade_und END
+         WHERE i.sequencial_nota_entrada = :nota)"_s,
+                  {{u"nota"_s, nota}, {u"descontos"_s, descontos}, {u"total_produtos"_s, totalProdutos}});
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick()
 {
     if (Q_Grid_Tributacao->isEmpty()) {

@@ -848,7 +848,18 @@ private:
 
     // Call points that later work fills: the category's exit (header fields), the placeholder
     // edits, the supplier or customer fields, the workflow panel.
-    void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
+    // The items' shares, bases and values made again after the products total, expenses or
+    // discount changed (the exits' old_/new_ pairs): nothing when none changed or the note has no
+    // discount or expenses before or after, or no item carries the changed-by-hand mark's column;
+    // a note with an item changed by hand asks first (No puts the three values back). Expenses on
+    // a note without products or services are refused with the focus on the products total.
+    void RecalculaImpostoItens();
+    // The recalculation as one unit: every item's shares, base and value, its distribution moved,
+    // the residue, the unit values and the automatic tax lines; a failure leaves it all as it was.
+    void ReprocessaItens();
+    // The items' unit costs with their share of the header's discount (TULVA_MAT.CALCULA_VALOR_UNITARIO
+    // per quantity), inside the caller's unit; nothing without a header discount.
+    void AjustaDiferencasRateio(platform::Connection& banco, const QVariant& nota, double descontos, double totalProdutos);
     void AlternaCamposTransparentes() { AtualizaMarcadoresParticipante(); }
     // The participant's exit of either field of the pair; what every exit ends with, also when a
     // step failed; the resolved participant into the note.
