@@ -38,6 +38,7 @@ protected:
         ConsoleEntrada::SetUp();
         entry_notes::detail::RegistraJanelaDetalhe();
         entry_notes::detail::RegistraJanelaItem();
+        entry_notes::detail::RegistraJanelaTributacao();
         console = Abre();
         detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
         ASSERT_NE(detalhe, nullptr);

@@ -6,10 +6,17 @@
 // third item leaving all three as they were).
 #include "JanelaItemEntradaSupport.h"
 
+#include "platform/Abort.h"
+#include "platform/DBControls.h"
 #include "platform/Query.h"
 #include "support/TestDatabase.h"
 
 #include "entry_notes/detail/TotaisNotaEntrada.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Tributacao_Novo.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
 
 #include <stdexcept>
 #include <string>
@@ -44,7 +51,7 @@ protected:
                  "liberado_valor_icms_nfe = NULL, valor_unitario = valor_unitario_item WHERE sequencial_nota_entrada = 12722",
                  "UPDATE tulva_mat.objeto_custo_item_entrada SET valor = CASE id_objeto_custo_item_entrada WHEN 127221 THEN 60.00 "
                  "WHEN 127224 THEN 40.00 ELSE 100.00 END WHERE sequencial_nota_entrada = 12722",
-                 "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 12722",
+                 "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12722, 12710)",
                  "INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_natureza_operacao, "
                  "base_calculo, aliquota, imposto_creditado, codigo_tipo_tributacao, origem) VALUES (12722, 1, 1101, 300.00, 12, 36.00, 1, 'A')",
                  "UPDATE tulva_fis.apuracao_icms SET data_fechamento = current_date - 1 WHERE id_apuracao_icms = 12721",
@@ -235,6 +242,157 @@ TEST_F(TotaisNotaJanela, ItemsChangedByHandAskFirst)
         EXPECT_EQ(roteiro.texts().size(), antes);
         EXPECT_EQ(Rateio(), rateioSemeado);
     });
+}
+
+// The CFOP box on the taxes tab of an in-state note (company and supplier in MS): an out-of-state
+// CFOP and a text that is no number are refused, the box keeping the focus while it can take it
+// (elsewhere the exit goes on); 1101 is taken. A line typed under it gets its key, zeros and origin
+// "M" on insert, the box's CFOP and its treatment's label before its post, and goes with the delete.
+TEST_F(TotaisNotaJanela, TheCfopBoxAndATypedSummaryLine)
+{
+    NoDetalhe(12722, [&] {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+        detalhe->Edit1->setEditText(u"2101"_s);
+        detalhe->Edit1Exit(); // the box is not on screen: told, and the exit goes on
+        EXPECT_EQ(roteiro.texts().last(), u"Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"_s);
+        EXPECT_TRUE(detalhe->encontrouDivergencia);
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetImpostos);
+        detalhe->PageControl1Change();
+        const struct {
+            const char* texto;
+            const char* mensagem;
+        } recusados[] = {{"2101", "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"},
+                         {"11O1", "CFOP inexistente !"},
+                         {"9999", "CFOP inexistente !"}};
+        for (const auto& r : recusados) {
+            SCOPED_TRACE(r.texto);
+            detalhe->encontrouDivergencia = false;
+            detalhe->Edit1->setEditText(QString::fromLatin1(r.texto));
+            EXPECT_THROW(detalhe->Edit1Exit(), platform::Abort);
+            EXPECT_EQ(roteiro.texts().last(), QString::fromUtf8(r.mensagem));
+            EXPECT_TRUE(detalhe->encontrouDivergencia);
+        }
+        banco().execute(u"UPDATE tulva_mat.natureza_operacao SET nome = 'COMPRA PARA INDUSTRIALIZAÇÃO' WHERE codigo_natureza_operacao = 1101"_s);
+        const qsizetype antes = roteiro.texts().size();
+        detalhe->Edit1->setEditText(u"1101"_s);
+        detalhe->Edit1Exit();
+        EXPECT_EQ(roteiro.texts().size(), antes);
+        EXPECT_EQ(detalhe->Label32->text(), u"COMPRA PARA INDUSTRIALIZAÇÃO"_s);
+
+        platform::Query& t = *detalhe->Q_Grid_Tributacao;
+        t.append();
+        EXPECT_EQ(t.field(u"ORIGEM"_s).asString(), u"M"_s);
+        EXPECT_EQ(t.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).asInteger(), 12722);
+        EXPECT_GE(t.field(u"SEQUENCIAL_TRIBUTACAO_ENTRADA"_s).asFloat(), 100000000);
+        EXPECT_EQ(t.field(u"BASE_CALCULO"_s).asFloat(), 0);
+        t.field(u"CODIGO_TIPO_IMPOSTO"_s).setValue(2);
+        t.field(u"CODIGO_TIPO_TRIBUTACAO"_s).setValue(2);
+        t.field(u"BASE_CALCULO"_s).setValue(50);
+        t.post();
+        t.applyUpdates();
+        t.commitUpdates();
+        EXPECT_EQ(banco().scalar(u"SELECT origem || ':' || codigo_natureza_operacao || ':' || codigo_tipo_tributacao || ':' || base_calculo "
+                                 u"FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 12722 AND codigo_tipo_imposto = 2"_s)
+                      .toString(),
+                  u"M:1101.0:2:50.00"_s);
+        // The typed line is deleted on Yes.
+        detalhe->ReabreGradeTributacao(12722);
+        ASSERT_TRUE(t.locate(u"CODIGO_TIPO_IMPOSTO"_s, 2));
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_exclui_tributacaoClick();
+        EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 12722 "
+                                 u"AND codigo_tipo_imposto = 2"_s)
+                      .toInt(),
+                  0);
+        // Adding with an empty box is refused before anything opens.
+        detalhe->Edit1->setEditText(QString());
+        detalhe->b_adiciona_tributacao->setEnabled(true);
+        detalhe->b_adiciona_tributacaoClick();
+        EXPECT_EQ(roteiro.texts().last(), u"Informe a Natureza de Operação!"_s);
+    });
+    banco().execute(u"UPDATE tulva_mat.natureza_operacao SET nome = NULL WHERE codigo_natureza_operacao = 1101"_s);
+}
+
+// "Adiciona" on the taxes tab of an open note with CFOP 1101 in its box: the header saved, the tax
+// line window over a new line (ICMS, "Isentas", the origin "M"): its base, types, treatment and
+// observations open, of the treatments only "Isentas" and "Outras", rate and value locked; leaving
+// the treatment takes the configured observation; "Grava" stores the line under the box's CFOP.
+TEST_F(TotaisNotaJanela, TheTaxLineWindowAddsATypedLine)
+{
+    NoDetalhe(12722, [&] {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetImpostos);
+        detalhe->PageControl1Change();
+        detalhe->Edit1->setEditText(u"1101"_s);
+        auto* janela = qobject_cast<entry_notes::subforms::TF_Nota_Entrada_Detalhe_Tributacao_Novo*>(
+            detalhe->F_Nota_Entrada_Detalhe_Tributacao_Novo.data());
+        ASSERT_NE(janela, nullptr);
+        bool abriu = false;
+        roteiro.onModal([&](QDialog& d) {
+            abriu = &d == janela;
+            platform::Query& t = *detalhe->Q_Grid_Tributacao;
+            EXPECT_EQ(t.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(t.field(u"CODIGO_TIPO_IMPOSTO"_s).asInteger(), 1);
+            EXPECT_EQ(t.field(u"CODIGO_TIPO_TRIBUTACAO"_s).asInteger(), 2);
+            EXPECT_EQ(t.field(u"ORIGEM"_s).asString(), u"M"_s);
+            EXPECT_TRUE(janela->DBEdit1->isEnabled());
+            EXPECT_TRUE(janela->rtipoimposto->isEnabled());
+            EXPECT_FALSE(janela->DBEdit2->isEnabled());
+            EXPECT_FALSE(janela->DBEdit3->isEnabled());
+            EXPECT_TRUE(janela->DBEdit4->isEnabled());
+            EXPECT_TRUE(janela->DBEdit5->isEnabled());
+            QStringList habilitados;
+            for (QRadioButton* b : janela->cx->findChildren<QRadioButton*>())
+                if (b->isEnabled()) habilitados << b->text();
+            EXPECT_EQ(habilitados, QStringList({u"Isentas"_s, u"Outras"_s}));
+            janela->setGeometry(0, 0, 520, 330);
+            test::SalvaRetrato(*janela, u"tributacao-nota-entrada.png"_s);
+            t.field(u"BASE_CALCULO"_s).setValue(200);
+            janela->cxExit();
+            EXPECT_EQ(t.field(u"OBSERVACOES"_s).asString(), u"ICMS isento na entrada, RICMS/MS"_s);
+            janela->B_Grava->click();
+            EXPECT_FALSE(janela->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        detalhe->b_adiciona_tributacao->setEnabled(true);
+        detalhe->b_adiciona_tributacaoClick();
+        EXPECT_TRUE(abriu);
+    });
+    EXPECT_EQ(banco().scalar(u"SELECT origem || ':' || codigo_natureza_operacao || ':' || codigo_tipo_tributacao || ':' || base_calculo "
+                             u"|| ':' || observacoes FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 12722 "
+                             u"AND origem = 'M'"_s)
+                  .toString(),
+              u"M:1101.0:2:200.00:ICMS isento na entrada, RICMS/MS"_s);
+}
+
+// A line of a freight note, or an automatic one, locks all but its observations.
+TEST_F(TotaisNotaJanela, TheTaxLineWindowLocksAFreightNotesLineAndAnAutomaticOne)
+{
+    const struct {
+        int nota;
+        bool inserindo;
+    } casos[] = {{12710, true}, {12722, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        NoDetalhe(c.nota, [&] {
+            auto* janela = qobject_cast<entry_notes::subforms::TF_Nota_Entrada_Detalhe_Tributacao_Novo*>(
+                detalhe->F_Nota_Entrada_Detalhe_Tributacao_Novo.data());
+            ASSERT_NE(janela, nullptr);
+            platform::Query& t = *detalhe->Q_Grid_Tributacao;
+            if (c.inserindo) {
+                t.append();
+            } else {
+                ASSERT_FALSE(t.isEmpty());
+                t.edit();
+            }
+            janela->HabilitaDesabilita();
+            for (QWidget* w : {static_cast<QWidget*>(janela->DBEdit1), static_cast<QWidget*>(janela->DBEdit2),
+                               static_cast<QWidget*>(janela->DBEdit3), static_cast<QWidget*>(janela->DBEdit4),
+                               static_cast<QWidget*>(janela->rtipoimposto), static_cast<QWidget*>(janela->cx)})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(janela->DBEdit5->isEnabled());
+            t.cancel();
+        });
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "entry_notes/detail/WebhookReclassificacao.h"
 #include "entry_notes/items/ChecagemImpostoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include "entry_notes/xml_document_service/WS_MDE.h"
 #include "fiscal_docs/console/ClienteEdoc.h"
@@ -32,6 +33,7 @@
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Uncaught.h"
@@ -1038,6 +1040,15 @@ void RegistraJanelaItem()
     };
 }
 
+void RegistraJanelaTributacao()
+{
+    SubJanelas().tributacao = [](TF_Nota_Entrada_Detalhe_Novo& detalhe) -> QDialog* {
+        return new subforms::TF_Nota_Entrada_Detalhe_Tributacao_Novo(detalhe);
+    };
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::CfopDigitado() const { return Edit1 ? Edit1->currentText() : QString(); }
+
 bool TF_Nota_Entrada_Detalhe_Novo::PossuiOrdemCompraEntregue()
 {
     return Q_Ordem_Compra_Entregue->active() && !Q_Ordem_Compra_Entregue->isEmpty();
@@ -1137,6 +1148,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
          WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)"_s;
     UpdateSQL1->deleteSql =
         u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA"_s;
+    Q_Grid_Tributacao->afterInsert = [this](platform::Dataset&) { Q_Grid_TributacaoAfterInsert(); };
+    Q_Grid_Tributacao->beforePost = [this](platform::Dataset&) { Q_Grid_TributacaoBeforePost(); };
     Q_Outra_Tributacao = Consulta(ui, "Q_Outra_Tributacao", kSqlOutraTributacao, &Upd_Outra_Tributacao, this);
     Upd_Outra_Tributacao->insertSql = uR"(INSERT INTO tulva_mat.tributacao_entrada
           (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
@@ -1665,7 +1678,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Edit1->setMinimumWidth(90);
     SpeedButton1 = lupa(cfop, "SpeedButton1");
     Label32 = cfop.label(u"Label32"_s, {});
-    cfop.button(u"b_gera_tributacao"_s, u"Processar"_s);
+    b_gera_tributacao = cfop.button(u"b_gera_tributacao"_s, u"Processar"_s);
     cfop.stretch();
     view_Tributacao = icms.grid(u"view_Tributacao"_s, ds_grid_tributacao,
                                 {{u"TIPO_IMPOSTO"_s, u"Imposto"_s, 80}, {u"CODIGO_NATUREZA_OPERACAO"_s, u"CFOP"_s, 70},
@@ -2053,6 +2066,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(btnExcluiOrdemAbastecimento, [this] { btnExcluiOrdemAbastecimentoClick(); });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
     ui.on(b_adiciona_tributacao, [this] { b_adiciona_tributacaoClick(); });
+    QObject::connect(view_Tributacao, &QAbstractItemView::clicked, this,
+                     [this] { platform::Guarded([this] { view_TributacaoCellClick(); }); });
     ui.on(b_exclui_tributacao, [this] { b_exclui_tributacaoClick(); });
     ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });
     ui.on(B_Exclui_Nota, [this] { B_Exclui_NotaClick(); });
@@ -2677,6 +2692,141 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencasRateio(platform::Connection& 
                                 / CASE WHEN COALESCE(i.quantidade_und, 0) = 0 THEN 1 ELSE i.quantidade_und END
          WHERE i.sequencial_nota_entrada = :nota)"_s,
                   {{u"nota"_s, nota}, {u"descontos"_s, descontos}, {u"total_produtos"_s, totalProdutos}});
+}
+
+ContextoCfop TF_Nota_Entrada_Detalhe_Novo::ContextoCfopNota() const
+{
+    ContextoCfop c;
+    c.notaFrete = Inteiro(valor("EH_FRETE")) != 0;
+    if (lista_.Q_ConfigTulva().active() && !lista_.Q_ConfigTulva().isEmpty())
+        c.paisEmpresa = lista_.Q_ConfigTulva().field(u"CODIGO_PAIS_EMPRESA"_s).asInteger();
+    c.ufEmpresa = valor("UF_EMPRESA").toString();
+    c.ufParticipante = valor("UF_CLIENTE_FORNECEDOR").toString();
+    return c;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ReabreGradeTributacao(const QVariant& chave)
+{
+    Q_Grid_Tributacao->close();
+    Q_Grid_Tributacao->bind(u"sequencial_nota_entrada"_s, chave)
+        .bind(u"frete"_s, Inteiro(valor("EH_FRETE")))
+        .bind(u"codigo_pais"_s, valor("CODIGO_PAIS"))
+        .open();
+    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
+    for (const char* c : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
+        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.0000"_s;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit()
+{
+    const QString texto = Edit1->currentText().trimmed();
+    b_gera_tributacao->setEnabled(ProcessarHabilitado(texto));
+    if (texto.isEmpty()) return;
+    std::optional<NaturezaCfop> natureza;
+    // A text that is no number names no CFOP: refused like one that does not exist.
+    if (const std::optional<double> codigo = CodigoCfop(texto)) {
+        const platform::Result r = nota().database()->connection().exec(uR"(
+            SELECT /*PRG #1754*/ tipo_natureza, nome FROM tulva_mat.natureza_operacao
+             WHERE codigo_natureza_operacao = :codigo)"_s,
+                                                                         {{u"codigo"_s, *codigo}});
+        if (r.rowCount() > 0) natureza = NaturezaCfop{r.value(0, 0).toString(), r.value(0, 1).toString()};
+    }
+    const DecisaoCfop d = RegraCfop(natureza, ContextoCfopNota());
+    if (d.recusa != RecusaCfop::Nenhuma) {
+        platform::Messages::erro(d.mensagem);
+        encontrouDivergencia = true;
+        if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) {
+            if (d.recusa == RecusaCfop::ForaEstado) PageControl1->setCurrentWidget(TabSheetImpostos);
+            Edit1->setFocus();
+            platform::abortSilently();
+        }
+    }
+    if (natureza) Label32->setText(natureza->nome);
+    ReabreGradeTributacao(valor("SEQUENCIAL_NOTA_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click()
+{
+    if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) Edit1->setFocus();
+    const QString tipo = TipoNaturezaDaNota(ContextoCfopNota());
+    QVariant escolhido;
+    frame::F_PesquisaGlobal5->Open(uR"(
+        SELECT /*PRG #1754*/ n.nome AS "Descrição", n.codigo_natureza_operacao AS "Código"
+          FROM tulva_mat.natureza_operacao n
+         WHERE n.operacao = 'E'
+           AND (CAST(:tipo AS varchar) = '' OR n.tipo_natureza = :tipo)
+         ORDER BY n.nome)"_s,
+                                   {{u"tipo"_s, tipo}}, 2, escolhido, u"Descrição"_s, frame::pgWordSearch);
+    if (platform::isNull(escolhido)) return;
+    Edit1->setEditText(escolhido.toString());
+    Edit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::view_TributacaoCellClick()
+{
+    if (!Q_Grid_Tributacao->active() || Q_Grid_Tributacao->isEmpty()) return;
+    const QVariant codigo = Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).value();
+    if (platform::isNull(codigo) || codigo.toString().isEmpty()) return;
+    const double caixa = CodigoCfop(Edit1->currentText()).value_or(0);
+    if (caixa == codigo.toDouble()) return;
+    Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    Label32->setText(nota()
+                         .database()
+                         ->connection()
+                         .scalar(u"SELECT nome FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = :codigo"_s,
+                                 {{u"codigo"_s, codigo}})
+                         .toString());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick()
+{
+    if (!b_adiciona_tributacao->isEnabled()) return;
+    if (Edit1->currentText().trimmed().isEmpty()) {
+        platform::Messages::erro(kInformeNatureza);
+        if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) Edit1->setFocus();
+        return;
+    }
+    auto* janela = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Tributacao_Novo.data());
+    if (!janela) return;
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    Grava();
+    n.edit();
+    janela->NovoRegistro(*Q_Grid_Tributacao);
+    PageControl1Change();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoAfterInsert()
+{
+    platform::Query& q = *Q_Grid_Tributacao;
+    q.field(u"SEQUENCIAL_TRIBUTACAO_ENTRADA"_s)
+        .setValue(frame::ProximoSequencial(nota().database()->connection(), u"TULVA_MAT.SQ_TRIBUTACAO_ENTRADA"_s));
+    q.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(valor("SEQUENCIAL_NOTA_ENTRADA"));
+    for (const char* c : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS", "IMPOSTO_CALCULADO"})
+        if (platform::Field* f = q.findField(QString::fromLatin1(c))) f->setValue(0);
+    q.field(u"ORIGEM"_s).setValue(u"M"_s);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost()
+{
+    platform::Query& q = *Q_Grid_Tributacao;
+    const QString texto = Edit1->currentText().trimmed();
+    const std::optional<double> cfop = CodigoCfop(texto);
+    if (!cfop) {
+        // No CFOP in the box: the line cannot say which operation it belongs to.
+        if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) Edit1->setFocus();
+        throw platform::Error(kInformeNatureza);
+    }
+    q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(*cfop);
+    if (platform::Field* f = q.findField(u"DESCRICAO_NATUREZA_OPERACAO"_s)) f->setValue(Label32->text());
+    static const char* const rotulos[] = {"", "Tributado", "Isentas", "Outras", "Diferença"};
+    const int tratamento = Inteiro(q.field(u"CODIGO_TIPO_TRIBUTACAO"_s).value());
+    if (platform::Field* f = q.findField(u"TRIBUTACAO"_s); f && tratamento >= 1 && tratamento <= 4)
+        f->setValue(QString::fromUtf8(rotulos[tratamento]));
+    if (q.state() == platform::DatasetState::Insert && q.field(u"OBSERVACOES"_s).isNull())
+        q.field(u"OBSERVACOES"_s)
+            .setValue(Observacao_Imposto(*cfop, q.field(u"CODIGO_TIPO_IMPOSTO"_s).value(), tratamento, valor("CODIGO_EMPRESA")));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick()

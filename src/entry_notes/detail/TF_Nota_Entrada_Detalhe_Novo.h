@@ -2,6 +2,7 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/PostagemItemEntrada.h"
+#include "entry_notes/detail/ResumoTributacaoDetalhe.h"
 #include "entry_notes/detail/ConsultaSefazDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/ParticipanteDetalhe.h"
@@ -67,7 +68,10 @@ namespace tulva::entry_notes::detail {
 // that fills it: the header fields' handlers, the items' events, the instalments, the purchase
 // orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ key's own
 // consultation (its panel and timer are here).
-class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2, public DetalheNotaEntrada, public ItensNotaEntrada {
+class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2,
+                                     public DetalheNotaEntrada,
+                                     public ItensNotaEntrada,
+                                     public TributacaoNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
@@ -80,6 +84,16 @@ public:
     EstadoDetalheGravacao EstadoGravacao() const override;
     // ItensNotaEntrada: what the item window reads of this window.
     QWidget* janelaDetalhe() override { return this; }
+    // What the tax sub-windows use of this window (base/'s TributacaoNotaEntrada).
+    platform::Query& NotaTributacao() override { return nota(); }
+    platform::Query& GradeTributacao() override { return *Q_Grid_Tributacao; }
+    platform::DataSource& FonteGradeTributacao() override { return *ds_grid_tributacao; }
+    QString CfopDigitado() const override;
+    QString ObservacaoImposto(const QVariant& cfop, const QVariant& tipoImposto, const QVariant& tipoTributacao,
+                              const QVariant& codigoEmpresa) override
+    {
+        return Observacao_Imposto(cfop, tipoImposto, tipoTributacao, codigoEmpresa);
+    }
     ListaNotasEntrada& listaNotas() override { return lista_; }
     platform::Query& ItemEntrada() override { return *Q_Item_Entrada; }
     platform::DataSource& FonteItemEntrada() override { return *DS_Item_Entrada; }
@@ -442,6 +456,7 @@ public:
     QPushButton* b_exclui_outra_tributacao = nullptr;
     QWidget* Panel13 = nullptr; // the tax summary's add and delete
     QPushButton* b_adiciona_tributacao = nullptr;
+    QPushButton* b_gera_tributacao = nullptr; // "Processar"
     QPushButton* b_exclui_tributacao = nullptr;
     platform::DBGrid* view_Frete = nullptr;
     QWidget* pnBotoesFrete = nullptr;
@@ -583,7 +598,10 @@ public:
     void b_modifica_vencimentoClick() {}
     void b_exclui_vencimentoClick() {}
     void edtParcelaExit() {}        // the expense contract's instalment checked (the expense-contract header work)
-    void Edit1Exit() {}             // the CFOP's description and tax lines (the tax-lines work)
+    // The CFOP box left: "Processar" by its text; a CFOP that does not exist or does not suit the
+    // note's pair of states is refused (encontrouDivergencia; the box keeps the focus when it can
+    // take it, else the description and the summary follow); the summary read again.
+    void Edit1Exit();
     // The item window's note-discount field (its kind and two values): the item window's work.
     void configurarCampoDesconto(const QString& /*tipo*/, double /*valor*/, double /*percentual*/) {}
     // What a main tab shows when it becomes current, in its order: the referenced-notes flag read
@@ -667,8 +685,21 @@ public:
     // Deletes the current tax line after the question (the base's ExcluiRegistro), then reopens
     // the grid; an empty grid gets a warning and nothing runs.
     void b_exclui_tributacaoClick();
-    void SpeedButton1Click() {} // the CFOP's lookup (the tax-lines work)
-    void b_adiciona_tributacaoClick() {} // a summary line typed in the tax sub-window (the tax-lines work)
+    // The CFOP's lookup: the entry CFOPs of the note's kind by its pair of states (every one for a
+    // freight note); the chosen one goes into the box, which is then left.
+    void SpeedButton1Click();
+    // A summary line typed in the tax sub-window: an empty CFOP box refuses; the header saved first.
+    void b_adiciona_tributacaoClick();
+    // A click on a summary line takes its CFOP into the box, with its name.
+    void view_TributacaoCellClick();
+    // The new typed line's key, note, zeros and origin "M"; before its post the box's CFOP, its
+    // name, the treatment's label and, for a new line without observations, the configured one.
+    void Q_Grid_TributacaoAfterInsert();
+    void Q_Grid_TributacaoBeforePost();
+    // The summary read again for the note (its freight flag), with its display formats.
+    void ReabreGradeTributacao(const QVariant& chave);
+    // The note's pair of states, its freight flag and the company's country, as the CFOP rules take them.
+    ContextoCfop ContextoCfopNota() const;
     // The commands of the freight, equipment, invoice, related-document and attachment tabs, each
     // filled by its sub-window's work (the invoices by the invoices' work: they are typed in
     // their grid).
@@ -897,5 +928,7 @@ SubJanelasDetalhe& SubJanelas();
 void RegistraJanelaDetalhe();
 // Fills the item slot with the entry-item window (entry_notes/items): tulvafat at start-up.
 void RegistraJanelaItem();
+// Fills the tax-line slot with subforms/' window "Nota Entrada Tributação Detalhe ".
+void RegistraJanelaTributacao();
 
 } // namespace tulva::entry_notes::detail

@@ -81,3 +81,8 @@ VALUES (12721, 81, CAST(date_trunc('month', current_date - 3) AS date),
         CAST(date_trunc('month', current_date - 3) + interval '1 month' - interval '1 day' AS date), NULL),
        (12722, 81, CAST(date_trunc('month', current_date - 3) - interval '1 month' AS date),
         CAST(date_trunc('month', current_date - 3) - interval '1 day' AS date), current_date - 20);
+--
+-- ---- The observation a typed ICMS line of CFOP 1101 exempt ("Isentas") takes for company 81.
+INSERT INTO tulva_mat.observacao_imposto (sequencial_observacao_imposto, sequencial_natureza_operacao, codigo_natureza_operacao,
+       codigo_tipo_imposto, codigo_tipo_tributacao, codigo_empresa, observacao)
+VALUES (12721, 1101, 1101.0, 1, 2, 81, 'ICMS isento na entrada, RICMS/MS');
