@@ -2,6 +2,7 @@
 // out-of-state, export/import, a freight note, the country 5860, a CFOP not found or no number),
 // the lookup's kind, "Processar", and a typed tax line's editing and value.
 #include "entry_notes/detail/ResumoTributacaoDetalhe.h"
+#include "entry_notes/subforms/RegrasOutraTributacao.h"
 #include "entry_notes/subforms/RegrasTributacaoSubJanela.h"
 
 #include <Qt>
@@ -85,6 +86,85 @@ TEST(ResumoTributacaoDetalhe, ATypedLineIsEditedOnlyNewOrTypedOutsideFreightNote
     EXPECT_DOUBLE_EQ(ValorLinhaTributacao(12, 250), 30);
     EXPECT_DOUBLE_EQ(ValorLinhaTributacao(0, 250), 0);
     EXPECT_DOUBLE_EQ(ValorLinhaTributacao(4.5, 100), 4.5);
+}
+
+} // namespace
+
+namespace {
+
+using tulva::entry_notes::subforms::ChecagemOutraTributacao;
+using tulva::entry_notes::subforms::FocoOutraTributacao;
+using tulva::entry_notes::subforms::LinhaOutraTributacao;
+using tulva::entry_notes::subforms::NotaOutraTributacao;
+using tulva::entry_notes::subforms::TipoImpostoOutraLinha;
+
+// The other-tax line's checks: the country 55's types, ISS on a freight note, a category-limited
+// type, the withholding's retention codes and DESTACADO, the base against the note to the cent.
+TEST(OutraTributacao, TheLinesChecksInOrder)
+{
+    auto tipo = [](int codigo) {
+        TipoImpostoOutraLinha t;
+        t.codigo = codigo;
+        t.doPais = t.entrada = true;
+        return t;
+    };
+    TipoImpostoOutraLinha inss = tipo(20), irrf = tipo(21), limitado = tipo(22), cumulativo = tipo(23), fora = tipo(24),
+                          saida = tipo(25), nulo = tipo(26);
+    irrf.retencaoFonte = true;
+    limitado.permitirTodasCategorias = 0;
+    cumulativo.baseCumulativa = true;
+    fora.doPais = false;
+    saida.entrada = false;
+    nulo.permitirTodasCategorias = std::nullopt;
+    TipoImpostoOutraLinha limitadoNaCategoria = limitado;
+    limitadoNaCategoria.categoriaPermitida = true;
+    const NotaOutraTributacao nota{55, false, 100.00}, frete{55, true, 100.00}, exterior{5860, false, 100.00};
+    const QString invalido = u"Tipo imposto inválido !"_s;
+    const QString obrigatorio = u"Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."_s;
+    const QString naoPermitido =
+        u"Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"_s;
+    const struct {
+        const char* caso;
+        LinhaOutraTributacao linha;
+        TipoImpostoOutraLinha tipo;
+        NotaOutraTributacao nota;
+        bool painel;
+        QString recusa;
+        FocoOutraTributacao foco;
+        int destacado;
+        QVariant retencao;
+    } casos[] = {
+        {"a type of the country", {{}, {}, 50, 1}, inss, nota, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
+        {"ICMS", {{}, {}, 50, 1}, tipo(1), nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
+        {"COFINS", {{}, {}, 50, 1}, tipo(4), nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
+        {"type 8", {{}, {}, 50, 1}, tipo(8), nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
+        {"ISS outside freight", {{}, {}, 50, 1}, tipo(11), nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
+        {"ISS on a freight note", {{}, {}, 50, 1}, tipo(11), frete, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
+        {"type 8 on a freight note", {{}, {}, 50, 1}, tipo(8), frete, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
+        {"ICMS abroad", {{}, {}, 50, 1}, tipo(1), exterior, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
+        {"not of the country", {{}, {}, 50, 1}, fora, nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
+        {"not for entries", {{}, {}, 50, 1}, saida, nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
+        {"category-limited, other category", {{}, {}, 50, 1}, limitado, nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
+        {"category-limited, its category", {{}, {}, 50, 1}, limitadoNaCategoria, nota, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
+        {"Null counts as every category", {{}, {}, 50, 1}, nulo, nota, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
+        {"a withholding is never shown", {u"1708"_s, QVariant(17), 50, 1}, irrf, nota, true, {}, FocoOutraTributacao::Nenhum, 0, 17},
+        {"its code required", {{}, {}, 50, 1}, irrf, nota, true, obrigatorio, FocoOutraTributacao::Nenhum, 0, {}},
+        {"its code not permitted", {u"9999"_s, std::nullopt, 50, 1}, irrf, nota, true, naoPermitido, FocoOutraTributacao::Nenhum, 0, {}},
+        {"no panel, no code", {{}, {}, 50, 1}, inss, nota, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
+        {"100.004 against 100.00", {{}, {}, 100.004, 1}, inss, nota, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
+        {"100.006 against 100.00", {{}, {}, 100.006, 1}, inss, nota, false,
+         u"ATENÇÃO: a base de cálculo informada (100,006) está maior que o total da nota (100,00)"_s, FocoOutraTributacao::Base, 1, {}},
+        {"a cumulative base takes any", {{}, {}, 5000, 1}, cumulativo, nota, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ChecagemOutraTributacao r = ChecaOutraTributacao(c.linha, c.tipo, c.nota, c.painel);
+        EXPECT_EQ(r.recusa, c.recusa);
+        EXPECT_EQ(r.foco, c.foco);
+        EXPECT_EQ(r.destacado, c.destacado);
+        EXPECT_EQ(r.idTipoRetencao, c.retencao);
+        EXPECT_EQ(r.erro, c.recusa == u"Tipo imposto inválido !"_s);
+    }
 }
 
 } // namespace
