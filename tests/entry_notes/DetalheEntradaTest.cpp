@@ -676,6 +676,8 @@ TEST_F(DetalheEntrada, TheTaxLinesAttachmentsAndRelatedDocumentsAreWrittenThroug
     Abre(8002, [&] {
         platform::Query& t = *detalhe->Q_Grid_Tributacao;
         ASSERT_TRUE(t.active());
+        // A typed line takes its CFOP from the taxes tab's box.
+        detalhe->Edit1->setEditText(u"1102"_s);
         t.append();
         t.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(8002);
         t.field(u"CODIGO_TIPO_IMPOSTO"_s).setValue(2);

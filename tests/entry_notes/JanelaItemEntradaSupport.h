@@ -9,6 +9,7 @@
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "platform/Query.h"
+#include "support/TestDatabase.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -37,6 +38,7 @@ protected:
         ConsoleEntrada::SetUp();
         entry_notes::detail::RegistraJanelaDetalhe();
         entry_notes::detail::RegistraJanelaItem();
+        entry_notes::detail::RegistraJanelaTributacao();
         console = Abre();
         detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
         ASSERT_NE(detalhe, nullptr);
@@ -83,6 +85,41 @@ protected:
         });
         detalhe->AlteraRegistro(q);
         EXPECT_TRUE(mostrou) << nota << "/" << chaveItem;
+    }
+
+    // The detail window on the note, the step run while it shows; its changes discarded after.
+    void NoDetalhe(int nota, const std::function<void()>& passo)
+    {
+        platform::Query& q = console->Q_Nota_Entrada();
+        ASSERT_TRUE(q.locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) << nota;
+        roteiro.onModal([&](QDialog&) {
+            passo();
+            detalhe->Cancela();
+            detalhe->B_Sair->click();
+            return int(QDialog::Rejected);
+        });
+        detalhe->AlteraRegistro(q);
+    }
+    // A planned failure: the table refuses the statement (INSERT, UPDATE, DELETE) for every row,
+    // or only for the rows the condition picks (a trigger's WHEN over OLD and NEW).
+    static void Falha(const char* tabela, const char* quando, const char* condicao = nullptr)
+    {
+        auto dono = TestDatabase::instance().connectAdmin();
+        dono->execute(QStringLiteral("CREATE FUNCTION tulva_mat.falha_teste() RETURNS trigger LANGUAGE plpgsql AS "
+                                     "$$ BEGIN RAISE EXCEPTION 'falha planejada'; END $$"));
+        dono->execute(QStringLiteral("CREATE TRIGGER falha_teste BEFORE ") + QString::fromLatin1(quando) + QStringLiteral(" ON ")
+                      + QString::fromLatin1(tabela) + QStringLiteral(" FOR EACH ROW ")
+                      + (condicao ? QStringLiteral("WHEN (") + QString::fromLatin1(condicao) + QStringLiteral(") ") : QString())
+                      + QStringLiteral("EXECUTE FUNCTION tulva_mat.falha_teste()"));
+    }
+    static void ApagaFalhas()
+    {
+        auto dono = TestDatabase::instance().connectAdmin();
+        for (const char* sql : {"DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.tributacao_entrada",
+                                "DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.item_entrada",
+                                "DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.objeto_custo_item_entrada",
+                                "DROP FUNCTION IF EXISTS tulva_mat.falha_teste()"})
+            dono->execute(QString::fromUtf8(sql));
     }
 
     // The window's place as the lay-out leaves it: inside the screen, 30 pixels above its bottom.

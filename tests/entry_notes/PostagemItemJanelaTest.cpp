@@ -30,11 +30,7 @@ protected:
     }
     void TearDown() override
     {
-        auto dono = TestDatabase::instance().connectAdmin();
-        for (const char* sql : {"DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.tributacao_entrada",
-                                "DROP TRIGGER IF EXISTS falha_teste ON tulva_mat.item_entrada",
-                                "DROP FUNCTION IF EXISTS tulva_mat.falha_teste()"})
-            dono->execute(QString::fromUtf8(sql));
+        ApagaFalhas();
         for (const char* sql : {
                  "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12701, 12705, 12711)",
                  "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12707",
@@ -64,7 +60,11 @@ protected:
                  "valor_icms_nfe = NULL, codigo_situacao_tributaria = '000' WHERE sequencial_item_entrada = 127011",
                  "UPDATE tulva_fis.bem SET codigo_objeto_custo = NULL WHERE sequencial_item_entrada = 127011",
                  "DELETE FROM tulva_mat.item_entrada_adicao WHERE sequencial_item_entrada IN (127013, 127014)",
-                 "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701 AND sequencial_item_entrada NOT IN (127011, 127012)"})
+                 "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12701 AND sequencial_item_entrada NOT IN (127011, 127012)",
+                 "UPDATE tulva_mat.item_entrada SET valor_icms_st = NULL, valor_frete = NULL, valor_imposto_importacao = NULL "
+                 "WHERE sequencial_nota_entrada IN (12701, 12705)",
+                 "UPDATE tulva_mat.nota_entrada SET substituicao_icms = NULL, frete = 0, valor_imposto_importacao = NULL "
+                 "WHERE sequencial_nota_entrada IN (12701, 12705)"})
             banco().execute(QString::fromUtf8(sql));
         JanelaItemEntrada::TearDown();
     }
@@ -80,6 +80,32 @@ protected:
         QStringList l;
         for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
         return l;
+    }
+    // The header's ICMS substitution, freight and import tax, and the same sums over its items.
+    struct Somas {
+        QString cabecalho, itens;
+    };
+    Somas SomasDaNota(int nota)
+    {
+        const platform::Result r = banco().exec(uR"(
+            SELECT round(COALESCE(n.substituicao_icms, 0), 2) || ':' || round(COALESCE(n.frete, 0), 2) || ':'
+                     || round(COALESCE(n.valor_imposto_importacao, 0), 2),
+                   (SELECT round(COALESCE(sum(i.valor_icms_st), 0), 2) || ':' || round(COALESCE(sum(i.valor_frete), 0), 2) || ':'
+                             || round(COALESCE(sum(i.valor_imposto_importacao), 0), 2)
+                      FROM tulva_mat.item_entrada i WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada)
+              FROM tulva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = :nota)"_s,
+                                                {{u"nota"_s, nota}});
+        return {r.value(0, 0).toString(), r.value(0, 1).toString()};
+    }
+    // Item 127011 given its ICMS ST, freight and import tax (the other item of the note has none).
+    void SomasNoItem(platform::Query& itens)
+    {
+        // ST without credit, withheld before (format 1): its value kept.
+        itens.field(u"FORMATO_ICMS_ST_RETIDO"_s).setValue(1);
+        itens.field(u"VALOR_ICMS_ST_RETIDO"_s).setValue(7.5);
+        itens.field(u"VALOR_ICMS_ST"_s).setValue(7.5);
+        itens.field(u"VALOR_FRETE"_s).setValue(12);
+        itens.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).setValue(3.25);
     }
     void LinhaManual()
     {
@@ -110,19 +136,6 @@ protected:
             INSERT INTO tulva_mat.item_entrada_adicao (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao)
             VALUES (127013, 127013, 1), (127014, 127014, 1))"_s);
     }
-    // The detail window on the note, the step run while it shows.
-    void NoDetalhe(int nota, const std::function<void()>& passo)
-    {
-        platform::Query& q = console->Q_Nota_Entrada();
-        ASSERT_TRUE(q.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, nota)) << nota;
-        roteiro.onModal([&](QDialog&) {
-            passo();
-            detalhe->Cancela();
-            detalhe->B_Sair->click();
-            return int(QDialog::Rejected);
-        });
-        detalhe->AlteraRegistro(q);
-    }
     void Marca(std::initializer_list<int> itens)
     {
         platform::Query& q = *detalhe->Q_Item_Entrada;
@@ -133,14 +146,6 @@ protected:
             q.post();
         }
     }
-    void Falha(const char* tabela, const char* quando)
-    {
-        auto dono = TestDatabase::instance().connectAdmin();
-        dono->execute(u"CREATE FUNCTION tulva_mat.falha_teste() RETURNS trigger LANGUAGE plpgsql AS "
-                      u"$$ BEGIN RAISE EXCEPTION 'falha planejada'; END $$"_s);
-        dono->execute(u"CREATE TRIGGER falha_teste BEFORE "_s + QString::fromLatin1(quando) + u" ON "_s
-                        + QString::fromLatin1(tabela) + u" FOR EACH ROW EXECUTE FUNCTION tulva_mat.falha_teste()"_s);
-    }
 };
 
 TEST_F(PostagemItemJanela, APostWritesTheRowAndRebuildsTheAutomaticSummaryBesideTheManualLines)
@@ -148,15 +153,20 @@ TEST_F(PostagemItemJanela, APostWritesTheRowAndRebuildsTheAutomaticSummaryBeside
     LinhaManual();
     AbreItem(12701, 127011, [&] {
         IcmsNoItem(*detalhe->Q_Item_Entrada);
+        SomasNoItem(*detalhe->Q_Item_Entrada);
         roteiro.answer(QMessageBox::Yes); // the locations
         item->B_Grava->click();
-        EXPECT_FALSE(item->isVisible());
+        EXPECT_FALSE(item->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
     });
     EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 6);
     // The completions: the stock quantity through the conversion, COFINS after PIS.
     EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 25);
     // The stale automatic line went, the manual one stayed, the item's ICMS line came.
     EXPECT_EQ(Resumo(12701), QStringList({u"A:1:500.00:60.00"_s, u"M:2:100.00:10.00"_s}));
+    // The header took its items' sums in the same unit.
+    const Somas somas = SomasDaNota(12701);
+    EXPECT_EQ(somas.cabecalho, u"7.50:12.00:3.25"_s);
+    EXPECT_EQ(somas.cabecalho, somas.itens);
 }
 
 // "Modifica" on the items tab opens the current item in the item window with its material locked;
@@ -208,20 +218,31 @@ TEST_F(PostagemItemJanela, ARefusalAtTheIcmsSituationWritesNothing)
     EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_fis.bem WHERE codigo_objeto_custo IS NOT NULL AND sequencial_item_entrada = 127011"_s), 0);
 }
 
+// The regeneration fails after the header took the new sums and was saved: the item, the summary
+// and the header stay as they were, in the database and on the window.
 TEST_F(PostagemItemJanela, AFailingRegenerationUndoesTheItemsWrite)
 {
     LinhaManual();
     const QStringList antes = Resumo(12701);
+    const Somas somasAntes = SomasDaNota(12701);
     Falha("tulva_mat.tributacao_entrada", "INSERT");
     AbreItem(12701, 127011, [&] {
         IcmsNoItem(*detalhe->Q_Item_Entrada);
+        SomasNoItem(*detalhe->Q_Item_Entrada);
         roteiro.answer(QMessageBox::Yes); // the locations
         item->B_Grava->click();
         EXPECT_TRUE(item->isVisible());
         EXPECT_NE(detalhe->Q_Item_Entrada->state(), platform::DatasetState::Browse);
+        platform::Query& n = console->Q_Nota_Entrada();
+        EXPECT_TRUE(n.field(u"SUBSTITUICAO_ICMS"_s).isNull() || n.field(u"SUBSTITUICAO_ICMS"_s).asFloat() == 0);
+        EXPECT_EQ(n.field(u"FRETE"_s).asFloat(), 0);
+        EXPECT_TRUE(n.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).isNull() || n.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).asFloat() == 0);
     });
     EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 5);
     EXPECT_EQ(Resumo(12701), antes);
+    const Somas somas = SomasDaNota(12701);
+    EXPECT_EQ(somas.cabecalho, somasAntes.cabecalho);
+    EXPECT_EQ(somas.cabecalho, u"0.00:0.00:0.00"_s);
 }
 
 TEST_F(PostagemItemJanela, TickingAnItemWritesNothing)
@@ -349,8 +370,8 @@ TEST_F(PostagemItemJanela, TwoItemsAddedThroughTheAddCommand)
 {
     const struct {
         int material;
-        double quantidade, unitario;
-    } novos[] = {{12701, 4, 2.50}, {12701, 2, 10.00}};
+        double quantidade, unitario, frete, st;
+    } novos[] = {{12701, 4, 2.50, 1.25, 0}, {12701, 2, 10.00, 2.10, 0.90}};
     NoDetalhe(12705, [&] {
         for (const auto& n : novos) {
             roteiro.onModal([&](QDialog& janela) {
@@ -368,6 +389,12 @@ TEST_F(PostagemItemJanela, TwoItemsAddedThroughTheAddCommand)
                 i.field(u"VALOR_TOTAL"_s).setValue(n.quantidade * n.unitario);
                 i.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(1101);
                 i.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"000"_s);
+                i.field(u"VALOR_FRETE"_s).setValue(n.frete);
+                if (n.st > 0) {
+                    i.field(u"FORMATO_ICMS_ST_RETIDO"_s).setValue(1);
+                    i.field(u"VALOR_ICMS_ST_RETIDO"_s).setValue(n.st);
+                    i.field(u"VALOR_ICMS_ST"_s).setValue(n.st);
+                }
                 item->B_Grava->click();
                 EXPECT_FALSE(item->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
                 return int(QDialog::Accepted);
@@ -398,9 +425,14 @@ TEST_F(PostagemItemJanela, TwoItemsAddedThroughTheAddCommand)
         EXPECT_DOUBLE_EQ(r.value(k, 4).toDouble(), 1101);
         EXPECT_EQ(r.value(k, 5).toString(), u"000"_s);
     }
-    // The automatic summary of CFOP 1101: the ICMS line over the two items' goods (10,00 + 20,00;
-    // the note's earlier item has no CFOP), without tax at situation "000" without a rate.
-    EXPECT_EQ(Resumo(12705), QStringList{u"A:1:30.00:0.00"_s});
+    // The automatic summary of CFOP 1101: the ICMS line over the two items' goods and freight
+    // (10,00 + 20,00 + 1,25 + 2,10; the note's earlier item has no CFOP), without tax at
+    // situation "000" without a rate.
+    EXPECT_EQ(Resumo(12705), QStringList{u"A:1:33.35:0.00"_s});
+    // Each post gave the header its items' sums: the freight 1,25 + 2,10, the ICMS ST 0,90.
+    const Somas somas = SomasDaNota(12705);
+    EXPECT_EQ(somas.cabecalho, u"0.90:3.35:0.00"_s);
+    EXPECT_EQ(somas.cabecalho, somas.itens);
 }
 
 TEST_F(PostagemItemJanela, NothingSelectedDeletesNothing)

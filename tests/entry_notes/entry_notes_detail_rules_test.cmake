@@ -5,9 +5,12 @@
 # the outside peers; the closing questions; the participant's decisions (code, CNPJ, chooser, nothing found);
 # the category's exit over a category of each kind and its switches; the model, series, energy and key rules;
 # the SEFAZ check of a typed key over every answer of the lookup and the synchronisation;
-# the transport tab's steps, the carrier, the modality and the carrier proposed for a CT-e.
+# the transport tab's steps, the carrier, the modality and the carrier proposed for a CT-e; the note totals'
+# distribution check to the cent and the reopening's refusal by the closed assessments; the tax
+# summary's CFOP rules and a typed tax line's rules.
 tulva_test(entry_notes_detail_rules_test
            SOURCES PostagemItemEntradaTest.cpp RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
                    WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp ParticipanteDetalheTest.cpp
                    RegraCategoriaDetalheTest.cpp RegraIdentidadeDetalheTest.cpp ConsultaSefazDetalheTest.cpp RegraTransporteDetalheTest.cpp
+                   TotaisNotaEntradaTest.cpp ResumoTributacaoDetalheTest.cpp
            LIBS tulva_entry_notes_detail)

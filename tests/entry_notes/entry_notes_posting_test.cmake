@@ -4,7 +4,9 @@
 # nothing; a tick writing nothing; the selection deleted as one unit, a failure midway keeping it
 # all; the last item's DIFAL titles, a paid one refusing; the order items generated on the items tab; a
 # bulletin note's items by their bulletin's reasons; a freight note's distribution from its covered
-# notes on the financial tab; the referenced-notes answer.
+# notes on the financial tab; the referenced-notes answer. The note's totals over totais_nota_entrada:
+# the header's sums and weights, the assessments, the distribution check and the items'
+# recalculation as one unit.
 tulva_test(entry_notes_posting_test
-           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h PostagemItemJanelaTest.cpp
+           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h PostagemItemJanelaTest.cpp TotaisNotaJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

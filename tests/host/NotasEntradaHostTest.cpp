@@ -237,7 +237,7 @@ TEST(NotasEntradaHost, ANewNfesKeyIsFoundAfterOneSynchronisationAndTheNoteSaved)
 // typed and "&Grava" posts it. Both items are stored with their goods value and total, and the
 // automatic summary of CFOP 1101 holds one line per tax, each the sum of the items' bases and
 // values for it: the ICMS line over the two items' goods, without tax at "000" without a rate.
-TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommand)
+TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommandAndAHeaderDiscount)
 {
     auto banco = test::TestDatabase::instance().connect();
     frame::PreparaSessao(*banco, 81);
@@ -285,6 +285,10 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommand)
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
                                  "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
                                  "%3"
+                                 // The products' total and a discount of 3,00 typed on the header:
+                                 // leaving the discount recalculates both items.
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit7 30,00\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit8 3,00\n"
                                  "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
                                  "gone F_Nota_Entrada_Detalhe_Novo\n"
                                  "click F_Nota_Entrada_Novo/B_Sair\n")
@@ -299,7 +303,8 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommand)
     const platform::Result r = banco->exec(QStringLiteral(
         "SELECT codigo_material || ':' || round(quantidade_conversao, 4) || ':' || round(quantidade_und, 4) || ':' "
         "|| round(valor_unitario_item, 4) || ':' || round(valor_mercadoria, 2) || ':' || round(valor_total, 2) || ':' "
-        "|| codigo_natureza_operacao || ':' || codigo_situacao_tributaria "
+        "|| codigo_natureza_operacao || ':' || codigo_situacao_tributaria || ':' || round(desconto_nota, 2) || ':' "
+        "|| round(base_calculo_icms, 2) "
         "FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n ORDER BY sequencial_item_entrada"),
                                            {{QStringLiteral("n"), nota}});
     const platform::Result resumo = banco->exec(QStringLiteral(
@@ -327,15 +332,17 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommand)
     ASSERT_FALSE(nota.isNull()) << run.out.toStdString();
     QStringList linhas;
     for (int i = 0; i < r.rowCount(); ++i) linhas << r.value(i, 0).toString();
-    EXPECT_EQ(linhas, (QStringList{QStringLiteral("12701:4.0000:4.0000:2.5000:10.00:10.00:1101.0:000"),
-                                   QStringLiteral("12701:2.0000:2.0000:10.0000:20.00:20.00:1101.0:000")}))
+    // Each item's share of the 3,00 by its part of the 30,00, its ICMS base net of it.
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("12701:4.0000:4.0000:2.5000:10.00:10.00:1101.0:000:1.00:9.00"),
+                                   QStringLiteral("12701:2.0000:2.0000:10.0000:20.00:20.00:1101.0:000:2.00:18.00")}))
         << run.out.toStdString();
     QStringList impostos, esperados;
     for (int i = 0; i < resumo.rowCount(); ++i) impostos << resumo.value(i, 0).toString();
     for (int i = 0; i < dosItens.rowCount(); ++i) esperados << dosItens.value(i, 0).toString();
     EXPECT_EQ(impostos, esperados);
     ASSERT_FALSE(impostos.isEmpty());
-    EXPECT_EQ(impostos.first(), QStringLiteral("A:1:1101.0:30.00:0.00")) << run.out.toStdString();
+    // The summary made again after the recalculation: the bases net of the discount.
+    EXPECT_EQ(impostos.first(), QStringLiteral("A:1:1101.0:27.00:0.00")) << run.out.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -117,6 +118,21 @@ public:
     virtual QWidget* CampoDescontoNota() = 0;
     virtual void ReabreTotalCusto() = 0;
     virtual bool RateioItemConfere() = 0;
+};
+
+// What the tax sub-windows use of the detail window (entry_notes/detail's window implements it):
+// the note row, the tax summary's dataset and source, the CFOP typed on the taxes tab, and the
+// fiscal observation configured for a CFOP, tax type, treatment and company.
+class TributacaoNotaEntrada {
+public:
+    virtual ~TributacaoNotaEntrada() = default;
+    virtual QWidget* janelaDetalhe() = 0;
+    virtual platform::Query& NotaTributacao() = 0;
+    virtual platform::Query& GradeTributacao() = 0;
+    virtual platform::DataSource& FonteGradeTributacao() = 0;
+    virtual QString CfopDigitado() const = 0;
+    virtual QString ObservacaoImposto(const QVariant& cfop, const QVariant& tipoImposto, const QVariant& tipoTributacao,
+                                      const QVariant& codigoEmpresa) = 0;
 };
 
 // The windows the console creates when it is created, each a slot its own room fills at the

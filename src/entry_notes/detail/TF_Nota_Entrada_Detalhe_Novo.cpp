@@ -11,9 +11,11 @@
 #include "entry_notes/detail/RegraIdentidadeDetalhe.h"
 #include "entry_notes/detail/RegraHabilitacaoDetalhe.h"
 #include "entry_notes/detail/RegraTransporteDetalhe.h"
+#include "entry_notes/detail/TotaisNotaEntrada.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 #include "entry_notes/items/ChecagemImpostoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include "entry_notes/xml_document_service/WS_MDE.h"
 #include "fiscal_docs/console/ClienteEdoc.h"
@@ -31,6 +33,7 @@
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/FormBuilder.h"
 #include "platform/Uncaught.h"
@@ -1037,6 +1040,15 @@ void RegistraJanelaItem()
     };
 }
 
+void RegistraJanelaTributacao()
+{
+    SubJanelas().tributacao = [](TF_Nota_Entrada_Detalhe_Novo& detalhe) -> QDialog* {
+        return new subforms::TF_Nota_Entrada_Detalhe_Tributacao_Novo(detalhe);
+    };
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::CfopDigitado() const { return Edit1 ? Edit1->currentText() : QString(); }
+
 bool TF_Nota_Entrada_Detalhe_Novo::PossuiOrdemCompraEntregue()
 {
     return Q_Ordem_Compra_Entregue->active() && !Q_Ordem_Compra_Entregue->isEmpty();
@@ -1136,6 +1148,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
          WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)"_s;
     UpdateSQL1->deleteSql =
         u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA"_s;
+    Q_Grid_Tributacao->afterInsert = [this](platform::Dataset&) { Q_Grid_TributacaoAfterInsert(); };
+    Q_Grid_Tributacao->beforePost = [this](platform::Dataset&) { Q_Grid_TributacaoBeforePost(); };
     Q_Outra_Tributacao = Consulta(ui, "Q_Outra_Tributacao", kSqlOutraTributacao, &Upd_Outra_Tributacao, this);
     Upd_Outra_Tributacao->insertSql = uR"(INSERT INTO tulva_mat.tributacao_entrada
           (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
@@ -1664,7 +1678,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Edit1->setMinimumWidth(90);
     SpeedButton1 = lupa(cfop, "SpeedButton1");
     Label32 = cfop.label(u"Label32"_s, {});
-    cfop.button(u"b_gera_tributacao"_s, u"Processar"_s);
+    b_gera_tributacao = cfop.button(u"b_gera_tributacao"_s, u"Processar"_s);
     cfop.stretch();
     view_Tributacao = icms.grid(u"view_Tributacao"_s, ds_grid_tributacao,
                                 {{u"TIPO_IMPOSTO"_s, u"Imposto"_s, 80}, {u"CODIGO_NATUREZA_OPERACAO"_s, u"CFOP"_s, 70},
@@ -2052,6 +2066,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(btnExcluiOrdemAbastecimento, [this] { btnExcluiOrdemAbastecimentoClick(); });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
     ui.on(b_adiciona_tributacao, [this] { b_adiciona_tributacaoClick(); });
+    QObject::connect(view_Tributacao, &QAbstractItemView::clicked, this,
+                     [this] { platform::Guarded([this] { view_TributacaoCellClick(); }); });
     ui.on(b_exclui_tributacao, [this] { b_exclui_tributacaoClick(); });
     ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });
     ui.on(B_Exclui_Nota, [this] { B_Exclui_NotaClick(); });
@@ -2405,6 +2421,412 @@ void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacaoAutomatica(platform::Connecti
                   {{u"SEQUENCIAL_NOTA_ENTRADA"_s, chave}});
     banco.execute(u"CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao_item(CAST(:sequencial_nota AS numeric))"_s,
                   {{u"sequencial_nota"_s, chave}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    platform::Connection& banco = n.database()->connection();
+    const platform::Result somas = banco.exec(uR"(
+        SELECT /*PRG #1754*/ COALESCE(sum(valor_icms_st), 0), COALESCE(sum(valor_frete), 0),
+               COALESCE(sum(valor_imposto_importacao), 0)
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)"_s,
+                                              {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"SUBSTITUICAO_ICMS"_s).setValue(somas.value(0, 0));
+    n.field(u"FRETE"_s).setValue(somas.value(0, 1));
+    n.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).setValue(somas.value(0, 2));
+    Grava();
+    n.edit();
+}
+
+TF_Nota_Entrada_Detalhe_Novo::SomasCabecalho TF_Nota_Entrada_Detalhe_Novo::LeSomasCabecalho() const
+{
+    return {valor("SUBSTITUICAO_ICMS"), valor("FRETE"), valor("VALOR_IMPOSTO_IMPORTACAO")};
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RestauraSomasCabecalho(const SomasCabecalho& s)
+{
+    // The unit that saved them rolled back: the header shows again what the database holds.
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"SUBSTITUICAO_ICMS"_s).setValue(s.substituicaoIcms);
+    n.field(u"FRETE"_s).setValue(s.frete);
+    n.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).setValue(s.impostoImportacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PesoNota()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    const platform::Result pesos = n.database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ COALESCE(sum(liquido), 0), COALESCE(sum(liquido + tara), 0)
+          FROM (SELECT CASE WHEN i.codigo_unidade_medida = 'KG' THEN i.quantidade
+                            WHEN p.apuracao_quantidade_expedida = 0
+                                 THEN COALESCE(i.quantidade_caixa, i.quantidade) * p.peso_liquido
+                            ELSE i.quantidade END AS liquido,
+                       COALESCE(p.quantidade_embalagem, 1) * COALESCE(p.embalagem_individual, 0)
+                         + COALESCE(e.peso, 0) + COALESCE(p.embalagem_coletiva, 0) AS tara
+                  FROM tulva_mat.item_entrada i
+                  JOIN tulva_ven.produto p ON p.codigo_material = i.codigo_material
+                  LEFT JOIN tulva_ven.embalagem e ON e.codigo_embalagem = p.codigo_embalagem
+                 WHERE i.sequencial_nota_entrada = :nota) pesos)"_s,
+                                                                     {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"PESO_LIQUIDO"_s).setValue(pesos.value(0, 0));
+    n.field(u"PESO_BRUTO"_s).setValue(pesos.value(0, 1));
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return true;
+    // Every item the category or its direct application distributes, with what its cost-object
+    // rows hold, in the items' order.
+    const platform::Result r = n.database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ i.codigo_material, i.valor_total, i.desconto_nota, i.valor_frete, i.despesas_acessorias,
+               (SELECT COALESCE(sum(o.valor), 0) FROM tulva_mat.objeto_custo_item_entrada o
+                 WHERE o.sequencial_nota_entrada = i.sequencial_nota_entrada AND o.codigo_material = i.codigo_material
+                   AND o.codigo_almoxarifado IS NOT DISTINCT FROM i.codigo_almoxarifado) AS rateado
+          FROM tulva_mat.item_entrada i
+          JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
+          LEFT JOIN tulva_mat.categoria_nota_entrada c ON c.numero = n.sequencial_categoria_entrada
+         WHERE i.sequencial_nota_entrada = :nota
+           AND (COALESCE(c.objeto_custo_item_nota_entrada, 0) = 1 OR COALESCE(i.aplicacao_direta, 0) = 1)
+         ORDER BY i.sequencial_item_entrada)"_s,
+                                                               {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    auto numero = [](const QVariant& v) { return platform::isNull(v) ? 0.0 : v.toDouble(); };
+    const double descontos = numero(valor("DESCONTOS"));
+    const double total = numero(valor("TOTAL_PRODUTOS")) + numero(valor("VALOR_SERVICO"));
+    QStringList materiais;
+    for (int k = 0; k < r.rowCount(); ++k) {
+        const RateioItemNota item{numero(r.value(k, 1)), numero(r.value(k, 2)), numero(r.value(k, 3)),
+                                  numero(r.value(k, 4)), descontos, total, numero(r.value(k, 5))};
+        if (ItemComDivergenciaRateio(item)) materiais << r.value(k, 0).toString();
+    }
+    const QString mensagem = MensagemDivergenciaRateio(materiais);
+    if (mensagem.isEmpty()) return true;
+    platform::Messages::informacao(mensagem);
+    return false;
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::ApuracaoFechada(const QVariant& sequencial_nota_entrada)
+{
+    const platform::Result r = nota().database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/
+               (SELECT count(*) FROM tulva_mat.item_entrada i
+                  JOIN tulva_fis.v_nota_entrada_icms v ON v.sequencial_item_entrada = i.sequencial_item_entrada
+                 WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada
+                   AND EXISTS (SELECT 1 FROM tulva_fis.apuracao_icms a
+                                WHERE a.codigo_empresa = n.codigo_empresa AND a.data_fechamento IS NOT NULL
+                                  AND CAST(n.data_entrada AS date) BETWEEN a.data_inicial AND a.data_final)),
+               (SELECT count(*) FROM tulva_mat.item_entrada i
+                  JOIN tulva_fis.v_nota_entrada_pis_cofins v ON v.sequencial_item_entrada = i.sequencial_item_entrada
+                 WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada
+                   AND EXISTS (SELECT 1 FROM tulva_fis.apuracao_pis_cofins a
+                                WHERE a.codigo_empresa = n.codigo_empresa AND a.data_fechamento IS NOT NULL
+                                  AND CAST(n.data_entrada AS date) BETWEEN a.data_inicial AND a.data_final))
+          FROM tulva_mat.nota_entrada n
+         WHERE n.sequencial_nota_entrada = :nota AND n.codigo_empresa = :empresa)"_s,
+                                                                    {{u"nota"_s, sequencial_nota_entrada},
+                                                                     {u"empresa"_s, valor("CODIGO_EMPRESA")}});
+    if (r.rowCount() == 0) return false;
+    const QString mensagem = MensagemApuracaoFechada(r.value(0, 0).toLongLong(), r.value(0, 1).toLongLong());
+    if (mensagem.isEmpty()) return false;
+    platform::Messages::erro(mensagem);
+    return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens()
+{
+    platform::Query& n = nota();
+    if (!n.active() || n.isEmpty()) return;
+    const DecisaoRecalculo decisao =
+        DecideRecalculo({old_total_produtos, old_descontos, old_despesas_acessorias},
+                        {new_total_produtos, new_descontos, new_despesas_acessorias}, valor("VALOR_SERVICO").toDouble());
+    if (decisao == DecisaoRecalculo::RecusaDespesasSemProdutos) {
+        platform::Messages::erro(kRecusaDespesasSemProdutos);
+        if (DBEdit7 && DBEdit7->isEnabled()) DBEdit7->setFocus();
+        platform::abortSilently();
+    }
+    if (decisao == DecisaoRecalculo::Nada) return;
+    const platform::Result marca = n.database()->connection().exec(uR"(
+        SELECT /*PRG #1754*/ max(COALESCE(tributacao_alterada_manual, 0)), count(tributacao_alterada_manual)
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)"_s,
+                                                                     {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    if (marca.rowCount() == 0 || marca.value(0, 1).toLongLong() == 0) return;
+    if (marca.value(0, 0).toInt() == 1
+        && platform::Messages::padrao(kPerguntaTributacaoManual, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes) {
+        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        n.field(u"TOTAL_PRODUTOS"_s).setValue(old_total_produtos);
+        n.field(u"DESCONTOS"_s).setValue(old_descontos);
+        n.field(u"DESPESAS_ACESSORIAS"_s).setValue(old_despesas_acessorias);
+        new_total_produtos = old_total_produtos;
+        new_descontos = old_descontos;
+        new_despesas_acessorias = old_despesas_acessorias;
+        // The note's total follows the values put back, as the exits made it follow the typed ones.
+        if (old_total_produtos > 0) Valor_Total();
+        return;
+    }
+    ReprocessaItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItens()
+{
+    platform::Query& n = nota();
+    platform::Connection& banco = n.database()->connection();
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    auto dinheiro = [this](const char* campo) { return platform::Currency::fromVariant(valor(campo)); };
+    const double descontos = valor("DESCONTOS").toDouble();
+    const double totalProdutos = valor("TOTAL_PRODUTOS").toDouble();
+    {
+        platform::Transaction unidade(banco);
+        // Every item as it is, with whether the note's items carry discounts of their own.
+        const platform::Result r = banco.exec(uR"(
+            SELECT /*PRG #1754*/ i.sequencial_item_entrada, i.icms, i.reducao_icms, i.base_calculo_icms, i.valor_icms_nfe,
+                   i.desconto_nota, i.despesas_acessorias, i.valor_mercadoria, i.valor_total, i.valor_frete,
+                   CASE WHEN COALESCE(i.destaca_ipi_base_calculo_icms, 0) = 1 THEN i.valor_ipi ELSE 0 END,
+                   COALESCE(s.codigo_tipo_tributacao, 1), COALESCE(i.nao_considera_desconto, 0),
+                   (SELECT sum(COALESCE(d.valor_desconto_item, 0)) FROM tulva_mat.item_entrada d
+                     WHERE d.sequencial_nota_entrada = i.sequencial_nota_entrada)
+              FROM tulva_mat.item_entrada i
+              LEFT JOIN tulva_fis.situacao_tributaria s ON s.codigo = i.codigo_situacao_tributaria
+             WHERE i.sequencial_nota_entrada = :nota
+             ORDER BY i.sequencial_item_entrada
+               FOR UPDATE OF i)"_s,
+                                              {{u"nota"_s, chave}});
+        if (r.rowCount() == 0) return;
+        std::vector<ItemRecalculo> itens;
+        itens.reserve(r.rowCount());
+        auto c = [&](int linha, int coluna) { return platform::Currency::fromVariant(r.value(linha, coluna)); };
+        for (int k = 0; k < r.rowCount(); ++k) {
+            ItemRecalculo i;
+            i.chave = r.value(k, 0);
+            i.icms = c(k, 1);
+            i.reducao = c(k, 2);
+            i.base = c(k, 3);
+            i.valorIcms = c(k, 4);
+            i.descontoNota = c(k, 5);
+            i.despesas = c(k, 6);
+            i.valorMercadoria = c(k, 7);
+            i.valorTotal = c(k, 8);
+            i.valorFrete = c(k, 9);
+            i.ipiNaBase = c(k, 10);
+            i.tipoTributacao = r.value(k, 11).toInt();
+            i.naoConsideraDesconto = r.value(k, 12).toInt() != 0;
+            itens.push_back(i);
+        }
+        NotaRecalculo nr;
+        nr.totalNota = dinheiro("TOTAL_PRODUTOS") + dinheiro("VALOR_SERVICO");
+        nr.despesas = dinheiro("DESPESAS_ACESSORIAS");
+        // The items' own discounts stand for the note's: then the note's discount is not shared.
+        nr.desconto = c(0, 13) == platform::Currency() ? dinheiro("DESCONTOS") : platform::Currency();
+        nr.pais5860 = lista_.Q_ConfigTulva().active() && !lista_.Q_ConfigTulva().isEmpty()
+                      && lista_.Q_ConfigTulva().field(u"CODIGO_PAIS_EMPRESA"_s).asInteger() == 5860;
+        if (nr.pais5860) {
+            const platform::Field* moeda = lista_.Q_ConfigTulva().findField(u"MOEDA_NACIONAL"_s);
+            nr.moedaNacional = moeda && !moeda->isNull() && valor("CODIGO_INDICE").toLongLong() == moeda->asLargeInt();
+        }
+        const std::vector<ItemRecalculado> novos = RecalculaItensNota(itens, nr, nr.totalNota);
+
+        // The columns as arrays: one statement writes every item, one moves every distribution.
+        QStringList chaves, desp, aliq, red, base, vlr, desc, descAntes, despAntes;
+        for (const ItemRecalculado& i : novos) {
+            chaves << i.chave.toString();
+            desp << i.despesas.toString();
+            aliq << i.icms.toString();
+            red << i.reducao.toString();
+            base << i.base.toString();
+            vlr << i.valorIcms.toString();
+            desc << i.descontoNota.toString();
+            descAntes << i.descontoAntes.toString();
+            despAntes << i.despesasAntes.toString();
+        }
+        auto arr = [](const QStringList& l) { return QVariant(u"{"_s + l.join(u',') + u"}"_s); };
+        const platform::Params colunas{{u"itens"_s, arr(chaves)},    {u"despesas"_s, arr(desp)},  {u"icms"_s, arr(aliq)},
+                                       {u"reducao"_s, arr(red)},     {u"base"_s, arr(base)},      {u"valor"_s, arr(vlr)},
+                                       {u"desconto"_s, arr(desc)},   {u"desconto_antes"_s, arr(descAntes)},
+                                       {u"despesas_antes"_s, arr(despAntes)}};
+        banco.execute(uR"(
+            UPDATE /*PRG #1754*/ tulva_mat.item_entrada i
+               SET despesas_acessorias = v.despesas, acrescimo_nota = v.despesas, icms = v.icms, reducao_icms = v.reducao,
+                   base_calculo_icms = v.base, valor_icms_nfe = v.valor, desconto_nota = v.desconto,
+                   tributacao_alterada_manual = 0, liberado_valor_icms_nfe = 0, liberado_valor_ipi_nfe = 0,
+                   liberado_valor_pis_nfe = 0, liberado_valor_cofins_nfe = 0, liberado_valor_iss = 0
+              FROM unnest(CAST(:itens AS numeric[]), CAST(:despesas AS numeric[]), CAST(:icms AS numeric[]),
+                          CAST(:reducao AS numeric[]), CAST(:base AS numeric[]), CAST(:valor AS numeric[]),
+                          CAST(:desconto AS numeric[])) AS v (item, despesas, icms, reducao, base, valor, desconto)
+             WHERE i.sequencial_item_entrada = v.item)"_s,
+                      colunas);
+        // Each item's distribution moved from the shares it had to the ones it has now.
+        banco.exec(uR"(
+            SELECT /*PRG #1754*/ tulva_mat_pkg_item_entrada.atualizar_distribuicao_financ(v.item, v.desconto_antes,
+                   v.despesas_antes, v.desconto, v.despesas)
+              FROM unnest(CAST(:itens AS numeric[]), CAST(:desconto_antes AS numeric[]), CAST(:despesas_antes AS numeric[]),
+                          CAST(:desconto AS numeric[]), CAST(:despesas AS numeric[]))
+                   AS v (item, desconto_antes, despesas_antes, desconto, despesas))"_s,
+                   colunas);
+        AjustaDiferencasRateio(banco, chave, descontos, totalProdutos);
+        RegeraTributacaoAutomatica(banco, chave);
+        unidade.commit();
+    }
+    Q_Item_Entrada->close();
+    Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+    AtualizaGradesTributacao(chave.toDouble());
+    old_total_produtos = new_total_produtos;
+    old_descontos = new_descontos;
+    old_despesas_acessorias = new_despesas_acessorias;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencasRateio(platform::Connection& banco, const QVariant& nota,
+                                                           double descontos, double totalProdutos)
+{
+    if (descontos <= 0) return;
+    banco.execute(uR"(
+        UPDATE /*PRG #1754*/ tulva_mat.item_entrada i
+           SET valor_unitario = tulva_mat.calcula_valor_unitario(i.sequencial_nota_entrada, i.codigo_material,
+                                                                 CAST(:descontos AS numeric), CAST(:total_produtos AS numeric))
+                                / CASE WHEN COALESCE(i.quantidade_und, 0) = 0 THEN 1 ELSE i.quantidade_und END
+         WHERE i.sequencial_nota_entrada = :nota)"_s,
+                  {{u"nota"_s, nota}, {u"descontos"_s, descontos}, {u"total_produtos"_s, totalProdutos}});
+}
+
+ContextoCfop TF_Nota_Entrada_Detalhe_Novo::ContextoCfopNota() const
+{
+    ContextoCfop c;
+    c.notaFrete = Inteiro(valor("EH_FRETE")) != 0;
+    if (lista_.Q_ConfigTulva().active() && !lista_.Q_ConfigTulva().isEmpty())
+        c.paisEmpresa = lista_.Q_ConfigTulva().field(u"CODIGO_PAIS_EMPRESA"_s).asInteger();
+    c.ufEmpresa = valor("UF_EMPRESA").toString();
+    c.ufParticipante = valor("UF_CLIENTE_FORNECEDOR").toString();
+    return c;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ReabreGradeTributacao(const QVariant& chave)
+{
+    Q_Grid_Tributacao->close();
+    Q_Grid_Tributacao->bind(u"sequencial_nota_entrada"_s, chave)
+        .bind(u"frete"_s, Inteiro(valor("EH_FRETE")))
+        .bind(u"codigo_pais"_s, valor("CODIGO_PAIS"))
+        .open();
+    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
+    for (const char* c : {"ALIQUOTA", "ALIQUOTA_ICMS_CORRESP"})
+        if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.0000"_s;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit()
+{
+    const QString texto = Edit1->currentText().trimmed();
+    b_gera_tributacao->setEnabled(ProcessarHabilitado(texto));
+    if (texto.isEmpty()) return;
+    std::optional<NaturezaCfop> natureza;
+    // A text that is no number names no CFOP: refused like one that does not exist.
+    if (const std::optional<double> codigo = CodigoCfop(texto)) {
+        const platform::Result r = nota().database()->connection().exec(uR"(
+            SELECT /*PRG #1754*/ tipo_natureza, nome FROM tulva_mat.natureza_operacao
+             WHERE codigo_natureza_operacao = :codigo)"_s,
+                                                                         {{u"codigo"_s, *codigo}});
+        if (r.rowCount() > 0) natureza = NaturezaCfop{r.value(0, 0).toString(), r.value(0, 1).toString()};
+    }
+    const DecisaoCfop d = RegraCfop(natureza, ContextoCfopNota());
+    if (d.recusa != RecusaCfop::Nenhuma) {
+        platform::Messages::erro(d.mensagem);
+        encontrouDivergencia = true;
+        if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) {
+            if (d.recusa == RecusaCfop::ForaEstado) PageControl1->setCurrentWidget(TabSheetImpostos);
+            Edit1->setFocus();
+            platform::abortSilently();
+        }
+    }
+    if (natureza) Label32->setText(natureza->nome);
+    ReabreGradeTributacao(valor("SEQUENCIAL_NOTA_ENTRADA"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click()
+{
+    if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) Edit1->setFocus();
+    const QString tipo = TipoNaturezaDaNota(ContextoCfopNota());
+    QVariant escolhido;
+    frame::F_PesquisaGlobal5->Open(uR"(
+        SELECT /*PRG #1754*/ n.nome AS "Descrição", n.codigo_natureza_operacao AS "Código"
+          FROM tulva_mat.natureza_operacao n
+         WHERE n.operacao = 'E'
+           AND (CAST(:tipo AS varchar) = '' OR n.tipo_natureza = :tipo)
+         ORDER BY n.nome)"_s,
+                                   {{u"tipo"_s, tipo}}, 2, escolhido, u"Descrição"_s, frame::pgWordSearch);
+    if (platform::isNull(escolhido)) return;
+    Edit1->setEditText(escolhido.toString());
+    Edit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::view_TributacaoCellClick()
+{
+    if (!Q_Grid_Tributacao->active() || Q_Grid_Tributacao->isEmpty()) return;
+    const QVariant codigo = Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).value();
+    if (platform::isNull(codigo) || codigo.toString().isEmpty()) return;
+    const double caixa = CodigoCfop(Edit1->currentText()).value_or(0);
+    if (caixa == codigo.toDouble()) return;
+    Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    Label32->setText(nota()
+                         .database()
+                         ->connection()
+                         .scalar(u"SELECT nome FROM tulva_mat.natureza_operacao WHERE codigo_natureza_operacao = :codigo"_s,
+                                 {{u"codigo"_s, codigo}})
+                         .toString());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick()
+{
+    if (!b_adiciona_tributacao->isEnabled()) return;
+    if (Edit1->currentText().trimmed().isEmpty()) {
+        platform::Messages::erro(kInformeNatureza);
+        if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) Edit1->setFocus();
+        return;
+    }
+    auto* janela = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Tributacao_Novo.data());
+    if (!janela) return;
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    Grava();
+    n.edit();
+    janela->NovoRegistro(*Q_Grid_Tributacao);
+    PageControl1Change();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoAfterInsert()
+{
+    platform::Query& q = *Q_Grid_Tributacao;
+    q.field(u"SEQUENCIAL_TRIBUTACAO_ENTRADA"_s)
+        .setValue(frame::ProximoSequencial(nota().database()->connection(), u"TULVA_MAT.SQ_TRIBUTACAO_ENTRADA"_s));
+    q.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(valor("SEQUENCIAL_NOTA_ENTRADA"));
+    for (const char* c : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS", "IMPOSTO_CALCULADO"})
+        if (platform::Field* f = q.findField(QString::fromLatin1(c))) f->setValue(0);
+    q.field(u"ORIGEM"_s).setValue(u"M"_s);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Grid_TributacaoBeforePost()
+{
+    platform::Query& q = *Q_Grid_Tributacao;
+    const QString texto = Edit1->currentText().trimmed();
+    const std::optional<double> cfop = CodigoCfop(texto);
+    if (!cfop) {
+        // No CFOP in the box: the line cannot say which operation it belongs to.
+        if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) Edit1->setFocus();
+        throw platform::Error(kInformeNatureza);
+    }
+    q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(*cfop);
+    if (platform::Field* f = q.findField(u"DESCRICAO_NATUREZA_OPERACAO"_s)) f->setValue(Label32->text());
+    static const char* const rotulos[] = {"", "Tributado", "Isentas", "Outras", "Diferença"};
+    const int tratamento = Inteiro(q.field(u"CODIGO_TIPO_TRIBUTACAO"_s).value());
+    if (platform::Field* f = q.findField(u"TRIBUTACAO"_s); f && tratamento >= 1 && tratamento <= 4)
+        f->setValue(QString::fromUtf8(rotulos[tratamento]));
+    if (q.state() == platform::DatasetState::Insert && q.field(u"OBSERVACOES"_s).isNull())
+        q.field(u"OBSERVACOES"_s)
+            .setValue(Observacao_Imposto(*cfop, q.field(u"CODIGO_TIPO_IMPOSTO"_s).value(), tratamento, valor("CODIGO_EMPRESA")));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick()
@@ -4814,13 +5236,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost()
     // The row, the note's totals and the automatic tax lines in one unit (a savepoint inside the
     // item window's save): a failure anywhere leaves the row pending in the cache as typed. An
     // item without unit value or goods value is written like any other.
-    {
+    const SomasCabecalho antes = LeSomasCabecalho();
+    try {
         platform::Transaction unidade(banco);
         q.applyUpdates();
         AtualizaValorNota();
         RegeraTributacaoAutomatica(banco, chave);
         AtualizaValorNota();
         unidade.commit();
+    } catch (...) {
+        RestauraSomasCabecalho(antes);
+        throw;
     }
     q.commitUpdates();
     auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
@@ -5073,6 +5499,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick()
         return;
 
     q.disableControls();
+    const SomasCabecalho antes = LeSomasCabecalho();
     try {
         platform::Transaction unidade(banco);
         const platform::Params itens{{u"itens"_s, lista}};
@@ -5103,6 +5530,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick()
         AtualizaValorNota();
         unidade.commit();
     } catch (...) {
+        RestauraSomasCabecalho(antes);
         q.enableControls();
         throw;
     }

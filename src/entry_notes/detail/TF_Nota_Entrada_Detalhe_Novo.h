@@ -2,6 +2,7 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/PostagemItemEntrada.h"
+#include "entry_notes/detail/ResumoTributacaoDetalhe.h"
 #include "entry_notes/detail/ConsultaSefazDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/ParticipanteDetalhe.h"
@@ -67,7 +68,10 @@ namespace tulva::entry_notes::detail {
 // that fills it: the header fields' handlers, the items' events, the instalments, the purchase
 // orders, closing and reopening, saving and analysis, the tax lines and the SEFAZ key's own
 // consultation (its panel and timer are here).
-class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2, public DetalheNotaEntrada, public ItensNotaEntrada {
+class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2,
+                                     public DetalheNotaEntrada,
+                                     public ItensNotaEntrada,
+                                     public TributacaoNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
@@ -81,6 +85,16 @@ public:
     void defineNotaImportacao(double sequencialNotaEntrada) override { SequenceNotaEntradaImportacao = sequencialNotaEntrada; }
     // ItensNotaEntrada: what the item window reads of this window.
     QWidget* janelaDetalhe() override { return this; }
+    // What the tax sub-windows use of this window (base/'s TributacaoNotaEntrada).
+    platform::Query& NotaTributacao() override { return nota(); }
+    platform::Query& GradeTributacao() override { return *Q_Grid_Tributacao; }
+    platform::DataSource& FonteGradeTributacao() override { return *ds_grid_tributacao; }
+    QString CfopDigitado() const override;
+    QString ObservacaoImposto(const QVariant& cfop, const QVariant& tipoImposto, const QVariant& tipoTributacao,
+                              const QVariant& codigoEmpresa) override
+    {
+        return Observacao_Imposto(cfop, tipoImposto, tipoTributacao, codigoEmpresa);
+    }
     ListaNotasEntrada& listaNotas() override { return lista_; }
     platform::Query& ItemEntrada() override { return *Q_Item_Entrada; }
     platform::DataSource& FonteItemEntrada() override { return *DS_Item_Entrada; }
@@ -443,6 +457,7 @@ public:
     QPushButton* b_exclui_outra_tributacao = nullptr;
     QWidget* Panel13 = nullptr; // the tax summary's add and delete
     QPushButton* b_adiciona_tributacao = nullptr;
+    QPushButton* b_gera_tributacao = nullptr; // "Processar"
     QPushButton* b_exclui_tributacao = nullptr;
     platform::DBGrid* view_Frete = nullptr;
     QWidget* pnBotoesFrete = nullptr;
@@ -584,7 +599,10 @@ public:
     void b_modifica_vencimentoClick() {}
     void b_exclui_vencimentoClick() {}
     void edtParcelaExit() {}        // the expense contract's instalment checked (the expense-contract header work)
-    void Edit1Exit() {}             // the CFOP's description and tax lines (the tax-lines work)
+    // The CFOP box left: "Processar" by its text; a CFOP that does not exist or does not suit the
+    // note's pair of states is refused (encontrouDivergencia; the box keeps the focus when it can
+    // take it, else the description and the summary follow); the summary read again.
+    void Edit1Exit();
     // The item window's note-discount field (its kind and two values): the item window's work.
     void configurarCampoDesconto(const QString& /*tipo*/, double /*valor*/, double /*percentual*/) {}
     // What a main tab shows when it becomes current, in its order: the referenced-notes flag read
@@ -624,8 +642,24 @@ public:
     // The note's DIFAL payables (GERAR_TITULO_PAGAR_DIFAL 1), deleted inside the caller's unit; a
     // title paid or settled is never deleted: the refusal names it.
     void ExcluiTitulosDifal(platform::Connection& banco, const QVariant& empresa, const QVariant& nota);
-    // The note's totals and header save (the note totals' work), inside the item's unit.
-    void AtualizaValorNota() {}
+    // The header's ICMS substitution, freight and import tax made the sums of its items' (one
+    // read) and the header saved (the base's Grava) inside the caller's unit, then edited again.
+    void AtualizaValorNota();
+    // The header's net and gross weights from its items' sales products and packaging (one read;
+    // an item without product weighs nothing, a "KG" item its quantity), set on the header.
+    void PesoNota();
+    // Before a payable is added: false after its message when an item whose cost the category or
+    // its direct application distributes differs, to the cent, from its distribution (one read).
+    bool verificaDivergenciaRateioItem();
+    // Whether reopening the note must be refused because its entry date lies in a closed ICMS/IPI
+    // or PIS/COFINS assessment of its company that books its items; the refusal is shown.
+    bool ApuracaoFechada(const QVariant& sequencial_nota_entrada);
+    // The header's three item sums as they were, put back when the unit that saved them fails.
+    struct SomasCabecalho {
+        QVariant substituicaoIcms, frete, impostoImportacao;
+    };
+    SomasCabecalho LeSomasCabecalho() const;
+    void RestauraSomasCabecalho(const SomasCabecalho& s);
     // The automatic tax lines (ORIGEM "A" or none) deleted and made again, inside the caller's unit.
     void RegeraTributacaoAutomatica(platform::Connection& banco, const QVariant& chave);
     // The fiscal observation a tax line takes from its CFOP (operation nature), tax type, tax
@@ -652,8 +686,21 @@ public:
     // Deletes the current tax line after the question (the base's ExcluiRegistro), then reopens
     // the grid; an empty grid gets a warning and nothing runs.
     void b_exclui_tributacaoClick();
-    void SpeedButton1Click() {} // the CFOP's lookup (the tax-lines work)
-    void b_adiciona_tributacaoClick() {} // a summary line typed in the tax sub-window (the tax-lines work)
+    // The CFOP's lookup: the entry CFOPs of the note's kind by its pair of states (every one for a
+    // freight note); the chosen one goes into the box, which is then left.
+    void SpeedButton1Click();
+    // A summary line typed in the tax sub-window: an empty CFOP box refuses; the header saved first.
+    void b_adiciona_tributacaoClick();
+    // A click on a summary line takes its CFOP into the box, with its name.
+    void view_TributacaoCellClick();
+    // The new typed line's key, note, zeros and origin "M"; before its post the box's CFOP, its
+    // name, the treatment's label and, for a new line without observations, the configured one.
+    void Q_Grid_TributacaoAfterInsert();
+    void Q_Grid_TributacaoBeforePost();
+    // The summary read again for the note (its freight flag), with its display formats.
+    void ReabreGradeTributacao(const QVariant& chave);
+    // The note's pair of states, its freight flag and the company's country, as the CFOP rules take them.
+    ContextoCfop ContextoCfopNota() const;
     // The commands of the freight, equipment, invoice, related-document and attachment tabs, each
     // filled by its sub-window's work (the invoices by the invoices' work: they are typed in
     // their grid).
@@ -833,7 +880,18 @@ private:
 
     // Call points that later work fills: the category's exit (header fields), the placeholder
     // edits, the supplier or customer fields, the workflow panel.
-    void RecalculaImpostoItens() {} // the items' taxes again after a header value changed (the totals' work)
+    // The items' shares, bases and values made again after the products total, expenses or
+    // discount changed (the exits' old_/new_ pairs): nothing when none changed or the note has no
+    // discount or expenses before or after, or no item carries the changed-by-hand mark's column;
+    // a note with an item changed by hand asks first (No puts the three values back). Expenses on
+    // a note without products or services are refused with the focus on the products total.
+    void RecalculaImpostoItens();
+    // The recalculation as one unit: every item's shares, base and value, its distribution moved,
+    // the residue, the unit values and the automatic tax lines; a failure leaves it all as it was.
+    void ReprocessaItens();
+    // The items' unit costs with their share of the header's discount (TULVA_MAT.CALCULA_VALOR_UNITARIO
+    // per quantity), inside the caller's unit; nothing without a header discount.
+    void AjustaDiferencasRateio(platform::Connection& banco, const QVariant& nota, double descontos, double totalProdutos);
     void AlternaCamposTransparentes() { AtualizaMarcadoresParticipante(); }
     // The participant's exit of either field of the pair; what every exit ends with, also when a
     // step failed; the resolved participant into the note.
@@ -871,5 +929,7 @@ SubJanelasDetalhe& SubJanelas();
 void RegistraJanelaDetalhe();
 // Fills the item slot with the entry-item window (entry_notes/items): tulvafat at start-up.
 void RegistraJanelaItem();
+// Fills the tax-line slot with subforms/' window "Nota Entrada Tributação Detalhe ".
+void RegistraJanelaTributacao();
 
 } // namespace tulva::entry_notes::detail
