@@ -4,6 +4,7 @@
 // was; the selection deleted as one unit with its dependants; the DIFAL titles of the last item.
 #include "JanelaItemEntradaSupport.h"
 
+#include "frame/Recusa.h"
 #include "platform/Query.h"
 #include "support/Retrato.h"
 #include "support/TestDatabase.h"
@@ -243,6 +244,30 @@ TEST_F(PostagemItemJanela, AFailingRegenerationUndoesTheItemsWrite)
     const Somas somas = SomasDaNota(12701);
     EXPECT_EQ(somas.cabecalho, somasAntes.cabecalho);
     EXPECT_EQ(somas.cabecalho, u"0.00:0.00:0.00"_s);
+}
+
+// The header's save inside the item's unit is refused (here by its commit hook): the refusal is
+// shown once and the item, the summary and the header stay as they were.
+TEST_F(PostagemItemJanela, ARefusedHeaderSaveUndoesTheItemsWrite)
+{
+    LinhaManual();
+    const QStringList antes = Resumo(12701);
+    const Somas somasAntes = SomasDaNota(12701);
+    AbreItem(12701, 127011, [&] {
+        IcmsNoItem(*detalhe->Q_Item_Entrada);
+        SomasNoItem(*detalhe->Q_Item_Entrada);
+        const auto gancho = detalhe->OnCommit;
+        detalhe->OnCommit = [](int) { frame::LevantaRecusa({u"Cabeçalho recusado no teste"_s}); };
+        roteiro.answer(QMessageBox::Yes); // the locations
+        item->B_Grava->click();
+        detalhe->OnCommit = gancho;
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(roteiro.texts().count(u"Cabeçalho recusado no teste"_s), 1) << roteiro.texts().join(u"|"_s).toStdString();
+        EXPECT_NE(detalhe->Q_Item_Entrada->state(), platform::DatasetState::Browse);
+    });
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 5);
+    EXPECT_EQ(Resumo(12701), antes);
+    EXPECT_EQ(SomasDaNota(12701).cabecalho, somasAntes.cabecalho);
 }
 
 TEST_F(PostagemItemJanela, TickingAnItemWritesNothing)
