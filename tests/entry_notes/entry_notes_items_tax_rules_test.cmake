@@ -1,5 +1,6 @@
 # The entry item's tax kernel as tables, without a database: the ICMS and the note's shares, the
 # deferral edit, the exempted ICMS, the situation run over situation kinds and the callers' flags.
+# The item form's field table: each field's pair, the boxes its change resets and its flags.
 tulva_test(entry_notes_items_tax_rules_test
-           SOURCES ImpostoItemEntradaTest.cpp DesoneracaoIcmsTest.cpp SituacaoTributariaItemTest.cpp
+           SOURCES ImpostoItemEntradaTest.cpp DesoneracaoIcmsTest.cpp SituacaoTributariaItemTest.cpp CamposImpostoItemTest.cpp
            LIBS tulva_entry_notes_items)

@@ -43,6 +43,17 @@ struct EstadoItemEntrada {
     double qtdeOld = 0;              // QUANTIDADE_CONVERSAO to 4 decimals
     QString unidadeMedidaOld;        // CODIGO_UNIDADE_MEDIDA
     Par<double> totalItem;           // VALOR_MERCADORIA, 0 for a new item
+    Par<double> valorIcms;           // VALOR_ICMS_NFE
+    Par<double> icmsDiferido;        // ICMS_DIFERIDO
+    Par<double> valorIcmsDestacado;  // VALOR_ICMS_DESTACADO_NFE
+    Par<double> aliqIpi;             // IPI
+    Par<double> baseIpi;             // BASE_CALCULO_IPI
+    Par<double> basePis;             // BASE_CALCULO_PIS
+    Par<double> baseCofins;          // BASE_CALCULO_COFINS
+    Par<double> aliqPis;             // ALIQUOTA_PERCENTUAL_PIS
+    Par<double> aliqCofins;          // ALIQUOTA_PERCENTUAL_COFINS
+    Par<double> baseIss;             // BASE_CALCULO_ISS
+    Par<double> aliqIss;             // ALIQUOTA_ISS
 
     bool executaVerificaSituacao = false; // off while the opening loads
     bool impostoEntradaAutomatico = false; // the automatic entry taxes set the item (vImpostoEntradaAutomatico)
