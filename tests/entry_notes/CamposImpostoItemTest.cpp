@@ -154,3 +154,101 @@ TEST(CamposImpostoItem, PairsNullsAndTheQuantityMovingOn)
     EntraCampo(e, F::ValorIcms, 1.0);
     EXPECT_TRUE(SaiCampo(e, F::ValorIcms, 2.0, {}, true).atualizacoes->basePisCofins);
 }
+
+// The released boxes' one routine over its branches: a user's click against a change by code, a
+// missing situation (ISS: base or rate 0), the base box unchecking the value box, the PIS box
+// storing the COFINS box's state, a row not in edit.
+TEST(CamposImpostoItem, ReleasedBoxesClickedOrChangedByCode)
+{
+    using K = ResultadoLiberado::Checagem;
+    using G = QList<std::pair<B, bool>>;
+    struct CasoLiberado {
+        const char* caso;
+        EntradaLiberado e;
+        G grava;
+        QList<B> desmarca;
+        bool liberado, foca;
+        K checagem;
+        std::optional<AtualizacoesSituacao> recalcula;
+        bool atualizaRegras;
+    };
+    const auto entrada = [](B caixa, bool marcada, bool usuario) {
+        EntradaLiberado e;
+        e.caixa = caixa;
+        e.doUsuario = usuario;
+        Caixa(e.caixas, caixa) = marcada;
+        e.baseIss = 100;
+        e.aliquotaIss = 5;
+        return e;
+    };
+    auto baseComValor = entrada(B::BaseIcms, true, true);
+    baseComValor.caixas.icms = true;
+    auto baseComValorCodigo = baseComValor;
+    baseComValorCodigo.doUsuario = false;
+    auto semIcms = entrada(B::Icms, true, true);
+    semIcms.situacaoIcms = false;
+    auto semIpi = entrada(B::Ipi, true, true);
+    semIpi.situacaoIpi = false;
+    auto issSemBase = entrada(B::Iss, true, true);
+    issSemBase.baseIss = 0;
+    auto issSemAliquota = entrada(B::Iss, true, true);
+    issSemAliquota.aliquotaIss = 0;
+    auto pisComCofins = entrada(B::Pis, false, true);
+    pisComCofins.caixas.cofins = true;
+    auto semPisCofins = entrada(B::Cofins, true, true);
+    semPisCofins.situacaoPisCofins = false;
+    semPisCofins.caixas.pis = true;
+    auto desoneracaoSemIcms = entrada(B::Desoneracao, true, true);
+    desoneracaoSemIcms.situacaoIcms = false;
+    auto foraDeEdicao = entrada(B::Icms, true, true);
+    foraDeEdicao.emEdicao = false;
+
+    const CasoLiberado casos[] = {
+        {"base checked by a click: the value box unchecked, only the value recomputed", baseComValor, G{{B::BaseIcms, true}},
+         {B::Icms}, true, true, K::Nenhuma, A({&S::valorImposto}), true},
+        {"base checked by code: nothing unchecked, nothing recomputed", baseComValorCodigo, G{{B::BaseIcms, true}}, {}, true, true,
+         K::Nenhuma, std::nullopt, true},
+        {"base unchecked by a click: base, value and the PIS/COFINS bases and values", entrada(B::BaseIcms, false, true),
+         G{{B::BaseIcms, false}}, {}, false, false, K::Nenhuma,
+         A({&S::base, &S::valorImposto, &S::basePisCofins, &S::valorPis, &S::valorCofins}), true},
+        {"ICMS checked by a click: checked, focused, no run", entrada(B::Icms, true, true), G{{B::Icms, true}}, {}, true, true, K::Icms,
+         std::nullopt, true},
+        {"ICMS unchecked by a click: the value recomputed", entrada(B::Icms, false, true), G{{B::Icms, false}}, {}, false, false, K::Icms,
+         A({&S::valorImposto}), true},
+        {"ICMS unchecked by code: repainted, not recomputed", entrada(B::Icms, false, false), G{{B::Icms, false}}, {}, false, false,
+         K::Icms, std::nullopt, true},
+        {"ICMS without a situation: unchecked and locked, no refresh", semIcms, G{{B::Icms, false}}, {B::Icms}, false, false, K::Nenhuma,
+         std::nullopt, false},
+        {"IPI unchecked by a click", entrada(B::Ipi, false, true), G{{B::Ipi, false}}, {}, false, false, K::Ipi, A({&S::valorIpi}), true},
+        {"IPI without a situation", semIpi, G{{B::Ipi, false}}, {B::Ipi}, false, false, K::Nenhuma, std::nullopt, false},
+        {"ISS checked with base and rate", entrada(B::Iss, true, true), G{{B::Iss, true}}, {}, true, true, K::Iss, std::nullopt, true},
+        {"ISS with a base of 0 cannot stay checked", issSemBase, G{{B::Iss, false}}, {B::Iss}, false, false, K::Nenhuma, std::nullopt, false},
+        {"ISS with a rate of 0 cannot stay checked", issSemAliquota, G{{B::Iss, false}}, {B::Iss}, false, false, K::Nenhuma, std::nullopt,
+         false},
+        {"PIS unchecked by a click stores the COFINS box too", pisComCofins, G{{B::Pis, false}, {B::Cofins, true}}, {}, false, false,
+         K::PisCofins, A({&S::valorPis}), true},
+        {"COFINS unchecked by a click: its own value", entrada(B::Cofins, false, true), G{{B::Pis, false}, {B::Cofins, false}}, {}, false,
+         false, K::PisCofins, A({&S::valorCofins}), true},
+        {"PIS/COFINS without a situation: both unchecked", semPisCofins, G{{B::Pis, false}, {B::Cofins, false}}, {B::Pis, B::Cofins}, false,
+         false, K::Nenhuma, std::nullopt, false},
+        {"exemption unchecked by a click", entrada(B::Desoneracao, false, true), G{{B::Desoneracao, false}}, {}, false, false, K::Nenhuma,
+         A({&S::valorDesoneracao}), true},
+        {"exemption without an ICMS situation", desoneracaoSemIcms, G{{B::Desoneracao, false}}, {B::Desoneracao}, false, false,
+         K::Nenhuma, std::nullopt, false},
+    };
+    for (const CasoLiberado& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ResultadoLiberado r = ClicaLiberado(c.e);
+        EXPECT_TRUE(r.executou);
+        EXPECT_EQ(r.grava, c.grava);
+        EXPECT_EQ(r.desmarca, c.desmarca);
+        EXPECT_EQ(r.liberado, c.liberado);
+        EXPECT_EQ(r.foca, c.foca);
+        EXPECT_EQ(r.checagem, c.checagem);
+        EXPECT_EQ(r.recalcula, c.recalcula);
+        EXPECT_EQ(r.atualizaRegras, c.atualizaRegras);
+    }
+    const ResultadoLiberado nada = ClicaLiberado(foraDeEdicao);
+    EXPECT_FALSE(nada.executou);
+    EXPECT_TRUE(nada.grava.isEmpty());
+}

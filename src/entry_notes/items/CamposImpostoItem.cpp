@@ -126,3 +126,99 @@ SaidaCampo SaiCampo(EstadoItemEntrada& estado, CampoItem campo, const QVariant& 
 }
 
 } // namespace tulva::entry_notes::items
+
+namespace tulva::entry_notes::items {
+
+ResultadoLiberado ClicaLiberado(const EntradaLiberado& e)
+{
+    using B = CaixaLiberada;
+    using K = ResultadoLiberado::Checagem;
+    ResultadoLiberado r;
+    if (!e.emEdicao) return r;
+    r.executou = true;
+    const bool marcada = Caixa(e.caixas, e.caixa);
+    const auto semSituacao = [&](std::initializer_list<B> caixas) {
+        r.grava.clear();
+        for (B c : caixas) {
+            r.desmarca.append(c);
+            r.grava.append({c, false});
+        }
+        r.liberado = r.foca = false;
+        r.checagem = K::Nenhuma;
+        r.atualizaRegras = false;
+        r.recalcula.reset();
+    };
+    const auto recalcula = [&](bool AtualizacoesSituacao::* flag) {
+        if (e.doUsuario && !marcada) {
+            AtualizacoesSituacao a;
+            a.*flag = true;
+            r.recalcula = a;
+        }
+    };
+    r.atualizaRegras = true;
+    r.liberado = marcada;
+    r.foca = marcada;
+    switch (e.caixa) {
+    case B::BaseIcms:
+        r.grava.append({B::BaseIcms, marcada});
+        if (e.doUsuario) {
+            // A base typed by hand makes a typed ICMS value meaningless: the value box is given back.
+            if (e.caixas.icms) r.desmarca.append(B::Icms);
+            AtualizacoesSituacao a;
+            a.valorImposto = true;
+            if (!marcada) a.base = a.basePisCofins = a.valorPis = a.valorCofins = true;
+            r.recalcula = a;
+        }
+        break;
+    case B::Icms:
+        r.grava.append({B::Icms, marcada});
+        if (!e.situacaoIcms) {
+            semSituacao({B::Icms});
+            return r;
+        }
+        r.checagem = K::Icms;
+        recalcula(&AtualizacoesSituacao::valorImposto);
+        break;
+    case B::Ipi:
+        r.grava.append({B::Ipi, marcada});
+        if (!e.situacaoIpi) {
+            semSituacao({B::Ipi});
+            return r;
+        }
+        r.checagem = K::Ipi;
+        recalcula(&AtualizacoesSituacao::valorIpi);
+        break;
+    case B::Iss:
+        r.grava.append({B::Iss, marcada});
+        if (e.baseIss <= 0 || e.aliquotaIss <= 0) {
+            semSituacao({B::Iss});
+            return r;
+        }
+        r.checagem = K::Iss;
+        recalcula(&AtualizacoesSituacao::valorIss);
+        break;
+    case B::Pis:
+    case B::Cofins:
+        // Either box stores both.
+        r.grava.append({B::Pis, e.caixas.pis});
+        r.grava.append({B::Cofins, e.caixas.cofins});
+        if (!e.situacaoPisCofins) {
+            semSituacao({B::Pis, B::Cofins});
+            return r;
+        }
+        r.checagem = K::PisCofins;
+        recalcula(e.caixa == B::Pis ? &AtualizacoesSituacao::valorPis : &AtualizacoesSituacao::valorCofins);
+        break;
+    case B::Desoneracao:
+        r.grava.append({B::Desoneracao, marcada});
+        if (!e.situacaoIcms) {
+            semSituacao({B::Desoneracao});
+            return r;
+        }
+        recalcula(&AtualizacoesSituacao::valorDesoneracao);
+        break;
+    }
+    return r;
+}
+
+} // namespace tulva::entry_notes::items

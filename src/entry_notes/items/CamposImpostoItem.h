@@ -63,3 +63,34 @@ SaidaCampo SaiCampo(EstadoItemEntrada& estado, CampoItem campo, const QVariant& 
                     bool liminar = false);
 
 } // namespace tulva::entry_notes::items
+
+namespace tulva::entry_notes::items {
+
+// ---- the released-value boxes' one routine (chkLiberadoICMSClick)
+
+struct EntradaLiberado {
+    CaixaLiberada caixa = CaixaLiberada::Icms;
+    bool doUsuario = false;     // the user clicked the box (it is the active control), not code changing it
+    CaixasLiberadas caixas;     // every box as it is now, the one handled included
+    bool emEdicao = true;       // the item row in edit or insert
+    bool situacaoIcms = true, situacaoIpi = true, situacaoPisCofins = true; // the item has the situation
+    double baseIss = 0, aliquotaIss = 0;
+};
+
+struct ResultadoLiberado {
+    bool executou = false;                           // false: the row is not being edited
+    QList<std::pair<CaixaLiberada, bool>> grava;     // the boxes' columns stored (1/0)
+    QList<CaixaLiberada> desmarca;                   // boxes unchecked here (by code)
+    bool liberado = false;                           // the released edit's look: typed (light yellow) or computed
+    bool foca = false;                               // the released edit takes the focus
+    enum class Checagem { Nenhuma, Icms, Ipi, PisCofins, Iss } checagem = Checagem::Nenhuma; // the check that sets the edits
+    std::optional<AtualizacoesSituacao> recalcula;   // verifica_situacao's flags; nothing: no run
+    bool atualizaRegras = false;                     // the automatic entry taxes' refresh
+};
+
+// What a box's click or change asks for: the columns stored, the look and focus of its edit, the
+// check to run, the recomputation (only on the user's click) and the automatic taxes' refresh. A
+// box without its tax situation (ISS: without base or rate) is unchecked and its edit locked.
+ResultadoLiberado ClicaLiberado(const EntradaLiberado& e);
+
+} // namespace tulva::entry_notes::items
