@@ -54,12 +54,12 @@ const char* ColunaCaixa(CaixaLiberada caixa)
 {
     switch (caixa) {
     case B::BaseIcms: return "TRIBUTACAO_ALTERADA_MANUAL";
-    case B::Icms: return "LIBERADO_VALOR_ICMS_NFE";
-    case B::Ipi: return "LIBERADO_VALOR_IPI_NFE";
-    case B::Cofins: return "LIBERADO_VALOR_COFINS_NFE";
-    case B::Pis: return "LIBERADO_VALOR_PIS_NFE";
-    case B::Iss: return "LIBERADO_VALOR_ISS";
-    case B::Desoneracao: return "LIBERA_VALOR_DESONERACAO";
+    case B::Icms: return "LIBERADO_VALOR_ICMS_NFE1";
+    case B::Ipi: return "LIBERADO_VALOR_IPI_NFE1";
+    case B::Cofins: return "LIBERADO_VALOR_COFINS_NFE1";
+    case B::Pis: return "LIBERADO_VALOR_PIS_NFE1";
+    case B::Iss: return "LIBERADO_VALOR_ISS1";
+    case B::Desoneracao: return "LIBERA_VALOR_DESONERACAO1";
     }
     return "";
 }

@@ -15,7 +15,8 @@ namespace tulva::entry_notes::items {
 
 // The released-value boxes of the tax tabs: a checked box keeps the value the user typed.
 enum class CaixaLiberada { BaseIcms, Icms, Ipi, Cofins, Pis, Iss, Desoneracao };
-// The item column that stores the box (1/0).
+// The item field that holds the box (1/0): the item query's NVL copies of the released flags, which
+// the item's save writes back to their columns (the ICMS base's flag is its own column).
 const char* ColunaCaixa(CaixaLiberada caixa);
 bool& Caixa(CaixasLiberadas& caixas, CaixaLiberada caixa);
 bool Caixa(const CaixasLiberadas& caixas, CaixaLiberada caixa);
