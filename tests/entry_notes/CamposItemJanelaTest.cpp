@@ -16,6 +16,7 @@
 #include "platform/Field.h"
 
 #include <QScopeGuard>
+#include <QValidator>
 
 namespace tulva::test {
 namespace {
@@ -163,6 +164,64 @@ TEST_F(CamposItemJanela, IcmsReductionBaseAndValue)
         coloca("VALOR_ICMS_NFE", 97);
         item->DBEdit44->onExit(*item->DBEdit44);
         EXPECT_EQ(valor("VALOR_ICMS_DESTACADO_NFE"), C("97"));
+    });
+}
+
+// The ICMS situation: untaxed to taxed checking the book observation, a change zeroing the
+// highlighted ICMS and giving back the ICMS box, a refusal keeping the code on the ICMS tab,
+// letters refused; the ST formats 1 and 2 copying the retained value; the book observation
+// closed without its CST.
+TEST_F(CamposItemJanela, IcmsSituationStFormatsAndTheBookObservation)
+{
+    const auto digita = [&](const char* codigo) {
+        item->DBEdit20->onEnter(*item->DBEdit20);
+        coloca("CODIGO_SITUACAO_TRIBUTARIA", QString::fromLatin1(codigo));
+        item->DBEdit20Exit();
+    };
+    AbreItem(kNota, kItem, [&] {
+        coloca("VALOR_ICMS_DESTACADO_NFE", 5);
+        coloca("LIBERADO_VALOR_ICMS_NFE1", 1);
+        coloca("IMPRIME_OBS_LIVROS", 0);
+        digita("040");
+        EXPECT_EQ(valor("VALOR_ICMS_DESTACADO_NFE"), C("0"));
+        EXPECT_EQ(flag("LIBERADO_VALOR_ICMS_NFE1"), 0);
+        EXPECT_EQ(campo("DESCRICAO_SITUACAO_ICMS").value().toString(), u"Isenta"_s);
+        EXPECT_EQ(valor("VALOR_ICMS_NFE"), C("0"));
+        EXPECT_EQ(flag("IMPRIME_OBS_LIVROS"), 0);
+        digita("000");
+        EXPECT_EQ(flag("IMPRIME_OBS_LIVROS"), 1) << "untaxed to taxed";
+        EXPECT_TRUE(item->dbCheckImprimeObsLivros->isEnabled());
+        EXPECT_FALSE(item->DBEditCSTOBS->isReadOnly() && !item->DBEditCSTOBS->isEnabled());
+        EXPECT_EQ(valor("ICMS"), C("0")) << "the untaxed situation left no rate";
+
+        // The book observation unchecked: its values and CST cleared.
+        coloca("IMPRIME_OBS_CST_ICMS_NOTA", u"000"_s);
+        coloca("IMPRIME_OBS_VALOR_ICMS", 3);
+        item->dbCheckImprimeObsLivros->click();
+        EXPECT_EQ(flag("IMPRIME_OBS_LIVROS"), 0);
+        EXPECT_TRUE(campo("IMPRIME_OBS_CST_ICMS_NOTA").value().isNull());
+        EXPECT_EQ(valor("IMPRIME_OBS_VALOR_ICMS"), C("0"));
+
+        const int antes = roteiro.texts().size();
+        item->PageControl4->setCurrentWidget(item->TabSheet12);
+        digita("999");
+        EXPECT_EQ(roteiro.texts().size(), antes + 1);
+        EXPECT_EQ(roteiro.texts().last(), u"Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!"_s);
+        EXPECT_EQ(campo("CODIGO_SITUACAO_TRIBUTARIA").value().toString(), u"999"_s);
+        EXPECT_EQ(item->PageControl4->currentWidget(), item->TabSheet10);
+
+        QString letra = u"a"_s;
+        int pos = 0;
+        EXPECT_EQ(item->DBEdit20->validator()->validate(letra, pos), QValidator::Invalid);
+
+        // The retained formats copy the retained ST value into the ST value; another format does not.
+        const std::tuple<int, double, double> formatos[] = {{1, 7, 7}, {2, 8, 8}, {3, 9, 8}};
+        for (const auto& [formato, retido, st] : formatos) {
+            coloca("FORMATO_ICMS_ST_RETIDO", formato);
+            coloca("VALOR_ICMS_ST_RETIDO", retido);
+            item->DbEdtValorSAproveitamentoICMSSTExit();
+            EXPECT_DOUBLE_EQ(campo("VALOR_ICMS_ST").value().toDouble(), st) << formato;
+        }
     });
 }
 

@@ -145,3 +145,82 @@ TEST(RegrasCamposItem, StockQuantityByTheFactorAndTheAddedAssetTab)
     const std::tuple<double, QChar, bool> abas[] = {{1, u'A', true}, {2, u'A', false}, {1, u'T', false}, {1, QChar(), false}, {0, u'A', false}};
     for (const auto& [qtd, op, visivel] : abas) EXPECT_EQ(AbaAgregadoVisivel(qtd, op), visivel) << qtd;
 }
+
+// The ICMS situation's exit after its check: the "090" case, a refusal (5860 goes on), the
+// book-observation box by the tax types, a closed note, the highlighted ICMS on a change.
+TEST(RegrasCamposItem, TheIcmsSituationsExitAndTheBookObservation)
+{
+    using O = ResultadoSituacaoIcms::Obs;
+    const auto entrada = [](const char* anterior, const char* tipoAnterior, const char* tipoNovo) {
+        EntradaSituacaoIcms e;
+        e.mudou = true;
+        e.anterior = QString::fromLatin1(anterior);
+        e.tipoAnterior = QString::fromLatin1(tipoAnterior);
+        e.tipoNovo = QString::fromLatin1(tipoNovo);
+        return e;
+    };
+    auto de090 = entrada("000", "1", "3");
+    de090.transferenciaOuRegime = de090.situacao090 = true;
+    auto de090Automatico = de090;
+    de090Automatico.impostoAutomatico = true;
+    auto recusada = entrada("000", "1", "");
+    recusada.recusada = true;
+    auto recusada5860 = recusada;
+    recusada5860.pais5860 = true;
+    auto fechada = entrada("040", "2", "1");
+    fechada.notaFechada = true;
+    auto igual = entrada("000", "1", "1");
+    igual.mudou = false;
+    const struct {
+        const char* caso;
+        EntradaSituacaoIcms e;
+        bool validar, abre, para, habilitaCheck;
+        std::optional<bool> caixa;
+        O obs;
+        bool zera;
+    } casos[] = {
+        {"untaxed to taxed checks the box", entrada("040", "2", "1"), true, false, false, false, true, O::Marca, true},
+        {"taxed to untaxed refreshes from the box", entrada("000", "1", "2"), true, false, false, false, true, O::Clica, true},
+        {"no previous situation runs the box's click", entrada("", "", "1"), true, false, false, false, true, O::Clica, true},
+        {"taxed to taxed leaves the box", entrada("000", "1", "1"), true, false, false, false, true, O::Nada, true},
+        {"090 of a transfer: no check, rate and base open, the box locked", de090, false, true, false, true, false, O::Clica, true},
+        {"090 under automatic taxes: no check, nothing opened", de090Automatico, false, false, false, false, true, O::Clica, true},
+        {"refused: stops", recusada, true, false, true, false, std::nullopt, O::Nada, false},
+        {"refused on a 5860 company: goes on", recusada5860, true, false, false, false, true, O::Clica, true},
+        {"a closed note disables the box", fechada, true, false, false, false, false, O::Nada, true},
+        {"unchanged: the box as it is, the highlighted ICMS kept", igual, true, false, false, false, true, O::Nada, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const ResultadoSituacaoIcms r = SaiSituacaoIcms(c.e);
+        EXPECT_EQ(r.validar, c.validar);
+        EXPECT_EQ(r.abreAliquotaBase, c.abre);
+        EXPECT_EQ(r.para, c.para);
+        EXPECT_EQ(r.habilitaCheck, c.habilitaCheck);
+        EXPECT_EQ(r.caixaObsHabilitada, c.caixa);
+        EXPECT_EQ(r.obs, c.obs);
+        EXPECT_EQ(r.zeraDestacado, c.zera);
+    }
+}
+
+// The exempted ICMS's edits: the bulletin with a reason or the company's benefit, or a special
+// regime, open the rate; without any of the three the fields are zeroed.
+TEST(RegrasCamposItem, TheExemptionsEdits)
+{
+    const struct {
+        bool solicita, motivo, exige, regime, caixa;
+        bool aliquota, valor, zera;
+    } casos[] = {
+        {true, false, true, false, false, true, false, false},  {true, true, false, false, true, true, true, false},
+        {true, false, false, false, false, false, false, false}, {false, false, false, true, false, true, false, false},
+        {false, false, true, false, false, false, false, true},  {false, false, false, false, true, false, true, true},
+        {false, true, false, false, false, false, false, false},
+    };
+    for (const auto& c : casos) {
+        const EstadoDesoneracao d = HabilitaDesoneracao(c.solicita, c.motivo, c.exige, c.regime, c.caixa);
+        EXPECT_EQ(d.aliquotaHabilitada, c.aliquota) << c.solicita << c.motivo << c.exige << c.regime;
+        EXPECT_EQ(d.caixaHabilitada, c.aliquota);
+        EXPECT_EQ(d.valorHabilitado, c.valor);
+        EXPECT_EQ(d.zera, c.zera) << c.solicita << c.motivo << c.regime;
+    }
+}

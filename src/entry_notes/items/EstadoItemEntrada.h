@@ -58,6 +58,7 @@ struct EstadoItemEntrada {
     bool executaVerificaSituacao = false; // off while the opening loads
     bool impostoEntradaAutomatico = false; // the automatic entry taxes set the item (vImpostoEntradaAutomatico)
     bool calculaQtdeEstoque = true;       // the stock quantity follows the purchase quantity
+    bool habilitaCheck = false;           // "090" of a transfer or regime: the book-observation box may not be used
     bool novo = false;                    // the New button is saving and starting another item
     bool clickAdiciona = false;           // a batch row is being added
     int codigoTipoTributacao = 0;         // -1 when the item has no ICMS situation

@@ -67,6 +67,48 @@ bool AbaDifalVisivel(const QVariant& cfop)
     return !t.isEmpty() && (t.front() == u'2' || t.front() == u'3');
 }
 
+ResultadoSituacaoIcms SaiSituacaoIcms(const EntradaSituacaoIcms& e)
+{
+    ResultadoSituacaoIcms r;
+    r.habilitaCheck = e.habilitaCheck;
+    if (e.transferenciaOuRegime && e.situacao090) {
+        r.validar = false;
+        if (!e.impostoAutomatico) {
+            r.habilitaCheck = true;
+            r.abreAliquotaBase = true;
+        }
+    } else if (e.recusada) {
+        r.habilitaCheck = false;
+        if (!e.pais5860) {
+            r.para = true;
+            return r;
+        }
+    }
+    if (e.notaFechada) {
+        r.caixaObsHabilitada = false;
+    } else {
+        r.caixaObsHabilitada = !r.habilitaCheck;
+        if (e.mudou) {
+            if (e.anterior.isEmpty()) r.obs = ResultadoSituacaoIcms::Obs::Clica;
+            else if (e.tipoAnterior != u"1" && e.tipoNovo == u"1" && !r.habilitaCheck) r.obs = ResultadoSituacaoIcms::Obs::Marca;
+            else if (e.tipoAnterior == u"1" && e.tipoNovo != u"1") r.obs = ResultadoSituacaoIcms::Obs::Clica;
+        }
+    }
+    r.zeraDestacado = e.mudou;
+    return r;
+}
+
+EstadoDesoneracao HabilitaDesoneracao(bool solicitaBoletim, bool temMotivo, bool exigeBeneficio, bool regimeEspecial,
+                                      bool caixaMarcada)
+{
+    EstadoDesoneracao d;
+    d.aliquotaHabilitada = (solicitaBoletim && (temMotivo || exigeBeneficio)) || regimeEspecial;
+    d.valorHabilitado = caixaMarcada;
+    d.caixaHabilitada = d.aliquotaHabilitada;
+    d.zera = !solicitaBoletim && !temMotivo && !regimeEspecial;
+    return d;
+}
+
 std::pair<double, double> AliquotasPadraoPisCofins(const PisCofinsLido& s, const QVariant& incidencia)
 {
     const bool naoCumulativo = incidencia.isNull() || incidencia.toString().trimmed().isEmpty() || incidencia.toInt() == 1;

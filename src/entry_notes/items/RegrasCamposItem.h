@@ -52,6 +52,42 @@ ResultadoCfop SaiCfop(const EntradaCfop& e);
 // The DIFAL tab: shown for a CFOP beginning with 2 (out of state) or 3 (import).
 bool AbaDifalVisivel(const QVariant& cfop);
 
+// ---- the ICMS situation (DBEdit20)
+
+struct EntradaSituacaoIcms {
+    bool mudou = false;                 // the code differs from the one on entering
+    QString anterior;                   // the code on entering (empty: none)
+    bool transferenciaOuRegime = false; // the category is an ICMS transfer or has a special regime
+    bool situacao090 = false;           // the item's situation is "090"
+    bool impostoAutomatico = false;
+    bool recusada = false;              // the situation check refused (its own message)
+    bool pais5860 = false;
+    bool notaFechada = false;           // the note's situacao is "F"
+    bool habilitaCheck = false;         // vHabilitaCheck as it was
+    QString tipoAnterior, tipoNovo;     // the two situations' tax types as text, empty when missing
+};
+
+struct ResultadoSituacaoIcms {
+    bool validar = true;                // the situation check is run ("090" of a transfer or regime: not)
+    bool abreAliquotaBase = false;      // the rate and base edits enabled
+    bool para = false;                  // refused: the ICMS tab, the focus on the code, nothing more
+    bool habilitaCheck = false;         // vHabilitaCheck after the exit
+    std::optional<bool> caixaObsHabilitada; // "Imprime na OBS. dos Livros"
+    enum class Obs { Nada, Clica, Marca } obs = Obs::Nada; // the box's click run, or the box checked (its click follows)
+    bool zeraDestacado = false;         // the NF-e's highlighted ICMS cleared
+};
+// The ICMS situation's exit after its check: the "090" case of a transfer or special regime, the
+// refusal (a 5860 company goes on), the book-observation box, the highlighted ICMS.
+ResultadoSituacaoIcms SaiSituacaoIcms(const EntradaSituacaoIcms& e);
+
+// The exempted ICMS's edits (HabilitaDesoneracao).
+struct EstadoDesoneracao {
+    bool aliquotaHabilitada = false, valorHabilitado = false, caixaHabilitada = false;
+    bool zera = false; // the rate, the value and the release flag set to 0
+};
+EstadoDesoneracao HabilitaDesoneracao(bool solicitaBoletim, bool temMotivo, bool exigeBeneficio, bool regimeEspecial,
+                                      bool caixaMarcada);
+
 // ---- PIS/COFINS
 
 // The PIS/COFINS situation's row for the company.

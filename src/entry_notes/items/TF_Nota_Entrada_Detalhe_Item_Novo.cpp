@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -477,6 +478,16 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     chkLiberadaValorDesoneracao =
         liberado(icms, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", "Alterar o valor da Desoneração");
     Edt_ValorIcmsDestacadoNfe = icms.edit(u"Edt_ValorIcmsDestacadoNfe"_s, campo("VALOR_ICMS_DESTACADO_NFE"), u"ICMS Destacado Nota"_s);
+    platform::Area obs = icms.group(u"GPObsIcms"_s, {}, Arrange::Form);
+    GPObsIcms = obs.as<QGroupBox>();
+    dbCheckImprimeObsLivros = obs.checkBox(u"dbCheckImprimeObsLivros"_s, campo("IMPRIME_OBS_LIVROS"), u"Imprime na OBS. dos Livros"_s);
+    dbCheckImprimeObsLivros->valueChecked = 1;
+    dbCheckImprimeObsLivros->valueUnchecked = 0;
+    DBEditCSTOBS = obs.edit(u"DBEditCSTOBS"_s, campo("IMPRIME_OBS_CST_ICMS_NOTA"), u"CST Nota"_s);
+    DBEditObsAliq = obs.edit(u"DBEditObsAliq"_s, campo("IMPRIME_OBS_ALIQUOTA_ICMS"), u"Alíquota"_s);
+    DBEditObsAliqRed = obs.edit(u"DBEditObsAliqRed"_s, campo("IMPRIME_OBS_ALIQUOTA_REDUCAO"), u"Aliquota Redução"_s);
+    DBEditObsBase = obs.edit(u"DBEditObsBase"_s, campo("IMPRIME_OBS_BASE_CALCULO_ICMS"), u"Base Cálculo"_s);
+    DBEditObsValor = obs.edit(u"DBEditObsValor"_s, campo("IMPRIME_OBS_VALOR_ICMS"), u"Valor Imposto"_s);
     platform::Area st = tributacao.page(PageControl4, u"TSICMSST"_s, u"ICMS ST"_s, Arrange::Form);
     TSICMSST = st.widget();
     DbEdtValorAproveitamentoICMSST = st.edit(u"DbEdtValorAproveitamentoICMSST"_s, campo("VALOR_ICMS_ST"), u"Aproveitamento de Crédito"_s);
@@ -716,6 +727,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit19->onExit = [this](QWidget&) { DBEdit19Exit(); };
     DBEdit46->onExit = [this](QWidget&) { DBEdit46Exit(); };
     DBEdit38->onExit = [this](QWidget&) { DBEdit38Exit(); };
+    DBEdit20->onEnter = [this](QWidget&) { EntraCampoItem(CampoItem::SituacaoIcms); };
+    DBEdit20->onExit = [this](QWidget&) { DBEdit20Exit(); };
+    // Only digits reach the ICMS situation.
+    DBEdit20->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), DBEdit20));
+    ui.on(dbCheckImprimeObsLivros, &QCheckBox::clicked, [this] { dbCheckImprimeObsLivrosClick(); });
+    for (platform::DBEdit* st : {DbEdtValorAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
+        st->onExit = [this](QWidget&) { DbEdtValorSAproveitamentoICMSSTExit(); };
     DBEdit51->onExit = [this](QWidget&) { DBEdit51Exit(); };
     DBEdit44->onExit = [this](QWidget&) {
         if (SaiCampo(estado_, CampoItem::ValorIcms, valorItem("VALOR_ICMS_NFE"), CaixasDoItem()).mudou) AtualizaIcmsDestacado();
@@ -920,6 +938,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     AplicaQuantidadeEstoque(possuiItensBoletim);
     // 36 and 37. The released-value boxes, the situations' exits and the rest of the tax tabs.
     ClicaCaixasLiberadas();
+    HabilitaAbaDifal();
     if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
     AtualizaImpostosAbertura();
 }
@@ -2591,6 +2610,129 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change()
                     : aba == TabSheet14 ? static_cast<QWidget*>(DBEdit58)
                                         : nullptr;
     if (foco && Habilitavel(foco)) foco->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
+{
+    if (DBEdit20->text().trimmed().isEmpty()) {
+        if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_SITUACAO_ICMS", QVariant());
+        return;
+    }
+    platform::Connection& banco = MainTable->database()->connection();
+    const QString situacao = valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString();
+    const QString anterior = estado_.sitTrib.antigo;
+    const auto categoria = [this](const char* c) {
+        return Q_Categoria->active() && !Q_Categoria->isEmpty() && ValorDe(*Q_Categoria, QString::fromLatin1(c)).toInt() == 1;
+    };
+    // The situation's new value and its ICMS box, as the field table says; the recomputation below.
+    SaidaCampo saida;
+    SaiCampoItem(CampoItem::SituacaoIcms, [&](const SaidaCampo& s) {
+        saida = s;
+        return false;
+    });
+    EntradaSituacaoIcms e;
+    e.mudou = saida.mudou;
+    e.anterior = anterior;
+    e.transferenciaOuRegime = categoria("NOTA_TRANSFERENCIA_ICMS") || categoria("POSSUI_REGIME_ESPECIAL");
+    e.situacao090 = situacao == u"090";
+    e.impostoAutomatico = estado_.impostoEntradaAutomatico;
+    e.pais5860 = codigoPaisEmpresa() == 5860;
+    e.notaFechada = valorNota("SITUACAO").toString() == u"F";
+    e.habilitaCheck = estado_.habilitaCheck;
+    // The tax types of the two situations and the new one's description, in one read.
+    const platform::Result tipos = banco.exec(uR"(SELECT /*PRG #1759*/ codigo, descricao, CAST(codigo_tipo_tributacao AS text)
+                                                     FROM tulva_fis.situacao_tributaria WHERE codigo IN (:nova, :anterior))"_s,
+                                              {{u"nova"_s, situacao}, {u"anterior"_s, anterior}});
+    QVariant descricao;
+    for (int i = 0; i < tipos.rowCount(); ++i) {
+        if (tipos.value(i, 0).toString() == situacao) {
+            descricao = tipos.value(i, 1);
+            e.tipoNovo = tipos.value(i, 2).toString();
+        }
+        if (tipos.value(i, 0).toString() == anterior) e.tipoAnterior = tipos.value(i, 2).toString();
+    }
+    if (!(e.transferenciaOuRegime && e.situacao090)) {
+        EntradaIcms icms;
+        icms.situacao = situacao;
+        icms.aliquota = valorItem("ICMS").toDouble();
+        icms.valor = valorItem("VALOR_ICMS_NFE").toDouble();
+        icms.transferencia = categoria("NOTA_TRANSFERENCIA_ICMS") ? 1 : 0;
+        icms.regimeEspecial = categoria("POSSUI_REGIME_ESPECIAL") ? 1 : 0;
+        icms.ressarcimentoSt = LeRessarcimentoSt(banco, valorNota("SEQUENCIAL_CATEGORIA_ENTRADA").toString());
+        icms.caixaMarcada = chkLiberadoICMS->isChecked();
+        const ChecagemSituacao c = ValidaSituacaoTributariaICMS(LeSituacaoIcms(banco, situacao), icms);
+        if (!c.mensagem.isEmpty()) platform::Messages::padrao(c.mensagem, c.ok ? QMessageBox::Warning : QMessageBox::Critical);
+        e.recusada = !c.ok;
+        if (c.ok && c.aliquotaAberta) Liga(DBEdit4, *c.aliquotaAberta);
+    }
+    const ResultadoSituacaoIcms r = SaiSituacaoIcms(e);
+    estado_.habilitaCheck = r.habilitaCheck;
+    if (r.abreAliquotaBase) {
+        Liga(DBEdit4, true);
+        Liga(DBEdit43, true);
+    }
+    if (r.para) {
+        PageControl4->setCurrentWidget(TabSheet10);
+        if (Habilitavel(DBEdit20)) DBEdit20->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    HabilitaDesoneracao();
+    if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_SITUACAO_ICMS", descricao);
+    bool numero = false;
+    const int tipo = e.tipoNovo.toInt(&numero);
+    estado_.codigoTipoTributacao = numero ? tipo : 0;
+    if (r.caixaObsHabilitada) dbCheckImprimeObsLivros->setEnabled(*r.caixaObsHabilitada);
+    if (r.obs == ResultadoSituacaoIcms::Obs::Marca && EmEdicao(MainTable)) colocaCampo("IMPRIME_OBS_LIVROS", 1);
+    if (r.obs != ResultadoSituacaoIcms::Obs::Nada) dbCheckImprimeObsLivrosClick();
+    if (r.zeraDestacado && EmEdicao(MainTable)) colocaCampo("VALOR_ICMS_DESTACADO_NFE", 0);
+    verifica_situacao(ChamadaSituacao::SituacaoIcms, e.mudou);
+    Valor_Unitario();
+    if (e.mudou) {
+        if (LiminarExcluiIcmsBasePis(banco, valorNota("CODIGO_FORNECEDOR")) == 1)
+            verifica_situacao(ChamadaSituacao::SituacaoIcmsLiminar, true);
+        CalculaDesoneracaoIcms();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDesoneracao()
+{
+    platform::Connection& banco = MainTable->database()->connection();
+    const bool regime = Q_Categoria->active() && !Q_Categoria->isEmpty() && ValorDe(*Q_Categoria, u"POSSUI_REGIME_ESPECIAL"_s).toInt() == 1;
+    const bool solicita = detalhe_.FlagsItens().solicita_boletim_ocorrencia == 1;
+    const bool motivo = !valorItem("MOTIVO_DESONERACAO_ICMS").toString().trimmed().isEmpty();
+    const bool exige = solicita && !motivo && frame::ExigeBeneficioFiscalIcms(banco, valorNota("CODIGO_EMPRESA").toDouble()) == 1;
+    const EstadoDesoneracao d =
+        items::HabilitaDesoneracao(solicita, motivo, exige, regime, valorItem(ColunaCaixa(CaixaLiberada::Desoneracao)).toInt() == 1);
+    Liga(Edt_AliquotaDesoneracao, d.aliquotaHabilitada);
+    Liga(Edt_ValorDesoneracao, d.valorHabilitado);
+    chkLiberadaValorDesoneracao->setEnabled(d.caixaHabilitada);
+    if (d.zera && EmEdicao(MainTable))
+        for (const char* c : {"VALOR_DESONERACAO", "ALIQUOTA_DESONERACAO", ColunaCaixa(CaixaLiberada::Desoneracao)})
+            if (valorItem(c).toDouble() != 0 || valorItem(c).isNull()) colocaCampo(c, 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoLivros(bool habilita)
+{
+    for (platform::DBEdit* e : {DBEditObsAliq, DBEditCSTOBS, DBEditObsAliqRed, DBEditObsBase, DBEditObsValor}) Liga(e, habilita);
+    if (habilita || !EmEdicao(MainTable)) return;
+    for (const char* c : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO"})
+        colocaCampo(c, 0);
+    colocaCampo("IMPRIME_OBS_CST_ICMS_NOTA", QVariant());
+    colocaCampo("IMPRIME_OBS_LIVROS", 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick()
+{
+    if (!isVisible()) return;
+    HabilitaObservacaoLivros(dbCheckImprimeObsLivros->isChecked());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit()
+{
+    const int formato = valorItem("FORMATO_ICMS_ST_RETIDO").toInt();
+    if (EmEdicao(MainTable) && (formato == 1 || formato == 2)) colocaCampo("VALOR_ICMS_ST", valorItem("VALOR_ICMS_ST_RETIDO"));
+    Valor_Total();
+    Valor_Unitario();
 }
 
 } // namespace tulva::entry_notes::items

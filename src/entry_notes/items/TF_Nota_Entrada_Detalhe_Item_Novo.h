@@ -194,6 +194,20 @@ public:
     // message, keeps the focus in the CFOP and aborts.
     void DBEdit18Exit();
     void HabilitaAbaDifal();
+    // The ICMS situation's exit: its ICMS box given back when it changed, "090" of a transfer or
+    // special regime opening the rate and base, else the check (a refusal brings back the ICMS tab
+    // and the focus, a 5860 company goes on), the exemption's edits, its description and tax type,
+    // the book observation, the highlighted ICMS zeroed on a change, the situations again, the unit
+    // cost, under the supplier's injunction the PIS/COFINS bases, the exempted ICMS.
+    void DBEdit20Exit();
+    // The exemption's rate, value and box by the bulletin, the reason, the company's benefit and the
+    // special regime; without any of them the three fields are zeroed.
+    void HabilitaDesoneracao();
+    // The book observation's fields open (true) or closed and emptied (false).
+    void HabilitaObservacaoLivros(bool habilita);
+    void dbCheckImprimeObsLivrosClick();
+    // Either ST value edit left: a retained format (1 or 2) copies the retained ST value; the totals.
+    void DbEdtValorSAproveitamentoICMSSTExit();
     // The PIS/COFINS situation typed: both situations set to it, the boxes given back when it changed,
     // the check, its description, the credit boxes and the exception flags, the regime's default
     // rates for a new situation, then the PIS/COFINS recomputed.
@@ -309,6 +323,13 @@ public:
     platform::DBEdit* Edt_ValorDesoneracao = nullptr;    // VALOR_DESONERACAO
     platform::DBCheckBox* chkLiberadaValorDesoneracao = nullptr; // LIBERA_VALOR_DESONERACAO1
     platform::DBEdit* Edt_ValorIcmsDestacadoNfe = nullptr; // VALOR_ICMS_DESTACADO_NFE
+    QGroupBox* GPObsIcms = nullptr;
+    platform::DBCheckBox* dbCheckImprimeObsLivros = nullptr; // IMPRIME_OBS_LIVROS, "Imprime na OBS. dos Livros"
+    platform::DBEdit* DBEditCSTOBS = nullptr;    // IMPRIME_OBS_CST_ICMS_NOTA, "CST Nota"
+    platform::DBEdit* DBEditObsAliq = nullptr;   // IMPRIME_OBS_ALIQUOTA_ICMS
+    platform::DBEdit* DBEditObsAliqRed = nullptr; // IMPRIME_OBS_ALIQUOTA_REDUCAO
+    platform::DBEdit* DBEditObsBase = nullptr;   // IMPRIME_OBS_BASE_CALCULO_ICMS
+    platform::DBEdit* DBEditObsValor = nullptr;  // IMPRIME_OBS_VALOR_ICMS
     platform::DBEdit* DbEdtValorAproveitamentoICMSST = nullptr;  // VALOR_ICMS_ST
     platform::DBEdit* DbEdtValorSAproveitamentoICMSST = nullptr; // VALOR_ICMS_ST_RETIDO
     platform::DBEdit* DBEdit38 = nullptr;      // SITUACAO_TRIBUTARIA_IPI
