@@ -10,11 +10,14 @@
 #include "frame/FrameTestSupport.h"
 #include "support/Retrato.h"
 
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QValidator>
 
@@ -437,6 +440,62 @@ TEST_F(CamposItemJanela, TheIvaFieldsOfA5860Company)
         digita(CampoItem::ImpostoIva, "VALOR_ICMS_NFE", 3);
         EXPECT_EQ(flag("TRIBUTACAO_ALTERADA_MANUAL"), 1);
         EXPECT_EQ(valor("VALOR_ICMS_NFE"), C("3"));
+    });
+}
+
+// The tax fields' lookups: the CFOPs of the note's kind (every entry CFOP for a freight note), the
+// PIS/COFINS situation chosen setting both, F3 in the IPI situation opening its list; a credit base
+// the CFOP does not allow refused.
+TEST_F(CamposItemJanela, LookupsOfTheTaxFields)
+{
+    // Each lookup's codes, and the row chosen by its code.
+    const auto escolhe = [&](QStringList& codigos, const QString& coluna, const QVariant& codigo) {
+        roteiro.onModal([&, coluna, codigo](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            codigos.clear();
+            for (p->Query->first(); !p->Query->eof(); p->Query->next()) codigos << p->Query->field(coluna).asString();
+            if (!p->Query->locate(coluna, codigo)) return int(QDialog::Rejected);
+            return int(QDialog::Accepted);
+        });
+    };
+    QStringList codigos;
+    AbreItem(kNota, kItem, [&] {
+        escolhe(codigos, u"Código"_s, 1102.0);
+        item->b_cfop->click();
+        EXPECT_EQ(codigos, QStringList({u"1102"_s, u"1101"_s}));
+        EXPECT_EQ(roteiro.texts().last().left(40), u"É necessário parametrizar a Base de Créd"_s) << "the chosen CFOP's exit ran";
+
+        escolhe(codigos, u"Código"_s, u"56"_s);
+        item->b_sit_pis_cofins->click();
+        EXPECT_EQ(campo("SITUACAO_TRIBUTARIA_PIS").value().toString(), u"56"_s);
+        EXPECT_EQ(campo("SITUACAO_TRIBUTARIA_COFINS").value().toString(), u"56"_s);
+        EXPECT_EQ(valor("ALIQUOTA_PERCENTUAL_COFINS"), C("7.6"));
+
+        escolhe(codigos, u"Código"_s, u"02"_s);
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(item->DBEdit38, &f3);
+        for (const char* c : {"00", "01", "02", "03"}) EXPECT_TRUE(codigos.contains(QString::fromLatin1(c))) << c;
+        EXPECT_FALSE(codigos.contains(u"50"_s)) << "entry situations only";
+        EXPECT_EQ(campo("SITUACAO_TRIBUTARIA_IPI").value().toString(), u"02"_s);
+        EXPECT_EQ(campo("DESCRICAO_SITUACAO_IPI").value().toString(), u"Entrada isenta"_s);
+
+        // CFOP 1101 allows base 02 only.
+        coloca("CODIGO_NATUREZA_OPERACAO", 1101.0);
+        coloca("CODIGO_BASE_CREDITO", u"01"_s);
+        const int antes = roteiro.texts().size();
+        EXPECT_THROW(item->DBEdit49Exit(), platform::Abort);
+        EXPECT_EQ(roteiro.texts().size(), antes + 1);
+        coloca("CODIGO_BASE_CREDITO", u"02"_s);
+        EXPECT_NO_THROW(item->DBEdit49Exit());
+        EXPECT_EQ(campo("DESCRICAO_BASE_CREDITO").value().toString(), u"Aquisição de bens utilizados como insumo"_s);
+    });
+    AbreItem(12795, 127951, [&] {
+        escolhe(codigos, u"Código"_s, QVariant());
+        item->b_cfop->click();
+        for (const char* c : {"1101", "1102", "2102", "3102"}) EXPECT_TRUE(codigos.contains(QString::fromLatin1(c))) << c;
+        EXPECT_FALSE(codigos.contains(u"5101"_s));
     });
 }
 

@@ -458,6 +458,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     platform::Area icms = tributacao.page(PageControl4, u"TabSheet10"_s, u"ICMS"_s, Arrange::Form);
     TabSheet10 = icms.widget();
     DBEdit20 = icms.edit(u"DBEdit20"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária"_s);
+    b_STributaria = lupa(icms, "b_STributaria");
     DBEdit4 = icms.edit(u"DBEdit4"_s, campo("ICMS"), u"Alíquota"_s);
     DBEdit16 = icms.edit(u"DBEdit16"_s, campo("REDUCAO_ICMS"), u"Aliquota Redução"_s);
     // A released value's box: 1/0 in its field, its hint naming what it frees.
@@ -496,6 +497,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     platform::Area ipi = tributacao.page(PageControl4, u"TabSheet12"_s, u"IPI"_s, Arrange::Form);
     TabSheet12 = ipi.widget();
     DBEdit38 = ipi.edit(u"DBEdit38"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Sit. Tributária"_s);
+    SpeedButton11 = lupa(ipi, "SpeedButton11");
     DBText13 = ipi.make<platform::DBText>(u"DBText13"_s);
     DBText13->setDataSource(fonte);
     DBText13->setDataField(u"DESCRICAO_SITUACAO_IPI"_s);
@@ -506,8 +508,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     platform::Area pis = tributacao.page(PageControl4, u"TabSheet13"_s, u"PIS/COFINS"_s, Arrange::Form);
     TabSheet13 = pis.widget();
     DBEdit49 = pis.edit(u"DBEdit49"_s, campo("CODIGO_BASE_CREDITO"), u"Base de Crédito"_s);
+    b_base_credito = lupa(pis, "b_base_credito");
     DBEdit50 = pis.edit(u"DBEdit50"_s, campo("CODIGO_TIPO_CREDITO"), u"Tipo de Crédito"_s);
+    b_tipo_credito = lupa(pis, "b_tipo_credito");
     DBEdit51 = pis.edit(u"DBEdit51"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s);
+    b_sit_pis_cofins = lupa(pis, "b_sit_pis_cofins");
     DBText16 = pis.make<platform::DBText>(u"DBText16"_s);
     DBText16->setDataSource(fonte);
     DBText16->setDataField(u"DESCRICAO_SITUACAO_PIS_COFINS"_s);
@@ -745,6 +750,17 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit18->onEnter = [this](QWidget&) { estado_.cfop.antigo = valorItem("CODIGO_NATUREZA_OPERACAO"); };
     DBEdit18->onExit = [this](QWidget&) { DBEdit18Exit(); };
     ui.on(PageControl4, &QTabWidget::currentChanged, [this] { PageControl4Change(); });
+    ui.on(b_cfop, [this] { b_cfopClick(); });
+    ui.on(b_STributaria, [this] { b_STributariaClick(); });
+    ui.on(SpeedButton11, [this] { SpeedButton11Click(); });
+    ui.on(b_sit_pis_cofins, [this] { b_sit_pis_cofinsClick(); });
+    ui.on(b_base_credito, [this] { b_base_creditoClick(); });
+    ui.on(b_tipo_credito, [this] { b_tipo_creditoClick(); });
+    DBEdit49->onExit = [this](QWidget&) { DBEdit49Exit(); };
+    DBEdit50->onExit = [this](QWidget&) { DBEdit50Exit(); };
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit18), static_cast<QWidget*>(DBEdit20), static_cast<QWidget*>(DBEdit38),
+                       static_cast<QWidget*>(DBEdit51), static_cast<QWidget*>(DBEdit49), static_cast<QWidget*>(DBEdit50)})
+        w->installEventFilter(this);
     // The released boxes: a click is the user's; a change by code runs the handler itself.
     for (CaixaLiberada c : {CaixaLiberada::BaseIcms, CaixaLiberada::Icms, CaixaLiberada::Ipi, CaixaLiberada::Cofins,
                             CaixaLiberada::Pis, CaixaLiberada::Iss, CaixaLiberada::Desoneracao}) {
@@ -1364,6 +1380,18 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* eve
             if (b_fornecedor->isEnabled()) b_fornecedor->click();
             return true;
         }
+    }
+    // F3 in a tax field clicks its lookup while the button is enabled.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3
+        && static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier) {
+        const std::pair<QObject*, QPushButton*> lupas[] = {{DBEdit18, b_cfop},          {DBEdit20, b_STributaria},
+                                                           {DBEdit38, SpeedButton11},   {DBEdit51, b_sit_pis_cofins},
+                                                           {DBEdit49, b_base_credito},  {DBEdit50, b_tipo_credito}};
+        for (const auto& [edit, botao] : lupas)
+            if (objeto == edit) {
+                if (botao->isEnabled()) botao->click();
+                return true;
+            }
     }
     if (objeto == DBLookupComboBox1 && evento->type() == QEvent::KeyRelease) DBEdit13Exit();
     return TF_DetailGrid2::eventFilter(objeto, evento);
@@ -2733,6 +2761,144 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit()
     if (EmEdicao(MainTable) && (formato == 1 || formato == 2)) colocaCampo("VALOR_ICMS_ST", valorItem("VALOR_ICMS_ST_RETIDO"));
     Valor_Total();
     Valor_Unitario();
+}
+
+namespace {
+// The lookups' lists; the note's kind of CFOP and the item's CFOP are bound values.
+const char* const kSqlPesquisaCfop = R"(
+    SELECT /*PRG #1759*/ nome AS "Descrição", codigo_natureza_operacao AS "Código"
+      FROM tulva_mat.natureza_operacao
+     WHERE operacao = 'E' AND (CAST(:tipo AS varchar) = '' OR tipo_natureza = CAST(:tipo AS varchar))
+     ORDER BY nome)";
+const char* const kSqlPesquisaSituacaoIcms = R"(
+    SELECT /*PRG #1759*/ descricao AS "Descrição", codigo AS "Código" FROM tulva_fis.situacao_tributaria ORDER BY descricao)";
+const char* const kSqlPesquisaSituacaoIpi = R"(
+    SELECT /*PRG #1757*/ descricao AS "Descrição", codigo_situacao_ipi AS "Código"
+      FROM tulva_fis.situacao_tributaria_ipi WHERE operacao = 'E' ORDER BY descricao)";
+const char* const kSqlPesquisaSituacaoPisCofins = R"(
+    SELECT /*PRG #1759*/ codigo_situacao_pis_cofins AS "Código", descricao AS "Descrição"
+      FROM tulva_fis.situacao_tributaria_pis_cofins WHERE operacao = 'E' ORDER BY codigo_situacao_pis_cofins)";
+const char* const kSqlPesquisaBaseCredito = R"(
+    SELECT /*PRG #1759*/ b.codigo_credito AS "Código", b.descricao AS "Descrição"
+      FROM tulva_fis.base_credito_pis_cofins b
+      JOIN tulva_fis.base_credito_cfop c ON c.codigo_base_credito = b.codigo_credito
+     WHERE c.codigo_natureza_operacao = CAST(:cfop AS numeric)
+     ORDER BY b.codigo_credito)";
+const char* const kSqlPesquisaTipoCredito = R"(
+    SELECT /*PRG #1759*/ t.codigo_credito AS "Código", t.descricao AS "Descrição"
+      FROM tulva_fis.tipo_credito_pis_cofins t
+      JOIN tulva_fis.tipo_credito_cfop c ON c.codigo_tipo_credito = t.codigo_credito
+     WHERE c.codigo_natureza_operacao = CAST(:cfop AS numeric)
+     ORDER BY t.codigo_credito)";
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick()
+{
+    if (Habilitavel(DBEdit18)) DBEdit18->setFocus(Qt::OtherFocusReason);
+    const QString tipo = TipoNaturezaDaNota(valorNota("EH_FRETE").toInt() == 1, valorNota("UF_EMPRESA").toString().trimmed(),
+                                            valorNota("UF_CLIENTE_FORNECEDOR").toString().trimmed());
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaCfop), platform::Params{{u"tipo"_s, tipo}}, 2, escolhido, frame::pgWordSearch, 1, 1);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("CODIGO_NATUREZA_OPERACAO", escolhido);
+    DBEdit18Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick()
+{
+    if (Habilitavel(DBEdit20)) DBEdit20->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaSituacaoIcms), 2, escolhido, frame::pgWordSearch, 1, 1);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("CODIGO_SITUACAO_TRIBUTARIA", escolhido);
+    DBEdit20Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click()
+{
+    if (Habilitavel(DBEdit38)) DBEdit38->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaSituacaoIpi), 2, escolhido, frame::pgWordSearch, 1, 1);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("SITUACAO_TRIBUTARIA_IPI", escolhido);
+    DBEdit38Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_sit_pis_cofinsClick()
+{
+    if (Habilitavel(DBEdit51)) DBEdit51->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaSituacaoPisCofins), 1, escolhido, frame::pgWordSearch, 1, 2);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("SITUACAO_TRIBUTARIA_PIS", escolhido);
+    colocaCampo("SITUACAO_TRIBUTARIA_COFINS", escolhido);
+    DBEdit51Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_base_creditoClick()
+{
+    if (Habilitavel(DBEdit49)) DBEdit49->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaBaseCredito), platform::Params{{u"cfop"_s, valorItem("CODIGO_NATUREZA_OPERACAO")}}, 1,
+                  escolhido, frame::pgWordSearch, 1, 2);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("CODIGO_BASE_CREDITO", escolhido);
+    DBEdit49Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_tipo_creditoClick()
+{
+    if (Habilitavel(DBEdit50)) DBEdit50->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaTipoCredito), platform::Params{{u"cfop"_s, valorItem("CODIGO_NATUREZA_OPERACAO")}}, 1,
+                  escolhido, frame::pgWordSearch, 1, 2);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("CODIGO_TIPO_CREDITO", escolhido);
+    DBEdit50Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit49Exit()
+{
+    if (DBEdit49->text().trimmed().isEmpty()) {
+        if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_BASE_CREDITO", QVariant());
+        return;
+    }
+    const QVariant cfop = valorItem("CODIGO_NATUREZA_OPERACAO");
+    const ChecagemCredito c =
+        ValidaBaseCreditoCFOP(LeBaseCreditoCfop(MainTable->database()->connection(), cfop, valorItem("CODIGO_BASE_CREDITO")), cfop);
+    if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_BASE_CREDITO", c.descricao.isEmpty() ? QVariant() : QVariant(c.descricao));
+    if (c.ok) return;
+    platform::Messages::padrao(c.mensagem, QMessageBox::Critical);
+    if (Habilitavel(DBEdit49)) DBEdit49->setFocus(Qt::OtherFocusReason);
+    throw platform::Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit()
+{
+    if (DBEdit50->text().trimmed().isEmpty()) {
+        if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_TIPO_CREDITO", QVariant());
+        return;
+    }
+    const QVariant cfop = valorItem("CODIGO_NATUREZA_OPERACAO");
+    const ChecagemCredito c =
+        ValidaTipoCreditoCFOP(LeTipoCreditoCfop(MainTable->database()->connection(), cfop, valorItem("CODIGO_TIPO_CREDITO")), cfop);
+    if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_TIPO_CREDITO", c.descricao.isEmpty() ? QVariant() : QVariant(c.descricao));
+    if (c.ok) return;
+    platform::Messages::padrao(c.mensagem, QMessageBox::Critical);
+    if (Habilitavel(DBEdit50)) DBEdit50->setFocus(Qt::OtherFocusReason);
+    throw platform::Abort();
 }
 
 } // namespace tulva::entry_notes::items

@@ -224,6 +224,20 @@ public:
     double BuscaAliquotaPisCofins(const platform::Dataset& item, int imposto);
     // The tax tab chosen: its first field takes the focus.
     void PageControl4Change();
+    // The lookups of the tax fields (F3 in their edits while the button is enabled): a choice is
+    // written and the field's exit runs. The CFOPs of the note's kind (every entry CFOP for a
+    // freight note); the ICMS situations; the entry IPI and PIS/COFINS situations (the latter
+    // setting both situations); the credit bases and types the item's CFOP allows.
+    void b_cfopClick();
+    void b_STributariaClick();
+    void SpeedButton11Click();
+    void b_sit_pis_cofinsClick();
+    void b_base_creditoClick();
+    void b_tipo_creditoClick();
+    // The credit base's (type's) exit: empty clears its description; one the CFOP does not allow is
+    // refused with the check's message, the focus kept, the exit aborted.
+    void DBEdit49Exit();
+    void DBEdit50Exit();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
@@ -332,6 +346,11 @@ public:
     platform::DBEdit* DBEditObsValor = nullptr;  // IMPRIME_OBS_VALOR_ICMS
     platform::DBEdit* DbEdtValorAproveitamentoICMSST = nullptr;  // VALOR_ICMS_ST
     platform::DBEdit* DbEdtValorSAproveitamentoICMSST = nullptr; // VALOR_ICMS_ST_RETIDO
+    QPushButton* b_STributaria = nullptr;
+    QPushButton* SpeedButton11 = nullptr;
+    QPushButton* b_sit_pis_cofins = nullptr;
+    QPushButton* b_base_credito = nullptr;
+    QPushButton* b_tipo_credito = nullptr;
     platform::DBEdit* DBEdit38 = nullptr;      // SITUACAO_TRIBUTARIA_IPI
     platform::DBText* DBText13 = nullptr;      // DESCRICAO_SITUACAO_IPI
     platform::DBEdit* DBEdit5 = nullptr;       // IPI
