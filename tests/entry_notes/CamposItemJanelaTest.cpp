@@ -499,6 +499,45 @@ TEST_F(CamposItemJanela, LookupsOfTheTaxFields)
     });
 }
 
+// "DIF (+)" by the company's automatic mark and the item's rate difference; the withholding's
+// release boxes opening their values.
+TEST_F(CamposItemJanela, TheRateDifferenceMarkAndTheWithholdingBoxes)
+{
+    const auto volta = qScopeGuard([&] { banco().execute(u"DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81"_s); });
+    const struct {
+        const char* caso;
+        QVariant marcaAutomatica; // Null: no row for the company
+        double diferencial;
+        int marcado;
+    } casos[] = {{"automatic with a difference", 1, 5, 1}, {"automatic without difference", 1, 0, 0},
+                 {"not automatic", 0, 5, 0}, {"no settings row", QVariant(), 5, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        banco().execute(u"DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81"_s);
+        if (!c.marcaAutomatica.isNull())
+            banco().execute(u"INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, marcar_auto_nota_entrada_difal) VALUES (81, :m)"_s,
+                            {{u"m"_s, c.marcaAutomatica}});
+        AbreItem(kNota, kItem, [&] {
+            coloca("CREDITA_DIFERENCIAL_ALIQUOTA", 1 - c.marcado);
+            coloca("DIFERENCIAL_ALIQUOTA", c.diferencial);
+            item->MarcaDiferencialAliquota();
+            EXPECT_EQ(flag("CREDITA_DIFERENCIAL_ALIQUOTA"), c.marcado);
+            EXPECT_EQ(item->cbxDifAliquota->isChecked(), c.marcado == 1);
+        });
+    }
+    AbreItem(kNota, kItem, [&] {
+        item->chkLiberaRetencaoPrincipal->click();
+        EXPECT_EQ(flag("LIBERA_RETENCAO_PRINCIPAL"), 1);
+        EXPECT_FALSE(item->edtPrincipalRetApurada->isReadOnly());
+        EXPECT_EQ(item->edtPrincipalRetApurada->palette().color(QPalette::Base), QColor(255, 255, 174));
+        item->chkLiberaRetencaoPrincipal->click();
+        EXPECT_TRUE(item->edtPrincipalRetApurada->isReadOnly());
+        EXPECT_EQ(item->edtPrincipalRetApurada->palette().color(QPalette::Text), QColor(128, 128, 128));
+        item->chkLiberaRetencaoAdicional->click();
+        EXPECT_FALSE(item->edtAdicionalApurada->isReadOnly());
+    });
+}
+
 // The pictures of docs/entry_notes/: the ICMS, ICMS ST, IPI and PIS/COFINS tabs, and the IVA tab.
 TEST_F(CamposItemJanela, PicturesOfTheTaxTabs)
 {

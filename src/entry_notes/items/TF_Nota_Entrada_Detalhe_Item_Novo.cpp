@@ -547,6 +547,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
                                                  u"Possui Retenção da Contribuição Previdenciária"_s);
     chkPossuiContribuicao->valueChecked = 1;
     chkPossuiContribuicao->valueUnchecked = 0;
+    chkLiberaRetencaoPrincipal = previdencia.checkBox(u"chkLiberaRetencaoPrincipal"_s, campo("LIBERA_RETENCAO_PRINCIPAL"), {});
+    chkLiberaRetencaoPrincipal->valueChecked = 1;
+    chkLiberaRetencaoPrincipal->valueUnchecked = 0;
+    edtPrincipalRetApurada = previdencia.edit(u"edtPrincipalRetApurada"_s, campo("PREV_RETENCAO_PRINCIPAL"), u"Retenção Apurada (+)"_s);
+    chkLiberaRetencaoAdicional = previdencia.checkBox(u"chkLiberaRetencaoAdicional"_s, campo("LIBERA_RETENCAO_ADICIONAL"), {});
+    chkLiberaRetencaoAdicional->valueChecked = 1;
+    chkLiberaRetencaoAdicional->valueUnchecked = 0;
+    edtAdicionalApurada = previdencia.edit(u"edtAdicionalApurada"_s, campo("PREV_RETENCAO_ADICIONAL"), u"Retenção Apurada (+)"_s);
     lblPrevProcessoPrincipal = previdencia.label(u"lblPrevProcessoPrincipal"_s, u"Processos Retenção Principal"_s);
     lblPrevProcessoAdicional = previdencia.label(u"lblPrevProcessoAdicional"_s, u"Processos Retenção Adicional"_s);
     btnProcessos = previdencia.button(u"btnProcessos"_s, u"Processos"_s);
@@ -751,6 +759,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit18->onExit = [this](QWidget&) { DBEdit18Exit(); };
     ui.on(PageControl4, &QTabWidget::currentChanged, [this] { PageControl4Change(); });
     ui.on(b_cfop, [this] { b_cfopClick(); });
+    ui.on(chkLiberaRetencaoPrincipal, &QCheckBox::clicked, [this] { chkLiberaRetencaoPrincipalClick(); });
+    ui.on(chkLiberaRetencaoAdicional, &QCheckBox::clicked, [this] { chkLiberaRetencaoAdicionalClick(); });
     ui.on(b_STributaria, [this] { b_STributariaClick(); });
     ui.on(SpeedButton11, [this] { SpeedButton11Click(); });
     ui.on(b_sit_pis_cofins, [this] { b_sit_pis_cofinsClick(); });
@@ -2900,5 +2910,41 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit()
     if (Habilitavel(DBEdit50)) DBEdit50->setFocus(Qt::OtherFocusReason);
     throw platform::Abort();
 }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaDiferencialAliquota()
+{
+    const QString situacao = valorNota("SITUACAO").toString().trimmed();
+    // An empty situation is taken as one of those the note can no longer change.
+    if (situacao.isEmpty() || u"CFOR"_s.contains(situacao.front())) return;
+    if (!EmEdicao(MainTable)) return;
+    const bool marca =
+        MarcaDifalAutomatico(valorNota("CODIGO_EMPRESA").toDouble()) && valorItem("DIFERENCIAL_ALIQUOTA").toDouble() > 0;
+    if (cbxDifAliquota->isChecked() != marca) colocaCampo("CREDITA_DIFERENCIAL_ALIQUOTA", marca ? 1 : 0);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaDifalAutomatico(double empresa)
+{
+    return MainTable->database()->connection()
+               .scalar(uR"(SELECT /*PRG #1759*/ COALESCE(marcar_auto_nota_entrada_difal, 0) FROM tulva_mat.parametro_materiais
+                            WHERE codigo_empresa = CAST(:empresa AS numeric))"_s,
+                       {{u"empresa"_s, empresa}})
+               .toInt()
+           > 0;
+}
+
+namespace {
+// A withheld value released for typing, or computed.
+void LiberaRetencao(platform::DBCheckBox* caixa, platform::DBEdit* campo)
+{
+    const bool liberado = caixa->isChecked();
+    campo->setEnabled(liberado);
+    campo->setReadOnly(!liberado);
+    frame::PintaAparencia(campo, frame::AparenciaLiberado(liberado));
+}
+} // namespace
+
+// The withholding itself is recomputed by the social-security work once it lands.
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick() { LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick() { LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada); }
 
 } // namespace tulva::entry_notes::items

@@ -224,6 +224,16 @@ public:
     double BuscaAliquotaPisCofins(const platform::Dataset& item, int imposto);
     // The tax tab chosen: its first field takes the focus.
     void PageControl4Change();
+    // "DIF (+)" checked exactly when the company marks DIFAL by itself and the item has a rate
+    // difference; nothing for a note whose situation begins with C, F, O or R (or is empty), or a row
+    // not being edited.
+    void MarcaDiferencialAliquota();
+    // The company's PARAMETRO_MATERIAIS.MARCAR_AUTO_NOTA_ENTRADA_DIFAL is above 0 (false without a row).
+    bool MarcaDifalAutomatico(double empresa);
+    // The withholding's release boxes: the withheld value typed while checked (light yellow), computed
+    // otherwise.
+    void chkLiberaRetencaoPrincipalClick();
+    void chkLiberaRetencaoAdicionalClick();
     // The lookups of the tax fields (F3 in their edits while the button is enabled): a choice is
     // written and the field's exit runs. The CFOPs of the note's kind (every entry CFOP for a
     // freight note); the ICMS situations; the entry IPI and PIS/COFINS situations (the latter
@@ -381,6 +391,10 @@ public:
     platform::DBEdit* DBEditCasilla = nullptr; // IVA_CAIXA
     platform::DBEdit* DBEditAliquotaIVA = nullptr; // ICMS in the IVA layout
     platform::DBCheckBox* chkPossuiContribuicao = nullptr; // PREV_POSSUI_CONTRIBUICAO
+    platform::DBCheckBox* chkLiberaRetencaoPrincipal = nullptr; // LIBERA_RETENCAO_PRINCIPAL
+    platform::DBEdit* edtPrincipalRetApurada = nullptr;         // PREV_RETENCAO_PRINCIPAL
+    platform::DBCheckBox* chkLiberaRetencaoAdicional = nullptr; // LIBERA_RETENCAO_ADICIONAL
+    platform::DBEdit* edtAdicionalApurada = nullptr;            // PREV_RETENCAO_ADICIONAL
     QLabel* lblPrevProcessoPrincipal = nullptr;
     QLabel* lblPrevProcessoAdicional = nullptr;
     QPushButton* btnProcessos = nullptr;       // the processes' window
@@ -490,7 +504,6 @@ private:
     bool AplicaCargaMaterial(); // false: refused, the focus on the code
     bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
     void DBEdit11Exit() {}      // the stock room's exit (the stock room's work)
-    void MarcaDiferencialAliquota() {} // "DIF (+)" after the rate difference (the ICMS fields' work)
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
