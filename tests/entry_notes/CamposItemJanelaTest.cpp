@@ -173,7 +173,7 @@ TEST_F(CamposItemJanela, IcmsReductionBaseAndValue)
 // The ICMS situation: untaxed to taxed checking the book observation, a change zeroing the
 // highlighted ICMS and giving back the ICMS box, a refusal keeping the code on the ICMS tab,
 // letters refused; the ST formats 1 and 2 copying the retained value; the book observation
-// closed without its CST.
+// closed without its CST; the deferral and ST edits by the situation.
 TEST_F(CamposItemJanela, IcmsSituationStFormatsAndTheBookObservation)
 {
     const auto digita = [&](const char* codigo) {
@@ -225,6 +225,14 @@ TEST_F(CamposItemJanela, IcmsSituationStFormatsAndTheBookObservation)
             item->DbEdtValorSAproveitamentoICMSSTExit();
             EXPECT_DOUBLE_EQ(campo("VALOR_ICMS_ST").value().toDouble(), st) << formato;
         }
+        // The run opens the deferral for a deferral situation only, and the ST value by substitution.
+        digita("051");
+        EXPECT_TRUE(item->edtIcmsDiferido->isEnabled());
+        EXPECT_FALSE(item->DbEdtValorAproveitamentoICMSST->isEnabled());
+        digita("010");
+        EXPECT_FALSE(item->edtIcmsDiferido->isEnabled());
+        EXPECT_TRUE(item->DbEdtValorAproveitamentoICMSST->isEnabled());
+        EXPECT_FALSE(item->DbEdtValorSAproveitamentoICMSST->isEnabled());
     });
 }
 
@@ -535,6 +543,25 @@ TEST_F(CamposItemJanela, TheRateDifferenceMarkAndTheWithholdingBoxes)
         EXPECT_EQ(item->edtPrincipalRetApurada->palette().color(QPalette::Text), QColor(128, 128, 128));
         item->chkLiberaRetencaoAdicional->click();
         EXPECT_FALSE(item->edtAdicionalApurada->isReadOnly());
+    });
+}
+
+// The exempted ICMS's adjustment code: a failing read reaches the caller instead of leaving the
+// code empty beside an exemption.
+TEST_F(CamposItemJanela, TheExemptionsAdjustmentReadFailingReachesTheUser)
+{
+    AbreItem(kNota, kItem, [&] {
+        EXPECT_EQ(item->BuscaAjusteIcmsDesonerado(u"MS"_s, 12701), u"MS020001"_s);
+        platform::Connection& banco = biblioteca->banco();
+        auto outra = SessaoPreparada(1);
+        outra->execute(u"BEGIN"_s);
+        outra->execute(u"LOCK TABLE tulva_mat.categoria_ajustes_efd IN ACCESS EXCLUSIVE MODE NOWAIT"_s);
+        banco.execute(u"SET lock_timeout = '200ms'"_s);
+        const auto libera = qScopeGuard([&] {
+            outra->execute(u"ROLLBACK"_s);
+            banco.execute(u"RESET lock_timeout"_s);
+        });
+        EXPECT_ANY_THROW(item->BuscaAjusteIcmsDesonerado(u"MS"_s, 12701));
     });
 }
 

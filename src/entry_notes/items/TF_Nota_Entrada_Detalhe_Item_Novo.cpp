@@ -1890,9 +1890,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaValoresItem(const ValoresItem& ante
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaControlesSituacao(const ControlesSituacao& k)
 {
-    // The reduction edit is the one the run sets that the window holds; the differential-rate,
-    // ST and deferral edits come with their tabs' work.
+    // The reduction, deferral and ST value edits the window holds; the differential-rate edits come
+    // with the DIFAL tab's work.
     if (k.reducaoIcms) frame::HabilitaCampo(DBEdit16, *k.reducaoIcms);
+    Liga(edtIcmsDiferido, k.diferido);
+    Liga(DbEdtValorAproveitamentoICMSST, k.aproveitamentoSt);
+    Liga(DbEdtValorSAproveitamentoICMSST, k.semAproveitamentoSt && k.retidoSt);
     // MarcaCreditosSituacao: ICMS, ICMS ST, IPI, then PIS and COFINS.
     if (k.creditaIcms) MarcaCaixaCredito(cbIcms, *k.creditaIcms);
     if (k.creditaIcmsSt) MarcaCaixaCredito(CBICMSST, *k.creditaIcmsSt);
