@@ -2344,6 +2344,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(CaixaLiberada caixa
         pinta(caixa, r.liberado);
     }
     if (caixa == CaixaLiberada::Desoneracao) Edt_ValorDesoneracao->setEnabled(r.liberado);
+    AplicaChecagemLiberado(r.checagem);
     if (r.foca && Habilitavel(CampoLiberadoDe(caixa))) CampoLiberadoDe(caixa)->setFocus(Qt::OtherFocusReason);
     if (r.recalcula)
         verifica_situacao(valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString(), valorItem("SITUACAO_TRIBUTARIA_IPI").toString(),
@@ -2525,8 +2526,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
         e.valorPis = valorItem("VALOR_PIS_NFE").toDouble();
         e.aliquotaCofins = valorItem("ALIQUOTA_PERCENTUAL_COFINS").toDouble();
         e.valorCofins = valorItem("VALOR_COFINS_NFE").toDouble();
-        e.caixaPis = chkLiberadoPIS->isChecked();
-        e.caixaCofins = chkLiberadoCOFINS->isChecked();
+        e.caixaPis = CaixasDoItem().pis;
+        e.caixaCofins = CaixasDoItem().cofins;
         const ChecagemSituacao c = ValidaSituacaoTributariaPisCofins(LeSituacaoPisCofins(banco, situacao), e);
         if (!c.ok) {
             if (!c.mensagem.isEmpty()) platform::Messages::padrao(c.mensagem, QMessageBox::Critical);
@@ -2585,7 +2586,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit()
         EntradaIpi e;
         e.aliquota = valorItem("IPI").toDouble();
         e.valor = valorItem("VALOR_IPI_NFE").toDouble();
-        e.caixaMarcada = chkLiberadoIPI->isChecked();
+        e.caixaMarcada = CaixasDoItem().ipi;
         const ChecagemSituacao c = ValidaSituacaoTributariaIPI(LeSituacaoIpi(banco, situacao), e);
         if (!c.ok) {
             if (!c.mensagem.isEmpty()) platform::Messages::padrao(c.mensagem, QMessageBox::Critical);
@@ -2700,7 +2701,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
         icms.transferencia = categoria("NOTA_TRANSFERENCIA_ICMS") ? 1 : 0;
         icms.regimeEspecial = categoria("POSSUI_REGIME_ESPECIAL") ? 1 : 0;
         icms.ressarcimentoSt = LeRessarcimentoSt(banco, valorNota("SEQUENCIAL_CATEGORIA_ENTRADA").toString());
-        icms.caixaMarcada = chkLiberadoICMS->isChecked();
+        icms.caixaMarcada = CaixasDoItem().icms;
         const ChecagemSituacao c = ValidaSituacaoTributariaICMS(LeSituacaoIcms(banco, situacao), icms);
         if (!c.mensagem.isEmpty()) platform::Messages::padrao(c.mensagem, c.ok ? QMessageBox::Warning : QMessageBox::Critical);
         e.recusada = !c.ok;
@@ -2949,5 +2950,78 @@ void LiberaRetencao(platform::DBCheckBox* caixa, platform::DBEdit* campo)
 // The withholding itself is recomputed by the social-security work once it lands.
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick() { LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada); }
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick() { LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaChecagemLiberado(ResultadoLiberado::Checagem checagem)
+{
+    using K = ResultadoLiberado::Checagem;
+    if (checagem == K::Nenhuma) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    const auto numero = [this](const char* c) { return valorItem(c).toDouble(); };
+    // A value edit and its box as the check leaves them: a disabled box is also unchecked.
+    const auto aplica = [this](const std::optional<EstadoLiberado>& e, CaixaLiberada caixa) {
+        if (!e) return;
+        platform::DBCheckBox* box = CaixaDe(caixa);
+        box->setEnabled(e->caixaHabilitada);
+        if (!e->caixaHabilitada && valorItem(ColunaCaixa(caixa)).toInt() == 1) colocaCampo(ColunaCaixa(caixa), 0);
+        platform::DBEdit* campo = CampoLiberadoDe(caixa);
+        campo->setReadOnly(e->somenteLeitura);
+        frame::PintaAparencia(campo, frame::AparenciaLiberado(e->destacado));
+    };
+    // The checks' refusals are their exits' to show: here only the edits' states of a check that passes.
+    switch (checagem) {
+    case K::Icms: {
+        const auto categoria = [this](const char* c) {
+            return Q_Categoria->active() && !Q_Categoria->isEmpty() && ValorDe(*Q_Categoria, QString::fromLatin1(c)).toInt() == 1 ? 1 : 0;
+        };
+        EntradaIcms e;
+        e.situacao = valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString();
+        e.aliquota = numero("ICMS");
+        e.valor = numero("VALOR_ICMS_NFE");
+        e.transferencia = categoria("NOTA_TRANSFERENCIA_ICMS");
+        e.regimeEspecial = categoria("POSSUI_REGIME_ESPECIAL");
+        e.ressarcimentoSt = LeRessarcimentoSt(banco, valorNota("SEQUENCIAL_CATEGORIA_ENTRADA").toString());
+        e.caixaMarcada = CaixasDoItem().icms;
+        const ChecagemSituacao c = ValidaSituacaoTributariaICMS(LeSituacaoIcms(banco, e.situacao), e);
+        if (!c.ok) return;
+        if (c.aliquotaAberta) Liga(DBEdit4, *c.aliquotaAberta);
+        aplica(c.valor, CaixaLiberada::Icms);
+        break;
+    }
+    case K::Ipi: {
+        EntradaIpi e;
+        e.aliquota = numero("IPI");
+        e.valor = numero("VALOR_IPI_NFE");
+        e.caixaMarcada = CaixasDoItem().ipi;
+        const ChecagemSituacao c = ValidaSituacaoTributariaIPI(LeSituacaoIpi(banco, valorItem("SITUACAO_TRIBUTARIA_IPI").toString()), e);
+        if (!c.ok) return;
+        if (c.aliquotaAberta) Liga(DBEdit5, *c.aliquotaAberta);
+        aplica(c.valor, CaixaLiberada::Ipi);
+        break;
+    }
+    case K::PisCofins: {
+        EntradaPisCofins e;
+        e.situacao = valorItem("SITUACAO_TRIBUTARIA_PIS").toString();
+        e.aliquotaPis = numero("ALIQUOTA_PERCENTUAL_PIS");
+        e.valorPis = numero("VALOR_PIS_NFE");
+        e.aliquotaCofins = numero("ALIQUOTA_PERCENTUAL_COFINS");
+        e.valorCofins = numero("VALOR_COFINS_NFE");
+        e.caixaPis = CaixasDoItem().pis;
+        e.caixaCofins = CaixasDoItem().cofins;
+        const ChecagemSituacao c = ValidaSituacaoTributariaPisCofins(LeSituacaoPisCofins(banco, e.situacao), e);
+        if (!c.ok) return;
+        if (c.aliquotaAberta) {
+            Liga(DBEdit53, *c.aliquotaAberta);
+            Liga(DBEdit54, *c.aliquotaAberta);
+        }
+        aplica(c.valor, CaixaLiberada::Pis);
+        aplica(c.valor2, CaixaLiberada::Cofins);
+        break;
+    }
+    case K::Iss:
+        aplica(HabilitaValorLiberado(numero("BASE_CALCULO_ISS"), numero("ALIQUOTA_ISS"), CaixasDoItem().iss), CaixaLiberada::Iss);
+        break;
+    case K::Nenhuma: break;
+    }
+}
 
 } // namespace tulva::entry_notes::items

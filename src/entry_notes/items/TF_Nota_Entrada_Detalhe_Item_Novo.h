@@ -509,6 +509,8 @@ private:
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
     void ClicaCaixasLiberadas();    // every released box repaints its edit (as changed by code)
     platform::DBCheckBox* CaixaDe(CaixaLiberada caixa) const;
+    // The tax check a released box's handler asks for: the rate edits and the value edit's box and look.
+    void AplicaChecagemLiberado(ResultadoLiberado::Checagem checagem);
     platform::DBEdit* CampoLiberadoDe(CaixaLiberada caixa) const;
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
     void recalculaDifalItem(ValoresItem&) {} // the item's DIFAL after its ICMS (the DIFAL work)
