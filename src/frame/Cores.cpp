@@ -2,6 +2,8 @@
 #include "frame/Cores.h"
 
 #include <QHash>
+#include <QPalette>
+#include <QWidget>
 
 namespace tulva::frame {
 
@@ -44,6 +46,25 @@ QColor CorDoNome(const QString& nome)
     // above names: as a number it stands for no colour of its own.
     if (!ok || numero > 0xFFFFFF) return {};
     return DoNumero(numero);
+}
+
+Aparencia AparenciaLiberado(bool liberado)
+{
+    if (liberado) return {QColor(255, 255, 174), CorDoNome(QStringLiteral("clBlack"))};
+    return {CorDoNome(QStringLiteral("clBtnFace")), CorDoNome(QStringLiteral("clGray"))};
+}
+
+void PintaAparencia(QWidget* controle, const Aparencia& a)
+{
+    if (!controle) return;
+    QPalette p = controle->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, a.fundo);
+        p.setColor(g, QPalette::Window, a.fundo);
+        p.setColor(g, QPalette::Text, a.texto);
+        p.setColor(g, QPalette::WindowText, a.texto);
+    }
+    controle->setPalette(p);
 }
 
 } // namespace tulva::frame

@@ -655,9 +655,9 @@ TEST_F(JanelaItemEntrada, AChangedUnitValueClearsTheReleasedValues)
     AbreItem(12701, 127011, [&] {
         platform::Query& i = *detalhe->Q_Item_Entrada;
         // Every released box: the ICMS base, the ICMS, IPI, COFINS, PIS and ISS values, the exempted ICMS.
-        const char* const caixas[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
-                                      "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS",
-                                      "LIBERA_VALOR_DESONERACAO"};
+        const char* const caixas[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE1", "LIBERADO_VALOR_IPI_NFE1",
+                                      "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_ISS1",
+                                      "LIBERA_VALOR_DESONERACAO1"};
         for (const char* c : caixas) i.field(QString::fromLatin1(c)).setValue(1);
         i.field(u"VALOR_UNITARIO_ITEM"_s).setValue(20.0);
         item->DBEdit3Exit();
@@ -720,10 +720,10 @@ TEST_F(JanelaItemEntrada, DiscountPercentageExitRecomputesTheItem)
     AbreItem(12701, 127011, [&] {
         platform::Query& i = *detalhe->Q_Item_Entrada;
         ASSERT_TRUE(item->DBEdit12->isEnabled() && !item->DBEdit12->isReadOnly());
-        const char* const caixas[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
-                                      "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS"};
+        const char* const caixas[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE1", "LIBERADO_VALOR_IPI_NFE1",
+                                      "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_ISS1"};
         for (const char* c : caixas) i.field(QString::fromLatin1(c)).setValue(1);
-        i.field(u"LIBERA_VALOR_DESONERACAO"_s).setValue(1);
+        i.field(u"LIBERA_VALOR_DESONERACAO1"_s).setValue(1);
         i.field(u"VALOR_IPI"_s).setValue(45.0);
         i.field(u"VALOR_ICMS_ST"_s).setValue(5.0);
         i.field(u"PERCENTUAL_DESCONTO_ITEM"_s).setValue(10.0);
@@ -735,7 +735,7 @@ TEST_F(JanelaItemEntrada, DiscountPercentageExitRecomputesTheItem)
         EXPECT_DOUBLE_EQ(i.field(u"VALOR_UNITARIO"_s).asFloat(), (450.0 + 45.0 + 0.0) / 25.0);
         EXPECT_DOUBLE_EQ(item->Estado().totalItem.novo, 500.0);
         for (const char* c : caixas) EXPECT_EQ(i.field(QString::fromLatin1(c)).asInteger(), 0) << c;
-        EXPECT_EQ(i.field(u"LIBERA_VALOR_DESONERACAO"_s).asInteger(), 1);
+        EXPECT_EQ(i.field(u"LIBERA_VALOR_DESONERACAO1"_s).asInteger(), 1);
 
         i.field(u"PERCENTUAL_DESCONTO_ITEM"_s).setValue(100.0);
         item->DBEdit12Exit();
@@ -758,14 +758,14 @@ TEST_F(JanelaItemEntrada, IcmsRateExitClearsTheReleasedValueWhenChanged)
 {
     AbreItem(12701, 127011, [&] {
         platform::Query& i = *detalhe->Q_Item_Entrada;
-        i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).setValue(1);
+        i.field(u"LIBERADO_VALOR_ICMS_NFE1"_s).setValue(1);
         i.field(u"ICMS"_s).setValue(item->Estado().aliq.antigo);
         item->DBEdit4Exit();
-        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 1);
+        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE1"_s).asInteger(), 1);
         EXPECT_DOUBLE_EQ(i.field(u"VALOR_UNITARIO"_s).asFloat(), 20.0);
         i.field(u"ICMS"_s).setValue(item->Estado().aliq.antigo + 7);
         item->DBEdit4Exit();
-        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE"_s).asInteger(), 0);
+        EXPECT_EQ(i.field(u"LIBERADO_VALOR_ICMS_NFE1"_s).asInteger(), 0);
     });
 }
 

@@ -5,11 +5,14 @@
 #include "JanelaItemEntradaSupport.h"
 
 #include "frame/Recusa.h"
+#include "platform/DBControls.h"
+#include "platform/Field.h"
 #include "platform/Query.h"
 #include "support/Retrato.h"
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +171,45 @@ TEST_F(PostagemItemJanela, APostWritesTheRowAndRebuildsTheAutomaticSummaryBeside
     const Somas somas = SomasDaNota(12701);
     EXPECT_EQ(somas.cabecalho, u"7.50:12.00:3.25"_s);
     EXPECT_EQ(somas.cabecalho, somas.itens);
+}
+
+// The item typed through its tax fields and saved: the CFOP's credit base and type, a reduced ICMS
+// situation and a released ICMS value reach the stored row as typed.
+TEST_F(PostagemItemJanela, AnItemTypedWithItsCfopReductionAndReleasedIcmsValue)
+{
+    const auto volta = qScopeGuard([&] {
+        banco().execute(uR"(UPDATE tulva_mat.item_entrada SET reducao_icms = NULL, liberado_valor_icms_nfe = NULL,
+                                   codigo_base_credito = NULL, codigo_tipo_credito = NULL WHERE sequencial_item_entrada = 127011)"_s);
+    });
+    AbreItem(12701, 127011, [&] {
+        platform::Query& itens = *detalhe->Q_Item_Entrada;
+        itens.field(u"QUANTIDADE_CAIXA"_s).setValue(6);
+        item->DBEdit18->onEnter(*item->DBEdit18);
+        item->DBEdit18Exit();
+        itens.field(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setValue(u"020"_s);
+        itens.field(u"ICMS"_s).setValue(12);
+        item->EntraCampoItem(entry_notes::items::CampoItem::ReducaoIcms);
+        itens.field(u"REDUCAO_ICMS"_s).setValue(10);
+        item->SaiCampoItem(entry_notes::items::CampoItem::ReducaoIcms);
+        EXPECT_EQ(itens.field(u"BASE_CALCULO_ICMS"_s).asCurrency(), *platform::Currency::parse(u"450"_s));
+        item->chkLiberadoICMS->click();
+        ASSERT_FALSE(item->DBEdit44->isReadOnly());
+        itens.field(u"VALOR_ICMS_NFE"_s).setValue(55);
+        roteiro.answer(QMessageBox::Yes); // the locations
+        item->B_Grava->click();
+        EXPECT_FALSE(item->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+    });
+    const platform::Result r = banco().exec(uR"(SELECT codigo_base_credito, codigo_tipo_credito, reducao_icms, base_calculo_icms,
+                                                      liberado_valor_icms_nfe, valor_icms_nfe, codigo_situacao_tributaria
+                                                 FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011)"_s);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toString(), u"02"_s);
+    EXPECT_EQ(r.value(0, 1).toString(), u"101"_s);
+    EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(r.value(0, 3).toDouble(), 450);
+    EXPECT_EQ(r.value(0, 4).toInt(), 1);
+    EXPECT_DOUBLE_EQ(r.value(0, 5).toDouble(), 55);
+    EXPECT_EQ(r.value(0, 6).toString(), u"020"_s);
 }
 
 // "Modifica" on the items tab opens the current item in the item window with its material locked;

@@ -225,14 +225,14 @@ TEST_F(SituacaoItemJanela, TheExemptionWritesItsValueReasonAndCode)
 TEST_F(SituacaoItemJanela, NaoConsiderarDescontoLeavesTheDiscountOutOfIpiIcmsAndIss)
 {
     AbreItem(kNota, kItem, [&] {
-        coloca("LIBERADO_VALOR_ICMS_NFE", 1);
+        coloca("LIBERADO_VALOR_ICMS_NFE1", 1);
         coloca("TRIBUTACAO_ALTERADA_MANUAL", 1);
-        coloca("LIBERA_VALOR_DESONERACAO", 1);
+        coloca("LIBERA_VALOR_DESONERACAO1", 1);
         item->cbNaoConsideraDesconto->click();
         EXPECT_EQ(campo("NAO_CONSIDERA_DESCONTO").value().toInt(), 1);
-        EXPECT_EQ(campo("LIBERADO_VALOR_ICMS_NFE").value().toInt(), 0);
+        EXPECT_EQ(campo("LIBERADO_VALOR_ICMS_NFE1").value().toInt(), 0);
         EXPECT_EQ(campo("TRIBUTACAO_ALTERADA_MANUAL").value().toInt(), 0);
-        EXPECT_EQ(campo("LIBERA_VALOR_DESONERACAO").value().toInt(), 1);
+        EXPECT_EQ(campo("LIBERA_VALOR_DESONERACAO1").value().toInt(), 1);
         EXPECT_EQ(valor("DESCONTO_NOTA"), C("20.68"));
         EXPECT_EQ(valor("BASE_CALCULO_ICMS"), C("808"));
         EXPECT_EQ(valor("VALOR_ICMS_NFE"), C("96.96"));

@@ -1,6 +1,8 @@
 // The colour names the database gives the windows, read through the one table of names.
 #include "frame/Cores.h"
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 using namespace tulva::frame;
@@ -29,6 +31,26 @@ TEST(Cores, ANameOrANumberGivesItsColourAndAnythingElseNone)
         EXPECT_EQ(cor.isValid(), c.cor.isValid()) << c.nome;
         if (c.cor.isValid()) {
             EXPECT_EQ(cor, c.cor) << c.nome << ": " << cor.name().toStdString();
+        }
+    }
+}
+
+// The released look and the computed one, painted on an edit: its base and text in every state.
+TEST(Cores, ReleasedAndComputedLooks)
+{
+    QLineEdit campo;
+    const struct {
+        bool liberado;
+        QColor fundo, texto;
+    } casos[] = {{true, QColor(255, 255, 174), QColor(0, 0, 0)}, {false, QColor(240, 240, 240), QColor(128, 128, 128)}};
+    for (const auto& c : casos) {
+        const Aparencia a = AparenciaLiberado(c.liberado);
+        EXPECT_EQ(a.fundo, c.fundo) << c.liberado;
+        EXPECT_EQ(a.texto, c.texto) << c.liberado;
+        PintaAparencia(&campo, a);
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Disabled}) {
+            EXPECT_EQ(campo.palette().color(g, QPalette::Base), c.fundo) << c.liberado;
+            EXPECT_EQ(campo.palette().color(g, QPalette::Text), c.texto) << c.liberado;
         }
     }
 }

@@ -43,10 +43,22 @@ struct EstadoItemEntrada {
     double qtdeOld = 0;              // QUANTIDADE_CONVERSAO to 4 decimals
     QString unidadeMedidaOld;        // CODIGO_UNIDADE_MEDIDA
     Par<double> totalItem;           // VALOR_MERCADORIA, 0 for a new item
+    Par<double> valorIcms;           // VALOR_ICMS_NFE
+    Par<double> icmsDiferido;        // ICMS_DIFERIDO
+    Par<double> valorIcmsDestacado;  // VALOR_ICMS_DESTACADO_NFE
+    Par<double> aliqIpi;             // IPI
+    Par<double> baseIpi;             // BASE_CALCULO_IPI
+    Par<double> basePis;             // BASE_CALCULO_PIS
+    Par<double> baseCofins;          // BASE_CALCULO_COFINS
+    Par<double> aliqPis;             // ALIQUOTA_PERCENTUAL_PIS
+    Par<double> aliqCofins;          // ALIQUOTA_PERCENTUAL_COFINS
+    Par<double> baseIss;             // BASE_CALCULO_ISS
+    Par<double> aliqIss;             // ALIQUOTA_ISS
 
     bool executaVerificaSituacao = false; // off while the opening loads
     bool impostoEntradaAutomatico = false; // the automatic entry taxes set the item (vImpostoEntradaAutomatico)
     bool calculaQtdeEstoque = true;       // the stock quantity follows the purchase quantity
+    bool habilitaCheck = false;           // "090" of a transfer or regime: the book-observation box may not be used
     bool novo = false;                    // the New button is saving and starting another item
     bool clickAdiciona = false;           // a batch row is being added
     int codigoTipoTributacao = 0;         // -1 when the item has no ICMS situation

@@ -96,6 +96,12 @@ AtualizacoesSituacao AtualizacoesDe(ChamadaSituacao chamada, const CaixasLiberad
         a.valorCofins = !l.cofins;
         break;
     case C::NaoConsideraDesconto: a = {true, true, true, true, true, true, true, true, true, false}; break;
+    case C::SituacaoIpi:
+        a.valorIpi = !l.ipi;
+        a.baseIpi = mudou;
+        break;
+    case C::BaseIva: a.valorImposto = mudou; break;
+    case C::AliquotaIva: a.base = a.valorImposto = mudou; break;
     }
     return a;
 }

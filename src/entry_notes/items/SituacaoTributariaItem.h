@@ -67,6 +67,9 @@ enum class ChamadaSituacao {
     AliquotaIcms,           // the ICMS rate
     AliquotaIpi,            // the IPI rate
     NaoConsideraDesconto,   // "Não Considerar Desconto nos Impostos"
+    SituacaoIpi,            // the IPI situation: its value unless released, its base when it changed
+    BaseIva,                // the IVA base: the tax value when it changed
+    AliquotaIva,            // the IVA rate: the base and the tax value when it changed
     SemAtualizacao,         // the opening and the item's before-post
 };
 // mudou: the handler's own old and new values differ; liminar: the note's supplier has the

@@ -7,12 +7,15 @@
 
 #include "entry_notes/items/AtribuicaoLocalizacao.h"
 #include "entry_notes/items/FechamentoItem.h"
+#include "entry_notes/items/RegrasCamposItem.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "frame/BeneficioIcms.h"
 #include "frame/Controles.h"
+#include "frame/Cores.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal2.h"
+#include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/DataSource.h"
@@ -34,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -202,6 +206,21 @@ const char* const kSqlFormatoIcmsStRetido = R"(
      ORDER BY ordem, codigo)";
 
 // The product receptions of the note whose stock rooms match the note's items.
+// The smallest credit base and type the CFOP allows, a row when one of them exists.
+const char* const kSqlBaseCreditoCfop = R"(
+    SELECT /*PRG #1759*/ b.codigo_base_credito, bp.descricao AS descricao_base_credito,
+           t.codigo_tipo_credito, tp.descricao AS descricao_tipo_credito
+      FROM tulva_mat.natureza_operacao n
+      LEFT JOIN (SELECT min(codigo_base_credito) AS codigo_base_credito FROM tulva_fis.base_credito_cfop
+                  WHERE codigo_natureza_operacao = CAST(:cfop AS numeric)) b ON true
+      LEFT JOIN (SELECT min(codigo_tipo_credito) AS codigo_tipo_credito FROM tulva_fis.tipo_credito_cfop
+                  WHERE codigo_natureza_operacao = CAST(:cfop AS numeric)) t ON true
+      LEFT JOIN tulva_fis.base_credito_pis_cofins bp ON bp.codigo_credito = b.codigo_base_credito
+      LEFT JOIN tulva_fis.tipo_credito_pis_cofins tp ON tp.codigo_credito = t.codigo_tipo_credito
+     WHERE n.codigo_natureza_operacao = CAST(:cfop AS numeric)
+       AND (b.codigo_base_credito IS NOT NULL OR t.codigo_tipo_credito IS NOT NULL)
+     ORDER BY 1, 3)";
+
 const char* const kSqlValidaNotaAlmoxarifado = R"(
     SELECT /*PRG #1755*/ DISTINCT irp.codigo_almoxarifado, a.descricao
       FROM tulva_ven.recepcao_produto rp
@@ -347,9 +366,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Q_NF_Complementar = consulta("Q_NF_Complementar", kSqlNFComplementar);
     Q_NF_Origem = consulta("Q_NF_Origem", kSqlNFOrigem);
     Q_NF_Item = consulta("Q_NF_Item", kSqlNFItem);
-    // The statements of the CFOP's credit base, the industrial service orders and the
-    // social-security taxes come with the work that reads them.
-    Q_BaseCreditoCFOP = ui.query(u"Q_BaseCreditoCFOP"_s);
+    // The statements of the industrial service orders and the social-security taxes come with the
+    // work that reads them.
+    Q_BaseCreditoCFOP = consulta("Q_BaseCreditoCFOP", kSqlBaseCreditoCfop);
     Q_FormatoICMSSTRetido = consulta("Q_FormatoICMSSTRetido", kSqlFormatoIcmsStRetido);
     Q_VerificaOrdemServicoIndustrial = ui.query(u"Q_VerificaOrdemServicoIndustrial"_s);
     strprcdCalculaPrevidencia = ui.query(u"strprcdCalculaPrevidencia"_s);
@@ -431,17 +450,86 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     platform::Area cfop = tributacao.nested(Arrange::Row);
     DBEdit18 = cfop.edit(u"DBEdit18"_s, campo("CODIGO_NATUREZA_OPERACAO"), u"CFOP"_s);
     b_cfop = lupa(cfop, "b_cfop");
+    DBText5 = cfop.make<platform::DBText>(u"DBText5"_s);
+    DBText5->setDataSource(fonte);
+    DBText5->setDataField(u"DESCRICAO_NATUREZA_OPERACAO"_s);
     btnRegrasImposto = cfop.button(u"btnRegrasImposto"_s, u"Regras"_s);
     PageControl4 = tributacao.tabs(u"PageControl4"_s);
     platform::Area icms = tributacao.page(PageControl4, u"TabSheet10"_s, u"ICMS"_s, Arrange::Form);
     TabSheet10 = icms.widget();
     DBEdit20 = icms.edit(u"DBEdit20"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária"_s);
+    b_STributaria = lupa(icms, "b_STributaria");
     DBEdit4 = icms.edit(u"DBEdit4"_s, campo("ICMS"), u"Alíquota"_s);
-    DBEdit16 = icms.edit(u"DBEdit16"_s, campo("REDUCAO_ICMS"), u"Redução"_s);
-    TSICMSST = tributacao.page(PageControl4, u"TSICMSST"_s, u"ICMS ST"_s, Arrange::Form).widget();
-    TabSheet12 = tributacao.page(PageControl4, u"TabSheet12"_s, u"IPI"_s, Arrange::Form).widget();
-    TabSheet13 = tributacao.page(PageControl4, u"TabSheet13"_s, u"PIS/COFINS"_s, Arrange::Form).widget();
-    TabSheet14 = tributacao.page(PageControl4, u"TabSheet14"_s, u"ISS"_s, Arrange::Form).widget();
+    DBEdit16 = icms.edit(u"DBEdit16"_s, campo("REDUCAO_ICMS"), u"Aliquota Redução"_s);
+    // A released value's box: 1/0 in its field, its hint naming what it frees.
+    const auto liberado = [&](platform::Area& a, const char* nome, const char* coluna, const char* dica) {
+        platform::DBCheckBox* c = a.checkBox(QString::fromLatin1(nome), campo(coluna), {});
+        c->valueChecked = 1;
+        c->valueUnchecked = 0;
+        c->setToolTip(QString::fromUtf8(dica));
+        return c;
+    };
+    DBEdit43 = icms.edit(u"DBEdit43"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s);
+    chkLiberadaBaseICMS = liberado(icms, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo");
+    DBEdit44 = icms.edit(u"DBEdit44"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s);
+    chkLiberadoICMS = liberado(icms, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto");
+    edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s);
+    Edt_AliquotaDesoneracao = icms.edit(u"Edt_AliquotaDesoneracao"_s, campo("ALIQUOTA_DESONERACAO"), u"Alíq. Desoneração"_s);
+    Edt_ValorDesoneracao = icms.edit(u"Edt_ValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s);
+    chkLiberadaValorDesoneracao =
+        liberado(icms, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", "Alterar o valor da Desoneração");
+    Edt_ValorIcmsDestacadoNfe = icms.edit(u"Edt_ValorIcmsDestacadoNfe"_s, campo("VALOR_ICMS_DESTACADO_NFE"), u"ICMS Destacado Nota"_s);
+    platform::Area obs = icms.group(u"GPObsIcms"_s, {}, Arrange::Form);
+    GPObsIcms = obs.as<QGroupBox>();
+    dbCheckImprimeObsLivros = obs.checkBox(u"dbCheckImprimeObsLivros"_s, campo("IMPRIME_OBS_LIVROS"), u"Imprime na OBS. dos Livros"_s);
+    dbCheckImprimeObsLivros->valueChecked = 1;
+    dbCheckImprimeObsLivros->valueUnchecked = 0;
+    DBEditCSTOBS = obs.edit(u"DBEditCSTOBS"_s, campo("IMPRIME_OBS_CST_ICMS_NOTA"), u"CST Nota"_s);
+    DBEditObsAliq = obs.edit(u"DBEditObsAliq"_s, campo("IMPRIME_OBS_ALIQUOTA_ICMS"), u"Alíquota"_s);
+    DBEditObsAliqRed = obs.edit(u"DBEditObsAliqRed"_s, campo("IMPRIME_OBS_ALIQUOTA_REDUCAO"), u"Aliquota Redução"_s);
+    DBEditObsBase = obs.edit(u"DBEditObsBase"_s, campo("IMPRIME_OBS_BASE_CALCULO_ICMS"), u"Base Cálculo"_s);
+    DBEditObsValor = obs.edit(u"DBEditObsValor"_s, campo("IMPRIME_OBS_VALOR_ICMS"), u"Valor Imposto"_s);
+    platform::Area st = tributacao.page(PageControl4, u"TSICMSST"_s, u"ICMS ST"_s, Arrange::Form);
+    TSICMSST = st.widget();
+    DbEdtValorAproveitamentoICMSST = st.edit(u"DbEdtValorAproveitamentoICMSST"_s, campo("VALOR_ICMS_ST"), u"Aproveitamento de Crédito"_s);
+    DbEdtValorSAproveitamentoICMSST =
+        st.edit(u"DbEdtValorSAproveitamentoICMSST"_s, campo("VALOR_ICMS_ST_RETIDO"), u"Sem Aproveitamento de Crédito"_s);
+    platform::Area ipi = tributacao.page(PageControl4, u"TabSheet12"_s, u"IPI"_s, Arrange::Form);
+    TabSheet12 = ipi.widget();
+    DBEdit38 = ipi.edit(u"DBEdit38"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Sit. Tributária"_s);
+    SpeedButton11 = lupa(ipi, "SpeedButton11");
+    DBText13 = ipi.make<platform::DBText>(u"DBText13"_s);
+    DBText13->setDataSource(fonte);
+    DBText13->setDataField(u"DESCRICAO_SITUACAO_IPI"_s);
+    DBEdit5 = ipi.edit(u"DBEdit5"_s, campo("IPI"), u"Alíquota"_s);
+    DBEdit47 = ipi.edit(u"DBEdit47"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s);
+    DBEdit48 = ipi.edit(u"DBEdit48"_s, campo("VALOR_IPI_NFE"), u"Valor Imposto"_s);
+    chkLiberadoIPI = liberado(ipi, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto");
+    platform::Area pis = tributacao.page(PageControl4, u"TabSheet13"_s, u"PIS/COFINS"_s, Arrange::Form);
+    TabSheet13 = pis.widget();
+    DBEdit49 = pis.edit(u"DBEdit49"_s, campo("CODIGO_BASE_CREDITO"), u"Base de Crédito"_s);
+    b_base_credito = lupa(pis, "b_base_credito");
+    DBEdit50 = pis.edit(u"DBEdit50"_s, campo("CODIGO_TIPO_CREDITO"), u"Tipo de Crédito"_s);
+    b_tipo_credito = lupa(pis, "b_tipo_credito");
+    DBEdit51 = pis.edit(u"DBEdit51"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s);
+    b_sit_pis_cofins = lupa(pis, "b_sit_pis_cofins");
+    DBText16 = pis.make<platform::DBText>(u"DBText16"_s);
+    DBText16->setDataSource(fonte);
+    DBText16->setDataField(u"DESCRICAO_SITUACAO_PIS_COFINS"_s);
+    DBEdit52 = pis.edit(u"DBEdit52"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo PIS"_s);
+    DBEdit53 = pis.edit(u"DBEdit53"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s);
+    DBEdit56 = pis.edit(u"DBEdit56"_s, campo("VALOR_PIS_NFE"), u"Valor PIS"_s);
+    chkLiberadoPIS = liberado(pis, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto");
+    Edt_BaseCalculoCofins = pis.edit(u"Edt_BaseCalculoCofins"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo COFINS"_s);
+    DBEdit54 = pis.edit(u"DBEdit54"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s);
+    DBEdit57 = pis.edit(u"DBEdit57"_s, campo("VALOR_COFINS_NFE"), u"Valor COFINS"_s);
+    chkLiberadoCOFINS = liberado(pis, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto");
+    platform::Area iss = tributacao.page(PageControl4, u"TabSheet14"_s, u"ISS"_s, Arrange::Form);
+    TabSheet14 = iss.widget();
+    DBEdit58 = iss.edit(u"DBEdit58"_s, campo("BASE_CALCULO_ISS"), u"Base Cálculo"_s);
+    DBEdit59 = iss.edit(u"DBEdit59"_s, campo("ALIQUOTA_ISS"), u"Alíquota"_s);
+    DBEdit60 = iss.edit(u"DBEdit60"_s, campo("VALOR_ISS"), u"Valor Imposto"_s);
+    chkLiberadoISS = liberado(iss, "chkLiberadoISS", "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto");
     platform::Area iva = tributacao.page(PageControl4, u"TabIVA"_s, u"IVA"_s, Arrange::Form);
     TabIVA = iva.widget();
     platform::Area rubro = iva.nested(Arrange::Row);
@@ -449,7 +537,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     B_Rubro = lupa(rubro, "B_Rubro");
     DBEditInciso = iva.edit(u"DBEditInciso"_s, campo("IVA_INCISO"), u"Inciso"_s);
     DBEditCasilla = iva.edit(u"DBEditCasilla"_s, campo("IVA_CAIXA"), u"Casilla"_s);
-    DBEditAliquotaIVA = iva.edit(u"DBEditAliquotaIVA"_s, campo("ICMS"), u"Alíquota IVA"_s);
+    DBEditAliquotaIVA = iva.edit(u"DBEditAliquotaIVA"_s, campo("ICMS"), u"Alíquota"_s);
+    DBEditBaseIVA = iva.edit(u"DBEditBaseIVA"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s);
+    DBEditImpostoIVA = iva.edit(u"DBEditImpostoIVA"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s);
     tbDifal = tributacao.page(PageControl4, u"tbDifal"_s, u"DIFAL"_s, Arrange::Form).widget();
     platform::Area previdencia = tributacao.page(PageControl4, u"tbPrevidencia"_s, u"Previdência"_s, Arrange::Column);
     tbPrevidencia = previdencia.widget();
@@ -457,6 +547,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
                                                  u"Possui Retenção da Contribuição Previdenciária"_s);
     chkPossuiContribuicao->valueChecked = 1;
     chkPossuiContribuicao->valueUnchecked = 0;
+    chkLiberaRetencaoPrincipal = previdencia.checkBox(u"chkLiberaRetencaoPrincipal"_s, campo("LIBERA_RETENCAO_PRINCIPAL"), {});
+    chkLiberaRetencaoPrincipal->valueChecked = 1;
+    chkLiberaRetencaoPrincipal->valueUnchecked = 0;
+    edtPrincipalRetApurada = previdencia.edit(u"edtPrincipalRetApurada"_s, campo("PREV_RETENCAO_PRINCIPAL"), u"Retenção Apurada (+)"_s);
+    chkLiberaRetencaoAdicional = previdencia.checkBox(u"chkLiberaRetencaoAdicional"_s, campo("LIBERA_RETENCAO_ADICIONAL"), {});
+    chkLiberaRetencaoAdicional->valueChecked = 1;
+    chkLiberaRetencaoAdicional->valueUnchecked = 0;
+    edtAdicionalApurada = previdencia.edit(u"edtAdicionalApurada"_s, campo("PREV_RETENCAO_ADICIONAL"), u"Retenção Apurada (+)"_s);
     lblPrevProcessoPrincipal = previdencia.label(u"lblPrevProcessoPrincipal"_s, u"Processos Retenção Principal"_s);
     lblPrevProcessoAdicional = previdencia.label(u"lblPrevProcessoAdicional"_s, u"Processos Retenção Adicional"_s);
     btnProcessos = previdencia.button(u"btnProcessos"_s, u"Processos"_s);
@@ -619,6 +717,66 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
     DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit12->onExit = [this](QWidget&) { DBEdit12Exit(); };
+    // The field table's edits: every enter keeps the old value; the exits run the field's row, those
+    // that do more through their own handler.
+    using F = CampoItem;
+    const std::pair<platform::DBEdit*, CampoItem> camposTabela[] = {
+        {DBEdit13, F::QuantidadeCompra}, {DBEdit14, F::ValorMercadoria}, {DBEdit15, F::ValorIpi}, {DBEdit17, F::ValorDesconto},
+        {DBEdit46, F::Frete}, {DBEdit19, F::Caixas}, {DBEdit16, F::ReducaoIcms}, {DBEdit43, F::BaseIcms},
+        {DBEdit44, F::ValorIcms}, {edtIcmsDiferido, F::Diferimento}, {Edt_AliquotaDesoneracao, F::AliquotaDesoneracao},
+        {Edt_ValorIcmsDestacadoNfe, F::IcmsDestacado}, {DBEdit38, F::SituacaoIpi}, {DBEdit47, F::BaseIpi},
+        {DBEdit51, F::SituacaoPisCofins}, {DBEdit52, F::BasePis}, {Edt_BaseCalculoCofins, F::BaseCofins},
+        {DBEdit53, F::AliquotaPis}, {DBEdit54, F::AliquotaCofins}, {DBEdit58, F::BaseIss}, {DBEdit59, F::AliquotaIss},
+        {DBEditBaseIVA, F::BaseIva}, {DBEditAliquotaIVA, F::AliquotaIva}, {DBEditImpostoIVA, F::ImpostoIva}};
+    for (const auto& [edit, c] : camposTabela) {
+        const CampoItem campo = c;
+        edit->onEnter = [this, campo](QWidget&) { EntraCampoItem(campo); };
+        edit->onExit = [this, campo](QWidget&) { SaiCampoItem(campo); };
+    }
+    DBEdit13->onExit = [this](QWidget&) { DBEdit13Exit(); };
+    DBEdit14->onExit = [this](QWidget&) { DBEdit14Exit(); };
+    DBEdit15->onExit = [this](QWidget&) { DBEdit15Exit(); };
+    DBEdit17->onExit = [this](QWidget&) { DBEdit17Exit(); };
+    DBEdit19->onExit = [this](QWidget&) { DBEdit19Exit(); };
+    DBEdit46->onExit = [this](QWidget&) { DBEdit46Exit(); };
+    DBEdit38->onExit = [this](QWidget&) { DBEdit38Exit(); };
+    DBEdit20->onEnter = [this](QWidget&) { EntraCampoItem(CampoItem::SituacaoIcms); };
+    DBEdit20->onExit = [this](QWidget&) { DBEdit20Exit(); };
+    // Only digits reach the ICMS situation.
+    DBEdit20->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), DBEdit20));
+    ui.on(dbCheckImprimeObsLivros, &QCheckBox::clicked, [this] { dbCheckImprimeObsLivrosClick(); });
+    for (platform::DBEdit* st : {DbEdtValorAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
+        st->onExit = [this](QWidget&) { DbEdtValorSAproveitamentoICMSSTExit(); };
+    DBEdit51->onExit = [this](QWidget&) { DBEdit51Exit(); };
+    DBEdit44->onExit = [this](QWidget&) {
+        if (SaiCampo(estado_, CampoItem::ValorIcms, valorItem("VALOR_ICMS_NFE"), CaixasDoItem()).mudou) AtualizaIcmsDestacado();
+    };
+    DBEditAliquotaIVA->onExit = [this](QWidget&) {
+        Valor_Unitario(); // the unit value first, even when the rate did not change
+        SaiCampoItem(CampoItem::AliquotaIva);
+    };
+    DBEdit18->onEnter = [this](QWidget&) { estado_.cfop.antigo = valorItem("CODIGO_NATUREZA_OPERACAO"); };
+    DBEdit18->onExit = [this](QWidget&) { DBEdit18Exit(); };
+    ui.on(PageControl4, &QTabWidget::currentChanged, [this] { PageControl4Change(); });
+    ui.on(b_cfop, [this] { b_cfopClick(); });
+    ui.on(chkLiberaRetencaoPrincipal, &QCheckBox::clicked, [this] { chkLiberaRetencaoPrincipalClick(); });
+    ui.on(chkLiberaRetencaoAdicional, &QCheckBox::clicked, [this] { chkLiberaRetencaoAdicionalClick(); });
+    ui.on(b_STributaria, [this] { b_STributariaClick(); });
+    ui.on(SpeedButton11, [this] { SpeedButton11Click(); });
+    ui.on(b_sit_pis_cofins, [this] { b_sit_pis_cofinsClick(); });
+    ui.on(b_base_credito, [this] { b_base_creditoClick(); });
+    ui.on(b_tipo_credito, [this] { b_tipo_creditoClick(); });
+    DBEdit49->onExit = [this](QWidget&) { DBEdit49Exit(); };
+    DBEdit50->onExit = [this](QWidget&) { DBEdit50Exit(); };
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit18), static_cast<QWidget*>(DBEdit20), static_cast<QWidget*>(DBEdit38),
+                       static_cast<QWidget*>(DBEdit51), static_cast<QWidget*>(DBEdit49), static_cast<QWidget*>(DBEdit50)})
+        w->installEventFilter(this);
+    // The released boxes: a click is the user's; a change by code runs the handler itself.
+    for (CaixaLiberada c : {CaixaLiberada::BaseIcms, CaixaLiberada::Icms, CaixaLiberada::Ipi, CaixaLiberada::Cofins,
+                            CaixaLiberada::Pis, CaixaLiberada::Iss, CaixaLiberada::Desoneracao}) {
+        const CaixaLiberada caixa = c;
+        ui.on(CaixaDe(caixa), &QCheckBox::clicked, [this, caixa] { chkLiberadoICMSClick(caixa, true); });
+    }
     // The unit combo's key, choice and exit run the purchase quantity's exit.
     ui.on(DBLookupComboBox1, &QComboBox::activated, [this] { DBEdit13Exit(); });
     DBLookupComboBox1->onExit = [this](QWidget&) { DBEdit13Exit(); };
@@ -806,6 +964,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     AplicaQuantidadeEstoque(possuiItensBoletim);
     // 36 and 37. The released-value boxes, the situations' exits and the rest of the tax tabs.
     ClicaCaixasLiberadas();
+    HabilitaAbaDifal();
     if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
     AtualizaImpostosAbertura();
 }
@@ -1232,6 +1391,18 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* eve
             return true;
         }
     }
+    // F3 in a tax field clicks its lookup while the button is enabled.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3
+        && static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier) {
+        const std::pair<QObject*, QPushButton*> lupas[] = {{DBEdit18, b_cfop},          {DBEdit20, b_STributaria},
+                                                           {DBEdit38, SpeedButton11},   {DBEdit51, b_sit_pis_cofins},
+                                                           {DBEdit49, b_base_credito},  {DBEdit50, b_tipo_credito}};
+        for (const auto& [edit, botao] : lupas)
+            if (objeto == edit) {
+                if (botao->isEnabled()) botao->click();
+                return true;
+            }
+    }
     if (objeto == DBLookupComboBox1 && evento->type() == QEvent::KeyRelease) DBEdit13Exit();
     return TF_DetailGrid2::eventFilter(objeto, evento);
 }
@@ -1636,13 +1807,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
     if (s.carregaMaterial) DBEdit1Exit();
 }
 
-namespace {
-// The released boxes' columns (the ICMS base first), in the order the boxes are cleared.
-const char* const kValoresLiberados[] = {"TRIBUTACAO_ALTERADA_MANUAL", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
-                                         "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_ISS",
-                                         "LIBERA_VALOR_DESONERACAO"};
-} // namespace
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
 {
     if (!DBEdit3->isEnabled() || DBEdit3->isReadOnly()) return;
@@ -1650,10 +1814,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit()
     Valor_Total_Item();
     Valor_Total();
     Valor_Unitario();
-    // A changed unit value releases no box any longer: each checked one is cleared.
-    if (estado_.valorUnitario.novo != estado_.valorUnitario.antigo)
-        for (const char* c : kValoresLiberados)
-            if (valorItem(c).toInt() == 1) colocaCampo(c, 0);
+    // A changed unit value releases no box any longer: every one is given back, the exemption's too.
+    if (estado_.valorUnitario.novo != estado_.valorUnitario.antigo) {
+        for (CaixaLiberada c : kResetTotal) ResetaLiberado(c);
+        ResetaLiberado(CaixaLiberada::Desoneracao);
+    }
     verifica_situacao(ChamadaSituacao::ValorMercadoria, estado_.valorUnitario.novo != estado_.valorUnitario.antigo);
 }
 
@@ -1725,9 +1890,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaValoresItem(const ValoresItem& ante
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaControlesSituacao(const ControlesSituacao& k)
 {
-    // The reduction edit is the one the run sets that the window holds; the differential-rate,
-    // ST and deferral edits come with their tabs' work.
+    // The reduction, deferral and ST value edits the window holds; the differential-rate edits come
+    // with the DIFAL tab's work.
     if (k.reducaoIcms) frame::HabilitaCampo(DBEdit16, *k.reducaoIcms);
+    Liga(edtIcmsDiferido, k.diferido);
+    Liga(DbEdtValorAproveitamentoICMSST, k.aproveitamentoSt);
+    Liga(DbEdtValorSAproveitamentoICMSST, k.semAproveitamentoSt && k.retidoSt);
     // MarcaCreditosSituacao: ICMS, ICMS ST, IPI, then PIS and COFINS.
     if (k.creditaIcms) MarcaCaixaCredito(cbIcms, *k.creditaIcms);
     if (k.creditaIcmsSt) MarcaCaixaCredito(CBICMSST, *k.creditaIcmsSt);
@@ -1738,17 +1906,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaControlesSituacao(const ControlesS
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(ChamadaSituacao chamada, bool mudou)
 {
-    const auto liberado = [this](const char* c) { return valorItem(c).toInt() == 1; };
-    CaixasLiberadas l;
-    l.baseIcms = liberado("TRIBUTACAO_ALTERADA_MANUAL");
-    l.icms = liberado("LIBERADO_VALOR_ICMS_NFE");
-    l.ipi = liberado("LIBERADO_VALOR_IPI_NFE");
-    l.pis = liberado("LIBERADO_VALOR_PIS_NFE");
-    l.cofins = liberado("LIBERADO_VALOR_COFINS_NFE");
-    l.iss = liberado("LIBERADO_VALOR_ISS");
-    l.desoneracao = liberado("LIBERA_VALOR_DESONERACAO");
     verifica_situacao(valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString(), valorItem("SITUACAO_TRIBUTARIA_IPI").toString(),
-                      valorItem("SITUACAO_TRIBUTARIA_PIS").toString(), false, AtualizacoesDe(chamada, l, mudou));
+                      valorItem("SITUACAO_TRIBUTARIA_PIS").toString(), false, AtualizacoesDe(chamada, CaixasDoItem(), mudou));
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS() const
@@ -1870,9 +2029,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick()
     if (EmEdicao(MainTable)) {
         colocaCampo("NAO_CONSIDERA_DESCONTO", cbNaoConsideraDesconto->isChecked() ? 1 : 0);
         // Every released value but the exempted ICMS's given up, the ICMS base's first.
-        for (const char* coluna : kValoresLiberados)
-            if (std::string_view(coluna) != "LIBERA_VALOR_DESONERACAO") colocaCampo(coluna, 0);
-        ClicaCaixasLiberadas();
+        for (CaixaLiberada c : kResetTotal) ResetaLiberado(c);
     }
     if (EmEdicao(MainTable)) verifica_situacao(ChamadaSituacao::NaoConsideraDesconto);
 }
@@ -1900,9 +2057,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit()
 {
     Valor_Unitario();
     estado_.aliq.novo = valorItem("ICMS").toDouble();
-    // A changed rate no longer matches a typed ICMS value: its release is cleared.
-    if (estado_.aliq.novo != estado_.aliq.antigo && valorItem("LIBERADO_VALOR_ICMS_NFE").toInt() == 1)
-        colocaCampo("LIBERADO_VALOR_ICMS_NFE", 0);
+    // A changed rate no longer matches a typed ICMS value: its release is given back.
+    if (estado_.aliq.novo != estado_.aliq.antigo) ResetaLiberado(CaixaLiberada::Icms);
     verifica_situacao(ChamadaSituacao::AliquotaIcms, estado_.aliq.novo != estado_.aliq.antigo);
     if (Q_Categoria->active()
         && (ValorDe(*Q_Categoria, u"nota_transferencia_icms"_s).toInt() == 1 || ValorDe(*Q_Categoria, u"possui_regime_especial"_s).toInt() == 1)
@@ -1917,10 +2073,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
     Valor_Total();
     Valor_Unitario();
     estado_.desconto.novo = valorItem("PERCENTUAL_DESCONTO_ITEM").toDouble();
-    // Another discount changes every base: the released values (all but the exemption) are cleared.
+    // Another discount changes every base: the released values (all but the exemption) are given back.
     if (estado_.desconto.novo != estado_.desconto.antigo)
-        for (const char* c : kValoresLiberados)
-            if (qstrcmp(c, "LIBERA_VALOR_DESONERACAO") != 0 && valorItem(c).toInt() == 1) colocaCampo(c, 0);
+        for (CaixaLiberada c : kResetTotal) ResetaLiberado(c);
     verifica_situacao(ChamadaSituacao::ValorMercadoria, estado_.desconto.novo != estado_.desconto.antigo);
 }
 
@@ -2098,6 +2253,775 @@ int TF_Nota_Entrada_Detalhe_Item_Novo::ContaProdutosUnidade()
                 {{u"material"_s, detalhe_.ItemEntrada().findField(u"CODIGO_MATERIAL"_s)
                                      ? detalhe_.ItemEntrada().field(u"CODIGO_MATERIAL"_s).value() : QVariant()}})
         .toInt();
+}
+
+// ---- the tax and value fields
+
+platform::DBCheckBox* TF_Nota_Entrada_Detalhe_Item_Novo::CaixaDe(CaixaLiberada caixa) const
+{
+    switch (caixa) {
+    case CaixaLiberada::BaseIcms: return chkLiberadaBaseICMS;
+    case CaixaLiberada::Icms: return chkLiberadoICMS;
+    case CaixaLiberada::Ipi: return chkLiberadoIPI;
+    case CaixaLiberada::Cofins: return chkLiberadoCOFINS;
+    case CaixaLiberada::Pis: return chkLiberadoPIS;
+    case CaixaLiberada::Iss: return chkLiberadoISS;
+    case CaixaLiberada::Desoneracao: return chkLiberadaValorDesoneracao;
+    }
+    return nullptr;
+}
+
+platform::DBEdit* TF_Nota_Entrada_Detalhe_Item_Novo::CampoLiberadoDe(CaixaLiberada caixa) const
+{
+    switch (caixa) {
+    case CaixaLiberada::BaseIcms: return DBEdit43;
+    case CaixaLiberada::Icms: return DBEdit44;
+    case CaixaLiberada::Ipi: return DBEdit48;
+    case CaixaLiberada::Cofins: return DBEdit57;
+    case CaixaLiberada::Pis: return DBEdit56;
+    case CaixaLiberada::Iss: return DBEdit60;
+    case CaixaLiberada::Desoneracao: return Edt_ValorDesoneracao;
+    }
+    return nullptr;
+}
+
+CaixasLiberadas TF_Nota_Entrada_Detalhe_Item_Novo::CaixasDoItem() const
+{
+    CaixasLiberadas l;
+    for (CaixaLiberada c : {CaixaLiberada::BaseIcms, CaixaLiberada::Icms, CaixaLiberada::Ipi, CaixaLiberada::Cofins,
+                            CaixaLiberada::Pis, CaixaLiberada::Iss, CaixaLiberada::Desoneracao})
+        Caixa(l, c) = valorItem(ColunaCaixa(c)).toInt() == 1;
+    return l;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ResetaLiberado(CaixaLiberada caixa)
+{
+    if (EmEdicao(MainTable) && valorItem(ColunaCaixa(caixa)).toInt() == 1) colocaCampo(ColunaCaixa(caixa), 0);
+    chkLiberadoICMSClick(caixa, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ClicaCaixasLiberadas()
+{
+    for (CaixaLiberada c : {CaixaLiberada::Icms, CaixaLiberada::BaseIcms, CaixaLiberada::Ipi, CaixaLiberada::Pis,
+                            CaixaLiberada::Cofins, CaixaLiberada::Iss, CaixaLiberada::Desoneracao})
+        chkLiberadoICMSClick(c, false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(CaixaLiberada caixa, bool usuario)
+{
+    EntradaLiberado e;
+    e.caixa = caixa;
+    e.doUsuario = usuario;
+    e.caixas = CaixasDoItem();
+    e.emEdicao = EmEdicao(MainTable);
+    const auto tem = [this](const char* c) { return !valorItem(c).toString().trimmed().isEmpty(); };
+    e.situacaoIcms = tem("CODIGO_SITUACAO_TRIBUTARIA");
+    e.situacaoIpi = tem("SITUACAO_TRIBUTARIA_IPI");
+    e.situacaoPisCofins = tem("SITUACAO_TRIBUTARIA_PIS");
+    e.baseIss = valorItem("BASE_CALCULO_ISS").toDouble();
+    e.aliquotaIss = valorItem("ALIQUOTA_ISS").toDouble();
+    const ResultadoLiberado r = ClicaLiberado(e);
+    if (!r.executou) return;
+    for (const auto& [c, marcada] : r.grava)
+        if (valorItem(ColunaCaixa(c)).toInt() != (marcada ? 1 : 0)) colocaCampo(ColunaCaixa(c), marcada ? 1 : 0);
+    // Another box the routine gives back runs its own handler, as changed by code.
+    for (CaixaLiberada c : r.desmarca)
+        if (c != caixa && !(caixa == CaixaLiberada::Pis && c == CaixaLiberada::Cofins)
+            && !(caixa == CaixaLiberada::Cofins && c == CaixaLiberada::Pis))
+            ResetaLiberado(c);
+    // The released edits' looks: PIS and COFINS each by its own box.
+    const auto pinta = [this](CaixaLiberada c, bool liberadoCampo) {
+        platform::DBEdit* campo = CampoLiberadoDe(c);
+        campo->setReadOnly(!liberadoCampo);
+        campo->setFocusPolicy(liberadoCampo ? Qt::StrongFocus : Qt::NoFocus);
+        frame::PintaAparencia(campo, frame::AparenciaLiberado(liberadoCampo));
+    };
+    const CaixasLiberadas agora = CaixasDoItem();
+    if (caixa == CaixaLiberada::Pis || caixa == CaixaLiberada::Cofins) {
+        pinta(CaixaLiberada::Pis, agora.pis && r.checagem != ResultadoLiberado::Checagem::Nenhuma);
+        pinta(CaixaLiberada::Cofins, agora.cofins && r.checagem != ResultadoLiberado::Checagem::Nenhuma);
+    } else {
+        pinta(caixa, r.liberado);
+    }
+    if (caixa == CaixaLiberada::Desoneracao) Edt_ValorDesoneracao->setEnabled(r.liberado);
+    AplicaChecagemLiberado(r.checagem);
+    if (r.foca && Habilitavel(CampoLiberadoDe(caixa))) CampoLiberadoDe(caixa)->setFocus(Qt::OtherFocusReason);
+    if (r.recalcula)
+        verifica_situacao(valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString(), valorItem("SITUACAO_TRIBUTARIA_IPI").toString(),
+                          valorItem("SITUACAO_TRIBUTARIA_PIS").toString(), false, *r.recalcula);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::EntraCampoItem(CampoItem campo)
+{
+    EntraCampo(estado_, campo, valorItem(LinhaDe(campo).coluna));
+    if (campo == CampoItem::QuantidadeCompra) {
+        estado_.qtdCompraOld = estado_.quantidade.antigo;
+        estado_.qtdEstoqueOld = valorItem("QUANTIDADE_UND").toDouble();
+    }
+}
+
+SaidaCampo TF_Nota_Entrada_Detalhe_Item_Novo::SaiCampoItem(CampoItem campo, const std::function<bool(const SaidaCampo&)>& antes)
+{
+    const SaidaCampo s = SaiCampo(estado_, campo, valorItem(LinhaDe(campo).coluna), CaixasDoItem());
+    for (CaixaLiberada c : s.reseta) ResetaLiberado(c);
+    if (s.marcaAlteradaManual && EmEdicao(MainTable)) colocaCampo("TRIBUTACAO_ALTERADA_MANUAL", 1);
+    if (antes && !antes(s)) return s;
+    if (s.atualizacoes)
+        verifica_situacao(valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString(), valorItem("SITUACAO_TRIBUTARIA_IPI").toString(),
+                          valorItem("SITUACAO_TRIBUTARIA_PIS").toString(), false, *s.atualizacoes);
+    return s;
+}
+
+namespace {
+bool Editavel(const QLineEdit* e) { return e->isEnabled() && !e->isReadOnly(); }
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit()
+{
+    if (!Editavel(DBEdit13)) return;
+    if (estado_.calculaQtdeEstoque && EmEdicao(MainTable)) {
+        const QVariant fator = MainTable->database()->connection().scalar(
+            u"SELECT /*PRG #1759*/ tulva_mat.f_fator_conversao_compra(CAST(:material AS numeric), CAST(:unidade AS varchar)) AS fator_conversao"_s,
+            {{u"material"_s, valorItem("CODIGO_MATERIAL").toLongLong()}, {u"unidade"_s, valorItem("CODIGO_UNIDADE_MEDIDA")}});
+        colocaCampo("QUANTIDADE_UND", QuantidadeEstoque(fator, valorItem("QUANTIDADE_CONVERSAO").toDouble()));
+    }
+    Valor_Total_Item();
+    Valor_Unitario();
+    Valor_Total();
+    SaiCampoItem(CampoItem::QuantidadeCompra);
+    const QString operacao = Q_Categoria->active() && !Q_Categoria->isEmpty()
+                                 ? ValorDe(*Q_Categoria, u"OPERACAO_CONTROLE_PATRIMONIAL"_s).toString().trimmed()
+                                 : QString();
+    MostraAba(pcPatrimonio, TabSheet7,
+              AbaAgregadoVisivel(valorItem("QUANTIDADE_CONVERSAO").toDouble(), operacao.isEmpty() ? QChar() : operacao.front()));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit14Exit()
+{
+    if (!Editavel(DBEdit14)) return;
+    Valor_Total();
+    if (detalhe_.FlagsItens().Estoque == 1) {
+        Valor_Unitario();
+        Valor_Unitario_Item();
+    }
+    SaiCampoItem(CampoItem::ValorMercadoria);
+    estado_.valorUnitarioAntigo = valorItem("VALOR_UNITARIO").toDouble();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Exit()
+{
+    if (!Editavel(DBEdit15)) return;
+    Valor_Total();
+    Valor_Unitario();
+    SaiCampoItem(CampoItem::ValorIpi);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit()
+{
+    if (!Editavel(DBEdit17)) return;
+    const double desconto = valorItem("VALOR_DESCONTO_ITEM").toDouble();
+    if (desconto != estado_.valorDesconto.antigo) {
+        configurarCampoDesconto(valorItem("SEQUENCIAL_ITEM_ENTRADA").toDouble(), desconto, u"S"_s);
+        Valor_Total_Item();
+        Valor_Total();
+        Valor_Unitario();
+    }
+    SaiCampoItem(CampoItem::ValorDesconto);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit19Exit()
+{
+    if (!Editavel(DBEdit19)) return;
+    SaiCampoItem(CampoItem::Caixas);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit46Exit()
+{
+    if (!Editavel(DBEdit46)) return;
+    Valor_Total();
+    Valor_Unitario();
+    SaiCampoItem(CampoItem::Frete);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit()
+{
+    const auto fim = qScopeGuard([this] { HabilitaAbaDifal(); });
+    platform::Connection& banco = MainTable->database()->connection();
+    EntradaCfop e;
+    e.cfop = DBEdit18->text().trimmed().isEmpty() ? QVariant() : valorItem("CODIGO_NATUREZA_OPERACAO");
+    e.cfopOld = estado_.cfop.antigo.toDouble();
+    estado_.cfop.novo = e.cfop;
+    e.pais5860 = codigoPaisEmpresa() == 5860;
+    e.frete = valorNota("EH_FRETE").toInt() == 1;
+    e.ufEmpresa = valorNota("UF_EMPRESA").toString().trimmed();
+    e.ufParceiro = valorNota("UF_CLIENTE_FORNECEDOR").toString().trimmed();
+    e.baseAtual = valorItem("CODIGO_BASE_CREDITO");
+    e.tipoAtual = valorItem("CODIGO_TIPO_CREDITO");
+    if (!e.cfop.isNull()) {
+        // Every read before anything is written.
+        if (!e.pais5860) {
+            const Verdito v = ValidaCFOPEntrada(LeCfop(banco, e.cfop));
+            if (!v.ok) e.recusaEntrada = v.mensagem;
+            Q_BaseCreditoCFOP->close();
+            Q_BaseCreditoCFOP->bind(u"cfop"_s, e.cfop.toDouble()).open();
+            if (!Q_BaseCreditoCFOP->isEmpty())
+                e.credito = CreditoCfopLido{ValorDe(*Q_BaseCreditoCFOP, u"CODIGO_BASE_CREDITO"_s),
+                                            ValorDe(*Q_BaseCreditoCFOP, u"DESCRICAO_BASE_CREDITO"_s),
+                                            ValorDe(*Q_BaseCreditoCFOP, u"CODIGO_TIPO_CREDITO"_s),
+                                            ValorDe(*Q_BaseCreditoCFOP, u"DESCRICAO_TIPO_CREDITO"_s)};
+        }
+        const platform::Result n = banco.exec(uR"(SELECT /*PRG #1759*/ tipo_natureza, nome FROM tulva_mat.natureza_operacao
+                                                    WHERE codigo_natureza_operacao = CAST(:cfop AS numeric))"_s,
+                                               {{u"cfop"_s, e.cfop.toDouble()}});
+        if (n.rowCount() > 0) e.natureza = NaturezaLida{n.value(0, 0).toString().trimmed(), n.value(0, 1).toString()};
+    }
+    const ResultadoCfop r = SaiCfop(e);
+    if (r.limpaCfop) {
+        if (EmEdicao(MainTable)) colocaCampo("CODIGO_NATUREZA_OPERACAO", QVariant());
+        return;
+    }
+    if (!EmEdicao(MainTable) && (r.limpaCredito || r.credito || r.nome)) MainTable->edit();
+    if (r.limpaCredito)
+        for (const char* c : {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+            colocaCampo(c, QVariant());
+    if (r.credito && r.escreveBase) {
+        colocaCampo("CODIGO_BASE_CREDITO", r.credito->base);
+        colocaCampo("DESCRICAO_BASE_CREDITO", r.credito->descricaoBase);
+    }
+    if (r.credito && r.escreveTipo) {
+        colocaCampo("CODIGO_TIPO_CREDITO", r.credito->tipo);
+        colocaCampo("DESCRICAO_TIPO_CREDITO", r.credito->descricaoTipo);
+    }
+    if (!r.recusa.isEmpty()) {
+        platform::Messages::padrao(r.recusa, QMessageBox::Critical);
+        if (Habilitavel(DBEdit18)) DBEdit18->setFocus(Qt::OtherFocusReason);
+        throw platform::Abort();
+    }
+    if (r.nome) colocaCampo("DESCRICAO_NATUREZA_OPERACAO", *r.nome);
+    if (r.valorUnitario) Valor_Unitario();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaAbaDifal()
+{
+    const bool mostra = AbaDifalVisivel(valorItem("CODIGO_NATUREZA_OPERACAO"));
+    tbDifal->setEnabled(mostra);
+    MostraAba(PageControl4, tbDifal, mostra);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
+{
+    if (DBEdit51->text().trimmed().isEmpty()) {
+        if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_SITUACAO_PIS_COFINS", QVariant());
+        return;
+    }
+    platform::Connection& banco = MainTable->database()->connection();
+    const QString situacao = valorItem("SITUACAO_TRIBUTARIA_PIS").toString();
+    // Typing sets the COFINS situation as the lookup does (it used to set only the PIS one).
+    if (EmEdicao(MainTable) && valorItem("SITUACAO_TRIBUTARIA_COFINS").toString() != situacao)
+        colocaCampo("SITUACAO_TRIBUTARIA_COFINS", situacao);
+    SaiCampoItem(CampoItem::SituacaoPisCofins, [&](const SaidaCampo& s) {
+        EntradaPisCofins e;
+        e.situacao = situacao;
+        e.aliquotaPis = valorItem("ALIQUOTA_PERCENTUAL_PIS").toDouble();
+        e.valorPis = valorItem("VALOR_PIS_NFE").toDouble();
+        e.aliquotaCofins = valorItem("ALIQUOTA_PERCENTUAL_COFINS").toDouble();
+        e.valorCofins = valorItem("VALOR_COFINS_NFE").toDouble();
+        e.caixaPis = CaixasDoItem().pis;
+        e.caixaCofins = CaixasDoItem().cofins;
+        const ChecagemSituacao c = ValidaSituacaoTributariaPisCofins(LeSituacaoPisCofins(banco, situacao), e);
+        if (!c.ok) {
+            if (!c.mensagem.isEmpty()) platform::Messages::padrao(c.mensagem, QMessageBox::Critical);
+            if (codigoPaisEmpresa() != 5860) {
+                PageControl4->setCurrentWidget(TabSheet13);
+                if (Habilitavel(DBEdit51)) DBEdit51->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+        // The description, the situation's tax type and flags and the regime's rates in one read.
+        const platform::Result l = banco.exec(uR"(SELECT /*PRG #1759*/ s.descricao, s.codigo_tipo_tributacao, COALESCE(s.incide_custo_medio, 0),
+                   s.aliq_pis_nao_cumulativo, s.aliq_pis_cumulativo, s.aliq_cofins_nao_cumulativo, s.aliq_cofins_cumulativo,
+                   COALESCE(s.possui_excecao_base_pis_cofins, 0), COALESCE(s.deduz_icms_base_pis, 0), COALESCE(s.deduz_icms_base_cofins, 0),
+                   COALESCE(s.deduz_fecp_base_pis, 0), COALESCE(s.deduz_fecp_base_cofins, 0),
+                   (SELECT e.incidencia_trib_pis_cofins FROM tulva_fis.empresa e WHERE e.codigo_empresa = CAST(:empresa AS numeric))
+              FROM tulva_fis.situacao_tributaria_pis_cofins s
+             WHERE s.codigo_situacao_pis_cofins = :situacao AND s.operacao = 'E')"_s,
+                                         {{u"situacao"_s, situacao}, {u"empresa"_s, valorNota("CODIGO_EMPRESA")}});
+        colocaCampo("DESCRICAO_SITUACAO_PIS_COFINS", l.rowCount() == 0 ? QVariant() : l.value(0, 0));
+        if (l.rowCount() > 0) {
+            PisCofinsLido p;
+            p.tipoTributacao = l.value(0, 1).toInt();
+            p.incideCustoMedio = l.value(0, 2).toInt();
+            p.aliqPisNaoCumulativo = l.value(0, 3);
+            p.aliqPisCumulativo = l.value(0, 4);
+            p.aliqCofinsNaoCumulativo = l.value(0, 5);
+            p.aliqCofinsCumulativo = l.value(0, 6);
+            const bool credita = CreditaPisCofins(p);
+            MarcaCaixaCredito(cbPis, credita);
+            MarcaCaixaCredito(cbCofins, credita);
+            cbPis->setEnabled(false);
+            cbCofins->setEnabled(false);
+            const char* const flags[] = {"POSSUI_EXCECAO_BASE_PIS_COFINS", "DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_BASE_COFINS",
+                                         "DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_COFINS"};
+            for (int i = 0; i < 5; ++i) colocaCampo(flags[i], l.value(0, 7 + i).toInt());
+            if (s.mudou) {
+                const auto [aliqPis, aliqCofins] = AliquotasPadraoPisCofins(p, l.value(0, 12));
+                colocaCampo("ALIQUOTA_PERCENTUAL_PIS", aliqPis);
+                colocaCampo("ALIQUOTA_PERCENTUAL_COFINS", aliqCofins);
+            }
+        }
+        return true;
+    });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit()
+{
+    if (DBEdit38->text().trimmed().isEmpty()) {
+        estado_.sitTribIpi.novo.clear();
+        if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_SITUACAO_IPI", QVariant());
+        return;
+    }
+    platform::Connection& banco = MainTable->database()->connection();
+    const QString situacao = valorItem("SITUACAO_TRIBUTARIA_IPI").toString();
+    SaiCampoItem(CampoItem::SituacaoIpi, [&](const SaidaCampo&) {
+        EntradaIpi e;
+        e.aliquota = valorItem("IPI").toDouble();
+        e.valor = valorItem("VALOR_IPI_NFE").toDouble();
+        e.caixaMarcada = CaixasDoItem().ipi;
+        const ChecagemSituacao c = ValidaSituacaoTributariaIPI(LeSituacaoIpi(banco, situacao), e);
+        if (!c.ok) {
+            if (!c.mensagem.isEmpty()) platform::Messages::padrao(c.mensagem, QMessageBox::Critical);
+            if (codigoPaisEmpresa() != 5860) {
+                PageControl4->setCurrentWidget(TabSheet12);
+                if (Habilitavel(DBEdit38)) DBEdit38->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+        colocaCampo("DESCRICAO_SITUACAO_IPI",
+                    banco.scalar(uR"(SELECT /*PRG #1759*/ descricao FROM tulva_fis.situacao_tributaria_ipi
+                                      WHERE codigo_situacao_ipi = :situacao ORDER BY operacao LIMIT 1)"_s,
+                                 {{u"situacao"_s, situacao}}));
+        return true;
+    });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacado()
+{
+    if (!EmEdicao(MainTable)) return;
+    if (estado_.codigoTipoTributacao == 1) colocaCampo("VALOR_ICMS_DESTACADO_NFE", valorItem("VALOR_ICMS_NFE"));
+    const bool liminar =
+        LiminarExcluiIcmsBasePis(MainTable->database()->connection(), valorNota("CODIGO_FORNECEDOR")) == 1;
+    verifica_situacao(valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString(), valorItem("SITUACAO_TRIBUTARIA_IPI").toString(),
+                      valorItem("SITUACAO_TRIBUTARIA_PIS").toString(), false,
+                      AtualizacoesDe(ChamadaSituacao::AtualizaIcmsDestacado, CaixasDoItem(), false, liminar));
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::BuscaAliquotaPisCofins(const platform::Dataset& item, int imposto)
+{
+    const auto campo = [&](const char* c) {
+        const platform::Field* f = item.findField(QString::fromLatin1(c));
+        return f ? f->value() : QVariant();
+    };
+    // One read of both figures; a failing read reaches the caller, which stores nothing.
+    const platform::Result r = MainTable->database()->connection().exec(
+        uR"(SELECT /*PRG #1759*/
+                   COALESCE((SELECT COALESCE(cp.credito_presumido_pis_cofins, cm.credito_presumido_pis_cofins)
+                               FROM tulva_mat.material m
+                               LEFT JOIN tulva_fis.classificacao_fiscal cm ON cm.sequencial_classificacao_fiscal = m.sequencial_classificacao_fiscal
+                               LEFT JOIN tulva_ven.produto p ON p.codigo_material = m.codigo_material
+                               LEFT JOIN tulva_fis.classificacao_fiscal cp ON cp.sequencial_classificacao_fiscal = p.sequencial_classificacao_fiscal
+                              WHERE m.codigo_material = CAST(:material AS numeric)
+                              ORDER BY p.sequencial_produto LIMIT 1), 0) AS credito_presumido,
+                   COALESCE((SELECT o.aliquota FROM tulva_mat.observacao_imposto o
+                              WHERE o.sequencial_natureza_operacao = CAST(:cfop AS numeric)
+                                AND o.codigo_tipo_imposto = CAST(:imposto AS numeric)
+                                AND (o.codigo_empresa = CAST(:empresa AS numeric) OR o.codigo_empresa IS NULL)
+                              ORDER BY o.codigo_empresa NULLS LAST, o.sequencial_observacao_imposto LIMIT 1), 0) AS aliquota)"_s,
+        {{u"material"_s, campo("CODIGO_MATERIAL")}, {u"cfop"_s, campo("CODIGO_NATUREZA_OPERACAO")}, {u"imposto"_s, imposto},
+         {u"empresa"_s, campo("CODIGO_EMPRESA")}});
+    return AliquotaCreditoPisCofins(r.value(0, 1).toDouble(), r.value(0, 0).toDouble());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change()
+{
+    if (abrindo_) return;
+    QWidget* aba = PageControl4->currentWidget();
+    QWidget* foco = aba == TabSheet10   ? static_cast<QWidget*>(DBEdit20)
+                    : aba == TSICMSST   ? static_cast<QWidget*>(DbEdtValorAproveitamentoICMSST)
+                    : aba == TabSheet12 ? static_cast<QWidget*>(DBEdit38)
+                    : aba == TabSheet13 ? static_cast<QWidget*>(DBEdit51)
+                    : aba == TabSheet14 ? static_cast<QWidget*>(DBEdit58)
+                                        : nullptr;
+    if (foco && Habilitavel(foco)) foco->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
+{
+    if (DBEdit20->text().trimmed().isEmpty()) {
+        if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_SITUACAO_ICMS", QVariant());
+        return;
+    }
+    platform::Connection& banco = MainTable->database()->connection();
+    const QString situacao = valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString();
+    const QString anterior = estado_.sitTrib.antigo;
+    const auto categoria = [this](const char* c) {
+        return Q_Categoria->active() && !Q_Categoria->isEmpty() && ValorDe(*Q_Categoria, QString::fromLatin1(c)).toInt() == 1;
+    };
+    // The situation's new value and its ICMS box, as the field table says; the recomputation below.
+    SaidaCampo saida;
+    SaiCampoItem(CampoItem::SituacaoIcms, [&](const SaidaCampo& s) {
+        saida = s;
+        return false;
+    });
+    EntradaSituacaoIcms e;
+    e.mudou = saida.mudou;
+    e.anterior = anterior;
+    e.transferenciaOuRegime = categoria("NOTA_TRANSFERENCIA_ICMS") || categoria("POSSUI_REGIME_ESPECIAL");
+    e.situacao090 = situacao == u"090";
+    e.impostoAutomatico = estado_.impostoEntradaAutomatico;
+    e.pais5860 = codigoPaisEmpresa() == 5860;
+    e.notaFechada = valorNota("SITUACAO").toString() == u"F";
+    e.habilitaCheck = estado_.habilitaCheck;
+    // The tax types of the two situations and the new one's description, in one read.
+    const platform::Result tipos = banco.exec(uR"(SELECT /*PRG #1759*/ codigo, descricao, CAST(codigo_tipo_tributacao AS text)
+                                                     FROM tulva_fis.situacao_tributaria WHERE codigo IN (:nova, :anterior))"_s,
+                                              {{u"nova"_s, situacao}, {u"anterior"_s, anterior}});
+    QVariant descricao;
+    for (int i = 0; i < tipos.rowCount(); ++i) {
+        if (tipos.value(i, 0).toString() == situacao) {
+            descricao = tipos.value(i, 1);
+            e.tipoNovo = tipos.value(i, 2).toString();
+        }
+        if (tipos.value(i, 0).toString() == anterior) e.tipoAnterior = tipos.value(i, 2).toString();
+    }
+    if (!(e.transferenciaOuRegime && e.situacao090)) {
+        EntradaIcms icms;
+        icms.situacao = situacao;
+        icms.aliquota = valorItem("ICMS").toDouble();
+        icms.valor = valorItem("VALOR_ICMS_NFE").toDouble();
+        icms.transferencia = categoria("NOTA_TRANSFERENCIA_ICMS") ? 1 : 0;
+        icms.regimeEspecial = categoria("POSSUI_REGIME_ESPECIAL") ? 1 : 0;
+        icms.ressarcimentoSt = LeRessarcimentoSt(banco, valorNota("SEQUENCIAL_CATEGORIA_ENTRADA").toString());
+        icms.caixaMarcada = CaixasDoItem().icms;
+        const ChecagemSituacao c = ValidaSituacaoTributariaICMS(LeSituacaoIcms(banco, situacao), icms);
+        if (!c.mensagem.isEmpty()) platform::Messages::padrao(c.mensagem, c.ok ? QMessageBox::Warning : QMessageBox::Critical);
+        e.recusada = !c.ok;
+        if (c.ok && c.aliquotaAberta) Liga(DBEdit4, *c.aliquotaAberta);
+    }
+    const ResultadoSituacaoIcms r = SaiSituacaoIcms(e);
+    estado_.habilitaCheck = r.habilitaCheck;
+    if (r.abreAliquotaBase) {
+        Liga(DBEdit4, true);
+        Liga(DBEdit43, true);
+    }
+    if (r.para) {
+        PageControl4->setCurrentWidget(TabSheet10);
+        if (Habilitavel(DBEdit20)) DBEdit20->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    HabilitaDesoneracao();
+    if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_SITUACAO_ICMS", descricao);
+    bool numero = false;
+    const int tipo = e.tipoNovo.toInt(&numero);
+    estado_.codigoTipoTributacao = numero ? tipo : 0;
+    if (r.caixaObsHabilitada) dbCheckImprimeObsLivros->setEnabled(*r.caixaObsHabilitada);
+    if (r.obs == ResultadoSituacaoIcms::Obs::Marca && EmEdicao(MainTable)) colocaCampo("IMPRIME_OBS_LIVROS", 1);
+    if (r.obs != ResultadoSituacaoIcms::Obs::Nada) dbCheckImprimeObsLivrosClick();
+    if (r.zeraDestacado && EmEdicao(MainTable)) colocaCampo("VALOR_ICMS_DESTACADO_NFE", 0);
+    verifica_situacao(ChamadaSituacao::SituacaoIcms, e.mudou);
+    Valor_Unitario();
+    if (e.mudou) {
+        if (LiminarExcluiIcmsBasePis(banco, valorNota("CODIGO_FORNECEDOR")) == 1)
+            verifica_situacao(ChamadaSituacao::SituacaoIcmsLiminar, true);
+        CalculaDesoneracaoIcms();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDesoneracao()
+{
+    platform::Connection& banco = MainTable->database()->connection();
+    const bool regime = Q_Categoria->active() && !Q_Categoria->isEmpty() && ValorDe(*Q_Categoria, u"POSSUI_REGIME_ESPECIAL"_s).toInt() == 1;
+    const bool solicita = detalhe_.FlagsItens().solicita_boletim_ocorrencia == 1;
+    const bool motivo = !valorItem("MOTIVO_DESONERACAO_ICMS").toString().trimmed().isEmpty();
+    const bool exige = solicita && !motivo && frame::ExigeBeneficioFiscalIcms(banco, valorNota("CODIGO_EMPRESA").toDouble()) == 1;
+    const EstadoDesoneracao d =
+        items::HabilitaDesoneracao(solicita, motivo, exige, regime, valorItem(ColunaCaixa(CaixaLiberada::Desoneracao)).toInt() == 1);
+    Liga(Edt_AliquotaDesoneracao, d.aliquotaHabilitada);
+    Liga(Edt_ValorDesoneracao, d.valorHabilitado);
+    chkLiberadaValorDesoneracao->setEnabled(d.caixaHabilitada);
+    if (d.zera && EmEdicao(MainTable))
+        for (const char* c : {"VALOR_DESONERACAO", "ALIQUOTA_DESONERACAO", ColunaCaixa(CaixaLiberada::Desoneracao)})
+            if (valorItem(c).toDouble() != 0 || valorItem(c).isNull()) colocaCampo(c, 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoLivros(bool habilita)
+{
+    for (platform::DBEdit* e : {DBEditObsAliq, DBEditCSTOBS, DBEditObsAliqRed, DBEditObsBase, DBEditObsValor}) Liga(e, habilita);
+    if (habilita || !EmEdicao(MainTable)) return;
+    for (const char* c : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO"})
+        colocaCampo(c, 0);
+    colocaCampo("IMPRIME_OBS_CST_ICMS_NOTA", QVariant());
+    colocaCampo("IMPRIME_OBS_LIVROS", 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick()
+{
+    if (!isVisible()) return;
+    HabilitaObservacaoLivros(dbCheckImprimeObsLivros->isChecked());
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit()
+{
+    const int formato = valorItem("FORMATO_ICMS_ST_RETIDO").toInt();
+    if (EmEdicao(MainTable) && (formato == 1 || formato == 2)) colocaCampo("VALOR_ICMS_ST", valorItem("VALOR_ICMS_ST_RETIDO"));
+    Valor_Total();
+    Valor_Unitario();
+}
+
+namespace {
+// The lookups' lists; the note's kind of CFOP and the item's CFOP are bound values.
+const char* const kSqlPesquisaCfop = R"(
+    SELECT /*PRG #1759*/ nome AS "Descrição", codigo_natureza_operacao AS "Código"
+      FROM tulva_mat.natureza_operacao
+     WHERE operacao = 'E' AND (CAST(:tipo AS varchar) = '' OR tipo_natureza = CAST(:tipo AS varchar))
+     ORDER BY nome)";
+const char* const kSqlPesquisaSituacaoIcms = R"(
+    SELECT /*PRG #1759*/ descricao AS "Descrição", codigo AS "Código" FROM tulva_fis.situacao_tributaria ORDER BY descricao)";
+const char* const kSqlPesquisaSituacaoIpi = R"(
+    SELECT /*PRG #1757*/ descricao AS "Descrição", codigo_situacao_ipi AS "Código"
+      FROM tulva_fis.situacao_tributaria_ipi WHERE operacao = 'E' ORDER BY descricao)";
+const char* const kSqlPesquisaSituacaoPisCofins = R"(
+    SELECT /*PRG #1759*/ codigo_situacao_pis_cofins AS "Código", descricao AS "Descrição"
+      FROM tulva_fis.situacao_tributaria_pis_cofins WHERE operacao = 'E' ORDER BY codigo_situacao_pis_cofins)";
+const char* const kSqlPesquisaBaseCredito = R"(
+    SELECT /*PRG #1759*/ b.codigo_credito AS "Código", b.descricao AS "Descrição"
+      FROM tulva_fis.base_credito_pis_cofins b
+      JOIN tulva_fis.base_credito_cfop c ON c.codigo_base_credito = b.codigo_credito
+     WHERE c.codigo_natureza_operacao = CAST(:cfop AS numeric)
+     ORDER BY b.codigo_credito)";
+const char* const kSqlPesquisaTipoCredito = R"(
+    SELECT /*PRG #1759*/ t.codigo_credito AS "Código", t.descricao AS "Descrição"
+      FROM tulva_fis.tipo_credito_pis_cofins t
+      JOIN tulva_fis.tipo_credito_cfop c ON c.codigo_tipo_credito = t.codigo_credito
+     WHERE c.codigo_natureza_operacao = CAST(:cfop AS numeric)
+     ORDER BY t.codigo_credito)";
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick()
+{
+    if (Habilitavel(DBEdit18)) DBEdit18->setFocus(Qt::OtherFocusReason);
+    const QString tipo = TipoNaturezaDaNota(valorNota("EH_FRETE").toInt() == 1, valorNota("UF_EMPRESA").toString().trimmed(),
+                                            valorNota("UF_CLIENTE_FORNECEDOR").toString().trimmed());
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaCfop), platform::Params{{u"tipo"_s, tipo}}, 2, escolhido, frame::pgWordSearch, 1, 1);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("CODIGO_NATUREZA_OPERACAO", escolhido);
+    DBEdit18Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick()
+{
+    if (Habilitavel(DBEdit20)) DBEdit20->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaSituacaoIcms), 2, escolhido, frame::pgWordSearch, 1, 1);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("CODIGO_SITUACAO_TRIBUTARIA", escolhido);
+    DBEdit20Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click()
+{
+    if (Habilitavel(DBEdit38)) DBEdit38->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaSituacaoIpi), 2, escolhido, frame::pgWordSearch, 1, 1);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("SITUACAO_TRIBUTARIA_IPI", escolhido);
+    DBEdit38Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_sit_pis_cofinsClick()
+{
+    if (Habilitavel(DBEdit51)) DBEdit51->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaSituacaoPisCofins), 1, escolhido, frame::pgWordSearch, 1, 2);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("SITUACAO_TRIBUTARIA_PIS", escolhido);
+    colocaCampo("SITUACAO_TRIBUTARIA_COFINS", escolhido);
+    DBEdit51Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_base_creditoClick()
+{
+    if (Habilitavel(DBEdit49)) DBEdit49->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaBaseCredito), platform::Params{{u"cfop"_s, valorItem("CODIGO_NATUREZA_OPERACAO")}}, 1,
+                  escolhido, frame::pgWordSearch, 1, 2);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("CODIGO_BASE_CREDITO", escolhido);
+    DBEdit49Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_tipo_creditoClick()
+{
+    if (Habilitavel(DBEdit50)) DBEdit50->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaTipoCredito), platform::Params{{u"cfop"_s, valorItem("CODIGO_NATUREZA_OPERACAO")}}, 1,
+                  escolhido, frame::pgWordSearch, 1, 2);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("CODIGO_TIPO_CREDITO", escolhido);
+    DBEdit50Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit49Exit()
+{
+    if (DBEdit49->text().trimmed().isEmpty()) {
+        if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_BASE_CREDITO", QVariant());
+        return;
+    }
+    const QVariant cfop = valorItem("CODIGO_NATUREZA_OPERACAO");
+    const ChecagemCredito c =
+        ValidaBaseCreditoCFOP(LeBaseCreditoCfop(MainTable->database()->connection(), cfop, valorItem("CODIGO_BASE_CREDITO")), cfop);
+    if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_BASE_CREDITO", c.descricao.isEmpty() ? QVariant() : QVariant(c.descricao));
+    if (c.ok) return;
+    platform::Messages::padrao(c.mensagem, QMessageBox::Critical);
+    if (Habilitavel(DBEdit49)) DBEdit49->setFocus(Qt::OtherFocusReason);
+    throw platform::Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit()
+{
+    if (DBEdit50->text().trimmed().isEmpty()) {
+        if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_TIPO_CREDITO", QVariant());
+        return;
+    }
+    const QVariant cfop = valorItem("CODIGO_NATUREZA_OPERACAO");
+    const ChecagemCredito c =
+        ValidaTipoCreditoCFOP(LeTipoCreditoCfop(MainTable->database()->connection(), cfop, valorItem("CODIGO_TIPO_CREDITO")), cfop);
+    if (EmEdicao(MainTable)) colocaCampo("DESCRICAO_TIPO_CREDITO", c.descricao.isEmpty() ? QVariant() : QVariant(c.descricao));
+    if (c.ok) return;
+    platform::Messages::padrao(c.mensagem, QMessageBox::Critical);
+    if (Habilitavel(DBEdit50)) DBEdit50->setFocus(Qt::OtherFocusReason);
+    throw platform::Abort();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MarcaDiferencialAliquota()
+{
+    const QString situacao = valorNota("SITUACAO").toString().trimmed();
+    // An empty situation is taken as one of those the note can no longer change.
+    if (situacao.isEmpty() || u"CFOR"_s.contains(situacao.front())) return;
+    if (!EmEdicao(MainTable)) return;
+    const bool marca =
+        MarcaDifalAutomatico(valorNota("CODIGO_EMPRESA").toDouble()) && valorItem("DIFERENCIAL_ALIQUOTA").toDouble() > 0;
+    if (cbxDifAliquota->isChecked() != marca) colocaCampo("CREDITA_DIFERENCIAL_ALIQUOTA", marca ? 1 : 0);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaDifalAutomatico(double empresa)
+{
+    return MainTable->database()->connection()
+               .scalar(uR"(SELECT /*PRG #1759*/ COALESCE(marcar_auto_nota_entrada_difal, 0) FROM tulva_mat.parametro_materiais
+                            WHERE codigo_empresa = CAST(:empresa AS numeric))"_s,
+                       {{u"empresa"_s, empresa}})
+               .toInt()
+           > 0;
+}
+
+namespace {
+// A withheld value released for typing, or computed.
+void LiberaRetencao(platform::DBCheckBox* caixa, platform::DBEdit* campo)
+{
+    const bool liberado = caixa->isChecked();
+    campo->setEnabled(liberado);
+    campo->setReadOnly(!liberado);
+    frame::PintaAparencia(campo, frame::AparenciaLiberado(liberado));
+}
+} // namespace
+
+// The withholding itself is recomputed by the social-security work once it lands.
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick() { LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick() { LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaChecagemLiberado(ResultadoLiberado::Checagem checagem)
+{
+    using K = ResultadoLiberado::Checagem;
+    if (checagem == K::Nenhuma) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    const auto numero = [this](const char* c) { return valorItem(c).toDouble(); };
+    // A value edit and its box as the check leaves them: a disabled box is also unchecked.
+    const auto aplica = [this](const std::optional<EstadoLiberado>& e, CaixaLiberada caixa) {
+        if (!e) return;
+        platform::DBCheckBox* box = CaixaDe(caixa);
+        box->setEnabled(e->caixaHabilitada);
+        if (!e->caixaHabilitada && valorItem(ColunaCaixa(caixa)).toInt() == 1) colocaCampo(ColunaCaixa(caixa), 0);
+        platform::DBEdit* campo = CampoLiberadoDe(caixa);
+        campo->setReadOnly(e->somenteLeitura);
+        frame::PintaAparencia(campo, frame::AparenciaLiberado(e->destacado));
+    };
+    // The checks' refusals are their exits' to show: here only the edits' states of a check that passes.
+    switch (checagem) {
+    case K::Icms: {
+        const auto categoria = [this](const char* c) {
+            return Q_Categoria->active() && !Q_Categoria->isEmpty() && ValorDe(*Q_Categoria, QString::fromLatin1(c)).toInt() == 1 ? 1 : 0;
+        };
+        EntradaIcms e;
+        e.situacao = valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString();
+        e.aliquota = numero("ICMS");
+        e.valor = numero("VALOR_ICMS_NFE");
+        e.transferencia = categoria("NOTA_TRANSFERENCIA_ICMS");
+        e.regimeEspecial = categoria("POSSUI_REGIME_ESPECIAL");
+        e.ressarcimentoSt = LeRessarcimentoSt(banco, valorNota("SEQUENCIAL_CATEGORIA_ENTRADA").toString());
+        e.caixaMarcada = CaixasDoItem().icms;
+        const ChecagemSituacao c = ValidaSituacaoTributariaICMS(LeSituacaoIcms(banco, e.situacao), e);
+        if (!c.ok) return;
+        if (c.aliquotaAberta) Liga(DBEdit4, *c.aliquotaAberta);
+        aplica(c.valor, CaixaLiberada::Icms);
+        break;
+    }
+    case K::Ipi: {
+        EntradaIpi e;
+        e.aliquota = numero("IPI");
+        e.valor = numero("VALOR_IPI_NFE");
+        e.caixaMarcada = CaixasDoItem().ipi;
+        const ChecagemSituacao c = ValidaSituacaoTributariaIPI(LeSituacaoIpi(banco, valorItem("SITUACAO_TRIBUTARIA_IPI").toString()), e);
+        if (!c.ok) return;
+        if (c.aliquotaAberta) Liga(DBEdit5, *c.aliquotaAberta);
+        aplica(c.valor, CaixaLiberada::Ipi);
+        break;
+    }
+    case K::PisCofins: {
+        EntradaPisCofins e;
+        e.situacao = valorItem("SITUACAO_TRIBUTARIA_PIS").toString();
+        e.aliquotaPis = numero("ALIQUOTA_PERCENTUAL_PIS");
+        e.valorPis = numero("VALOR_PIS_NFE");
+        e.aliquotaCofins = numero("ALIQUOTA_PERCENTUAL_COFINS");
+        e.valorCofins = numero("VALOR_COFINS_NFE");
+        e.caixaPis = CaixasDoItem().pis;
+        e.caixaCofins = CaixasDoItem().cofins;
+        const ChecagemSituacao c = ValidaSituacaoTributariaPisCofins(LeSituacaoPisCofins(banco, e.situacao), e);
+        if (!c.ok) return;
+        if (c.aliquotaAberta) {
+            Liga(DBEdit53, *c.aliquotaAberta);
+            Liga(DBEdit54, *c.aliquotaAberta);
+        }
+        aplica(c.valor, CaixaLiberada::Pis);
+        aplica(c.valor2, CaixaLiberada::Cofins);
+        break;
+    }
+    case K::Iss:
+        aplica(HabilitaValorLiberado(numero("BASE_CALCULO_ISS"), numero("ALIQUOTA_ISS"), CaixasDoItem().iss), CaixaLiberada::Iss);
+        break;
+    case K::Nenhuma: break;
+    }
 }
 
 } // namespace tulva::entry_notes::items

@@ -4,6 +4,7 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/items/AberturaItem.h"
+#include "entry_notes/items/CamposImpostoItem.h"
 #include "entry_notes/items/CargaMaterial.h"
 #include "entry_notes/items/EstadoItemEntrada.h"
 #include "entry_notes/items/SituacaoTributariaItem.h"
@@ -165,6 +166,89 @@ public:
     // The item's automatic tax rules' view, through its slot, with the item's three rule ids.
     void btnVisualizaRegrasImpostosClick();
 
+    // ---- the tax and value fields (CamposImpostoItem.h, RegrasCamposItem.h)
+    // The field table's enter: the field's value kept as its pair's old one.
+    void EntraCampoItem(CampoItem campo);
+    // The field table's exit: the new value compared with the old, the released boxes a change
+    // invalidates given back, TRIBUTACAO_ALTERADA_MANUAL for a typed IVA base or value, then the
+    // situations recomputed by the field's row. `antes` runs after the resets and before the
+    // recomputation (false: the exit stops there).
+    SaidaCampo SaiCampoItem(CampoItem campo, const std::function<bool(const SaidaCampo&)>& antes = {});
+    // The released boxes' one handler: usuario, the user clicked the box (it has the focus); false,
+    // code changed it, which repaints its edit and recomputes nothing.
+    void chkLiberadoICMSClick(CaixaLiberada caixa, bool usuario);
+    // A released box given back: unchecked, and its handler run as a change by code.
+    void ResetaLiberado(CaixaLiberada caixa);
+    // The released boxes as the item row holds them.
+    CaixasLiberadas CaixasDoItem() const;
+    // The purchase quantity's exit (and the unit combo's): the stock quantity by the unit's factor
+    // while it follows the purchase quantity, the totals and unit cost, the field's row, "Agregado".
+    void DBEdit13Exit();
+    void DBEdit14Exit();   // goods value
+    void DBEdit15Exit();   // IPI value
+    void DBEdit17Exit();   // discount value: a change writes the note's discount and the totals first
+    void DBEdit19Exit();   // boxes
+    void DBEdit46Exit();   // freight
+    // The CFOP's exit: the entry check, the credit base and type, the states by the note (not for a
+    // freight note), the CFOP's name, the unit cost; the DIFAL tab in every case. A refusal shows its
+    // message, keeps the focus in the CFOP and aborts.
+    void DBEdit18Exit();
+    void HabilitaAbaDifal();
+    // The ICMS situation's exit: its ICMS box given back when it changed, "090" of a transfer or
+    // special regime opening the rate and base, else the check (a refusal brings back the ICMS tab
+    // and the focus, a 5860 company goes on), the exemption's edits, its description and tax type,
+    // the book observation, the highlighted ICMS zeroed on a change, the situations again, the unit
+    // cost, under the supplier's injunction the PIS/COFINS bases, the exempted ICMS.
+    void DBEdit20Exit();
+    // The exemption's rate, value and box by the bulletin, the reason, the company's benefit and the
+    // special regime; without any of them the three fields are zeroed.
+    void HabilitaDesoneracao();
+    // The book observation's fields open (true) or closed and emptied (false).
+    void HabilitaObservacaoLivros(bool habilita);
+    void dbCheckImprimeObsLivrosClick();
+    // Either ST value edit left: a retained format (1 or 2) copies the retained ST value; the totals.
+    void DbEdtValorSAproveitamentoICMSSTExit();
+    // The PIS/COFINS situation typed: both situations set to it, the boxes given back when it changed,
+    // the check, its description, the credit boxes and the exception flags, the regime's default
+    // rates for a new situation, then the PIS/COFINS recomputed.
+    void DBEdit51Exit();
+    // The IPI situation: the IPI box given back when it changed, the check (a 5860 company goes on),
+    // its description, the IPI recomputed.
+    void DBEdit38Exit();
+    // The ICMS value becomes the highlighted ICMS of a taxed situation; PIS/COFINS again (their bases
+    // too under the supplier's injunction).
+    void AtualizaIcmsDestacado();
+    // The stock-credit rate of PIS (3) or COFINS (4) for the item, a fraction: the tax observation's
+    // rate for its company and CFOP, times the fiscal class's presumed credit when it has one. A
+    // failing read raises (it used to count as 0, storing a rate of 0).
+    double BuscaAliquotaPisCofins(const platform::Dataset& item, int imposto);
+    // The tax tab chosen: its first field takes the focus.
+    void PageControl4Change();
+    // "DIF (+)" checked exactly when the company marks DIFAL by itself and the item has a rate
+    // difference; nothing for a note whose situation begins with C, F, O or R (or is empty), or a row
+    // not being edited.
+    void MarcaDiferencialAliquota();
+    // The company's PARAMETRO_MATERIAIS.MARCAR_AUTO_NOTA_ENTRADA_DIFAL is above 0 (false without a row).
+    bool MarcaDifalAutomatico(double empresa);
+    // The withholding's release boxes: the withheld value typed while checked (light yellow), computed
+    // otherwise.
+    void chkLiberaRetencaoPrincipalClick();
+    void chkLiberaRetencaoAdicionalClick();
+    // The lookups of the tax fields (F3 in their edits while the button is enabled): a choice is
+    // written and the field's exit runs. The CFOPs of the note's kind (every entry CFOP for a
+    // freight note); the ICMS situations; the entry IPI and PIS/COFINS situations (the latter
+    // setting both situations); the credit bases and types the item's CFOP allows.
+    void b_cfopClick();
+    void b_STributariaClick();
+    void SpeedButton11Click();
+    void b_sit_pis_cofinsClick();
+    void b_base_creditoClick();
+    void b_tipo_creditoClick();
+    // The credit base's (type's) exit: empty clears its description; one the CFOP does not allow is
+    // refused with the check's message, the focus kept, the exit aborted.
+    void DBEdit49Exit();
+    void DBEdit50Exit();
+
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
     platform::Query* F_UNIDADE_COMPRA = nullptr;       // SEQUENCIAL_NOTA_ENTRADA#, CODIGO_MATERIAL#
@@ -241,6 +325,7 @@ public:
     QGroupBox* GroupBox1 = nullptr;
     platform::DBEdit* DBEdit18 = nullptr;      // CODIGO_NATUREZA_OPERACAO, the CFOP
     QPushButton* b_cfop = nullptr;
+    platform::DBText* DBText5 = nullptr;       // DESCRICAO_NATUREZA_OPERACAO
     QTabWidget* PageControl4 = nullptr;
     QWidget* TabSheet10 = nullptr;             // "ICMS"
     QWidget* TSICMSST = nullptr;               // "ICMS ST"
@@ -253,12 +338,63 @@ public:
     platform::DBEdit* DBEdit20 = nullptr;      // CODIGO_SITUACAO_TRIBUTARIA
     platform::DBEdit* DBEdit4 = nullptr;       // ICMS
     platform::DBEdit* DBEdit16 = nullptr;      // REDUCAO_ICMS
+    platform::DBEdit* DBEdit43 = nullptr;      // BASE_CALCULO_ICMS
+    platform::DBCheckBox* chkLiberadaBaseICMS = nullptr; // TRIBUTACAO_ALTERADA_MANUAL
+    platform::DBEdit* DBEdit44 = nullptr;      // VALOR_ICMS_NFE
+    platform::DBCheckBox* chkLiberadoICMS = nullptr; // LIBERADO_VALOR_ICMS_NFE1
+    platform::DBEdit* edtIcmsDiferido = nullptr; // ICMS_DIFERIDO
+    platform::DBEdit* Edt_AliquotaDesoneracao = nullptr; // ALIQUOTA_DESONERACAO
+    platform::DBEdit* Edt_ValorDesoneracao = nullptr;    // VALOR_DESONERACAO
+    platform::DBCheckBox* chkLiberadaValorDesoneracao = nullptr; // LIBERA_VALOR_DESONERACAO1
+    platform::DBEdit* Edt_ValorIcmsDestacadoNfe = nullptr; // VALOR_ICMS_DESTACADO_NFE
+    QGroupBox* GPObsIcms = nullptr;
+    platform::DBCheckBox* dbCheckImprimeObsLivros = nullptr; // IMPRIME_OBS_LIVROS, "Imprime na OBS. dos Livros"
+    platform::DBEdit* DBEditCSTOBS = nullptr;    // IMPRIME_OBS_CST_ICMS_NOTA, "CST Nota"
+    platform::DBEdit* DBEditObsAliq = nullptr;   // IMPRIME_OBS_ALIQUOTA_ICMS
+    platform::DBEdit* DBEditObsAliqRed = nullptr; // IMPRIME_OBS_ALIQUOTA_REDUCAO
+    platform::DBEdit* DBEditObsBase = nullptr;   // IMPRIME_OBS_BASE_CALCULO_ICMS
+    platform::DBEdit* DBEditObsValor = nullptr;  // IMPRIME_OBS_VALOR_ICMS
+    platform::DBEdit* DbEdtValorAproveitamentoICMSST = nullptr;  // VALOR_ICMS_ST
+    platform::DBEdit* DbEdtValorSAproveitamentoICMSST = nullptr; // VALOR_ICMS_ST_RETIDO
+    QPushButton* b_STributaria = nullptr;
+    QPushButton* SpeedButton11 = nullptr;
+    QPushButton* b_sit_pis_cofins = nullptr;
+    QPushButton* b_base_credito = nullptr;
+    QPushButton* b_tipo_credito = nullptr;
+    platform::DBEdit* DBEdit38 = nullptr;      // SITUACAO_TRIBUTARIA_IPI
+    platform::DBText* DBText13 = nullptr;      // DESCRICAO_SITUACAO_IPI
+    platform::DBEdit* DBEdit5 = nullptr;       // IPI
+    platform::DBEdit* DBEdit47 = nullptr;      // BASE_CALCULO_IPI
+    platform::DBEdit* DBEdit48 = nullptr;      // VALOR_IPI_NFE
+    platform::DBCheckBox* chkLiberadoIPI = nullptr; // LIBERADO_VALOR_IPI_NFE1
+    platform::DBEdit* DBEdit49 = nullptr;      // CODIGO_BASE_CREDITO
+    platform::DBEdit* DBEdit50 = nullptr;      // CODIGO_TIPO_CREDITO
+    platform::DBEdit* DBEdit51 = nullptr;      // SITUACAO_TRIBUTARIA_PIS
+    platform::DBText* DBText16 = nullptr;      // DESCRICAO_SITUACAO_PIS_COFINS
+    platform::DBEdit* DBEdit52 = nullptr;      // BASE_CALCULO_PIS
+    platform::DBEdit* Edt_BaseCalculoCofins = nullptr; // BASE_CALCULO_COFINS
+    platform::DBEdit* DBEdit53 = nullptr;      // ALIQUOTA_PERCENTUAL_PIS
+    platform::DBEdit* DBEdit54 = nullptr;      // ALIQUOTA_PERCENTUAL_COFINS
+    platform::DBEdit* DBEdit56 = nullptr;      // VALOR_PIS_NFE
+    platform::DBEdit* DBEdit57 = nullptr;      // VALOR_COFINS_NFE
+    platform::DBCheckBox* chkLiberadoPIS = nullptr;    // LIBERADO_VALOR_PIS_NFE1
+    platform::DBCheckBox* chkLiberadoCOFINS = nullptr; // LIBERADO_VALOR_COFINS_NFE1
+    platform::DBEdit* DBEdit58 = nullptr;      // BASE_CALCULO_ISS
+    platform::DBEdit* DBEdit59 = nullptr;      // ALIQUOTA_ISS
+    platform::DBEdit* DBEdit60 = nullptr;      // VALOR_ISS
+    platform::DBCheckBox* chkLiberadoISS = nullptr; // LIBERADO_VALOR_ISS1
+    platform::DBEdit* DBEditBaseIVA = nullptr;    // BASE_CALCULO_ICMS in the IVA layout
+    platform::DBEdit* DBEditImpostoIVA = nullptr; // VALOR_ICMS_NFE in the IVA layout
     platform::DBEdit* DBEditRubro = nullptr;   // CODIGO_SITUACAO_TRIBUTARIA in the IVA layout
     QPushButton* B_Rubro = nullptr;
     platform::DBEdit* DBEditInciso = nullptr;  // IVA_INCISO
     platform::DBEdit* DBEditCasilla = nullptr; // IVA_CAIXA
     platform::DBEdit* DBEditAliquotaIVA = nullptr; // ICMS in the IVA layout
     platform::DBCheckBox* chkPossuiContribuicao = nullptr; // PREV_POSSUI_CONTRIBUICAO
+    platform::DBCheckBox* chkLiberaRetencaoPrincipal = nullptr; // LIBERA_RETENCAO_PRINCIPAL
+    platform::DBEdit* edtPrincipalRetApurada = nullptr;         // PREV_RETENCAO_PRINCIPAL
+    platform::DBCheckBox* chkLiberaRetencaoAdicional = nullptr; // LIBERA_RETENCAO_ADICIONAL
+    platform::DBEdit* edtAdicionalApurada = nullptr;            // PREV_RETENCAO_ADICIONAL
     QLabel* lblPrevProcessoPrincipal = nullptr;
     QLabel* lblPrevProcessoAdicional = nullptr;
     QPushButton* btnProcessos = nullptr;       // the processes' window
@@ -368,12 +504,14 @@ private:
     bool AplicaCargaMaterial(); // false: refused, the focus on the code
     bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
     void DBEdit11Exit() {}      // the stock room's exit (the stock room's work)
-    void DBEdit13Exit() {}      // the purchase quantity's exit (the values' work)
-    void MarcaDiferencialAliquota() {} // "DIF (+)" after the rate difference (the ICMS fields' work)
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
-    void ClicaCaixasLiberadas() {}  // the released-value boxes refresh their edits (their work)
+    void ClicaCaixasLiberadas();    // every released box repaints its edit (as changed by code)
+    platform::DBCheckBox* CaixaDe(CaixaLiberada caixa) const;
+    // The tax check a released box's handler asks for: the rate edits and the value edit's box and look.
+    void AplicaChecagemLiberado(ResultadoLiberado::Checagem checagem);
+    platform::DBEdit* CampoLiberadoDe(CaixaLiberada caixa) const;
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
     void recalculaDifalItem(ValoresItem&) {} // the item's DIFAL after its ICMS (the DIFAL work)
     // The PIS/COFINS bases less the highlighted ICMS under the supplier's injunction (the DIFAL work).
