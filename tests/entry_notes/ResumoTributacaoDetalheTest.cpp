@@ -121,9 +121,7 @@ TEST(OutraTributacao, TheLinesChecksInOrder)
     const NotaOutraTributacao nota{55, false, 100.00}, frete{55, true, 100.00}, exterior{5860, false, 100.00};
     const QString invalido = u"Tipo imposto inválido !"_s;
     const QString obrigatorio = u"Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."_s;
-    const QString naoPermitido =
-        u"Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"_s;
-    const struct {
+    struct Caso {
         const char* caso;
         LinhaOutraTributacao linha;
         TipoImpostoOutraLinha tipo;
@@ -133,7 +131,10 @@ TEST(OutraTributacao, TheLinesChecksInOrder)
         FocoOutraTributacao foco;
         int destacado;
         QVariant retencao;
-    } casos[] = {
+    };
+    const QString naoPermitido =
+        u"Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro de Tipo Imposto!"_s;
+    const std::vector<Caso> casos = {
         {"a type of the country", {{}, {}, 50, 1}, inss, nota, false, {}, FocoOutraTributacao::Nenhum, 1, {}},
         {"ICMS", {{}, {}, 50, 1}, tipo(1), nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
         {"COFINS", {{}, {}, 50, 1}, tipo(4), nota, false, invalido, FocoOutraTributacao::TipoImposto, 1, {}},
