@@ -2,9 +2,6 @@
 // paid through the host's payment window and Banco do Brasil's writer.
 #include "host/DemoPagamentoBoleto.h"
 
-// The frame's window headers take QPointer from the precompiled header, which this program does not use.
-#include <QPointer>
-
 #include "boleto/Titulo.h"
 #include "frame/Rotinas.h"
 #include "host/DemoBoletos.h"
