@@ -158,24 +158,27 @@ void AbreModalidadePelosBotoes(TF_Titulo_Pagar_Detalhe& d)
             linha.field(QStringLiteral("VALOR"))
                 .setValue(payables::modality::ValorNovaLinha(atualizado, totais.valorTotal, totais.valorModalidadeBaixada));
         };
+    // The title saved in its unit and put back in edit; false when a check refused it (the refusal
+    // told, the title left being edited).
+    const auto grava = [&d, &titulo] {
+        d.Grava();
+        if (titulo.state() != platform::DatasetState::Browse) return false;
+        titulo.edit();
+        return true;
+    };
     const auto depois = [&d, &titulo] {
         if (!d.v_nota_entrada_fechado && titulo.state() == platform::DatasetState::Browse) titulo.edit();
         d.ReabreModalidades();
     };
     adiciona->setEnabled(true);
     modifica->setEnabled(true);
-    platform::Connect(adiciona, &QPushButton::clicked, janela, [&d, janela, &linhas, &titulo, editando, depois] {
-        if (!editando()) return;
-        d.Grava();
-        titulo.edit();
+    platform::Connect(adiciona, &QPushButton::clicked, janela, [janela, &linhas, editando, grava, depois] {
+        if (!editando() || !grava()) return;
         janela->NovoRegistro(linhas);
         depois();
     });
-    platform::Connect(modifica, &QPushButton::clicked, janela, [&d, janela, &linhas, &titulo, depois] {
-        if (titulo.state() == platform::DatasetState::Insert) {
-            d.Grava();
-            titulo.edit();
-        }
+    platform::Connect(modifica, &QPushButton::clicked, janela, [janela, &linhas, &titulo, grava, depois] {
+        if (titulo.state() == platform::DatasetState::Insert && !grava()) return;
         if (!linhas.active() || linhas.isEmpty()) return;
         janela->AlteraRegistro(linhas);
         depois();
