@@ -19,6 +19,8 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <functional>
@@ -121,11 +123,11 @@ inline double StepPeakMemoryMb()
     return -1;
 }
 
-// The closing benchmark of a run measured at several sizes beside its COPY anchor: for each size
-// the step's seconds, the anchor's and their ratio, as the counters "<name>_s_<n>", "copy_s_<n>"
-// and "<name>_x_copy_<n>".
+// The closing benchmark of a run measured at several sizes beside its anchor (COPY unless named
+// otherwise, e.g. "replay"): for each size the step's seconds, the anchor's and their ratio, as the
+// counters "<name>_s_<n>", "<anchor>_s_<n>" and "<name>_x_<anchor>_<n>".
 inline void RazoesPorTamanho(benchmark::State& state, const std::string& nome, const std::map<int64_t, double>& passo,
-                             const std::map<int64_t, double>& copia)
+                             const std::map<int64_t, double>& copia, const std::string& nomeAncora = "copy")
 {
     for (auto _ : state) {
     }
@@ -134,8 +136,8 @@ inline void RazoesPorTamanho(benchmark::State& state, const std::string& nome, c
         const auto c = copia.find(tamanho);
         const double ancora = c == copia.end() ? 0 : c->second;
         state.counters[nome + "_s_" + n] = segundos;
-        state.counters["copy_s_" + n] = ancora;
-        state.counters[nome + "_x_copy_" + n] = ancora > 0 ? segundos / ancora : 0;
+        state.counters[nomeAncora + "_s_" + n] = ancora;
+        state.counters[nome + "_x_" + nomeAncora + "_" + n] = ancora > 0 ? segundos / ancora : 0;
     }
 }
 
@@ -184,6 +186,17 @@ inline QString TextoComParametros(platform::Query& consulta)
     std::map<QString, QString> valores;
     for (const platform::SqlParam& p : platform::findSqlParams(sql)) valores[p.name.toUpper()] = literal(consulta.param(p.name).value());
     return WithValues(sql, valores);
+}
+
+// The first argument, when it is a number, is the run's size: it goes into tamanho and is taken
+// off, so that Google Benchmark reads only its own options.
+inline void TiraTamanho(int& argc, char** argv, int& tamanho)
+{
+    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
+        tamanho = std::atoi(argv[1]);
+        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+        --argc;
+    }
 }
 
 inline int RunDatabaseBenchmarks(int argc, char** argv, QTemporaryDir*& pasta, const std::function<void()>& prepara = {})

@@ -17,22 +17,16 @@
 #include "support/Seeds.h"
 
 #include "BenchDatabase.h"
+#include "ReproducaoServidor.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
-#include <map>
 #include <stdexcept>
-#include <vector>
 
 using namespace tulva;
 using namespace Qt::StringLiterals;
@@ -140,125 +134,17 @@ void Remove(const QList<qint64>& chaves)
     bench::Psql({u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada IN (%1)"_s.arg(Lista(chaves))});
 }
 
-// The server's log from `desde`: the statements one backend ran, as psql can run them again. With
-// log_min_duration_statement 0 every statement logs its duration; one sent with parameters logs
-// its parse, bind and execute apart ("duration: 0.1 ms  execute <unnamed>: ...", then "DETAIL:
-// parameters: $1 = '81', $2 = NULL"): the execute is the one kept, its values written in as the
-// log quotes them; a simple query ("statement: ...") stands as it is. The server's milliseconds
-// of each kept statement come along, for the profile.
-struct Registro {
-    QStringList comandos;
-    QList<double> ms;
-};
-Registro Reproducao(const QString& log, qint64 desde, qint64 ate, qint64 pid)
-{
-    QFile f(log);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the server's log " + log.toStdString());
-    f.seek(desde);
-    const QString texto = QString::fromUtf8(f.read(ate - desde));
-    const QString prefixo = u"@@%1@@ "_s.arg(pid);
-    // The log's entries: a line that starts with the prefix, and the lines of its text after it.
-    QStringList entradas;
-    bool nossa = false;
-    for (const QString& linha : texto.split(u'\n')) {
-        if (linha.startsWith(u"@@"_s)) {
-            nossa = linha.startsWith(prefixo);
-            if (nossa) entradas << linha.mid(prefixo.size());
-        } else if (nossa && !entradas.isEmpty()) {
-            entradas.last() += u'\n' + linha;
-        }
-    }
-    static const QRegularExpression duracao(uR"(^LOG:  duration: ([0-9.]+) ms  (execute [^:]*|statement|parse [^:]*|bind [^:]*): )"_s);
-    static const QRegularExpression valor(uR"(\$(\d+) = ('(?:[^']|'')*'|NULL))"_s);
-    static const QRegularExpression marcador(uR"(\$(\d+)(?!\d))"_s);
-    Registro r;
-    bool execucao = false; // the entry before a DETAIL was an execute
-    for (const QString& e : std::as_const(entradas)) {
-        const QRegularExpressionMatch m = duracao.match(e);
-        if (m.hasMatch()) {
-            const QString tipo = m.captured(2);
-            execucao = tipo.startsWith(u"execute"_s);
-            if (execucao || tipo == u"statement"_s) {
-                r.comandos << e.mid(m.capturedLength());
-                r.ms << m.captured(1).toDouble();
-            }
-            continue;
-        }
-        if (!execucao || !e.startsWith(u"DETAIL:  parameters: "_s) || r.comandos.isEmpty()) continue;
-        execucao = false;
-        std::map<int, QString> valores;
-        for (auto it = valor.globalMatch(e); it.hasNext();) {
-            const QRegularExpressionMatch v = it.next();
-            valores[v.captured(1).toInt()] = v.captured(2);
-        }
-        QString& sql = r.comandos.last();
-        QString escrito;
-        qsizetype de = 0;
-        for (auto it = marcador.globalMatch(sql); it.hasNext();) {
-            const QRegularExpressionMatch p = it.next();
-            const auto v = valores.find(p.captured(1).toInt());
-            if (v == valores.end()) continue;
-            escrito += sql.mid(de, p.capturedStart() - de) + v->second;
-            de = p.capturedEnd();
-        }
-        sql = escrito + sql.mid(de);
-    }
-    return r;
-}
-
-// On stderr: the statements of the recorded pass by the server's time, the five that took most,
-// each by the start of its text.
-void Perfil(const Registro& r)
-{
-    std::map<QString, std::pair<double, int>> soma;
-    for (qsizetype i = 0; i < r.comandos.size(); ++i) {
-        auto& s = soma[r.comandos[i].simplified().left(90)];
-        s.first += r.ms[i];
-        ++s.second;
-    }
-    std::vector<std::pair<QString, std::pair<double, int>>> ordem(soma.begin(), soma.end());
-    std::sort(ordem.begin(), ordem.end(), [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
-    std::fprintf(stderr, "server time of the recorded pass (%d stored notes):\n", gArmazenadas);
-    for (size_t i = 0; i < std::min<size_t>(5, ordem.size()); ++i)
-        std::fprintf(stderr, "  %9.1f ms %5d x  %s\n", ordem[i].second.first, ordem[i].second.second, qPrintable(ordem[i].first));
-}
-
-// Waits until the session reads the setting as given (a reload reaches a backend between its commands).
-void EsperaConfiguracao(platform::Connection& banco, const QString& valor)
-{
-    for (int vez = 0; vez < 1000; ++vez) {
-        if (banco.scalar(u"SELECT current_setting('log_min_duration_statement')"_s).toString() == valor) return;
-        QThread::msleep(10);
-    }
-    throw std::runtime_error("the server did not take log_min_duration_statement = " + valor.toStdString());
-}
-
 // The first pass with the statement log on: the saves, and the file psql replays.
-QString GravaRegistrando(Console& console)
+QString GravaRegistrando(Console& console, int& comandos)
 {
-    const QString log = qEnvironmentVariable("TULVA_BENCH_SERVER_LOG");
-    if (log.isEmpty()) throw std::runtime_error("TULVA_BENCH_SERVER_LOG names no file (run bench/run-gravacao-entrada)");
-    const qint64 pid = console.banco().scalar(u"SELECT pg_backend_pid()"_s).toLongLong();
-    bench::Psql({u"ALTER SYSTEM SET log_min_duration_statement = 0"_s, u"ALTER SYSTEM SET log_line_prefix = '@@%p@@ '"_s,
-                 u"SELECT pg_reload_conf()"_s});
-    EsperaConfiguracao(console.banco(), u"0"_s);
-    const qint64 desde = QFileInfo(log).size();
-    console.Grava();
-    const qint64 ate = QFileInfo(log).size();
-    bench::Psql({u"ALTER SYSTEM RESET log_min_duration_statement"_s, u"ALTER SYSTEM RESET log_line_prefix"_s,
-                 u"SELECT pg_reload_conf()"_s});
-    EsperaConfiguracao(console.banco(), u"-1"_s);
-    const Registro registro = Reproducao(log, desde, ate, pid);
-    Perfil(registro);
-    const QStringList& comandos = registro.comandos;
+    const bench::Registro registro = bench::RegistraPasse(console.banco(), [&] { console.Grava(); });
+    bench::Perfil(registro, u"server time of the recorded pass (%1 stored notes)"_s.arg(gArmazenadas));
+    comandos = int(registro.comandos.size());
     const QString arquivo = gDir->filePath(u"gravacao-%1.sql"_s.arg(gArmazenadas));
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write the replay");
-    for (const QString& c : comandos) f.write((c + u";\n"_s).toUtf8());
+    bench::EscreveReproducao(registro, arquivo);
     return arquivo;
 }
 
-void Replay(const QString& arquivo) { bench::Psql({u"\\i "_s + arquivo}); }
 
 // One argument: the stored notes. Each iteration: the 1,000 saves (timed), then outside the time
 // their notes removed, psql's replay (timed apart) and its notes removed.
@@ -267,15 +153,10 @@ void GravaNotas(benchmark::State& state)
     Armazena(int(state.range(0)));
     Console console;
     // The recorded pass: its statements are the anchor; its notes go, as every pass's do.
-    const QString arquivo = GravaRegistrando(console);
+    int comandos = 0;
+    const QString arquivo = GravaRegistrando(console, comandos);
     const QList<qint64> gravadas = console.chaves;
     Remove(gravadas);
-    const int comandos = int(QString::fromUtf8([&] {
-                                 QFile f(arquivo);
-                                 f.open(QIODevice::ReadOnly);
-                                 return f.readAll();
-                             }())
-                                 .count(u";\n"_s));
     qint64 somaGravacao = 0, somaReplay = 0;
     QElapsedTimer relogio;
     bench::ResetPeakMemory();
@@ -286,7 +167,7 @@ void GravaNotas(benchmark::State& state)
         state.PauseTiming();
         Remove(console.chaves);
         relogio.start();
-        Replay(arquivo);
+        bench::Reproduz(arquivo);
         somaReplay += relogio.elapsed();
         Remove(gravadas);
         state.ResumeTiming();

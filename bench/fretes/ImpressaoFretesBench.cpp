@@ -167,10 +167,6 @@ BENCHMARK(ImprimeFretes)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealT
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
-        gFretes = std::atoi(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
-        --argc;
-    }
+    tulva::bench::TiraTamanho(argc, argv, gFretes);
     return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp);
 }

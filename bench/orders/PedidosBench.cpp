@@ -171,11 +171,6 @@ BENCHMARK(PsqlCopyLinhasPedidos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->U
 
 int main(int argc, char** argv)
 {
-    // The first argument, when it is a number, is the number of orders.
-    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
-        gPedidos = std::atoi(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
-        --argc;
-    }
+    tulva::bench::TiraTamanho(argc, argv, gPedidos);
     return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp);
 }

@@ -136,10 +136,6 @@ BENCHMARK(AbreTitulosPagar)->DenseRange(0, 7)->Unit(benchmark::kMillisecond)->Mi
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
-        kTitulos = std::atoi(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
-        --argc;
-    }
+    tulva::bench::TiraTamanho(argc, argv, kTitulos);
     return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp);
 }

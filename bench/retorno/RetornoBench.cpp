@@ -296,13 +296,8 @@ BENCHMARK(PsqlCopyTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseReal
 BENCHMARK(PsqlCopyEscritas)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(Razoes)->Iterations(1);
 
-// The first argument, when it is a number, is the run's size; the rest go to Google Benchmark.
 int main(int argc, char** argv)
 {
-    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
-        gItens = std::atoi(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
-        --argc;
-    }
+    tulva::bench::TiraTamanho(argc, argv, gItens);
     return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir);
 }

@@ -158,13 +158,8 @@ BENCHMARK(PsqlCopyConsultaTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)-
 BENCHMARK(PsqlCopyLinhasTitulos)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(AbreTitulosReceber)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// The first argument, when it is a number, is the run's size; the rest go to Google Benchmark.
 int main(int argc, char** argv)
 {
-    if (argc > 1 && argv[1][0] != '\0' && std::strspn(argv[1], "0123456789") == std::strlen(argv[1])) {
-        kTitulos = std::atoi(argv[1]);
-        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
-        --argc;
-    }
+    tulva::bench::TiraTamanho(argc, argv, kTitulos);
     return tulva::bench::RunDatabaseBenchmarks(argc, argv, gDir, setUp);
 }

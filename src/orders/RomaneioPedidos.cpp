@@ -42,4 +42,16 @@ QString PerguntaClienteInadimplente(const DebitoVencido& d)
         d.codigoCliente, d.razaoSocial, d.vencimento.toString(u"dd/MM/yyyy"_s));
 }
 
+DecisaoInadimplente DecideClienteInadimplente(bool sim, bool conectou, bool permiteClienteDevRomaneio)
+{
+    if (!sim || !conectou) return {};
+    if (!permiteClienteDevRomaneio) return {false, true};
+    return {true, false};
+}
+
+QString MensagemSemPermissaoInadimplente()
+{
+    return u"O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"_s;
+}
+
 } // namespace tulva::orders

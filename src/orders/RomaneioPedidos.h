@@ -33,7 +33,8 @@ struct PedidosParaRomaneio {
 };
 
 // The call point of the romaneio windows: the shipping code registers the function that creates
-// the window for the hand-over, shows it modally and releases it. Until one is registered the
+// the window for the hand-over, shows it modally and releases it
+// (shipping::RegistraJanelasRomaneio, called by the library's start-up). Until one is registered the
 // list's "&Gerar Romaneio" stays disabled. Registering an empty function removes it.
 using JanelaRomaneio = std::function<void(const PedidosParaRomaneio&)>;
 void RegistraJanelaRomaneio(JanelaRomaneio janela);
@@ -60,5 +61,14 @@ struct DebitoVencido {
 // due first (the first of the list on equal dates).
 std::optional<DebitoVencido> DebitoParaPergunta(int validaClienteDevRomaneio, const QList<DebitoVencido>& vencidos);
 QString PerguntaClienteInadimplente(const DebitoVencido& debito);
+// After the question: the order joins only with Yes and a login that connected holding
+// permiteClienteDevRomaneio; `recusaSupervisor` when that login lacks the right (its error is
+// shown, MensagemSemPermissaoInadimplente).
+struct DecisaoInadimplente {
+    bool aceita = false;
+    bool recusaSupervisor = false;
+};
+DecisaoInadimplente DecideClienteInadimplente(bool sim, bool conectou, bool permiteClienteDevRomaneio);
+QString MensagemSemPermissaoInadimplente();
 
 } // namespace tulva::orders

@@ -1699,12 +1699,10 @@ SELECT coalesce(pa.valida_cliente_dev_romaneio, 0) AS valida_cliente_dev_romanei
         return false;
     frame::TF_Login_Confirmacao login(this);
     platform::Dialogs::exec(login);
-    if (login.conectou != 1) return false;
-    if (!login.permiteClienteDevRomaneio) {
-        platform::Messages::padrao(u"O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"_s,
-                                   QMessageBox::Critical, QMessageBox::Ok, u".:Aviso:."_s);
-        return false;
-    }
+    const DecisaoInadimplente decisao = DecideClienteInadimplente(true, login.conectou == 1, login.permiteClienteDevRomaneio);
+    if (decisao.recusaSupervisor)
+        platform::Messages::padrao(MensagemSemPermissaoInadimplente(), QMessageBox::Critical, QMessageBox::Ok, u".:Aviso:."_s);
+    if (!decisao.aceita) return false;
     usuarioInclusaoRomaneio = login.Usuario->text();
     dataInclusaoRomaneio = frame::DataServidor(banco());
     return true;

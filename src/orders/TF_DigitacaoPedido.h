@@ -135,6 +135,7 @@ public:
     void Pesquisa();
     QString EqpVenda() const;
     QString RegVenda() const;
+    double EmpresaSelecionada() const; // the company box's code, 0 with none chosen
     void MarcaOrigemRefaturamento(platform::Dataset& pedido);
     void setFiltroDigitacaoPedido(const QString& filtro) { vFiltro_digitacao_pedido = filtro; }
     void visualizaPedido(bool somenteVisualizar) { SomenteVisualizacao = somenteVisualizar; }
@@ -247,7 +248,6 @@ private:
     void MainTableAfterScroll();
     void AtualizaBotaoCancela();
     void AbreDetalhe(bool inserir);
-    double EmpresaSelecionada() const;
     platform::Connection& banco() const;
 
     std::unique_ptr<platform::JitOff> jitOff_;

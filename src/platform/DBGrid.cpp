@@ -104,6 +104,16 @@ public:
         return combo;
     }
 
+    // A typed button cell's editor stops short of its button.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        if (!model_.hasButton(index)) return;
+        QRect area = editor->geometry();
+        area.setRight(qMin(area.right(), buttonArea(option.rect).left() - 1));
+        editor->setGeometry(area);
+    }
+
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
         auto* combo = qobject_cast<QComboBox*>(editor);
@@ -657,7 +667,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& index) const
     const Shown& s = shown_[index.column()];
     Dataset* ds = dataset();
     if (!ds) return f;
-    const bool editable = !readOnly && !s.column.readOnly && !s.column.onButton && s.field && !s.field->readOnly
+    const bool editable = !readOnly && !s.column.readOnly && (!s.column.onButton || s.column.typedBeside) && s.field && !s.field->readOnly
                           && s.field->kind() == FieldKind::Data && ds && ds->canModify() && source_->enabled
                           && (source_->autoEdit || ds->state() == DatasetState::Edit || ds->state() == DatasetState::Insert)
                           && (!s.column.editable || s.column.editable(GridRow(*this, index.row())));

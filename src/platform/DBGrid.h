@@ -46,13 +46,16 @@ struct GridColumn {
     // tells a mark from other changes of the row.
     std::function<void()> onCheck{};
     // A button at the right of the cell, on the rows for which `button` answers true (every row
-    // when it is empty and onButton is set); the cell's text stays read-only. A click on it moves
-    // the dataset to its row and runs onButton; its hint is the cell's tool tip. A disabled
-    // button is drawn greyed and takes no click.
+    // when it is empty and onButton is set); the cell's text stays read-only unless typedBeside
+    // is set. A click on it moves the dataset to its row and runs onButton; its hint is the
+    // cell's tool tip. A disabled button is drawn greyed and takes no click.
     std::function<bool(const GridRow&)> button{};
     std::function<void()> onButton{};
     QString buttonHint{};
     bool buttonEnabled = true;
+    // A button column whose text can also be typed, as readOnly and editable say of any column:
+    // its editor leaves the button's room, so the button still takes a click.
+    bool typedBeside = false;
     // The hint of the column's data cells (their tool tip; a button's hint wins on its rows).
     QString hint{};
     // The grid's footer (DBGrid::setFooter) shows the sum of this column's values over every row

@@ -22,6 +22,12 @@ namespace {
 
 class PostagemItemJanela : public JanelaItemEntrada {
 protected:
+    static void SetUpTestSuite()
+    {
+        JanelaItemEntrada::SetUpTestSuite();
+        SemeiaSeFaltar(biblioteca->banco(), "postagem_itens_entrada",
+                       u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12707"_s);
+    }
     void TearDown() override
     {
         auto dono = TestDatabase::instance().connectAdmin();
@@ -30,7 +36,10 @@ protected:
                                 "DROP FUNCTION IF EXISTS tulva_mat.falha_teste()"})
             dono->execute(QString::fromUtf8(sql));
         for (const char* sql : {
-                 "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12701, 12705)",
+                 "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12701, 12705, 12711)",
+                 "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12707",
+                 "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 12710",
+                 "UPDATE tulva_mat.item_entrada SET quantidade_caixa = 1 WHERE sequencial_nota_entrada = 12711",
                  "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada IN (12701, 12703, 12705)",
                  "DELETE FROM tulva_mat.item_entrada_bem WHERE sequencial_item_entrada = 127015",
                  "DELETE FROM tulva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 127015",
@@ -147,6 +156,33 @@ TEST_F(PostagemItemJanela, APostWritesTheRowAndRebuildsTheAutomaticSummaryBeside
     // The completions: the stock quantity through the conversion, COFINS after PIS.
     EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 25);
     // The stale automatic line went, the manual one stayed, the item's ICMS line came.
+    EXPECT_EQ(Resumo(12701), QStringList({u"A:1:500.00:60.00"_s, u"M:2:100.00:10.00"_s}));
+}
+
+// "Modifica" on the items tab opens the current item in the item window with its material locked;
+// "&Grava" there posts the change in its unit: the row, the automatic summary beside the manual line.
+TEST_F(PostagemItemJanela, AnItemChangedThroughTheModifyCommand)
+{
+    LinhaManual();
+    NoDetalhe(12701, [&] {
+        platform::Query& itens = *detalhe->Q_Item_Entrada;
+        ASSERT_TRUE(itens.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, 127011));
+        bool abriu = false;
+        roteiro.onModal([&](QDialog& janela) {
+            abriu = &janela == item;
+            EXPECT_TRUE(itens.field(u"CODIGO_MATERIAL"_s).readOnly);
+            IcmsNoItem(itens);
+            roteiro.answer(QMessageBox::Yes); // the locations
+            item->B_Grava->click();
+            EXPECT_FALSE(item->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(detalhe->b_modifica_item->isEnabled());
+        detalhe->b_modifica_item->click();
+        EXPECT_TRUE(abriu);
+        EXPECT_FALSE(itens.field(u"CODIGO_MATERIAL"_s).readOnly);
+    });
+    EXPECT_DOUBLE_EQ(Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s), 6);
     EXPECT_EQ(Resumo(12701), QStringList({u"A:1:500.00:60.00"_s, u"M:2:100.00:10.00"_s}));
 }
 
@@ -423,63 +459,92 @@ TEST_F(PostagemItemJanela, TheLastItemTakesItsDifalTitlesButNeverAPaidOne)
         VALUES (127051, 12705, 12706, 12701, 'UN', 'UN', 3, 3, 3, 0, 10.00, 10.00, 30.00, 30.00, 0, 0, 0, 'C'))"_s);
 }
 
-// A note without items, on the items tab with GERAR_ITEM_ENTRADA on, takes its delivered order's
-// pending items (the quantity still to receive, the price, the stock room and CFOP of the order
-// item) once: showing the tab again adds nothing.
+// Note 12707 without items, on the items tab with GERAR_ITEM_ENTRADA on, takes its delivered
+// order's pending items (the quantity still to receive, the price, the stock room and CFOP of the
+// order item; the item received whole left out) once: showing the tab again adds nothing.
 TEST_F(PostagemItemJanela, TheItemsTabGeneratesTheOrdersPendingItemsOnce)
 {
-    banco().execute(u"UPDATE tulva_mat.item_entrada SET sequencial_nota_entrada = -12705 WHERE sequencial_nota_entrada = 12705"_s);
-    banco().execute(u"INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra) VALUES (2026, 12705)"_s);
-    banco().execute(uR"(
-        INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, codigo_material, quantidade,
-               quantidade_recebida, unidade, valor_unitario, codigo_almoxarifado, codigo_natureza_operacao)
-        VALUES (2026, 12705, 1, 12701, 10, 4, 'KG', 2.50, 12702, 1101), (2026, 12705, 2, 12703, 3, 3, 'KG', 9.00, 12701, 1101))"_s);
-    banco().execute(u"INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (12705, 2026, 12705)"_s);
-    NoDetalhe(12705, [&] {
+    NoDetalhe(12707, [&] {
         detalhe->GERAR_ITEM_ENTRADA = 1;
         for (int vez = 0; vez < 2; ++vez) {
             detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetConferencia);
             detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
             detalhe->PageControl1Change();
+            EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 2) << vez;
         }
-        EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 1);
     });
     const platform::Result r = banco().exec(uR"(
-        SELECT codigo_material, codigo_almoxarifado, quantidade_conversao, valor_unitario_item, valor_mercadoria, codigo_natureza_operacao
-          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12705)"_s);
-    ASSERT_EQ(r.rowCount(), 1);
-    EXPECT_EQ(r.value(0, 0).toInt(), 12701);
-    EXPECT_EQ(r.value(0, 1).toInt(), 12702);
-    EXPECT_DOUBLE_EQ(r.value(0, 2).toDouble(), 6);
-    EXPECT_DOUBLE_EQ(r.value(0, 3).toDouble(), 2.5);
-    EXPECT_DOUBLE_EQ(r.value(0, 4).toDouble(), 15);
-    EXPECT_DOUBLE_EQ(r.value(0, 5).toDouble(), 1101);
+        SELECT codigo_material || ':' || codigo_almoxarifado || ':' || quantidade_conversao || ':' || valor_unitario_item || ':'
+               || valor_mercadoria || ':' || codigo_natureza_operacao
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12707 ORDER BY sequencial_item_entrada)"_s);
+    QStringList itens;
+    for (int i = 0; i < r.rowCount(); ++i) itens << r.value(i, 0).toString();
+    EXPECT_EQ(itens, (QStringList{u"12701:12702:6.0000:2.5000:15.00:1101.0"_s, u"12706:12701:2.0000:10.0000:20.00:1101.0"_s}));
 }
 
-// A freight note shown on the financial tab takes its distribution from the notes it carries:
-// each covered note's freight split over that note's lines by value, the same cost object's shares
-// summed, the note's 30,00 over the lines 6 : 6 : 2, rounded to cents with the remainder on the
-// last line (4,28, not 4,29). Showing the tab again replaces the automatic lines; a line typed by
-// hand stops the generation.
+// The return bulletin's note 12711 (its category counts boxes): an item whose material the
+// bulletin does not return is refused; one without boxes is refused unless its bulletin reason
+// breaks weight; what is refused stays in the item window as typed, with nothing written.
+TEST_F(PostagemItemJanela, ABulletinNotesItemsFollowTheirBulletinsReasons)
+{
+    const QString naoPertence = u"O Material deverá pertencer ao Boletim de Ocorrência selecionado! "_s;
+    const QString semCaixas = u"Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da "
+                              u"Devolução informado neste Item do B.O. não estiver configurado como Quebra de Peso! "_s;
+    const struct {
+        int item;
+        int caixas;
+        QString recusa; // empty: stored
+    } casos[] = {
+        {127111, 0, semCaixas},   // the sausage's reason does not break weight
+        {127111, 3, {}},
+        {127112, 0, {}},          // the kit's reason breaks weight
+        {127113, 2, naoPertence}, // 12701 is not on the bulletin
+    };
+    for (const auto& c : casos) {
+        const double antes =
+            Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = "_s + QString::number(c.item));
+        AbreItem(12711, c.item, [&] {
+            // The box rule is the category's exit's (an opened note's showing leaves it off): as
+            // leaving the category field sets it for this category.
+            detalhe->utilizaQuantidadeCaixa = 1;
+            platform::Query& itens = *detalhe->Q_Item_Entrada;
+            itens.field(u"QUANTIDADE_CAIXA"_s).setValue(c.caixas);
+            const qsizetype vistas = roteiro.texts().size();
+            item->B_Grava->click();
+            const QStringList textos = roteiro.texts().mid(vistas);
+            if (c.recusa.isEmpty()) {
+                EXPECT_FALSE(item->isVisible()) << c.item << ": " << textos.join(u" | "_s).toStdString();
+            } else {
+                EXPECT_TRUE(item->isVisible()) << c.item;
+                EXPECT_EQ(textos, QStringList{c.recusa}) << c.item;
+                EXPECT_EQ(itens.field(u"QUANTIDADE_CAIXA"_s).asInteger(), c.caixas) << c.item;
+            }
+        });
+        EXPECT_DOUBLE_EQ(
+            Escalar(u"SELECT quantidade_caixa FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = "_s + QString::number(c.item)),
+            c.recusa.isEmpty() ? c.caixas : antes)
+            << c.item;
+    }
+}
+
+// The freight note 12710 shown on the financial tab takes its distribution from the notes it
+// carries: each covered note's freight split over that note's lines by value, the same cost
+// object's shares summed, the note's 12,01 over the shares 5,005 : 5,005 : 2,00, rounded to cents
+// with the remainder on the last line (1,99, not 2,00). Showing the tab again replaces the
+// automatic lines; a line typed by hand stops the generation.
 TEST_F(PostagemItemJanela, TheFreightNotesDistributionFollowsTheCoveredNotes)
 {
     banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = current_date - 30"_s);
-    banco().execute(uR"(
-        INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_objeto_custo, valor, origem)
-        VALUES (12701, 12701, 260.00, 'M'), (12701, 12702, 260.00, 'M'), (12703, 12703, 80.00, 'M'))"_s);
-    banco().execute(uR"(
-        INSERT INTO tulva_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada, valor_frete)
-        VALUES (12705, 12701, 12.00), (12705, 12703, 2.00))"_s);
     auto distribuicao = [&] {
         const platform::Result r = banco().exec(uR"(
             SELECT codigo_objeto_custo || ':' || valor || ':' || origem FROM tulva_mat.nota_entrada_custo
-             WHERE sequencial_nota_entrada = 12705 ORDER BY id_nota_entrada_custo)"_s);
+             WHERE sequencial_nota_entrada = 12710 ORDER BY id_nota_entrada_custo)"_s);
         QStringList l;
         for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
         return l;
     };
-    const QStringList esperado{u"12701:12.86:A"_s, u"12702:12.86:A"_s, u"12703:4.28:A"_s};
-    NoDetalhe(12705, [&] {
+    const QStringList esperado{u"12701:5.01:A"_s, u"12702:5.01:A"_s, u"12703:1.99:A"_s};
+    NoDetalhe(12710, [&] {
         for (int vez = 0; vez < 2; ++vez) {
             detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
             detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
@@ -490,27 +555,27 @@ TEST_F(PostagemItemJanela, TheFreightNotesDistributionFollowsTheCoveredNotes)
             EXPECT_EQ(detalhe->Q_DistribuicaoCusto->recordCount(), 3);
         }
     });
-    banco().execute(u"UPDATE tulva_mat.nota_entrada_custo SET origem = 'M', valor = 30.00 WHERE codigo_objeto_custo = 12701 AND sequencial_nota_entrada = 12705"_s);
-    banco().execute(u"DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 12705 AND origem = 'A'"_s);
-    NoDetalhe(12705, [&] {
+    // The covered notes' own distributions are left as they were.
+    EXPECT_EQ(Escalar(u"SELECT sum(valor) FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada IN (12708, 12709)"_s), 600);
+    banco().execute(u"UPDATE tulva_mat.nota_entrada_custo SET origem = 'M', valor = 12.01 WHERE codigo_objeto_custo = 12701 AND sequencial_nota_entrada = 12710"_s);
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 12710 AND origem = 'A'"_s);
+    NoDetalhe(12710, [&] {
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
         detalhe->PageControl1Change();
     });
-    EXPECT_EQ(distribuicao(), QStringList{u"12701:30.00:M"_s});
+    EXPECT_EQ(distribuicao(), QStringList{u"12701:12.01:M"_s});
 }
 
 // Before the costing start date the financial group is hidden and nothing is generated.
 TEST_F(PostagemItemJanela, BeforeTheCostingStartTheFreightNoteGetsNoDistribution)
 {
     banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = current_date + 30"_s);
-    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_objeto_custo, valor, origem) VALUES (12701, 12701, 520.00, 'M')"_s);
-    banco().execute(u"INSERT INTO tulva_mat.frete_nota_entrada (sequencial_nota_frete, sequencial_nota_entrada, valor_frete) VALUES (12705, 12701, 12.00)"_s);
-    NoDetalhe(12705, [&] {
+    NoDetalhe(12710, [&] {
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
         detalhe->PageControl1Change();
         EXPECT_TRUE(detalhe->GrCusto->isHidden());
     });
-    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 12705"_s), 0);
+    EXPECT_EQ(Escalar(u"SELECT count(*) FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 12710"_s), 0);
 }
 
 // Where the distribution takes its accounts from: 1 for related entry notes with a distribution,

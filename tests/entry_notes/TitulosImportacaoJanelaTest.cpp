@@ -4,8 +4,10 @@
 // advance titles dialog's refusals and additions, an attached advance not offered again; the
 // category step's unknown category, flags and columns and a CT-e's titles rebuilt from the
 // carrier's plan; the unattended CT-e load asking nothing; the expense-contract box's lookups and
-// exits; the animal orders (pictures importacao-xml-titulos.png, importacao-xml-adiantamentos.png,
-// importacao-xml-contrato.png and importacao-xml-ordens-animais.png into TULVA_SCREENSHOT_DIR).
+// exits; the animal orders; the occurrence reports and their tie at the save; a supplier typed
+// into a title (pictures importacao-xml-titulos.png, importacao-xml-adiantamentos.png,
+// importacao-xml-contrato.png, importacao-xml-ordens-animais.png and importacao-xml-boletins.png
+// into TULVA_SCREENSHOT_DIR).
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -13,6 +15,7 @@
 #include "frame/Biblioteca.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_Erro.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Query.h"
 #include "platform/Abort.h"
@@ -35,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -271,8 +275,13 @@ TEST_F(TitulosImportacao, UnattendedCTeAsksNothingAndTakesTheCarriersPlan)
                 return *motor;
             },
             {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte400_normal.xml"), {0, 0, {}, {}, 9182}, *banco_);
+        ADD_FAILURE() << "the save went through without the referenced note";
     } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
+        // The order ends with the save, whose referenced-document check raises unattended
+        // instead of showing its box: the CT-e's note is not stored here.
+        EXPECT_TRUE(platform::MensagemDe(e).startsWith(
+            u"Atenção! Não foi encontrada a Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\"!\r"_s))
+            << e.what();
     }
     ASSERT_TRUE(motor);
     EXPECT_EQ(ui.texts(), QStringList{}) << "no question in an unattended import";
@@ -288,6 +297,31 @@ TEST_F(TitulosImportacao, UnattendedCTeAsksNothingAndTakesTheCarriersPlan)
                  .arg(m.RxMTitulos[u"Aprovado"_s].asInteger());
     EXPECT_EQ(l, (QStringList{u"702 28/12/2026 840.00 #0 1"_s, u"702 07/01/2027 840.00 #1 0"_s, u"702 17/01/2027 1120.00 #2 0"_s}));
     EXPECT_FALSE(m.titulosEditaveis);
+}
+
+// An interactive CT-e whose carrier's advance was attached at the load: the freight category's
+// step rebuilds the list by the carrier's plan, without the advance, from 0, and closes it.
+TEST_F(TitulosImportacao, CTeCategoryStepRebuildsTheTitlesWithoutTheAdvance)
+{
+    for (const char* sql : kTransportadora) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    ui.answer(QMessageBox::Yes); // the carrier's one advance attached
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    Carrega(janela, "cte400_normal.xml", "CTE");
+    ASSERT_FALSE(Titulos(m).isEmpty());
+    EXPECT_EQ(Titulos(m).first(), u"AD-11 500.00 A"_s);
+    EXPECT_TRUE(janela.sbInserirTitulo->isEnabled());
+    janela.edt_Data->setDate(QDate(2026, 12, 20));
+    janela.edt_CategoriaEntrada->setText(u"9182"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(Titulos(m), (QStringList{u"702 840.00"_s, u"702 840.00"_s, u"702 1120.00"_s}));
+    m.RxMTitulos.first();
+    EXPECT_EQ(m.RxMTitulos[u"Sequencial"_s].asInteger(), 0) << "numbered from 0 at the category step";
+    EXPECT_FALSE(m.titulosEditaveis);
+    EXPECT_FALSE(janela.sbInserirTitulo->isEnabled());
+    EXPECT_FALSE(janela.cxGrid2->model()->flags(janela.cxGrid2->model()->index(0, janela.cxGrid2->columnOfField(u"Valor"_s)))
+                 & Qt::ItemIsEditable);
 }
 
 TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
@@ -353,6 +387,15 @@ TEST_F(TitulosImportacao, CategoryStepFlagsColumnsAndPanels)
     EXPECT_FALSE(mostrada("NotaRemessa"));
     EXPECT_FALSE(aberta("QuantidadeConvertida"));
     EXPECT_EQ(m.solicita_boletim_ocorrencia, 0);
+    // A return category opens the quantities as well.
+    banco_->execute(u"INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, devolucao, "
+                    u"nota_complemento) VALUES (9187, 'RETORNO DE MERCADORIA', 9155, 1, 0)"_s);
+    janela.edt_CategoriaEntrada->setText(u"9187"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_TRUE(aberta("QuantidadeConvertida")) << "devolucao opens the quantities";
+    EXPECT_TRUE(aberta("QuantidadeCompra"));
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    janela.edt_CategoriaEntradaExit();
     // The hint follows what is typed; the lookup button lists the categories by description and
     // a choice runs the whole step.
     janela.edt_CategoriaEntrada->setText(u"abc"_s);
@@ -534,6 +577,179 @@ TEST_F(TitulosImportacao, AnimalOrdersAddedTwiceRemovedOnYesAndEmptiedByTheCateg
     EXPECT_EQ(ui.texts().last(), u"Confirma exclusão do registro selecionado?"_s);
     janela.edt_CategoriaEntradaExit();
     EXPECT_EQ(m.RxMemoryOcAnimais.recordCount(), 0) << "each category step with items empties the list";
+}
+
+// The issuer's entity 9101 is customer 9121; 9122 a branch of that customer, 9123 a stranger.
+// Return reports at company 91 unless said: 9401 of 9121 whole ("I"), physically received, of
+// order 9411 invoiced by note 7001; 9402 of the branch, partial, its order not invoiced; 9407 of
+// 9121 without items; not offered: 9403 a re-invoicing (operation "R"), 9404 already received by
+// a note, 9405 at company 92, 9406 the stranger's. Category 9186 asks for reports; the new
+// financial return in force since 01/12/2026.
+const char* const kBoletins[] = {
+    "UPDATE tulva.config_tulva SET inicio_nova_dev_financeira = '2026-12-01'",
+    "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92001 AND 92009",
+    "INSERT INTO tulva_fin.cliente (codigo_cliente, id_entidade, razao_social, cpf_cnpj, cgc_matriz, uf) VALUES "
+    "(9122, NULL, 'INSUMOS PANTANAL FILIAL 2', '11222333000262', '11222333000181', 'MS'), "
+    "(9123, NULL, 'CLIENTE ESTRANHO LTDA', '99888777000166', NULL, 'MS')",
+    "INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, codigo_empresa, codigo_cliente, sequencial_pedido, "
+    "data_boletim, operacao, recepcao_fisica, nota_entrada) VALUES "
+    "(9401, 91, 9121, 9411, '2026-12-01 09:30', 'I', 1, 0), (9402, 91, 9122, 9412, '2026-12-02 10:00', 'P', 0, 0), "
+    "(9403, 91, 9121, 9413, '2026-12-03 08:00', 'R', 0, 0), (9404, 91, 9121, 9414, '2026-12-03 09:00', 'I', 0, 1), "
+    "(9405, 92, 9121, 9415, '2026-12-03 10:00', 'I', 0, 0), (9406, 91, 9123, 9416, '2026-12-03 11:00', 'I', 0, 0), "
+    "(9407, 91, 9121, 9417, '2026-12-04 08:00', 'P', 0, 0)",
+    "INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido, "
+    "sequencial_produto, quantidade) VALUES (9401, 9411, 94111, 501, 10), (9401, 9411, 94112, 502, 4), (9402, 9412, 94121, 501, 2), "
+    "(9403, 9413, 94131, 501, 1), (9404, 9414, 94141, 501, 1), (9405, 9415, 94151, 501, 1), (9406, 9416, 94161, 501, 1)",
+    "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao, sequencial_pedido, valor_total_nota, "
+    "data_emissao) VALUES (94011, 7001, '1', 'N', 9411, 1250.00, '2026-11-20')",
+    "INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, solicitar_boletim_ocorrencia, "
+    "imprime_nota_devolucao) VALUES (9186, 'DEVOLUCAO DE CLIENTE', 9155, 1, 0)",
+};
+
+TEST_F(TitulosImportacao, OccurrenceReportsOfTheSuppliersCustomerListedCheckedAndTiedOnce)
+{
+    for (const char* sql : kBoletins) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    Carrega(janela, "nfe400_mapeamento.xml");
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    janela.edt_CategoriaEntrada->setText(u"9186"_s);
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(m.solicita_boletim_ocorrencia, 1);
+    ASSERT_TRUE(janela.gbBoletimOcorrencia->isVisibleTo(&janela));
+    EXPECT_TRUE(janela.GRB_RegraFinanceira->isVisibleTo(&janela)) << "an entry date in the new financial return";
+    EXPECT_EQ(janela.btnAdicionaBO->toolTip(), u"Adiciona registro "_s);
+
+    // The supplier's entity no customer: warned, no lookup.
+    banco_->execute(u"SAVEPOINT sem_cliente"_s);
+    banco_->execute(u"UPDATE tulva_fin.cliente SET id_entidade = NULL WHERE codigo_cliente = 9121"_s);
+    janela.btnAdicionaBO->click();
+    EXPECT_EQ(ui.texts().last(), u"Cliente não encontrado! "_s);
+    const auto aviso = [&] {
+        const platform::MessageRequest& r = ui.messages().last();
+        return r.icon == QMessageBox::Warning && r.buttons == QMessageBox::Ok;
+    };
+    EXPECT_TRUE(aviso()) << "a warning with OK alone";
+    EXPECT_EQ(ui.modalRuns(), 0);
+    EXPECT_EQ(m.ClienteBOCodigo, 0);
+    banco_->execute(u"ROLLBACK TO SAVEPOINT sem_cliente"_s);
+
+    QList<QStringList> listas;
+    const auto escolhe = [&](const QString& numero) {
+        ui.onModal([&, numero](QDialog& d) {
+            auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+            EXPECT_EQ(p.ComboBox1->currentText() + u' ' + p.ComboBox2->currentText(), u"Número Iniciado"_s) << "the default column and operator";
+            QStringList l;
+            int linha = 0;
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) {
+                if (p.Query->field(0).asString() == numero) linha = int(l.size());
+                l << u"%1 %2 %3 %4"_s.arg(p.Query->field(0).asString(), p.Query->field(3).asString(), p.Query->field(4).asString(),
+                                          p.Query->field(5).asString());
+            }
+            listas << l;
+            p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(linha, 0));
+            QTest::keyClick(p.DBGrid1, Qt::Key_Return);
+            return p.result();
+        });
+        janela.btnAdicionaBO->click();
+    };
+    escolhe(u"9407"_s);
+    EXPECT_EQ(m.ClienteBOCodigo, 9121);
+    EXPECT_EQ(m.ClienteBOCnpj, u"11222333000181"_s);
+    ASSERT_EQ(listas.size(), 1);
+    EXPECT_EQ(listas[0], (QStringList{u"9401 Sim 9121 INSUMOS PANTANAL LTDA"_s, u"9402 Não 9122 INSUMOS PANTANAL FILIAL 2"_s,
+                                      u"9407 Não 9121 INSUMOS PANTANAL LTDA"_s}))
+        << "the customer's and its branch's open reports of the company, operation R aside";
+    EXPECT_EQ(ui.texts().last(), u"Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "_s);
+    EXPECT_TRUE(aviso());
+    EXPECT_EQ(m.RxMemoryBO.recordCount(), 0);
+
+    escolhe(u"9401"_s);
+    escolhe(u"9401"_s);
+    escolhe(u"9402"_s);
+    QStringList linhas;
+    for (m.RxMemoryBO.first(); !m.RxMemoryBO.eof(); m.RxMemoryBO.next())
+        linhas << u"%1 %2 %3 %4 %5 %6"_s.arg(m.RxMemoryBO[u"ID_BOLETIM_OCORRENCIA_DEV"_s].asString(),
+                                            m.RxMemoryBO[u"DATA"_s].value().toDateTime().toString(u"dd/MM/yyyy hh:mm"_s),
+                                            m.RxMemoryBO[u"SEQUENCIAL_PEDIDO"_s].asString(), m.RxMemoryBO[u"DESC_RECEPCAO_FISICA"_s].asString(),
+                                            m.RxMemoryBO[u"NF"_s].asString(), m.RxMemoryBO[u"TIPO_DEVOLUCAO"_s].asString());
+    EXPECT_EQ(linhas, (QStringList{u"9401 01/12/2026 09:30 9411 Sim 7001 Integral"_s, u"9401 01/12/2026 09:30 9411 Sim 7001 Integral"_s,
+                                   u"9402 02/12/2026 10:00 9412 Não  Parcial"_s}))
+        << "a report picked twice listed twice";
+    EXPECT_EQ(janela.grd_BoletimOcorrencia->model()->index(0, 1).data().toString(), u"01/12/2026 09:30"_s);
+    test::SalvaRetrato(*janela.gbBoletimOcorrencia, u"importacao-xml-boletins.png"_s);
+
+    // The removal asks; Yes removes the current row.
+    m.RxMemoryBO.last();
+    ui.answer(QMessageBox::No);
+    janela.btnExcluiBO->click();
+    EXPECT_EQ(m.RxMemoryBO.recordCount(), 3);
+    ui.answer(QMessageBox::Yes);
+    janela.btnExcluiBO->click();
+    EXPECT_EQ(ui.texts().last(), u"Confirma exclusão do registro selecionado?"_s);
+    EXPECT_EQ(ui.messages().last().buttons, QMessageBox::Yes | QMessageBox::No);
+    ASSERT_EQ(m.RxMemoryBO.recordCount(), 2);
+
+    // The save's tie: the report listed twice tied once to the note and marked received.
+    EXPECT_EQ(m.vinculaBoletins(9190), 1);
+    const platform::Result r = banco_->exec(
+        u"SELECT id_boletim_ocorrencia_dev, sequencial_nota_entrada, nota_entrada FROM tulva_ven.boletim_ocorrencia_dev "
+        u"WHERE id_boletim_ocorrencia_dev IN (9401, 9402) ORDER BY 1"_s);
+    ASSERT_EQ(r.rowCount(), 2);
+    EXPECT_EQ(r.value(0, 1).toInt(), 9190);
+    EXPECT_EQ(r.value(0, 2).toInt(), 1);
+    EXPECT_TRUE(r.isNull(1, 1)) << "the removed report untouched";
+    EXPECT_EQ(r.value(1, 2).toInt(), 0);
+
+    janela.edt_CategoriaEntradaExit();
+    EXPECT_EQ(m.RxMemoryBO.recordCount(), 0) << "each category step with items empties the list";
+}
+
+// The titles' supplier typed into its cell: a supplier on file brings its name; a code not on
+// file is told and stays in the row; an advance's cell takes no typing.
+TEST_F(TitulosImportacao, ASupplierTypedIntoATitle)
+{
+    banco_->execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 92002 AND 92009"_s);
+    test::ScriptedUi ui;
+    ui.answer(QMessageBox::Yes); // the one advance AD-1 attached
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    MotorImportacao& m = janela.motor();
+    Carrega(janela, "nfe400_mapeamento.xml");
+    ASSERT_EQ(Titulos(m), (QStringList{u"AD-1 500.00 A"_s, u"001 610.40"_s, u"002 1110.40"_s, u"003 1110.40"_s}));
+    platform::DBGrid& grade = *janela.cxGrid2;
+    const int coluna = grade.columnOfField(u"Fornecedor"_s);
+    EXPECT_FALSE(grade.model()->flags(grade.model()->index(0, coluna)) & Qt::ItemIsEditable) << "an advance's supplier";
+    const auto digita = [&](int linha, const QString& codigo) {
+        const QModelIndex celula = grade.model()->index(linha, coluna);
+        grade.setFocus();
+        grade.setCurrentIndex(celula);
+        grade.edit(celula);
+        QPointer<QLineEdit> editor;
+        for (QLineEdit* e : grade.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) editor = e;
+        if (!editor) return ADD_FAILURE() << "no editor on row " << linha;
+        editor->selectAll();
+        QTest::keyClicks(editor, codigo);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }));
+    };
+    // The refusal is shown in the error window.
+    QStringList erros;
+    ui.onModal([&](QDialog& d) {
+        if (auto* f = qobject_cast<frame::TF_Erro*>(&d)) erros << f->L_Mensagem->text();
+        return int(QDialog::Accepted);
+    });
+    digita(1, u"9133"_s);
+    m.RxMTitulos.setRecNo(2);
+    EXPECT_EQ(m.RxMTitulos[u"Fornecedor"_s].asFloat(), 9133);
+    EXPECT_EQ(m.RxMTitulos[u"RazaoSocial"_s].asString(), u"OUTRO FORNECEDOR"_s);
+    EXPECT_EQ(erros, QStringList{});
+    digita(2, u"98765"_s);
+    EXPECT_EQ(erros, QStringList{u"Fornecedor não existe!"_s});
+    m.RxMTitulos.setRecNo(3);
+    EXPECT_EQ(m.RxMTitulos[u"Fornecedor"_s].asFloat(), 98765) << "the typed code kept";
+    EXPECT_EQ(m.RxMTitulos[u"RazaoSocial"_s].asString(), u"INSUMOS PANTANAL LTDA"_s);
 }
 
 TEST_F(TitulosImportacao, MappingColumnsClosedUnderAutomaticTaxes)

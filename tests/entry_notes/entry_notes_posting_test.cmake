@@ -1,9 +1,10 @@
-# The item post and the item deletes headless on real PostgreSQL over the seeds notas_entrada and
-# itens_entrada, through the detail window's item query and the real item window: the row, the
+# The item post and the item deletes headless on real PostgreSQL over the seeds notas_entrada,
+# itens_entrada and postagem_itens_entrada, through the detail window's item query and the real item window: the row, the
 # automatic tax summary and the totals in one unit; a refusal and a failing regeneration writing
 # nothing; a tick writing nothing; the selection deleted as one unit, a failure midway keeping it
 # all; the last item's DIFAL titles, a paid one refusing; the order items generated on the items tab; a
-# freight note's distribution from its covered notes on the financial tab; the referenced-notes answer.
+# bulletin note's items by their bulletin's reasons; a freight note's distribution from its covered
+# notes on the financial tab; the referenced-notes answer.
 tulva_test(entry_notes_posting_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h PostagemItemJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

@@ -2,7 +2,8 @@
 // Ex_F_Nota_Entrada_Novo for company 81, a roteiro finds a note of 90 days ago by its key typed
 // with separators, and exports the two notes entered on one day from "Exportar XML em pasta
 // local": their files are the stored documents, under the company's CNPJ and month. A new note
-// typed with its supplier's CNPJ is saved and listed.
+// typed with its supplier's CNPJ is saved and listed; a new note gets two items through the item
+// window.
 #include "HostRun.h"
 #include "frame/Sessao.h"
 #include "host/ServicoEmissaoLocal.h"
@@ -227,6 +228,114 @@ TEST(NotasEntradaHost, ANewNfesKeyIsFoundAfterOneSynchronisationAndTheNoteSaved)
     EXPECT_EQ(consultas, 2) << "looked up, synchronised, found";
     EXPECT_EQ(servidor.notasEspelhadas(cnpj).size(), 1);
     EXPECT_FALSE(run.out.contains(u"senha-da-vez")) << "the password in no output";
+}
+
+// Two items added through the host: a new note of category 12706 (stock, its stock quantity typed
+// beside the purchase quantity under the invoicing method "METODO_M") typed in the detail window
+// that "&Novo" opens; on the items tab, "Adiciona" stores the note and opens the item window,
+// where each item's material, purchase and stock quantity, unit value, CFOP and ICMS situation are
+// typed and "&Grava" posts it. Both items are stored with their goods value and total, and the
+// automatic summary of CFOP 1101 holds one line per tax, each the sum of the items' bases and
+// values for it: the ICMS line over the two items' goods, without tax at "000" without a rate.
+TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommand)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 81);
+    test::SemeiaSeFaltar(*banco, "notas_entrada",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
+    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
+    const QDate hoje = QDate::currentDate();
+    const QString chave = test::ChaveAcesso(QStringLiteral("50"), hoje.toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
+                                            QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("125621"), QStringLiteral("1"),
+                                            QStringLiteral("125621"));
+    QString itens;
+    for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
+        const QStringList v = QString::fromLatin1(item).split(u' ');
+        itens += QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
+                                "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 %1\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 %2\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque %3\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 %4\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
+                                "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
+                                "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
+                     .arg(v[0], v[1], v[2], v[3]);
+    }
+    QTemporaryDir roteiros;
+    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
+    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
+    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                                 "click B_Novo\n"
+                                 "wait F_Nota_Entrada_Detalhe_Novo\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 12706\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 000125621\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
+                                 "%3"
+                                 "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                 "click F_Nota_Entrada_Novo/B_Sair\n")
+                      .arg(hoje.toString(QStringLiteral("dd/MM/yyyy")), chave, itens)
+                      .toUtf8());
+    roteiro.close();
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
+                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
+    const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 125621"));
+    const platform::Result r = banco->exec(QStringLiteral(
+        "SELECT codigo_material || ':' || round(quantidade_conversao, 4) || ':' || round(quantidade_und, 4) || ':' "
+        "|| round(valor_unitario_item, 4) || ':' || round(valor_mercadoria, 2) || ':' || round(valor_total, 2) || ':' "
+        "|| codigo_natureza_operacao || ':' || codigo_situacao_tributaria "
+        "FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n ORDER BY sequencial_item_entrada"),
+                                           {{QStringLiteral("n"), nota}});
+    const platform::Result resumo = banco->exec(QStringLiteral(
+        "SELECT COALESCE(origem, 'A') || ':' || codigo_tipo_imposto || ':' || codigo_natureza_operacao || ':' || round(base_calculo, 2) "
+        "|| ':' || round(imposto_creditado, 2) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :n "
+        "ORDER BY origem, codigo_tipo_imposto, codigo_natureza_operacao"),
+                                                {{QStringLiteral("n"), nota}});
+    // The same lines worked out from the stored items: per tax, its bases and values summed.
+    const platform::Result dosItens = banco->exec(QStringLiteral(
+        "SELECT 'A:' || x.tipo || ':' || i.codigo_natureza_operacao || ':' || round(sum(x.base), 2) || ':' || round(sum(x.valor), 2) "
+        "FROM tulva_mat.item_entrada i CROSS JOIN LATERAL (VALUES "
+        "(1, COALESCE(i.base_calculo_icms, 0), COALESCE(i.valor_icms_nfe, 0)), (2, COALESCE(i.base_calculo_ipi, 0), COALESCE(i.valor_ipi_nfe, 0)), "
+        "(3, COALESCE(i.base_calculo_pis, 0), COALESCE(i.valor_pis_nfe, 0)), (4, COALESCE(i.base_calculo_cofins, 0), COALESCE(i.valor_cofins_nfe, 0)), "
+        "(11, COALESCE(i.base_calculo_iss, 0), COALESCE(i.valor_iss, 0))) AS x(tipo, base, valor) "
+        "WHERE i.sequencial_nota_entrada = :n GROUP BY x.tipo, i.codigo_natureza_operacao "
+        "HAVING sum(x.base) <> 0 OR sum(x.valor) <> 0 ORDER BY x.tipo"),
+                                                  {{QStringLiteral("n"), nota}});
+    if (!nota.isNull()) {
+        for (const char* sql : {"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"})
+            banco->execute(QString::fromLatin1(sql), {{QStringLiteral("n"), nota}});
+    }
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    ASSERT_FALSE(nota.isNull()) << run.out.toStdString();
+    QStringList linhas;
+    for (int i = 0; i < r.rowCount(); ++i) linhas << r.value(i, 0).toString();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("12701:4.0000:4.0000:2.5000:10.00:10.00:1101.0:000"),
+                                   QStringLiteral("12701:2.0000:2.0000:10.0000:20.00:20.00:1101.0:000")}))
+        << run.out.toStdString();
+    QStringList impostos, esperados;
+    for (int i = 0; i < resumo.rowCount(); ++i) impostos << resumo.value(i, 0).toString();
+    for (int i = 0; i < dosItens.rowCount(); ++i) esperados << dosItens.value(i, 0).toString();
+    EXPECT_EQ(impostos, esperados);
+    ASSERT_FALSE(impostos.isEmpty());
+    EXPECT_EQ(impostos.first(), QStringLiteral("A:1:1101.0:30.00:0.00")) << run.out.toStdString();
 }
 
 } // namespace

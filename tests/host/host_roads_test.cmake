@@ -9,7 +9,8 @@
 # service from the trip-monitoring console that "Monitoramento" opens, a romaneio's three notes sent to the
 # transport-management platform's stand-in from the console that "&Multi CTe" opens, a traceability customer's load sent through the outside library's
 # stand-in after its note is transmitted; its entry-note console finding a note by key, saving a new note typed with its supplier's CNPJ, a new NF-e whose key the
-# SEFAZ check finds after one synchronisation at the emission server's stand-in saved, and exporting
+# SEFAZ check finds after one synchronisation at the emission server's stand-in saved, a new note
+# given two items through "Adiciona" in the item window with its tax summary, and exporting
 # two notes' XML; a card order closed from "&Editar Pedido" creating its payment link at the REST stand-in's checkout, listed by the order's history window; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
 # note (situation 'C', its title written off), and printing a closed note's boletos on laser (PDF under
 # build/tests/host/boletos_nota_manual); and the

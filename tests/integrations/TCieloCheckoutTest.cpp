@@ -9,6 +9,7 @@
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/FrameTestSupport.h"
 #include "host/ServicosIntegracaoLocal.h"
+#include "orders/RegrasCancelamento.h"
 #include "orders/TF_HistoricoTransacaoPagamento.h"
 #include "platform/Connection.h"
 #include "platform/DBGrid.h"
@@ -462,21 +463,19 @@ TEST_F(Checkout, TheProductLinesIgnoreTheSessionsLocale)
     executa(QStringLiteral("RESET lc_monetary"));
 }
 
-// The cancellation dialog's sequence through the system's peers: the link's payments read (the
-// order number taken from the reply), the transaction voided, the link deleted; then the
-// history window lists the order's rows offscreen, with every status text and a motive without
-// a match.
+// The cancellation dialog's card step (orders::CancelaLinkPagamentoCartao) through the system's
+// peers: the link's payments read (the order number taken from the reply), the transaction
+// voided, the link deleted; then the history window lists the order's rows offscreen, with every
+// status text and a motive without a match.
 TEST_F(Checkout, TheCancellationSequenceAndTheHistoryWindow)
 {
-    namespace fi = fiscal_docs::integrations;
     integrations::IntegracoesSistema pares;
     servico.defineLinkCheckout(QStringLiteral("lnk-16212"), 55000);
     servico.definePagamentoLink(QStringLiteral("lnk-16212"), {QStringLiteral("AUTHORIZED"), 55000, QStringLiteral("ord-16212")});
-    const fi::RespostaCartao consulta = pares.ConsultarPagamentoIDLink(QStringLiteral("16212"));
-    ASSERT_EQ(consulta.resultado, "OK");
-    EXPECT_EQ(integrations::registry::getCamposJsonString(consulta.json, QStringLiteral("orderNumber")), "ord-16212");
-    EXPECT_EQ(pares.CancelarTransacao(QStringLiteral("16212")).resultado, "OK");
-    EXPECT_EQ(pares.ExcluirLinkPagamento(QStringLiteral("16212")).resultado, "OK");
+    // The order's card columns as the dialog reads them: the checkout's species, its link, no order number yet.
+    const orders::DesfechoCartao desfecho =
+        orders::CancelaLinkPagamentoCartao({QStringLiteral("CT"), 1, QStringLiteral("lnk-16212"), QString()}, QStringLiteral("16212"), pares);
+    EXPECT_TRUE(desfecho.cancela) << desfecho.erro.toStdString();
     EXPECT_EQ(chamadas(), (QStringList{"GET /checkout/products/lnk-16212/payments", "PUT /checkout/orders/ord-16212/void",
                                        "DELETE /checkout/products/lnk-16212"}));
     EXPECT_EQ(pedido(16212), "-|-|ord-16212|A|C");

@@ -10,14 +10,13 @@
 #include "platform/DBControls.h"
 
 #include "support/Retrato.h"
+#include "support/SegundaSessao.h"
 
 #include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
-#include <atomic>
-#include <thread>
 
 namespace tulva::test {
 namespace {
@@ -466,7 +465,7 @@ protected:
     }
     void TearDown() override
     {
-        if (fio_.joinable()) fio_.join();
+        segunda_.termina();
         a_->execute("ROLLBACK"); // a test that failed inside its first unit; only a notice otherwise
         limpa();
     }
@@ -480,26 +479,13 @@ protected:
     // Runs `segunda` on the second session in a thread and waits until it waits on a lock.
     void segundaEspera(std::function<void(platform::Connection&)> segunda)
     {
-        fio_ = std::thread([this, segunda] {
-            try {
-                segunda(*b_);
-            } catch (const std::exception& e) {
-                falhou_ = e.what();
-            }
-            terminou_ = true;
-        });
-        auto vigia = TestDatabase::instance().connect();
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return terminou_.load()
-                   || vigia->scalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND query LIKE '%FOR UPDATE%'"
-                                    " AND datname = current_database()").toInt() > 0;
-        }, 30000));
-        EXPECT_FALSE(terminou_.load()) << "the second session did not wait for the first: " << falhou_;
+        EXPECT_TRUE(segunda_.inicia([this, segunda] { segunda(*b_); }, "FOR UPDATE"))
+            << "the second session did not wait for the first: " << segunda_.falha();
     }
     void termina()
     {
-        fio_.join();
-        EXPECT_EQ(falhou_, "");
+        segunda_.termina();
+        EXPECT_EQ(segunda_.falha(), "");
     }
     double numero(int item, const char* c)
     {
@@ -507,9 +493,7 @@ protected:
     }
 
     std::unique_ptr<platform::Connection> a_, b_;
-    std::thread fio_;
-    std::atomic<bool> terminou_{false};
-    std::string falhou_;
+    test::SegundaSessao segunda_;
 };
 
 TEST_F(DuasSessoes, CuttingOneItemTheSecondChecksWhatTheFirstLeft)

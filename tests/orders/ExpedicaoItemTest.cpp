@@ -10,6 +10,7 @@
 #include "orders/shipping/TF_DigitacaoPedidoDetalheReservaPallet.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "support/Retrato.h"
+#include "support/SegundaSessao.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -17,8 +18,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <atomic>
-#include <thread>
 
 namespace tulva::test {
 namespace {
@@ -502,7 +501,7 @@ protected:
     }
     void TearDown() override
     {
-        if (fio_.joinable()) fio_.join();
+        segunda_.termina();
         a_->execute("ROLLBACK");
         limpa();
     }
@@ -524,35 +523,25 @@ protected:
     // Runs `segunda` on the second session in a thread and waits until it waits on a lock.
     void segundaEspera(std::function<void(platform::Connection&)> segunda)
     {
-        fio_ = std::thread([this, segunda] {
+        const auto trabalho = [this, segunda] {
             try {
                 segunda(*b_);
             } catch (const frame::RecusaLevantada& r) {
                 recusada_ = r.recusa.texto.toStdString();
-            } catch (const std::exception& e) {
-                falhou_ = e.what();
             }
-            terminou_ = true;
-        });
-        auto vigia = TestDatabase::instance().connect();
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return terminou_.load()
-                   || vigia->scalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND query LIKE '%FOR UPDATE%'"
-                                    " AND datname = current_database()").toInt() > 0;
-        }, 30000));
-        EXPECT_FALSE(terminou_.load()) << "the second session did not wait for the first: " << falhou_;
+        };
+        EXPECT_TRUE(segunda_.inicia(trabalho, "FOR UPDATE")) << "the second session did not wait for the first: " << segunda_.falha();
     }
     void termina()
     {
-        fio_.join();
-        EXPECT_EQ(falhou_, "");
+        segunda_.termina();
+        EXPECT_EQ(segunda_.falha(), "");
     }
     int conta(const char* sql) { return a_->scalar(sql).toInt(); }
 
     std::unique_ptr<platform::Connection> a_, b_;
-    std::thread fio_;
-    std::atomic<bool> terminou_{false};
-    std::string falhou_, recusada_;
+    test::SegundaSessao segunda_;
+    std::string recusada_;
 };
 
 TEST_F(DuasSessoesReserva, OneBoxIsReservedOnce)

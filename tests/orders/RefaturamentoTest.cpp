@@ -4,6 +4,7 @@
 #include "RefaturamentoSupport.h"
 
 #include "frame/FrameTestSupport.h"
+#include "support/SegundaSessao.h"
 #include "platform/Error.h"
 #include "support/Seeds.h"
 
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <thread>
 
 using namespace tulva;
 
@@ -277,7 +276,7 @@ protected:
     }
     void TearDown() override
     {
-        if (fio_.joinable()) fio_.join();
+        segunda_.termina();
         a_->execute(QStringLiteral("ROLLBACK")); // a test that failed inside its first unit; only a notice otherwise
         limpa();
     }
@@ -317,9 +316,7 @@ protected:
     }
 
     std::unique_ptr<platform::Connection> a_, b_;
-    std::thread fio_;
-    std::atomic<bool> terminou_{false};
-    std::string falhou_;
+    test::SegundaSessao segunda_;
 };
 
 TEST_F(RefaturamentoDuasSessoes, DoisPedidosDoBoletimIncluemOProdutoUmaVezSo)
@@ -329,26 +326,11 @@ TEST_F(RefaturamentoDuasSessoes, DoisPedidosDoBoletimIncluemOProdutoUmaVezSo)
     ASSERT_TRUE(primeiro.incluiu);
     EXPECT_DOUBLE_EQ(primeiro.valor, 160);
     orders::ItemRefaturamento segundo{true, -1};
-    fio_ = std::thread([this, &segundo] {
-        try {
-            segundo = inclui(*b_, -87);
-        } catch (const std::exception& e) {
-            falhou_ = e.what();
-        }
-        terminou_ = true;
-    });
-    auto vigia = test::TestDatabase::instance().connect();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return terminou_.load()
-               || vigia->scalar(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
-                                               " AND query LIKE '%FOR UPDATE%' AND datname = current_database()"))
-                          .toInt()
-                      > 0;
-    }, 30000));
-    EXPECT_FALSE(terminou_.load()) << "the second session did not wait for the first: " << falhou_;
+    EXPECT_TRUE(segunda_.inicia([this, &segundo] { segundo = inclui(*b_, -87); }, QStringLiteral("FOR UPDATE")))
+        << "the second session did not wait for the first: " << segunda_.falha();
     a_->execute(QStringLiteral("COMMIT"));
-    fio_.join();
-    EXPECT_EQ(falhou_, "");
+    segunda_.termina();
+    EXPECT_EQ(segunda_.falha(), "");
     EXPECT_FALSE(segundo.incluiu) << "the remainder re-invoiced twice";
     EXPECT_DOUBLE_EQ(segundo.valor, 0);
     EXPECT_EQ(itens(), QStringLiteral("-86:8 1B"));

@@ -84,6 +84,20 @@ TEST(RegrasImpressaoPedido, RomaneioFreightAndOverdueTexts)
     EXPECT_EQ(PerguntaClienteInadimplente({"8611", "MERCADO CENTRAL 86 LTDA", "T1", QDate(2026, 1, 3)}),
               "O cliente \"8611 - MERCADO CENTRAL 86 LTDA\" possui título vencido desde 03/01/2026. Confirma a inclusão deste "
               "pedido no Romaneio?");
+    // After the question: Yes, a login that connected and its right.
+    const struct {
+        bool sim, conectou, permite, aceita, recusa;
+    } decisoes[] = {{false, true, true, false, false},
+                    {true, false, true, false, false},
+                    {true, true, false, false, true},
+                    {true, true, true, true, false}};
+    for (const auto& d : decisoes) {
+        const DecisaoInadimplente r = DecideClienteInadimplente(d.sim, d.conectou, d.permite);
+        EXPECT_EQ(r.aceita, d.aceita) << d.sim << d.conectou << d.permite;
+        EXPECT_EQ(r.recusaSupervisor, d.recusa) << d.sim << d.conectou << d.permite;
+    }
+    EXPECT_EQ(MensagemSemPermissaoInadimplente(),
+              "O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!");
 }
 
 namespace {

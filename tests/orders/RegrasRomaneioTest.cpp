@@ -1,7 +1,7 @@
 // The romaneio rules as tables, without a database: the marchant sorting of both windows, the
 // loading numbers (rules A and B, the loading-order window's running numbers, the send's
-// reversal), the list order, the routing guard, cost object, invoiced removal, freight and
-// overdue-customer decisions.
+// reversal), the list order, the routing guard, cost object and invoiced removal. The freight
+// and overdue-customer decisions are the order list's (RegrasImpressaoPedidoTest.cpp).
 #include "orders/shipping/RegrasRomaneio.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ TEST(RegrasRomaneio, RoutingGuard)
     }
 }
 
-TEST(RegrasRomaneio, CostObjectInvoicedRemovalFreightAndOverdue)
+TEST(RegrasRomaneio, CostObjectAndInvoicedRemoval)
 {
     EXPECT_FALSE(RecusaObjetoCusto(std::nullopt, {{1, std::nullopt}, {2, 0.0}}));
     EXPECT_FALSE(RecusaObjetoCusto(5.0, {{1, 5.0}}));
@@ -126,29 +126,6 @@ TEST(RegrasRomaneio, CostObjectInvoicedRemovalFreightAndOverdue)
 
     EXPECT_FALSE(RecusaRemocaoFaturado({{1, "A"}, {2, "E"}}));
     EXPECT_EQ(RecusaRemocaoFaturado({{1, "A"}, {8607, "F"}}).value_or(""), "Operação não Permitida! O Pedido (8607), está Faturado!");
-
-    struct Frete {
-        int validar, pedidos, modalidades;
-        bool aceito;
-    };
-    for (const Frete& f : std::vector<Frete>{{0, 3, 2, true}, {1, 0, 0, true}, {1, 3, 1, true}, {1, 3, 2, false}})
-        EXPECT_EQ(TipoFreteAceito(f.validar, f.pedidos, f.modalidades), f.aceito) << f.validar << f.pedidos << f.modalidades;
-    EXPECT_EQ(QString::fromUtf8(kMsgFreteMisturado).mid(8, 2), "\\r"); // shown as the two characters
-
-    EXPECT_FALSE(PerguntaClienteInadimplente({}));
-    EXPECT_EQ(PerguntaClienteInadimplente({QDate(2026, 1, 5), 8611, "MERCADO CENTRAL 86 LTDA"}).value_or(""),
-              "O cliente \"8611 - MERCADO CENTRAL 86 LTDA\" possui título vencido desde 05/01/2026. Confirma a inclusão deste pedido no Romaneio?");
-    struct Decisao {
-        bool sim, conectou, permite, aceita, recusa;
-    };
-    for (const Decisao& d : std::vector<Decisao>{{false, true, true, false, false},
-                                                 {true, false, true, false, false},
-                                                 {true, true, false, false, true},
-                                                 {true, true, true, true, false}}) {
-        const auto r = DecideClienteInadimplente(d.sim, d.conectou, d.permite);
-        EXPECT_EQ(r.aceita, d.aceita);
-        EXPECT_EQ(r.recusaSupervisor, d.recusa);
-    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Both romaneio windows headless on real rows (seeds `pedidos` and `romaneios`): a romaneio
 // built, added to, reordered, emptied and sent; the marchant notice; the loading-order window's
 // open orders, cost object, picked batches and its refusal to close; the routing guard; the
-// selection dialog's 90 days.
+// send's SEFAZ refusal and its release by a login holding the right; the selection dialog's 90
+// days; the order list's "&Gerar Romaneio" opening the registered window over its hand-over.
 #include "PedidosSupport.h"
 
 #include "../fiscal_docs/EmissaoSupport.h"
@@ -9,10 +10,13 @@
 #include "fiscal_docs/lookups/TF_ConsultaClienteSefaz.h"
 #include "fiscal_docs/lookups/TF_ExpedicaoLogin.h"
 #include "host/ServicoEmissaoLocal.h"
+#include "libraries/ConnectTestSupport.h"
 
 #include "frame/ClausulaIn.h"
 #include "frame/TF_PesquisaGlobal5.h"
 #include "frame/TrechoSQL.h"
+#include "orders/RomaneioPedidos.h"
+#include "orders/shipping/RegistroJanelaRomaneio.h"
 #include "orders/shipping/TF_AdicionaPedidoRomaneio.h"
 #include "orders/shipping/TF_AdicionaPedidoRomaneioCarregamento.h"
 #include "orders/shipping/TF_DigitacaoPedidoSelecionaRomaneio.h"
@@ -20,6 +24,7 @@
 #include "platform/DBGrid.h"
 #include "support/Retrato.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -29,6 +34,8 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tulva;
 using namespace tulva::orders::shipping;
@@ -335,6 +342,55 @@ TEST_F(JanelasRomaneio, SendRefusedByTheSefazCheckAndItsRelease)
     w.b_enviar->click();
     EXPECT_EQ(expedido(), 0) << "no release, no send";
     EXPECT_TRUE(w.Q_Pedido_Romaneio->active());
+
+    // The release proved by a login: its own flag counts, not the clerk's (who has none here).
+    executa("UPDATE tulva_rh.funcionario SET libera_pedido_sem_sintegra = 0 WHERE username = tulva.usuario_banco()");
+    test::ScratchLogin supervisor(true), conferente(true);
+    banco().execute("INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, libera_pedido_sem_sintegra)"
+                    " VALUES (8691, upper(:s), 1), (8692, upper(:c), 0)",
+                    {{"s", supervisor.name()}, {"c", conferente.name()}});
+    const struct {
+        const test::ScratchLogin& login;
+        QString senha;
+        const char* mensagem; // the last box; nullptr: the romaneio goes
+    } liberacoes[] = {
+        {supervisor, supervisor.password() + "x", "Senha e usuário não combinam !"},
+        {conferente, conferente.password(), "Usuário sem permissão para Liberar Romaneio"},
+        {supervisor, supervisor.password(), nullptr},
+    };
+    w.Observacoes->setPlainText("LIBERADO");
+    for (const auto& c : liberacoes) {
+        SCOPED_TRACE(c.mensagem ? c.mensagem : "released");
+        consulta();
+        ui.answer(QMessageBox::Yes);
+        bool pediuLogin = false;
+        ui.onModal([&](QDialog& d) {
+            auto& login = dynamic_cast<fiscal_docs::lookups::TF_ExpedicaoLogin&>(d);
+            pediuLogin = true;
+            login.Usuario->setText(c.login.name().toUpper());
+            login.Senha->setText(c.senha);
+            login.B_OK->click();
+            return login.result();
+        });
+        w.b_enviar->click();
+        EXPECT_TRUE(pediuLogin);
+        if (c.mensagem) {
+            EXPECT_EQ(ui.texts().last(), c.mensagem);
+            EXPECT_EQ(expedido(), 0);
+            EXPECT_TRUE(w.Q_Pedido_Romaneio->active()) << "the romaneio stays on screen";
+        } else {
+            EXPECT_EQ(valor("SELECT expedido || ' ' || observacoes FROM tulva_ven.romaneio WHERE sequencial_romaneio = :r",
+                            {{"r", romaneio}}).toString(), "1 LIBERADO");
+            EXPECT_FALSE(w.Q_Pedido_Romaneio->active());
+            EXPECT_TRUE(w.B_Sair->isEnabled());
+        }
+    }
+    // What the check recorded stays with the released orders: not consulted, and why.
+    EXPECT_EQ(valor("SELECT string_agg(sequencial_pedido || ':' || situacao_sefaz_expedicao, ',' ORDER BY sequencial_pedido)"
+                    "  FROM tulva_ven.pedido WHERE sequencial_romaneio = :r", {{"r", romaneio}}).toString(), "8701:N,8702:N");
+    EXPECT_GE(valor("SELECT count(*) FROM tulva_fin.ocorrencia_cliente WHERE codigo_cliente = 8611 AND tipo_consulta = 'Z'"
+                    "   AND historico = 'Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com"
+                    " conexão na Internet.'").toInt(), 2);
 }
 
 TEST_F(JanelasRomaneio, TitleClickSortsByTheColumnsField)
@@ -470,6 +526,121 @@ TEST_F(JanelasRomaneio, SelectionDialogTeamModeLooksUpAndConfirms)
     d.Confirma1->trigger();
     EXPECT_EQ(d.cancela, 0);
     EXPECT_EQ(d.romaneio, 8795);
+}
+
+// The order list's "&Gerar Romaneio" through the windows the library's start-up registers, on the
+// list searched over February by region.
+class GerarRomaneioDaLista : public JanelasRomaneio {
+protected:
+    void SetUp() override
+    {
+        JanelasRomaneio::SetUp();
+        RegistraJanelasRomaneio();
+        executa("UPDATE tulva_rh.funcionario SET permite_gerar_rom_tela_pedido = 1 WHERE codigo_funcionario = 8601");
+        executa("UPDATE tulva_ven.parametros SET filtro_digitacao_pedido = 'R' WHERE codigo_empresa = 1");
+    }
+    void TearDown() override
+    {
+        orders::RegistraJanelaRomaneio({});
+        JanelasRomaneio::TearDown();
+    }
+    // The list searched over February and narrowed by the user's grid filter; the orders it shows.
+    QList<int> listaFiltrada(const QString& filtro)
+    {
+        pesquisa(QDate(2026, 2, 1), QDate(2026, 2, 28));
+        linhas().setFilter(filtro);
+        linhas().setFiltered(true);
+        QList<int> out;
+        for (linhas().first(); !linhas().eof(); linhas().next()) out << linhas().field("SEQUENCIAL_PEDIDO").asInteger();
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+TEST_F(GerarRomaneioDaLista, OffersTheListsFilteredOrdersAndTheListShowsTheRomaneioAfter)
+{
+    const QList<int> filtrados = listaFiltrada("CODIGO_CLIENTE = 8611 AND FECHADO = 1");
+    ASSERT_EQ(filtrados, (QList<int>{8701, 8702, 8706, 8709}));
+    ASSERT_TRUE(lista().B_Carregamento->isEnabled());
+
+    QString titulo, romaneio;
+    ui.onModal([&](QDialog& d) -> int {
+        auto* w = qobject_cast<TF_AdicionaPedidoRomaneio*>(&d);
+        if (!w) return QDialog::Rejected;
+        titulo = w->windowTitle();
+        EXPECT_EQ(w->contexto.empresa, 1.0);
+        EXPECT_EQ(w->contexto.data, QDate(2026, 2, 1)) << "the list's period";
+        EXPECT_EQ(w->contexto.dataFinal, QDate(2026, 2, 28));
+        EXPECT_EQ(w->contexto.regiao, "0") << "the list does not search by region";
+        EXPECT_EQ(w->contexto.filtro, "R");
+        QList<int> oferta = oferecidos(*w);
+        std::sort(oferta.begin(), oferta.end());
+        EXPECT_EQ(oferta, filtrados) << "exactly the orders the list shows";
+
+        escolhe(*w, {8702});
+        ui.answer(QMessageBox::Yes); // "Deseja gerar um novo romaneio? "
+        w->b_Adiciona->click();
+        EXPECT_EQ(noRomaneio(*w), (QStringList{"8702:1"}));
+        romaneio = w->sequencial_romaneio;
+        w->b_enviar->click();
+        w->B_Sair->click();
+        return w->result();
+    });
+    lista().B_Carregamento->click();
+    EXPECT_EQ(titulo, "Adiciona Pedido ao Romaneio");
+    ASSERT_FALSE(romaneio.isEmpty());
+    // The list's customer check ran: the order joined as the user it named.
+    EXPECT_EQ(valor("SELECT usuario_inclusao_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = 8702").toString(),
+              lista().usuarioInclusaoRomaneio);
+    EXPECT_FALSE(lista().usuarioInclusaoRomaneio.isEmpty());
+    ASSERT_TRUE(naLinha(8702)) << "the list searched again";
+    EXPECT_EQ(linhas().field("SEQUENCIAL_ROMANEIO").asFloat(), romaneio.toDouble());
+    EXPECT_FALSE(lista().B_Carregamento->isEnabled()) << "its romaneio was sent";
+    const QWidgetList janelas = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(janelas.begin(), janelas.end(), [](QWidget* j) { return qobject_cast<JanelaRomaneio*>(j); }))
+        << "the window was released";
+}
+
+// The hand-over narrows the window's list whatever the window's period: an order the list found
+// by its number (a search without period), emitted in December, is the one offered.
+TEST_F(GerarRomaneioDaLista, AnOrderFoundByItsNumberIsOfferedOutsideThePeriod)
+{
+    pesquisa(QDate(2026, 2, 1), QDate(2026, 2, 28));
+    campo(orders::CampoNumeroPedido, "=", "8708");
+    lista().Pesquisa();
+    ASSERT_EQ(pedidos(), (QList<int>{8708}));
+    QList<int> oferta;
+    bool abriu = false;
+    ui.onModal([&](QDialog& d) -> int {
+        auto* w = qobject_cast<TF_AdicionaPedidoRomaneio*>(&d);
+        if (!w) return QDialog::Rejected;
+        abriu = true;
+        EXPECT_EQ(w->contexto.data, QDate(2026, 2, 1));
+        oferta = oferecidos(*w);
+        return QDialog::Rejected;
+    });
+    lista().B_Carregamento->click();
+    EXPECT_TRUE(abriu);
+    EXPECT_EQ(oferta, (QList<int>{8708}));
+}
+
+TEST_F(GerarRomaneioDaLista, TheCompanysLoadingOrderOpensTheLoadingOrderWindow)
+{
+    executa("UPDATE tulva_ven.parametros SET utiliza_ordem_carregamento = 1 WHERE codigo_empresa = 1");
+    ASSERT_EQ(listaFiltrada("CODIGO_CLIENTE = 8612"), (QList<int>{8703}));
+    QString titulo;
+    QList<int> oferta;
+    ui.onModal([&](QDialog& d) -> int {
+        auto* w = qobject_cast<TF_AdicionaPedidoRomaneioCarregamento*>(&d);
+        if (!w) return QDialog::Rejected;
+        titulo = w->windowTitle();
+        oferta = oferecidos(*w);
+        return QDialog::Rejected;
+    });
+    lista().B_Carregamento->click();
+    EXPECT_EQ(titulo, "-");
+    EXPECT_TRUE(oferta.contains(8703) && oferta.contains(8701) && oferta.contains(8707))
+        << "open orders too, and the hand-over does not narrow this window's list";
 }
 
 } // namespace

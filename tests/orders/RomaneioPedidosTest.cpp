@@ -7,12 +7,11 @@
 
 #include "frame/ClausulaIn.h"
 #include "frame/FrameTestSupport.h"
+#include "orders/RomaneioPedidos.h"
 #include "orders/shipping/RomaneioPedidos.h"
+#include "support/SegundaSessao.h"
 
 #include <QTest>
-
-#include <atomic>
-#include <thread>
 
 using namespace tulva;
 using namespace tulva::orders::shipping;
@@ -30,7 +29,7 @@ protected:
     platform::Result oferecidos(Variante v, int filtrarData = 1, const QString& troca = {})
     {
         QString sql = SqlPedidosOferecidos(v, Modo::Regiao, false);
-        if (!troca.isEmpty()) sql.replace(QString::fromUtf8(kMarcaFiltroPedidos), troca);
+        if (!troca.isEmpty()) sql.replace(orders::kMarcaFiltroPedidos.texto(), troca);
         platform::Params p{{"CODIGO_EMPRESA", 1}, {"DATA", QDate(2026, 2, 1)}, {"DATA_FINAL", QDate(2026, 2, 28)},
                            {"SEQUENCIAL_REGIAO_VENDA", 0}};
         if (v == Variante::Romaneio) p.bind("FILTRAR_DATA", filtrarData).bind("VISUALIZA_PEDIDOS_USUARIO", 0);
@@ -98,11 +97,11 @@ TEST_F(Romaneios, OfferedListsOfBothWindows)
     const auto c = oferecidos(Variante::Carregamento);
     EXPECT_EQ(chaves(c), (QList<int>{8701, 8702, 8703, 8704, 8705, 8706, 8707, 8709}));
     EXPECT_EQ(c.columnIndex("descricao_composicao"), -1);
-    EXPECT_FALSE(SqlPedidosOferecidos(Variante::Carregamento, Modo::Equipe, false).contains(kMarcaFiltroPedidos));
+    EXPECT_FALSE(SqlPedidosOferecidos(Variante::Carregamento, Modo::Equipe, false).contains(orders::kMarcaFiltroPedidos.texto()));
 
     // A hand-over under key 2 shows exactly those orders, whatever their emission date.
     frame::GravaClausulaInNumeros(banco(), 2, {8708, 8702, 8707});
-    EXPECT_EQ(chaves(oferecidos(Variante::Romaneio, 0, QString::fromUtf8(kFiltroPedidosClausulaIn))), (QList<int>{8702, 8708}));
+    EXPECT_EQ(chaves(oferecidos(Variante::Romaneio, 0, orders::kFiltroPedidosChave2.texto())), (QList<int>{8702, 8708}));
 }
 
 TEST_F(Romaneios, BuiltAddedReorderedEmptiedAndSent)
@@ -214,10 +213,11 @@ TEST_F(Romaneios, CostObjectRoutingFreightAndDeletion)
         EXPECT_TRUE(RomaneioRoteirizado(banco(), r)) << situacao;
     }
 
+    // The freight check the windows call is the order list's.
     executa("UPDATE tulva_ven.parametros SET validar_tipo_frete_romaneio = 1 WHERE codigo_empresa = 1");
-    EXPECT_TRUE(FreteRomaneioAceito(banco(), 1, r));
+    EXPECT_TRUE(test::Pedidos::lista().ValidaTipoFretePedidoRomaneio(r));
     AtribuiPedidos(banco(), r, {{8709, 3}}, aceita());
-    EXPECT_FALSE(FreteRomaneioAceito(banco(), 1, r)) << "modalities 3 and 1 mixed";
+    EXPECT_FALSE(test::Pedidos::lista().ValidaTipoFretePedidoRomaneio(r)) << "modalities 3 and 1 mixed";
 
     // A loading item keeps the romaneio of the loading-order window; another user's stays too.
     RemovePedidos(banco(), r, {8704, 8701, 8709});
@@ -246,7 +246,7 @@ protected:
     }
     void TearDown() override
     {
-        if (fio_.joinable()) fio_.join();
+        segunda_.termina();
         a_->execute("ROLLBACK");
         limpa();
     }
@@ -256,8 +256,7 @@ protected:
         a_->execute("DELETE FROM tulva_ven.romaneio WHERE sequencial_romaneio IN (-87, -88)");
     }
     std::unique_ptr<platform::Connection> a_, b_;
-    std::thread fio_;
-    std::atomic<bool> terminou_{false};
+    test::SegundaSessao segunda_;
 };
 
 TEST_F(DuasSessoesRomaneio, AssigningOneOrderToTwoRomaneiosTheSecondLeavesIt)
@@ -266,25 +265,11 @@ TEST_F(DuasSessoesRomaneio, AssigningOneOrderToTwoRomaneiosTheSecondLeavesIt)
     a_->execute("BEGIN");
     ASSERT_EQ(AtribuiPedidos(*a_, -87, {{-87, 1}}, aceita).atribuidos.size(), 1u);
     ResultadoAtribuicao segunda;
-    std::string falhou;
-    fio_ = std::thread([&] {
-        try {
-            segunda = AtribuiPedidos(*b_, -88, {{-87, 1}}, aceita);
-        } catch (const std::exception& e) {
-            falhou = e.what();
-        }
-        terminou_ = true;
-    });
-    auto vigia = test::TestDatabase::instance().connect();
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return terminou_.load()
-               || vigia->scalar("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
-                                " AND query LIKE '%SET sequencial_romaneio%' AND datname = current_database()").toInt() > 0;
-    }, 30000));
-    EXPECT_FALSE(terminou_.load()) << "the second session did not wait for the first: " << falhou;
+    EXPECT_TRUE(segunda_.inicia([&] { segunda = AtribuiPedidos(*b_, -88, {{-87, 1}}, aceita); }, "SET sequencial_romaneio"))
+        << "the second session did not wait for the first: " << segunda_.falha();
     a_->execute("COMMIT");
-    fio_.join();
-    EXPECT_EQ(falhou, "");
+    segunda_.termina();
+    EXPECT_EQ(segunda_.falha(), "");
     EXPECT_TRUE(segunda.atribuidos.empty());
     EXPECT_EQ(segunda.outraSessao, (std::vector<double>{-87}));
     EXPECT_EQ(a_->scalar("SELECT sequencial_romaneio FROM tulva_ven.pedido WHERE sequencial_pedido = -87").toInt(), -87)

@@ -155,6 +155,11 @@ TEST_F(LeiauteBoleto, GridRowsOnePerPairWithTheRowsValuesFormatted)
     EXPECT_DOUBLE_EQ(linha->field("VALOR_DOCUMENTO").value().toDouble(), 1.5) << "only the current grid row";
     SetaValorCampoBoleto(grid, *linha, true);
     EXPECT_DOUBLE_EQ(linha->field("VALOR_DOCUMENTO").value().toDouble(), 12.34);
+    // The blank the grid shows for an empty column writes the column empty, never a blank.
+    linha->field("CAMPO_LIVRE").setValue("ANTIGO");
+    PreencheGridBoleto(grid, {{"Livre", " ", "CAMPO_LIVRE"}});
+    SetaValorCampoBoleto(grid, *linha, true);
+    EXPECT_TRUE(linha->field("CAMPO_LIVRE").isNull()) << linha->field("CAMPO_LIVRE").asString().toStdString();
     PreencheGridBoleto(grid, {{"Banco", "237", "CODIGO_BANCO"}});
     EXPECT_EQ(grid.recordCount(), 1) << "a rebuild replaces the rows";
     linha->post();

@@ -1257,4 +1257,22 @@ TEST_F(DetalhePagar, TheModalityTabStoresValorCarteiraOnlyWhenTheTitleIsChanged)
     EXPECT_EQ(linha(15007), antes);
 }
 
+// Without a modality window (its slot left empty) the tab's three buttons stay disabled, whatever
+// the title's control states enable.
+TEST_F(DetalhePagar, TheModalityButtonsWaitForTheModalityWindow)
+{
+    ASSERT_FALSE(titles::Fabricas().modalidade);
+    altera(15001, [&] {
+        ASSERT_FALSE(d().SomenteLeitura());
+        EXPECT_EQ(d().F_Titulo_Pagar_Detalhe_Modalidade, nullptr);
+        for (QPushButton* b : {d().B_AdicionaModalidade, d().B_ModificaModalidade, d().B_ExcluiModalidade}) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_EQ(b->toolTip(), QStringLiteral("Ainda não disponível"));
+            b->click();
+        }
+        EXPECT_EQ(ui.modalRuns(), 1) << "only the detail itself";
+    });
+}
+
 } // namespace

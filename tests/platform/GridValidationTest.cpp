@@ -297,4 +297,35 @@ TEST_F(GridValidationTest, AColumnsDecimalsShapeItsCellsAndItsEditorOnly)
     q->cancel();
 }
 
+// A button column takes typing only with typedBeside: its editor stops short of the button, the
+// typed text goes through the check to the field, and the button still runs on its row; without
+// the flag the same column stays closed to typing.
+TEST_F(GridValidationTest, AButtonColumnTakesTypingBesideItsButtonOnlyWithTheFlag)
+{
+    QStringList clicados;
+    GridColumn digitavel{"numero_titulo", "Número", 140};
+    digitavel.onButton = [&] { clicados << q->field("numero_titulo").asString(); };
+    digitavel.typedBeside = true;
+    GridColumn fechada{"valor_titulo", "Valor", 140};
+    fechada.onButton = [&] { clicados << QStringLiteral("valor"); };
+    grid->setColumns({digitavel, fechada});
+    EXPECT_TRUE(grid->model()->flags(grid->model()->index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable) << "the default unchanged";
+
+    const QRect botao = grid->cellButtonRect(grid->model()->index(1, 0));
+    ASSERT_FALSE(botao.isEmpty());
+    QWidget* editor = digita(1, 0, "B-777");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_LT(editor->geometry().right(), botao.left()) << "the button left uncovered";
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorAberto(*grid) == nullptr; }));
+    EXPECT_EQ(chamadas, (QList<QPair<int, QString>>{{0, "B-777"}}));
+    EXPECT_EQ(q->field("numero_titulo").asString(), "B-777");
+
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, botao.center());
+    EXPECT_EQ(clicados, QStringList{"B-777"}) << "the button runs on its row";
+    EXPECT_EQ(editorAberto(*grid), nullptr) << "a click on the button opens no editor";
+    q->cancel();
+}
+
 } // namespace

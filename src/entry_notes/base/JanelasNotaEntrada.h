@@ -80,6 +80,9 @@ public:
     virtual void HabilitaFornecedorOuCliente(int devolucao) = 0;
     // What the save checks read of the window.
     virtual EstadoDetalheGravacao EstadoGravacao() const = 0;
+    // The key of the note an XML import is saving (SequenceNotaEntradaImportacao), set as soon
+    // as the import's save draws it.
+    virtual void defineNotaImportacao(double sequencialNotaEntrada) = 0;
 };
 
 // The detail window's flags from the note's entry category that the item window reads: the

@@ -4732,9 +4732,10 @@ LeiturasPostagem TF_Nota_Entrada_Detalhe_Novo::LeiturasPostagemItem()
               FROM tulva_ven.boletim_ocorrencia_dev bo
               JOIN tulva_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = bo.id_boletim_ocorrencia_dev
               JOIN tulva_ven.produto pr ON pr.sequencial_produto = bi.sequencial_produto
-              JOIN tulva_ven.motivo_devolucao_venda m ON m.codigo_motivo_devolucao = bi.codigo_motivo_devolucao
+              JOIN tulva_ven.motivo_devolucao_venda m ON m.codigo_motivo_devolucao_venda = bi.codigo_motivo_devolucao_venda
              WHERE bo.sequencial_nota_entrada = :nota AND pr.codigo_material = :material
-             ORDER BY bi.id_boletim_ocorrencia_dev_item)"_s,
+             ORDER BY bo.id_boletim_ocorrencia_dev, bi.sequencial_item_pedido
+             LIMIT 1)"_s,
                                               {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")},
                                                {u"material"_s, Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).value()}});
         if (b.rowCount() == 0) return std::nullopt;

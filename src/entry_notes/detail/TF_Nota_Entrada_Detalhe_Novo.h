@@ -78,6 +78,7 @@ public:
     // DetalheNotaEntrada: the partner's caption and fields by the note's DEVOLUCAO.
     void HabilitaFornecedorOuCliente(int devolucao) override;
     EstadoDetalheGravacao EstadoGravacao() const override;
+    void defineNotaImportacao(double sequencialNotaEntrada) override { SequenceNotaEntradaImportacao = sequencialNotaEntrada; }
     // ItensNotaEntrada: what the item window reads of this window.
     QWidget* janelaDetalhe() override { return this; }
     ListaNotasEntrada& listaNotas() override { return lista_; }

@@ -1,6 +1,7 @@
 // The entry note's save checks as one ordered table over the row, the detail's state and the reads.
 #include "entry_notes/list/ChecagensGravacao.h"
 
+#include "entry_notes/base/ChaveAcessoNotaEntrada.h"
 #include "entry_notes/base/ObjetoCustoConta.h"
 #include "frame/ChaveAcesso.h"
 #include "frame/ContaContabil.h"
@@ -577,10 +578,7 @@ std::optional<frame::Recusa> RecusaImportacaoDuplicada(platform::Connection& ban
 {
     const QString chave = linha.value(u"CHAVE_ACESSO_NFE"_s).toString().trimmed();
     if (!inserindo || linha.value(u"IMPORTADA"_s).toInt() != 1 || chave.isEmpty()) return std::nullopt;
-    // The lock first, in a statement of its own: the lookup after it reads with a snapshot taken
-    // once the other import's unit has ended.
-    banco.exec(u"SELECT /*PRG #1753*/ pg_advisory_xact_lock(CAST(:empresa AS integer), hashtext(:chave))"_s,
-               {{u"empresa"_s, linha.value(u"CODIGO_EMPRESA"_s)}, {u"chave"_s, chave}});
+    TravaChaveAcesso(banco, linha.value(u"CODIGO_EMPRESA"_s), chave);
     const platform::Result q = banco.exec(uR"(
         SELECT /*PRG #1753*/ n.nota_entrada, n.data_entrada
           FROM tulva_mat.nota_entrada n

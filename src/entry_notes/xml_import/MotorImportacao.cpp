@@ -90,6 +90,8 @@ EscopoImportacaoAutomatica::~EscopoImportacaoAutomatica()
 
 bool EscopoImportacaoAutomatica::aberto() { return profundidadeEscopo > 0; }
 
+QString MotorImportacao::sqlBuscaNotaEntrada() { return kBuscaNotaEntrada; }
+
 MotorImportacao::MotorImportacao(Geracao geracao, platform::Connection& banco, QObject* parent)
     : QObject(parent), perfil_(xml_import::perfil(geracao)), banco_(banco)
 {
@@ -107,6 +109,7 @@ MotorImportacao::MotorImportacao(Geracao geracao, platform::Connection& banco, Q
     if (perfil_.geracao == Geracao::V3) {
         edt_CategoriaEntradaExit = [](MotorImportacao& m) { m.categoriaEntradaExit(); };
         HabilitaDesabilitaImpostoEntradaAutomatico = [](MotorImportacao& m) { m.habilitaImpostoEntradaAutomatico(); };
+        B_GravaClick = [](MotorImportacao& m) { m.gravaImportacao(); };
     }
     // The newer forms offer the item's entry tax rules: their shared view exists from here on.
     if (perfil_.regrasImposto) tax_rules::CriaRegrasImposto();

@@ -322,6 +322,22 @@ public:
     // the detail takes when the imported note is opened; the caller that has the list sets it.
     std::function<void(const QString& numeroTitulo)> entregaNumeroTitulo;
 
+    // The occurrence-report box (PassoBoletim.cpp). clienteBoletim: the customer of the
+    // supplier's entity into ClienteBOCodigo and ClienteBOCnpj; none: both emptied, "Cliente não
+    // encontrado! " and false. The lookup's statement and values: the company's return reports not
+    // yet tied to an entry note, of that customer or its branches, operation "R" aside.
+    // adicionaBoletim: the chosen report with its items appended to RxMemoryBO (one already listed
+    // is added again); a report without items (or gone, or of operation "R") adds nothing after
+    // "Não foram encontrados itens para este B.O. selecionado ! ...". vinculaBoletins, for the
+    // save inside its transaction: with the category asking for reports, the listed ones tied to
+    // the note in one statement, each once (marked received unless the category prints a return
+    // note); the number of reports tied.
+    static QString sqlPesquisaBoletim();
+    platform::Params parametrosPesquisaBoletim() const;
+    bool clienteBoletim();
+    void adicionaBoletim(const QVariant& id);
+    int vinculaBoletins(double sequencialNotaEntrada);
+
     // The animal purchase-order box (PassoOrdemAnimais.cpp): the lookup's statement (every
     // cattle order with a value, newest first) and the chosen order appended to RxMemoryOcAnimais
     // (an order no longer found adds nothing; one already listed is added again).
@@ -348,6 +364,56 @@ public:
         std::optional<PaineisCategoria> paineis; // untouched without items
         bool focoCategoria = false;           // the step failed: the focus back to the field
     } telaCategoria;
+
+    // The save (GravacaoImportacao.cpp), the newest form's B_GravaClick: the checks before the
+    // unit (steps 1 to 10: a refusal raises its text; the supplier question and the referenced
+    // documents' boxes are asked interactively and raised unattended), then one unit of work (a
+    // savepoint inside a transaction the caller has open, never committed or rolled back here)
+    // running the phases in order; any failure inside it undoes the unit and raises "Erro ao
+    // importar nota " + number + " - " + its text (a stop already told in a box stays silent).
+    struct EstadoGravacao {
+        double nota = 0;    // the note's key
+        double cliente = 0; // a return note's customer
+        QString chave;      // the access key without "NFe"
+    };
+    struct FaseGravacao {
+        const char* nome;
+        std::function<void(MotorImportacao&, EstadoGravacao&)> fase;
+    };
+    // The phases in their order: the checks inside the unit (the key's lock and lookup, steps 12
+    // to 19), the header and its links, the item preparation with the remembered mappings, the
+    // items, the titles, the finish (the call points below, then the stored document).
+    static const std::vector<FaseGravacao>& fasesGravacao();
+    void gravaImportacao();
+    void conferenciasAntesDaUnidade();
+    void conferenciasNaUnidade(EstadoGravacao& e);
+    void gravaCabecalho(EstadoGravacao& e);
+    void preparaItens(EstadoGravacao& e);
+    // The later phases' call points, given the note's key; each empty does nothing.
+    std::function<void(MotorImportacao&, double nota)> gravaItens, gravaTitulos, finalizaGravacao;
+    // The key of the note drawn by the save, handed as soon as it is drawn; empty: to the detail
+    // window when one exists (base/'s DetalheNotaEntrada, its SequenceNotaEntradaImportacao).
+    std::function<void(double nota)> entregaNotaImportacao;
+    // The window moves the focus to the named control of a refused check; empty does nothing.
+    std::function<void(const QString& controle)> focaControle;
+    double ultimaNotaGravada = 0; // the key of the last note this engine stored
+    // The financial rule of a return (cxDB_RegraFinanceira): the card sale sets "R" and locks it.
+    QString regraFinanceira;
+    bool regraFinanceiraHabilitada = true;
+    // categoriaExigeOrdemCompra: OBRIGATORIO_ORDEM_COMPRA of the category is 1.
+    bool categoriaExigeOrdemCompra(double categoria);
+    // verificaAlmoxarifadoMaterial: the stock room allowed for the material; otherwise its text
+    // raised unattended, shown in a box and false interactively.
+    bool verificaAlmoxarifadoMaterial(double almoxarifado, double material);
+    // validaUnidadeMedida: the unit (upper-cased) registered, else raised.
+    void validaUnidadeMedida(const QString& unidade);
+    // gravaXMLNota: the document's text, whole and as received, as the note's ARQUIVO_XML
+    // (TULVA_MAT.NOTA_ENTRADA_XML), inside the caller's unit.
+    void gravaXMLNota(double sequencialNotaEntrada);
+    // boletimPedidoVendaCartao: an occurrence report of the note comes from an order paid by card.
+    bool boletimPedidoVendaCartao(double sequencialNotaEntrada);
+    // Q_BuscaNotaEntrada as text: the company's entry note of an access key.
+    static QString sqlBuscaNotaEntrada();
 
     // The steps later work fills; each empty does nothing. The title step gets whether it may
     // look for the supplier's advances. The category exit maps only while old_Categoria is 0;

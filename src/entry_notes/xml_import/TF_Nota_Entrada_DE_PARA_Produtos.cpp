@@ -206,11 +206,23 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         Memo_OrdemCompra->setVisible(false);
         platform::Area bo = direito.group(u"gbBoletimOcorrencia"_s, u"Boletim Ocorrência"_s, Arrange::Column);
         gbBoletimOcorrencia = bo.as<QGroupBox>();
-        bo.grid(u"grd_BoletimOcorrencia"_s, DS_BO,
-                {ro("ID_BOLETIM_OCORRENCIA_DEV", "B.O."), ro("DATA", "Data"), ro("SEQUENCIAL_PEDIDO", "Pedido"), ro("NF", "N.F."),
+        grd_BoletimOcorrencia = bo.grid(u"grd_BoletimOcorrencia"_s, DS_BO,
+                {ro("ID_BOLETIM_OCORRENCIA_DEV", "B.O."), ro("DATA", "Data", 120), ro("SEQUENCIAL_PEDIDO", "Pedido"), ro("NF", "N.F."),
                  ro("TIPO_DEVOLUCAO", "Tipo Devolução")});
-        bo.button(u"btnAdicionaBO"_s, u"+"_s);
-        bo.button(u"btnExcluiBO"_s, u"-"_s);
+        m.RxMemoryBO[u"DATA"_s].displayFormat = u"dd/mm/yyyy hh:nn"_s;
+        btnAdicionaBO = bo.button(u"btnAdicionaBO"_s, u"+"_s, {}, u"Adiciona registro "_s);
+        btnExcluiBO = bo.button(u"btnExcluiBO"_s, u"-"_s, {}, u"Exclui registro "_s);
+        ui.on(btnAdicionaBO, [this] {
+            if (!motor_->clienteBoletim()) return;
+            QVariant escolhido;
+            frame::TF_PesquisaGlobal5 pesquisa(this);
+            pesquisa.Open(MotorImportacao::sqlPesquisaBoletim(), motor_->parametrosPesquisaBoletim(), 1, escolhido, {}, frame::pgWordSearch, 1, 1);
+            if (!escolhido.isNull()) motor_->adicionaBoletim(escolhido);
+        });
+        ui.on(btnExcluiBO, [this] {
+            if (motor_->RxMemoryBO.recordCount() == 0) return;
+            if (platform::Messages::confirmacao(u"Confirma exclusão do registro selecionado?"_s)) motor_->RxMemoryBO.remove();
+        });
         platform::Area regra = bo.group(u"GRB_RegraFinanceira"_s, u"Regra Financeira"_s, Arrange::Column);
         GRB_RegraFinanceira = regra.as<QGroupBox>();
         cxDB_RegraFinanceira = regra.radioGroup(u"cxDB_RegraFinanceira"_s, {}, {}, {});
@@ -429,14 +441,16 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     platform::Area esquerda = baixo.nested(Arrange::Column, grow());
     platform::Area titulos = esquerda.group(u"grpTituloPagar"_s, u"Títulos a Pagar"_s, Arrange::Row, grow());
     if (v3) {
-        // The newest form's titles: the supplier by its lookup, due date and value typed on the
-        // document's rows; an advance's row is read-only (it can still be removed) and blue, with
-        // "Adiantamento" under "Observação"; the footer sums the values.
-        GridColumn fornecedor = ro("Fornecedor", "Fornecedor");
-        fornecedor.onButton = [this] { fornecedorTituloClick(); };
+        // The newest form's titles: the supplier typed or chosen through its lookup, due date and
+        // value typed on the document's rows; an advance's row is read-only (it can still be
+        // removed) and blue, with "Adiantamento" under "Observação"; the footer sums the values.
         const auto naoAdiantamento = [this](const platform::GridRow& linha) {
             return motor_->titulosEditaveis && linha.value(u"Adiantamento"_s).toInt() != 1;
         };
+        GridColumn fornecedor = editavel("Fornecedor", "Fornecedor", 70);
+        fornecedor.onButton = [this] { fornecedorTituloClick(); };
+        fornecedor.typedBeside = true;
+        fornecedor.editable = naoAdiantamento;
         GridColumn vencimento = editavel("DataVencimento", "Data Vencimento", 90);
         vencimento.editable = naoAdiantamento;
         GridColumn valor = editavel("Valor", "Valor", 90);
@@ -751,7 +765,29 @@ void JanelaImportacao::mostraTitulos()
 
 void JanelaImportacao::B_GravaClick()
 {
-    if (motor_->B_GravaClick) motor_->B_GravaClick(*motor_);
+    // The header's boxes as they stand, then the engine's save; a refused check puts the focus on
+    // its box, a card sale's return shows its financial rule locked at "Reembolso".
+    MotorImportacao& m = *motor_;
+    m.tela.edt_Data = textoData(edt_Data);
+    m.tela.edt_DataEmi = textoData(edt_DataEmi);
+    m.tela.edt_CategoriaEntrada = edt_CategoriaEntrada->text();
+    if (edtContrato) m.tela.edtContrato = edtContrato->text();
+    if (edtDataVencimento) m.tela.edtDataVencimento = textoData(edtDataVencimento);
+    m.focaControle = [this](const QString& nome) {
+        if (QWidget* w = findChild<QWidget*>(nome)) w->setFocus();
+    };
+    const auto regra = [this, &m] {
+        if (!cxDB_RegraFinanceira || !GRB_RegraFinanceira->isVisible()) return;
+        if (m.regraFinanceira == u"R"_s) cxDB_RegraFinanceira->setItemIndex(0);
+        cxDB_RegraFinanceira->setEnabled(m.regraFinanceiraHabilitada);
+    };
+    try {
+        if (m.B_GravaClick) m.B_GravaClick(m);
+    } catch (...) {
+        regra();
+        throw;
+    }
+    regra();
 }
 
 void JanelaImportacao::B_NovoClick()

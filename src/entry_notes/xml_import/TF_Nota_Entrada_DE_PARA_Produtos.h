@@ -56,6 +56,10 @@ public:
     // and "Limpar" beside the memo.
     // The distribution's include and exclude buttons beside its grid cxGrid5.
     QPushButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+    // The occurrence-report box: its grid and its add (the customer, then the lookup) and remove
+    // (asked) buttons.
+    platform::DBGrid* grd_BoletimOcorrencia = nullptr;
+    QPushButton *btnAdicionaBO = nullptr, *btnExcluiBO = nullptr;
     // The animal purchase-order box: its grid and its add (the lookup) and remove (asked) buttons.
     platform::DBGrid* grd_OrdCompAnimais = nullptr;
     QPushButton *btnAdicionaOcAnimais = nullptr, *btnExcluiOcAnimais = nullptr;

@@ -10,6 +10,7 @@
 #include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/instalments/TF_GerarParcelasContasPagar.h"
+#include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "frame/MostraFormulario.h"
 #include "integrations/IntegracoesSistema.h"
@@ -57,6 +58,7 @@
 #include "layouts/return_notes/ImpressaoNotaDevolucaoValdrusa.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoTramesk.h"
 #include "layouts/return_notes/ImpressaoNotaDevolucaoZelmatra.h"
+#include "orders/shipping/RegistroJanelaRomaneio.h"
 #include <QCoreApplication>
 
 #include "platform/LibraryExports.inc"
@@ -83,6 +85,11 @@ __attribute__((constructor)) void registraJanelasNotaEntrada()
 __attribute__((constructor)) void registraDetalhePagar() { tulva::payables::detail::RegistraJanelaDetalhe(); }
 // Its "G&erar Parcelas" opens the instalment dialog through the same slots.
 __attribute__((constructor)) void registraParcelasPagar() { tulva::payables::instalments::RegistraGerarParcelas(); }
+// Its modality tab opens the modality window through the same slots.
+__attribute__((constructor)) void registraModalidadePagar() { tulva::payables::modality::RegistraJanelaModalidade(); }
+
+// The order list's "&Gerar Romaneio" opens the romaneio windows through its call point, filled here.
+__attribute__((constructor)) void registraJanelasRomaneio() { tulva::orders::shipping::RegistraJanelasRomaneio(); }
 
 // The entry tax rules view is one instance shared by the windows that offer it, which none of
 // them frees: it goes when the library unloads, while the application still exists.

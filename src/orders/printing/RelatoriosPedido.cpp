@@ -63,6 +63,20 @@ platform::ReportElement& par(ReportBand& b, double x, double y, double wRotulo, 
 
 const QString kNotaDivergencia = u"* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de ICMS)"_s;
 
+// A column title of an item table: its left and width in millimetres, the text, right-aligned or not.
+struct TituloColuna {
+    double x, w;
+    const char* titulo;
+    bool direita;
+};
+
+// The item table's title row at y of the order's header band.
+void titulosColunas(ReportBand& c, double y, std::initializer_list<TituloColuna> colunas, const ReportFont& fonte)
+{
+    for (const TituloColuna& k : colunas)
+        c.label(k.x, y + 0.5, k.w, 4.5, QString::fromUtf8(k.titulo), fonte, k.direita ? kDireita : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 } // namespace
 
 RelatorioPedidos::RelatorioPedidos(RelatorioPedido tipo, int formato, platform::Dataset& linhas, std::function<QImage()> logotipo)
@@ -234,14 +248,10 @@ void RelatorioPedidos::itensVenda(ReportBand& c, ReportBand& d, ReportBand& pe)
 {
     const double y = c.height;
     c.line(0, y, contentWidth(), 0);
-    const struct {
-        double x, w;
-        const char* titulo;
-        bool direita;
-    } colunas[] = {{0, 16, "Produto", false}, {17, 70, "Descrição", false}, {88, 20, "Quantidade", true}, {109, 20, "Peso", true},
-                   {131, 10, "Un.", false}, {142, 20, "Val.Unitário", true}, {163, 24, "Valor Total", true}, {189, 8, "Div", false}};
-    for (const auto& k : colunas)
-        c.label(k.x, y + 0.5, k.w, 4.5, QString::fromUtf8(k.titulo), kNegrito, k.direita ? kDireita : Qt::AlignLeft | Qt::AlignVCenter);
+    titulosColunas(c, y,
+                   {{0, 16, "Produto", false}, {17, 70, "Descrição", false}, {88, 20, "Quantidade", true}, {109, 20, "Peso", true},
+                    {131, 10, "Un.", false}, {142, 20, "Val.Unitário", true}, {163, 24, "Valor Total", true}, {189, 8, "Div", false}},
+                   kNegrito);
     c.height = y + 5.5;
     d.height = 4.5;
     d.field(0, 0, 16, 4.5, u"CODIGO_PRODUTO"_s, kNormal);
@@ -268,17 +278,12 @@ void RelatorioPedidos::itensModeloB(ReportBand& c, ReportBand& d, ReportBand& pe
 {
     const double y = c.height;
     c.line(0, y, contentWidth(), 0);
-    const struct {
-        double x, w;
-        const char* titulo;
-        bool direita;
-    } colunas[] = {{0, 8, "Item", false},           {9, 50, "Produto", false},          {60, 20, "Quantidade", true},
-                   {81, 14, "Valor Un.", true},     {96, 17, "Total Produto", true},    {114, 10, "ICMS (%)", true},
-                   {125, 9, "IPI (%)", true},       {135, 12, "Valor IPI", true},       {148, 15, "Total Item", true},
-                   {164, 12, "Peso Bruto", true},   {177, 13, "Peso Líquido", true},    {191, 6, "Div", false}};
-    for (const auto& k : colunas)
-        c.label(k.x, y + 0.5, k.w, 4.5, QString::fromUtf8(k.titulo), kMinimaNegrito,
-                k.direita ? kDireita : Qt::AlignLeft | Qt::AlignVCenter);
+    titulosColunas(c, y,
+                   {{0, 8, "Item", false},         {9, 50, "Produto", false},        {60, 20, "Quantidade", true},
+                    {81, 14, "Valor Un.", true},   {96, 17, "Total Produto", true},  {114, 10, "ICMS (%)", true},
+                    {125, 9, "IPI (%)", true},     {135, 12, "Valor IPI", true},     {148, 15, "Total Item", true},
+                    {164, 12, "Peso Bruto", true}, {177, 13, "Peso Líquido", true},  {191, 6, "Div", false}},
+                   kMinimaNegrito);
     c.height = y + 5.5;
     d.height = 4;
     d.field(0, 0, 8, 4, u"ITEM"_s, kPequena).format = [](const QVariant& v) { return platform::formatFloat(u"00"_s, numero(v)); };

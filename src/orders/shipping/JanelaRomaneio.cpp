@@ -566,12 +566,8 @@ void JanelaRomaneio::b_EnviarClick()
 {
     if (!temRomaneio()) return;
     const double r = romaneio();
-    if (contexto.validaFrete) {
-        if (!contexto.validaFrete(r)) return;
-    } else if (!FreteRomaneioAceito(banco(), contexto.empresa, r)) {
-        platform::Messages::advertencia(QString::fromUtf8(kMsgFreteMisturado), u"Atenção"_s);
-        return;
-    }
+    // The list's freight check shows its own box; without one any freight goes.
+    if (contexto.validaFrete && !contexto.validaFrete(r)) return;
     {
         fiscal_docs::lookups::TF_ConsultaClienteSefaz sefaz(fiscal_docs::lookups::GemeoConsulta::Expedicao, banco(), this);
         sefaz.gerenciaConsultaClienteSefaz(r);

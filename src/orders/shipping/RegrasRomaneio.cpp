@@ -126,24 +126,4 @@ std::optional<QString> RecusaRemocaoFaturado(const std::vector<SituacaoPedido>& 
     return std::nullopt;
 }
 
-bool TipoFreteAceito(int validarTipoFrete, int pedidosRomaneio, int modalidades)
-{
-    return validarTipoFrete == 0 || pedidosRomaneio == 0 || modalidades == 1;
-}
-
-std::optional<QString> PerguntaClienteInadimplente(const DividaCliente& divida)
-{
-    if (!divida.vencimentoMaisAntigo.isValid()) return std::nullopt;
-    return u"O cliente \""_s + QString::number(divida.codigoCliente, 'f', 0) + u" - "_s + divida.nome
-           + u"\" possui título vencido desde "_s + divida.vencimentoMaisAntigo.toString(u"dd/MM/yyyy"_s)
-           + u". Confirma a inclusão deste pedido no Romaneio?"_s;
-}
-
-DecisaoInadimplente DecideClienteInadimplente(bool sim, bool conectou, bool permiteClienteDevRomaneio)
-{
-    if (!sim || !conectou) return {};
-    if (!permiteClienteDevRomaneio) return {false, true};
-    return {true, false};
-}
-
 } // namespace tulva::orders::shipping

@@ -6,7 +6,6 @@
 // and no window: the romaneio windows read the facts, ask these functions and write what they
 // decide.
 
-#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -101,7 +100,7 @@ std::optional<QString> RecusaRomaneioRoteirizado(bool roteirizado, int permiteAl
 bool BotoesRoteirizacaoHabilitados(bool roteirizado, int permiteAlterarRomIntegrado);
 
 // ---------------------------------------------------------------------------------------------
-// Cost object, removal, freight, overdue customers
+// Cost object, removal
 
 // The orders of an operation with their categories' cost objects (Null counts 0).
 struct ObjetoCustoPedido {
@@ -118,28 +117,7 @@ struct SituacaoPedido {
 };
 std::optional<QString> RecusaRemocaoFaturado(const std::vector<SituacaoPedido>& pedidos);
 
-// The freight rule: with VALIDAR_TIPO_FRETE_ROMANEIO not 0, the romaneio's orders share one
-// freight modality (an empty romaneio passes). The message keeps its "\r" as two characters.
-inline constexpr const char* kMsgFreteMisturado =
-    "Atenção!\\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. Verifique!";
-bool TipoFreteAceito(int validarTipoFrete, int pedidosRomaneio, int modalidades);
-
-// The overdue-customer check before an order joins a romaneio.
-struct DividaCliente {
-    QDate vencimentoMaisAntigo; // invalid: nothing overdue (or the company does not check)
-    double codigoCliente = 0;
-    QString nome;
-};
-// The question, or nothing when the order joins without one.
-std::optional<QString> PerguntaClienteInadimplente(const DividaCliente& divida);
-inline constexpr const char* kMsgSemPermissaoInadimplente =
-    "O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!";
-// After the question: accepted only with Yes, a supervisor who connected and may include
-// defaulting customers. `recusaSupervisor` is set when the supervisor lacks the right (its error).
-struct DecisaoInadimplente {
-    bool aceita = false;
-    bool recusaSupervisor = false;
-};
-DecisaoInadimplente DecideClienteInadimplente(bool sim, bool conectou, bool permiteClienteDevRomaneio);
+// The freight and overdue-customer checks are the order list's (orders/RomaneioPedidos.h),
+// reached through the window's context.
 
 } // namespace tulva::orders::shipping

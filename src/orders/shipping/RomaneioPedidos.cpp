@@ -1,6 +1,8 @@
 // The romaneio lists' statements and the romaneio's writes on the database.
 #include "orders/shipping/RomaneioPedidos.h"
 
+#include "orders/RomaneioPedidos.h"
+
 #include "frame/ClausulaIn.h"
 #include "frame/Rotinas.h"
 #include "platform/Connection.h"
@@ -133,7 +135,7 @@ lista AS (
         s += u"     AND PEDIDO.data_entrega >= CAST(:DATA_INICIAL_FILTRO AS date) AND PEDIDO.data_entrega < CAST(:DATA_FINAL_FILTRO AS date) + 1\n"_s;
     if (romaneio)
         s += u"     AND (CAST(:VISUALIZA_PEDIDOS_USUARIO AS integer) <> 1 OR PEDIDO.usuario_digitacao = tulva.usuario_banco())\n"_s;
-    if (romaneio && !filtroEntrega) s += u"     "_s + QString::fromUtf8(kMarcaFiltroPedidos) + u"\n"_s;
+    if (romaneio && !filtroEntrega) s += u"     "_s + orders::kMarcaFiltroPedidos.texto() + u"\n"_s;
     s += u"),"_s + CteItens(v);
     s += u"SELECT p.*,"_s + ColunasExibicao(v) + u"\n  FROM lista p\n  JOIN itens it ON it.sequencial_pedido = p.sequencial_pedido"_s
          + JuncoesExibicao(!romaneio || modo == Modo::Equipe);
@@ -374,17 +376,6 @@ std::optional<QString> EnviaExpedicao(platform::Connection& banco, Variante v, d
                   {{u"o"_s, observacoes}, {u"r"_s, romaneio}});
     unidade.commit();
     return std::nullopt;
-}
-
-bool FreteRomaneioAceito(platform::Connection& banco, double empresa, double romaneio)
-{
-    const platform::Result r = banco.exec(uR"(
-        SELECT coalesce((SELECT validar_tipo_frete_romaneio FROM tulva_ven.parametros WHERE codigo_empresa = :e), 0),
-               (SELECT count(*) FROM tulva_ven.pedido WHERE sequencial_romaneio = :r),
-               (SELECT count(*) FROM (SELECT 1 FROM tulva_ven.pedido WHERE sequencial_romaneio = :r
-                                       GROUP BY codigo_modalidade_frete) g))"_s,
-                                          {{u"e"_s, empresa}, {u"r"_s, romaneio}});
-    return TipoFreteAceito(r.value(0, 0).toInt(), r.value(0, 1).toInt(), r.value(0, 2).toInt());
 }
 
 } // namespace tulva::orders::shipping

@@ -29,11 +29,8 @@ namespace tulva::orders::shipping {
 // The program comment the statements of a window carry.
 QString Prg(Variante variante);
 
-// The marker the order list replaces by its hand-over under key 2 (only the offered list of
-// "Adiciona Pedido ao Romaneio" carries it).
-inline constexpr const char* kMarcaFiltroPedidos = "/*FILTRO_PEDIDOS*/";
-inline constexpr const char* kFiltroPedidosClausulaIn =
-    " AND EXISTS (SELECT 1 FROM TULVA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ";
+// Only the offered list of "Adiciona Pedido ao Romaneio" carries the marker the order list
+// replaces by its hand-over under key 2 (orders::kMarcaFiltroPedidos, orders/RomaneioPedidos.h).
 
 enum class Modo { Equipe, Regiao };
 
@@ -122,8 +119,5 @@ void MoveOrdemCarregamento(platform::Connection& banco, double romaneio, double 
 // then EXPEDIDO 1 and the observations. Returns the warning, if any.
 std::optional<QString> EnviaExpedicao(platform::Connection& banco, Variante variante, double romaneio, double empresa,
                                       const QString& observacoes);
-
-// The freight rule of a romaneio (`ValidaTipoFretePedidoRomaneio` without its box).
-bool FreteRomaneioAceito(platform::Connection& banco, double empresa, double romaneio);
 
 } // namespace tulva::orders::shipping

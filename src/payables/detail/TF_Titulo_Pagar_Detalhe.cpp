@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -284,6 +285,15 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
             if (platform::Field* f = d.findField(c)) f->displayFormat = u"##,###,##0.00"_s;
     };
     Q_Total_Modalidade = ui.query("Q_Total_Modalidade", SqlTotalModalidade());
+    // A new row's defaults and the checks before a row is written are the modality window's.
+    Q_Titulo_Modalidade->afterInsert = [this](platform::Dataset&) {
+        if (F_Titulo_Pagar_Detalhe_Modalidade)
+            F_Titulo_Pagar_Detalhe_Modalidade->DepoisDeInserir(*Q_Titulo_Modalidade, ReabreTotaisModalidade());
+    };
+    Q_Titulo_Modalidade->beforePost = [this](platform::Dataset&) {
+        if (F_Titulo_Pagar_Detalhe_Modalidade)
+            F_Titulo_Pagar_Detalhe_Modalidade->AntesDeGravar(*Q_Titulo_Modalidade, ReabreTotaisModalidade());
+    };
 
     platform::Area corpo = ui.area(Corpo, Arrange::Column);
     platform::Area cab = corpo.panel("pnlCabecalho", Arrange::Grid);
@@ -454,9 +464,17 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     platform::Area mod = corpo.page(PageControl1, u"TS_Modalidade"_s, u"Modalidade Pagamento"_s, Arrange::Column);
     {
         platform::Area botoes = mod.panel("pnlBotoesModalidade", Arrange::Row);
-        adiada(botoes, nomes::B_AdicionaModalidade, "Ad&iciona");
-        adiada(botoes, nomes::B_ModificaModalidade, "&Modifica");
-        adiada(botoes, nomes::B_ExcluiModalidade, "Excl&ui");
+        // The buttons open the modality window; without one they wait for it.
+        const bool janela = bool(titles::Fabricas().modalidade);
+        const auto botaoModalidade = [&](const char* nome, const char* legenda) {
+            return janela ? botoes.button(QString::fromLatin1(nome), QString::fromUtf8(legenda)) : adiada(botoes, nome, legenda);
+        };
+        B_AdicionaModalidade = botaoModalidade(nomes::B_AdicionaModalidade, "Ad&iciona");
+        B_ModificaModalidade = botaoModalidade(nomes::B_ModificaModalidade, "&Modifica");
+        B_ExcluiModalidade = botaoModalidade(nomes::B_ExcluiModalidade, "Excl&ui");
+        ui.on(B_AdicionaModalidade, [this] { B_AdicionaModalidadeClick(); });
+        ui.on(B_ModificaModalidade, [this] { B_ModificaModalidadeClick(); });
+        ui.on(B_ExcluiModalidade, [this] { B_ExcluiModalidadeClick(); });
         botoes.stretch();
         texto(mod.edit(u"DBEdit_ValorCarteira"_s, campo("VALOR_CARTEIRA"), u"Valor Carteira"_s));
         DBGrid3 = mod.grid(u"DBGrid3"_s, DS_Titulo_Modalidade,
@@ -471,6 +489,24 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
                             platform::GridColumn{u"DIGITO_CONTA_FORNECEDOR"_s, u"Dígito"_s, 45}},
                            grow());
         DBGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        ui.on(DBGrid3, &QAbstractItemView::doubleClicked, [this] { B_ModificaModalidadeClick(); });
+        // The grid's pop-up menu runs the buttons.
+        auto* menu = new QMenu(DBGrid3);
+        menu->setObjectName(u"PopupMenuModalidade"_s);
+        const auto item = [&](const char* nome, const QString& legenda, const QKeySequence& tecla, QPushButton* botao) {
+            QAction* a = menu->addAction(legenda);
+            a->setObjectName(QString::fromLatin1(nome));
+            a->setShortcut(tecla);
+            a->setShortcutContext(Qt::WidgetShortcut);
+            DBGrid3->addAction(a);
+            ui.on(a, &QAction::triggered, [botao] { if (botao->isEnabled()) botao->click(); });
+        };
+        item("Adiciona2", u"Ad&iciona"_s, QKeySequence(Qt::Key_Insert), B_AdicionaModalidade);
+        item("Modifica2", u"&Modifica"_s, QKeySequence(Qt::Key_Return), B_ModificaModalidade);
+        item("Exclui2", u"Excl&ui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiModalidade);
+        DBGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
+        ui.on(DBGrid3, &QWidget::customContextMenuRequested,
+              [this, menu](const QPoint& p) { menu->popup(DBGrid3->viewport()->mapToGlobal(p)); });
     }
     const auto pagina = [&](const char* nome, const char* titulo) {
         platform::Area a = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column);
@@ -558,9 +594,16 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         }
     };
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(*this);
+    if (const auto& fabrica = titles::Fabricas().modalidade)
+        F_Titulo_Pagar_Detalhe_Modalidade = fabrica(lista_, DS_Titulo_Modalidade, this, [this] { return v_nota_entrada_fechado; });
 }
 
-TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() { delete F_Titulo_Pagar_Detalhe_Custo; }
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
+{
+    // The sub-windows go before the datasets they edit.
+    delete F_Titulo_Pagar_Detalhe_Modalidade;
+    delete F_Titulo_Pagar_Detalhe_Custo;
+}
 
 QVariant TF_Titulo_Pagar_Detalhe::valor(const char* coluna) const
 {
@@ -787,6 +830,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     }
     if (editando()) Local_Cobranca_Usuario();
     Aplica(EstadoControles(Entrada()));
+    HabilitaAdicionaModalidade();
     pnlFechamentoCambio->setVisible(
         detail::Verifica_Fechamento_Cambio(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
     PreparaFavorecido();
@@ -1175,9 +1219,13 @@ void TF_Titulo_Pagar_Detalhe::Gravar()
         // wizard's unit, so the wizard's cancel gives it back.
         const bool custos = Q_Custo_Titulo_Pagar->active() && Q_Custo_Titulo_Pagar->updatesPending();
         if (custos) Q_Custo_Titulo_Pagar->applyUpdates();
+        // So is a modality row deleted from the cached rows.
+        const bool modalidades = Q_Titulo_Modalidade->active() && Q_Titulo_Modalidade->updatesPending();
+        if (modalidades) Q_Titulo_Modalidade->applyUpdates();
         unidade.commit();
         Q_TituloPagar->commitUpdates();
         if (custos) Q_Custo_Titulo_Pagar->commitUpdates();
+        if (modalidades) Q_Titulo_Modalidade->commitUpdates();
         Q_TituloPagar->edit();
     } catch (...) {
         try {
@@ -1417,6 +1465,107 @@ void TF_Titulo_Pagar_Detalhe::ReabreModalidades()
     Q_Titulo_Modalidade->bind(u"titulo"_s, chave).open();
     Q_Total_Modalidade->close();
     Q_Total_Modalidade->bind(u"titulo"_s, chave).open();
+}
+
+titles::TotaisModalidadeTitulo TF_Titulo_Pagar_Detalhe::ReabreTotaisModalidade()
+{
+    Q_Total_Modalidade->close();
+    Q_Total_Modalidade->bind(u"titulo"_s, valor("SEQUENCIAL_TITULO_PAGAR")).open();
+    titles::TotaisModalidadeTitulo t;
+    if (!Q_Total_Modalidade->isEmpty()) {
+        t.valorTotal = Q_Total_Modalidade->field(u"VALOR_TOTAL"_s).asFloat();
+        t.valorModalidadeBaixada = Q_Total_Modalidade->field(u"VALOR_MODALIDADE_BAIXADA"_s).asFloat();
+    }
+    return t;
+}
+
+void TF_Titulo_Pagar_Detalhe::HabilitaAdicionaModalidade()
+{
+    if (!F_Titulo_Pagar_Detalhe_Modalidade || !Q_TituloPagar->active() || !Q_Titulo_Modalidade->active()) return;
+    const bool linhas = !Q_Titulo_Modalidade->isEmpty();
+    const auto total = [&](const char* c) { return linhas ? Q_Titulo_Modalidade->field(QString::fromLatin1(c)).asFloat() : 0.0; };
+    const CarteiraModalidade c = CalculaCarteira(
+        Valor_Liquido_Hoje(*Q_TituloPagar),
+        Total_Baixas_Sem_Modalidade(Q_TituloPagar->database()->connection(), valor("SEQUENCIAL_TITULO_PAGAR")), linhas,
+        total("VALOR_TOTAL_LANCADO"), total("VALOR_TOTAL_REJEITADO"));
+    // What the control states locked (a tax's title) stays locked; a title only shown gets no
+    // row added or deleted.
+    const auto permitido = [this](const char* nome) {
+        const auto it = estados_.constFind(QString::fromLatin1(nome));
+        return it == estados_.cend() || !it->habilitado || *it->habilitado;
+    };
+    B_AdicionaModalidade->setEnabled(permitido(nomes::B_AdicionaModalidade) && c.restante > 0 && !v_nota_entrada_fechado
+                                     && !SomenteLeitura());
+    B_ExcluiModalidade->setEnabled(permitido(nomes::B_ExcluiModalidade) && !SomenteLeitura());
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AdicionaModalidadeClick()
+{
+    if (!F_Titulo_Pagar_Detalhe_Modalidade || !B_AdicionaModalidade->isEnabled() || !editando()) return;
+    ExecutaOnExit();
+    frame::TF_DetailGrid2& janela = F_Titulo_Pagar_Detalhe_Modalidade->janelaModalidade();
+    if (lista_.utiliza_devolucao == 1) {
+        Gravar();
+        janela.MainTable = Q_Titulo_Modalidade;
+        Q_Titulo_Modalidade->append();
+        platform::Dialogs::exec(janela);
+        if (Q_Titulo_Modalidade->state() == platform::DatasetState::Insert) Q_Titulo_Modalidade->cancel();
+    } else {
+        Grava();
+        // A refused save leaves the title unstored: a row needs the stored title's key.
+        if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
+        if (!editando()) Q_TituloPagar->edit();
+        janela.NovoRegistro(*Q_Titulo_Modalidade);
+    }
+    if (!v_nota_entrada_fechado && !editando()) Q_TituloPagar->edit();
+    ReabreModalidades();
+    HabilitaAdicionaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ModificaModalidadeClick()
+{
+    if (!F_Titulo_Pagar_Detalhe_Modalidade || !B_ModificaModalidade->isEnabled() || !Q_Titulo_Modalidade->active()
+        || Q_Titulo_Modalidade->isEmpty())
+        return;
+    ExecutaOnExit();
+    frame::TF_DetailGrid2& janela = F_Titulo_Pagar_Detalhe_Modalidade->janelaModalidade();
+    const bool inserindo = Q_TituloPagar->state() == platform::DatasetState::Insert;
+    if (SomenteLeitura()) {
+        // A title only shown has its row shown the same way: nothing of it is written.
+        janela.ConsultaRegistro(*Q_Titulo_Modalidade);
+    } else if (lista_.utiliza_devolucao == 1) {
+        if (inserindo) Gravar();
+        janela.MainTable = Q_Titulo_Modalidade;
+        Q_Titulo_Modalidade->edit();
+        platform::Dialogs::exec(janela);
+        if (Q_Titulo_Modalidade->state() == platform::DatasetState::Edit) Q_Titulo_Modalidade->cancel();
+    } else {
+        if (inserindo) {
+            Grava();
+            if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
+            if (!editando()) Q_TituloPagar->edit();
+        }
+        janela.AlteraRegistro(*Q_Titulo_Modalidade);
+    }
+    ReabreModalidades();
+    HabilitaAdicionaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ExcluiModalidadeClick()
+{
+    if (!F_Titulo_Pagar_Detalhe_Modalidade || !B_ExcluiModalidade->isEnabled() || !Q_Titulo_Modalidade->active()
+        || Q_Titulo_Modalidade->isEmpty())
+        return;
+    if (lista_.utiliza_devolucao == 1) {
+        // Only the cached rows: the title's save writes the delete in the wizard's unit.
+        Q_Titulo_Modalidade->remove();
+    } else {
+        if (!F_Titulo_Pagar_Detalhe_Modalidade->janelaModalidade().ExcluiRegistro(*Q_Titulo_Modalidade)) return;
+        Q_Titulo_Modalidade->close();
+        Q_Titulo_Modalidade->bind(u"titulo"_s, valor("SEQUENCIAL_TITULO_PAGAR")).open();
+    }
+    ReabreTotaisModalidade();
+    HabilitaAdicionaModalidade();
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaValorCarteira()

@@ -131,6 +131,21 @@ public:
     platform::DataSource* DS_Titulo_Modalidade = nullptr;
     platform::Query* Q_Total_Modalidade = nullptr;
     platform::DBGrid* DBGrid3 = nullptr;
+    // The tab's three buttons over the modality window (titles/' slot Fabricas().modalidade, made
+    // with this window; nullptr while the slot is empty, and the buttons then stay disabled):
+    // "Ad&iciona" a new row (the title stored first), "&Modifica" the current row, "Excl&ui" it
+    // (asked and written by the window; in return mode only from the cached rows, written with
+    // the title by Gravar); each reopens the rows and their totals.
+    void B_AdicionaModalidadeClick();
+    void B_ModificaModalidadeClick();
+    void B_ExcluiModalidadeClick();
+    // The totals reopened from the database, as the row's events read them.
+    titles::TotaisModalidadeTitulo ReabreTotaisModalidade();
+    // "Ad&iciona" enabled while the rows leave part of the portfolio value uncovered, unless the
+    // title belongs to a closed entry note.
+    void HabilitaAdicionaModalidade();
+    titles::JanelaModalidadeTitulo* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    QPushButton *B_AdicionaModalidade = nullptr, *B_ModificaModalidade = nullptr, *B_ExcluiModalidade = nullptr;
     platform::DBGrid* DBGrid2 = nullptr;
     QLabel *lblValorTitulo = nullptr, *DBText13 = nullptr, *DBText12 = nullptr;
     QPushButton *b_adiciona = nullptr, *b_modifica = nullptr, *b_exclui = nullptr, *SpeedButton5 = nullptr;

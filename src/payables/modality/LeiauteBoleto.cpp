@@ -106,7 +106,10 @@ void SetaValorCampoBoleto(const platform::Dataset& grid, platform::Dataset& linh
     const auto copia = [&](int indice) {
         const QString coluna = grid.valueAt(indice, grid.field(QStringLiteral("NOME_CAMPO"))).toString().trimmed();
         if (coluna.isEmpty()) return;
-        linha.field(coluna).setAsString(grid.valueAt(indice, grid.field(QStringLiteral("VALOR_CAMPO"))).toString());
+        // The blank the grid shows for an empty column goes back as an empty column, not as a blank.
+        const QString valor = grid.valueAt(indice, grid.field(QStringLiteral("VALOR_CAMPO"))).toString();
+        if (valor.trimmed().isEmpty()) linha.field(coluna).setValue(QVariant());
+        else linha.field(coluna).setAsString(valor);
     };
     if (!todosCampos) {
         copia(grid.recNo() - 1);

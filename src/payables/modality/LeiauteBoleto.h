@@ -66,7 +66,8 @@ void DefineGridBoleto(platform::MemDataset& grid);
 void PreencheGridBoleto(platform::MemDataset& grid, const std::vector<CampoGrid>& campos);
 
 // Grid values into the row (SetaValorCampoBoleto): with todosCampos every grid row, otherwise the
-// current one; a row with an empty NOME_CAMPO is skipped. Only while the row is in insert or edit
+// current one; a row with an empty NOME_CAMPO is skipped, a blank value (the grid's face of an
+// empty column) empties its column. Only while the row is in insert or edit
 // and the grid is open with a current row.
 void SetaValorCampoBoleto(const platform::Dataset& grid, platform::Dataset& linha, bool todosCampos);
 

@@ -2,6 +2,7 @@
 #include "payables/modality/PaginasModalidade.h"
 
 #include "payables/banks/RegrasTipoCodBar.h"
+#include "payables/modality/CodigosDigitados.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/FormBuilder.h"
@@ -180,6 +181,7 @@ bool TemElemento(Pagina p, Elemento e)
     case PagforCC: case PagforDOC: case PagforTIT: case PagforCheque: case PagforDDA:
         return Tem(p, e);
     case PainelPagador: return p == Pagina::Itau;
+    case LimpaLinhaDigitavel: return Em(p, {Pagina::Banrisul, Pagina::Sofisa});
     case PainelObservacao: return p == Pagina::Santander;
     case PainelHonorario: return Em(p, {Pagina::Itau, Pagina::Bradesco240});
     case PainelCodigoPagamento: return Em(p, {Pagina::Itau, Pagina::Bradesco240, Pagina::Unibanco});
@@ -385,17 +387,27 @@ public:
                   painel(PainelParcelaIpva, {codigos("IPVA", Secao::Ipva, Coluna::NumeroParcelaNotificacao, u"Parcela"_s)})});
     }
 
+    // The utility and tax bill sub-page: "Tipo Lay-Out" (barcode or the four line blocks typed),
+    // the barcode, the blocks, the due date, the payment date and the value, named as the bill
+    // members of CodigosDigitados know them.
     Controle contasBarras() const
     {
-        return C(Tipo::SubPagina, nome(SubCTB), {}, u"Contas e Tributos com Código de Barras"_s, {},
-                 {edit("CODIGO_BARRA_BOLETO", "CTB", u"Código de Barras"_s),
-                  edit("LINHA_DIGITAVEL_BLOCO1", "CTB", u"Linha Digitável"_s),
-                  edit("LINHA_DIGITAVEL_BLOCO2", "CTB", {}),
-                  edit("LINHA_DIGITAVEL_BLOCO3", "CTB", {}),
-                  edit("LINHA_DIGITAVEL_BLOCO4", "CTB", {}),
-                  edit("DATA_VENCIMENTO_BOLETO", "CTB", u"Vencimento"_s, Tipo::Data),
-                  edit("DATA_PAGAMENTO_BOLETO", "CTB", u"Pagamento"_s, Tipo::Data),
-                  edit("VALOR_DOCUMENTO", "CTB", u"Valor"_s, Tipo::Numero)});
+        const MembroContaTributo* m = MembroContaTributoDoBanco(banco_);
+        const auto n = [](const char* nome) { return QString::fromLatin1(nome); };
+        std::vector<Controle> f = {
+            C(Tipo::RadioLivre, n(m->radio), {}, u"Tipo Lay-Out"_s,
+              {{u"0"_s, u"Código de Barra"_s}, {u"1"_s, u"Linha Digitável"_s}}),
+            C(Tipo::Edit, n(m->codigo), u"CODIGO_BARRA_BOLETO"_s, u"Código de Barras"_s),
+            C(Tipo::Edit, n(m->blocos[0]), u"LINHA_DIGITAVEL_BLOCO1"_s, u"Linha Digitável"_s),
+            C(Tipo::Edit, n(m->blocos[1]), u"LINHA_DIGITAVEL_BLOCO2"_s),
+            C(Tipo::Edit, n(m->blocos[2]), u"LINHA_DIGITAVEL_BLOCO3"_s),
+            C(Tipo::Edit, n(m->blocos[3]), u"LINHA_DIGITAVEL_BLOCO4"_s),
+        };
+        if (TemElemento(p_, LimpaLinhaDigitavel)) f.push_back(C(Tipo::Botao, nome(LimpaLinhaDigitavel), {}, u"Limpa"_s));
+        f.push_back(C(Tipo::Data, n(m->vencimento), u"DATA_VENCIMENTO_BOLETO"_s, u"Vencimento"_s));
+        f.push_back(edit("DATA_PAGAMENTO_BOLETO", "CTB", u"Pagamento"_s, Tipo::Data));
+        f.push_back(C(Tipo::Numero, n(m->valor), u"VALOR"_s, u"Valor"_s));
+        return C(Tipo::SubPagina, nome(SubCTB), {}, u"Contas e Tributos com Código de Barras"_s, {}, std::move(f));
     }
 
     Controle pix() const
@@ -592,6 +604,11 @@ QString NomeElemento(Pagina pagina, Elemento elemento)
         return EntradaCodigoBarra(pagina).second;
     if (elemento == LimpaCodigoBarra)
         return BotaoLimpaCodigoBarra(pagina);
+    // The bill sub-page and its clear button carry the names of the page's bill member.
+    if (elemento == SubCTB)
+        return QString::fromLatin1(MembroContaTributoDoBanco(BancoDaPagina(pagina))->subAba);
+    if (elemento == LimpaLinhaDigitavel)
+        return pagina == Pagina::Banrisul ? u"btnBanrisulCodBrrasLimpaLinhaDigitavel"_s : u"btnSofisaCodBrrasLimpaLinhaDigitavel"_s;
     // The Itaú PIX memo keeps the name its key rules know.
     if (elemento == MemoChave && pagina == Pagina::Itau)
         return u"memoChave"_s;

@@ -94,6 +94,8 @@ enum class Elemento {
     GrupoTipoChave, MemoChave, MemoQrCode, GrupoTipoServicoPix,
     // the barcode entry of the títulos sub-page (LimpaCodigoBarra: the button that empties the edit)
     EditCodigoBarra, GrupoTipoLayout, GradeCampos, LimpaCodigoBarra,
+    // the utility and tax bill sub-page's line-block clear button (Banrisul and Sofisa)
+    LimpaLinhaDigitavel,
     ListaModalidade,     // the modality list
 };
 

@@ -11,6 +11,7 @@
 #include "payables/modality/DespachoModalidade.h"
 #include "payables/modality/LeiauteBoleto.h"
 #include "payables/modality/RegrasJanelaModalidade.h"
+#include "payables/modality/RegrasLinhaModalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -22,9 +23,11 @@
 #include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
+#include "platform/Numbers.h"
 #include "platform/Query.h"
 #include "platform/Uncaught.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -62,6 +65,13 @@ QTabWidget* AbasDe(QWidget* w)
 // theirs: their lookups fill only the pages' own fields).
 bool DesabilitaBuscaBancoDoFavorecido(Pagina p) { return p != Pagina::Banrisul && p != Pagina::Safra && p != Pagina::Sofisa; }
 
+// A "Tipo Lay-Out" group is bound to no column, so its own change handler never runs: its items'
+// clicks are its click.
+void AoClicar(const platform::FormBuilder& ui, platform::DBRadioGroup* grupo, std::function<void()> acao)
+{
+    for (QAbstractButton* item : grupo->findChildren<QAbstractButton*>()) ui.on(item, acao);
+}
+
 // The columns of a payee whose edits a titled payee locks.
 const QStringList kColunasFavorecido = {
     u"CODIGO_BANCO_FORNECEDOR"_s, u"CODIGO_AGENCIA_FORNECEDOR"_s, u"DIGITO_AGENCIA_FORNECEDOR"_s, u"DIGITO_CONTA_FORNECEDOR"_s,
@@ -69,6 +79,16 @@ const QStringList kColunasFavorecido = {
 };
 
 } // namespace
+
+void RegistraJanelaModalidade()
+{
+    titles::Fabricas().modalidade = [](titles::TF_Titulo_Pagar& lista, platform::DataSource* linhas, QWidget* dono,
+                                       std::function<bool()> notaFechada) -> titles::JanelaModalidadeTitulo* {
+        auto* janela = new TF_Titulo_Pagar_Detalhe_Modalidade(lista, linhas, dono);
+        janela->NotaEntradaFechada = std::move(notaFechada);
+        return janela;
+    };
+}
 
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::TF_Titulo_Pagar& lista,
                                                                        platform::DataSource* fonte, QWidget* parent)
@@ -123,8 +143,35 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
         }
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout))) {
             if (grupo->itemIndex() < 0) grupo->setItemIndex(0);
-            grupo->onChange = [this](QWidget&) { MontaGridCamposBoleto(); };
+            AoClicar(ui, grupo, [this] { MontaGridCamposBoleto(); });
         }
+    }
+    // The five utility and tax bill sub-pages: the barcode and the 12-digit blocks checked on
+    // leaving them, the layout group switching which of the two is typed, and on Banrisul and
+    // Sofisa the button that empties the blocks.
+    for (const MembroContaTributo& m : MembrosContaTributo()) {
+        if (auto* codigo = paginas.get<platform::DBEdit>(QString::fromLatin1(m.codigo)))
+            codigo->onExit = [this, &m](QWidget&) { SaiCodigoContaTributo(m); };
+        for (int i = 0; i < 4; ++i)
+            if (auto* bloco = paginas.get<platform::DBEdit>(QString::fromLatin1(m.blocos[size_t(i)]))) {
+                bloco->maxChars = 12;
+                bloco->onExit = [this, &m, i](QWidget&) { SaiBlocoContaTributo(m, i); };
+            }
+        if (auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(m.radio))) {
+            grupo->setItemIndex(0);
+            AoClicar(ui, grupo, [this, grupo] { LayoutContasTributos(grupo->itemIndex() == 1 ? u"L"_s : u"B"_s); });
+        }
+        const Pagina p = PaginaDoBanco(m.banco, m.banco == 237 ? QString::fromLatin1(kLeiauteCnab240) : QString());
+        if (auto* limpa = paginas.get<QAbstractButton>(NomeElemento(p, Elemento::LimpaLinhaDigitavel)))
+            ui.on(limpa, [this, &m] {
+                for (const char* b : m.blocos)
+                    if (auto* e = paginas.get<QLineEdit>(QString::fromLatin1(b))) e->clear();
+                // The blocks are the row's columns: emptied there too, with the line they made.
+                if (MainTable && edicao(*MainTable))
+                    for (const QString& c : {u"LINHA_DIGITAVEL_BLOCO1"_s, u"LINHA_DIGITAVEL_BLOCO2"_s, u"LINHA_DIGITAVEL_BLOCO3"_s,
+                                             u"LINHA_DIGITAVEL_BLOCO4"_s, u"LINHA_DIGITAVEL_BOLETO"_s})
+                        if (MainTable->findField(c)) MainTable->field(c).setValue(QVariant());
+            });
     }
     // The thirteen barcode-type edits: the register's rule, the label, the grid rebuilt.
     for (const banks::MembroTipoCodBar& m : banks::kMembrosTipoCodBar) {
@@ -284,6 +331,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjo(const Arranjo& a)
     }
     for (Chamada c : a.chamadas)
         if (c == Chamada::MontaGridCamposBoleto) MontaGridCamposBoleto();
+    if (a.modoContasTributos) LayoutContasTributos(*a.modoContasTributos);
     // The other calls are the arrangements of the view-based banks and the branch and service
     // lookups, which come with their own pages' work.
     for (const Escrita& e : a.escritas) Escreve(e.coluna, e.valor);
@@ -412,6 +460,71 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EnterCodigoBoleto(QLineEdit& edit)
                                                     LinhaDigitavelEscolhida(*m)));
 }
 
+QDate TF_Titulo_Pagar_Detalhe_Modalidade::EmissaoTitulo() const
+{
+    const platform::Query* t = lista_.Q_TituloPagar;
+    return t && t->active() ? t->field(u"DATA_EMISSAO"_s).value().toDate() : QDate();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutContasTributos(const QString& modo)
+{
+    if (!MainTable || !MainTable->active()) return;
+    const MembroContaTributo* m = MembroContaTributoDoBanco(MainTable->field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt());
+    if (!m) return;
+    const EstadoContaTributo e =
+        modality::LayoutContasTributos(modo, MainTable->field(u"CODIGO_BARRA_BOLETO"_s).asString(), EmissaoTitulo());
+    // Read-only in the grey of menus and skipped by Tab, or editable and white.
+    const auto leitura = [this](const char* nome, bool somenteLeitura) {
+        frame::HabilitaCampo(paginas.widget(QString::fromLatin1(nome)), !somenteLeitura);
+    };
+    leitura(m->codigo, e.codigoSomenteLeitura);
+    for (const char* b : m->blocos) leitura(b, e.blocosSomenteLeitura);
+    leitura(m->vencimento, e.vencimentoSomenteLeitura);
+    leitura(m->valor, e.valorSomenteLeitura);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaDecisaoContaTributo(const MembroContaTributo& m, QWidget* remetente,
+                                                                  const DecisaoContaTributo& d)
+{
+    if (!d.mensagem.isEmpty()) {
+        platform::Messages::padrao(d.mensagem, d.aviso ? QMessageBox::Warning : QMessageBox::Critical);
+        QWidget* foco = nullptr;
+        switch (d.foco) {
+        case DecisaoContaTributo::Foco::Remetente: foco = remetente; break;
+        case DecisaoContaTributo::Foco::Codigo: foco = paginas.widget(QString::fromLatin1(m.codigo)); break;
+        case DecisaoContaTributo::Foco::Bloco1: foco = paginas.widget(QString::fromLatin1(m.blocos[0])); break;
+        case DecisaoContaTributo::Foco::Nenhum: break;
+        }
+        if (foco) foco->setFocus();
+        platform::abortSilently();
+    }
+    if (d.escritas.empty() || !MainTable) return;
+    if (!edicao(*MainTable)) MainTable->edit();
+    for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
+    // A due date the barcode carries cannot be changed; a bill without one is dated by hand.
+    frame::HabilitaCampo(paginas.widget(QString::fromLatin1(m.vencimento)), !d.travaVencimento);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCodigoContaTributo(const MembroContaTributo& m)
+{
+    if (!MainTable || !MainTable->active()) return;
+    AplicaDecisaoContaTributo(m, paginas.widget(QString::fromLatin1(m.codigo)),
+                              modality::SaiCodigoContaTributo(m, MainTable->field(u"CODIGO_BARRA_BOLETO"_s).asString(),
+                                                              EmissaoTitulo()));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBlocoContaTributo(const MembroContaTributo& m, int indice)
+{
+    if (!MainTable || !MainTable->active()) return;
+    std::array<QString, 4> blocos;
+    for (size_t i = 0; i < 4; ++i)
+        if (auto* e = paginas.get<QLineEdit>(QString::fromLatin1(m.blocos[i]))) blocos[i] = e->text();
+    const auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(m.radio));
+    const bool linha = grupo && grupo->itemIndex() == 1;
+    AplicaDecisaoContaTributo(m, paginas.widget(QString::fromLatin1(m.blocos[size_t(indice)])),
+                              modality::SaiBlocoContaTributo(m, linha, indice, blocos, EmissaoTitulo()));
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadeBB(int item, const QString& texto)
 {
     if (!MainTable || !MainTable->active() || item < 0) return;
@@ -460,6 +573,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout)))
             if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
     }
+    // The bill sub-pages' groups of Santander, Bradesco CNAB 240 and SICOOB back on the barcode too
+    // (Banrisul's and Sofisa's keep their choice).
+    for (int banco : {33, 237, 756})
+        if (auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(MembroContaTributoDoBanco(banco)->radio)))
+            if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
     // The Bradesco PAGFOR and HSBC pages' show-time arrangement comes with their pages' work.
     MostraPagina(paginas.de(Pagina::Bradesco240, Elemento::SubPIX), false);
     if (edicao(q)) {
@@ -471,6 +589,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
             Escreve(e.coluna, e.valor);
     }
     MostraFormaLancamento();
+    // The row's bill sub-page in the mode its group shows.
+    if (const MembroContaTributo* m = MembroContaTributoDoBanco(q.field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt()))
+        if (const auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(m->radio)))
+            LayoutContasTributos(grupo->itemIndex() == 1 ? u"L"_s : u"B"_s);
     const bool nova = q.state() == platform::DatasetState::Insert;
     if (nova) {
         // The supplier register's bank data into the empty fields, in one bound read; a failed
@@ -518,6 +640,61 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
             if (g->dataField().toUpper() == u"TIPO_PESSOA_FAVORECIDO") g->setEnabled(false);
     }
     NovoCodBanco = q.field(u"CODIGO_BANCO_FORNECEDOR"_s).value().toDouble();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DepoisDeInserir(platform::Query& linha, const titles::TotaisModalidadeTitulo& totais)
+{
+    platform::Connection& conexao = linha.database()->connection();
+    const platform::Query& titulo = *lista_.Q_TituloPagar;
+    linha.field(u"ID_TITULO_PAGAR_MODALIDADE"_s).setValue(frame::ProximoSequencial(conexao, u"TULVA_FIN.SQ_TITULO_PAGAR_MODALIDADE"_s));
+    linha.field(u"SEQUENCIAL_TITULO_PAGAR"_s).setValue(titulo.field(u"SEQUENCIAL_TITULO_PAGAR"_s).value());
+    linha.field(u"MODALIDADE_PAGAMENTO"_s).setValue(u"01"_s);
+    linha.field(u"DESCRICAO_MODALIDADE"_s).setValue(u"Crédito Conta Corrente"_s);
+    for (const QString& c : {u"VALOR_RECEITA_BRUTA_ACUMULADA"_s, u"PAGAMENTO_FGTS"_s, u"VALOR_OUTRAS_ENTIDADES"_s})
+        linha.field(c).setValue(0);
+    linha.field(u"CODIGO_INDICE"_s).setValue(1);
+    linha.field(u"VALOR"_s).setValue(
+        ValorNovaLinha(titulo.field(u"VALOR_ATUALIZADO"_s).asFloat(), totais.valorTotal, totais.valorModalidadeBaixada));
+    const QVariant conta = frame::BuscaValor(conexao, u"tulva_mat.fornecedor"_s, u"tipo_conta"_s, u"codigo_fornecedor"_s,
+                                             titulo.field(u"CODIGO_FORNECEDOR"_s).value());
+    linha.field(u"TIPO_CONTA"_s).setValue(conta.toString().trimmed() == u"2" ? u"2"_s : u"1"_s);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AntesDeGravar(platform::Query& linha, const titles::TotaisModalidadeTitulo& totais)
+{
+    // The boleto fields decoded into the grid go into the row before the row is checked.
+    if (MainTable == &linha) SetaValorCampoBoleto(true);
+    const platform::Query& titulo = *lista_.Q_TituloPagar;
+    const auto valorTitulo = [&](const QString& c) { return titulo.findField(c) ? titulo.field(c).asFloat() : 0.0; };
+    ContextoLinhaModalidade c;
+    c.insercao = linha.state() == platform::DatasetState::Insert;
+    c.valorAnterior = linha.field(u"VALOR"_s).oldValue().toDouble();
+    c.valorTotal = totais.valorTotal;
+    c.valorModalidadeBaixada = totais.valorModalidadeBaixada;
+    c.valorLiquido = valorTitulo(u"VALOR_LIQUIDO"_s);
+    c.valor = valorTitulo(u"VALOR"_s);
+    c.valorAberto = valorTitulo(u"VALOR_ABERTO"_s);
+    c.valorAtualizado = valorTitulo(u"VALOR_ATUALIZADO"_s);
+    c.validarCnpjCpf = platform::valueOrZero(frame::LeConfig(linha.database()->connection(), u"validar_cnpj_cpf"_s)) == 1;
+    c.leiautePagfor = leiaute_pagfor;
+    QVariantMap colunas;
+    for (const auto& f : linha.fields()) colunas.insert(f->name().toUpper(), f->value());
+    const DecisaoLinhaModalidade d = ChecaLinhaModalidade(colunas, c);
+    if (d.recusa) {
+        const RecusaLinhaModalidade& r = *d.recusa;
+        platform::Messages::padrao(r.mensagem, r.dialogo == RecusaLinhaModalidade::Dialogo::Erro ? QMessageBox::Critical
+                                                                                                : QMessageBox::Warning);
+        QWidget* foco = nullptr;
+        if (r.foco == RecusaLinhaModalidade::Foco::Modalidade) foco = paginas.de(Pagina::BradescoPagfor, Elemento::ListaModalidade);
+        if (r.foco == RecusaLinhaModalidade::Foco::Valor)
+            if (QWidget* pagina = paginas.de(Pagina::BradescoPagfor, Elemento::PaginaBanco))
+                for (platform::DBEdit* e : pagina->findChildren<platform::DBEdit*>())
+                    if (e->dataField().compare(u"VALOR"_s, Qt::CaseInsensitive) == 0) foco = e;
+        if (foco && foco->isVisible() && foco->isEnabled()) foco->setFocus();
+        platform::abortSilently();
+    }
+    for (const Escrita& e : d.escritas)
+        if (linha.findField(e.coluna)) linha.field(e.coluna).setValue(e.valor);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereChavePix()

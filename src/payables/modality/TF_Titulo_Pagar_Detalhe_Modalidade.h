@@ -10,6 +10,7 @@
 #include "payables/modality/CodigosDigitados.h"
 #include "payables/modality/DespachoModalidade.h"
 #include "payables/modality/PaginasModalidade.h"
+#include "payables/titles/JanelasTitulosPagar.h"
 
 #include <functional>
 
@@ -31,7 +32,11 @@ class TF_Titulo_Pagar;
 
 namespace tulva::payables::modality {
 
-class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2 {
+// Fills titles/' slot Fabricas().modalidade with this window (at tulvafat's start-up), so the
+// payable detail's modality tab opens it over its rows.
+void RegistraJanelaModalidade();
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public frame::TF_DetailGrid2, public titles::JanelaModalidadeTitulo {
     Q_OBJECT
 public:
     // The payables list holds the payable (Q_TituloPagar) and the goods-return flag
@@ -42,6 +47,18 @@ public:
     // Whether the payable belongs to a closed entry note (the payable detail's v_nota_entrada_fechado).
     std::function<bool()> NotaEntradaFechada;
 
+    // What the payable detail's modality tab uses.
+    frame::TF_DetailGrid2& janelaModalidade() override { return *this; }
+    // A new row: its key from TULVA_FIN.SQ_TITULO_PAGAR_MODALIDADE, the title, modality "01"
+    // "Crédito Conta Corrente", the zero amounts and index 1, the value the rows leave of the
+    // updated value (ValorNovaLinha) and TIPO_CONTA "2" or "1" as the supplier's register says.
+    void DepoisDeInserir(platform::Query& linha, const titles::TotaisModalidadeTitulo& totais) override;
+    // Before a row is written: every boleto field of the grid into the row, then the row's checks
+    // in their order (ChecaLinhaModalidade), their writes applied; a refusal shown (warning or
+    // error, no title) with the focus on the Bradesco PAGFOR page's value or modality list when
+    // that can take it, then a silent abort.
+    void AntesDeGravar(platform::Query& linha, const titles::TotaisModalidadeTitulo& totais) override;
+
     void MostraTabBanco();
     void MostraFormaLancamento();
     void ConfiguraLeitor();
@@ -51,6 +68,13 @@ public:
     // A boleto code edit of the member table left, or Enter in it (checks, then the cut).
     void SaiCodigoBoleto(QLineEdit& edit);
     void EnterCodigoBoleto(QLineEdit& edit);
+    // The utility and tax bill sub-page of the row's paying bank: its entry mode ("B" the barcode
+    // typed and the blocks read-only, any other the blocks typed; the due date locked when the
+    // barcode carries one, the value always), its barcode edit left and a line block left (the
+    // decisions of CodigosDigitados applied: a refusal shown with its focus, then a silent abort).
+    void LayoutContasTributos(const QString& modo);
+    void SaiCodigoContaTributo(const MembroContaTributo& membro);
+    void SaiBlocoContaTributo(const MembroContaTributo& membro, int indice);
     // The Banco do Brasil list's item chosen (its index and text) into the row, then the arrangement.
     void EscolheModalidadeBB(int item, const QString& texto);
     void FormShow() override;
@@ -95,6 +119,8 @@ private:
     void Escreve(const QString& coluna, const QVariant& valor);
     void AplicaDecisaoCodigo(QLineEdit& edit, const MembroCodigoBoleto& membro, const DecisaoCodigoBoleto& decisao);
     bool LinhaDigitavelEscolhida(const MembroCodigoBoleto& membro) const;
+    void AplicaDecisaoContaTributo(const MembroContaTributo& membro, QWidget* remetente, const DecisaoContaTributo& d);
+    QDate EmissaoTitulo() const;
     platform::Connection& banco() const;
 
     titles::TF_Titulo_Pagar& lista_;

@@ -8,8 +8,13 @@
 #include <optional>
 
 class QDialog;
+class QWidget;
 
+namespace tulva::frame {
+class TF_DetailGrid2;
+}
 namespace tulva::platform {
+class DataSource;
 class Query;
 }
 
@@ -67,6 +72,26 @@ struct ChamadaParcelas {
     std::function<void()> verificaRateio; // Verifica_Rateio: aborts when the split does not add up
 };
 
+// The modality rows' totals (Q_Total_Modalidade) as the payable detail reads them from the database
+// just before it hands a row to the modality window's events.
+struct TotaisModalidadeTitulo {
+    double valorTotal = 0;             // the title's rows less those the bank rejected
+    double valorModalidadeBaixada = 0; // the rows a payment already refers to
+};
+
+// What the payable detail's "Modalidade Pagamento" tab uses of the modality window "Modalidade de
+// Pagamento" (the room modality/ implements it): the window that edits the tab's current row in
+// place (its MainTable is the tab's query), and the row's events it owns, since their rules are
+// the modality's: a new row's defaults, and the checks before a row is written (a refusal is shown
+// with its dialog and focus, then aborts, the row left in insert or edit with what was typed).
+class JanelaModalidadeTitulo {
+public:
+    virtual ~JanelaModalidadeTitulo() = default;
+    virtual frame::TF_DetailGrid2& janelaModalidade() = 0;
+    virtual void DepoisDeInserir(platform::Query& linha, const TotaisModalidadeTitulo& totais) = 0;
+    virtual void AntesDeGravar(platform::Query& linha, const TotaisModalidadeTitulo& totais) = 0;
+};
+
 // Slots the upper rooms fill at the library's start-up: the detail window of the list, the
 // payment-date dialog (made with the list, owned by it and released with it), the payment receipt
 // of "&Recibo" on the titles selected in the list, and the entry note open on screen; while that
@@ -81,6 +106,12 @@ struct FabricasTitulosPagar {
     // title (one instalment of VALOR from DATA_VENCIMENTO_ORIGINAL, "Projeção Dias"); the key of
     // the title it made, 0 when none. While empty the detail's button says it is not available.
     std::function<double(TF_Titulo_Pagar& lista, const ChamadaParcelas& chamada)> gerarParcelas;
+    // The modality window of the detail's modality tab, made once with the detail (its parent,
+    // which owns it) over the tab's rows (`linhas`); `notaFechada` tells whether the title belongs
+    // to a closed entry note. While empty the tab's three buttons stay disabled.
+    std::function<JanelaModalidadeTitulo*(TF_Titulo_Pagar& lista, platform::DataSource* linhas, QWidget* dono,
+                                          std::function<bool()> notaFechada)>
+        modalidade;
 };
 FabricasTitulosPagar& Fabricas();
 
