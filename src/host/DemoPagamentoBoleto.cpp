@@ -3,23 +3,16 @@
 #include "host/DemoPagamentoBoleto.h"
 
 #include "boleto/Titulo.h"
-#include "frame/Rotinas.h"
 #include "host/DemoBoletos.h"
 #include "host/DemoCobranca.h"
 #include "host/DemoPagamento.h"
 #include "host/Roteiro.h"
-#include "payables/detail/ModalidadesTituloPagar.h"
-#include "payables/detail/RegrasDetalhePagar.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
-#include "payables/modality/RegrasLinhaModalidade.h"
 #include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Connection.h"
-#include "platform/Dataset.h"
+#include "platform/Database.h"
 #include "platform/Error.h"
-#include "platform/Field.h"
-#include "platform/Query.h"
-#include "platform/Uncaught.h"
 
 #include <QDate>
 #include <QDir>
@@ -33,9 +26,6 @@
 namespace tulva::host {
 
 namespace {
-
-using payables::detail::TF_Titulo_Pagar_Detalhe;
-using payables::modality::TF_Titulo_Pagar_Detalhe_Modalidade;
 
 // The sample supplier, the species of its titles and the barcode type of its bank's boletos.
 constexpr int kFornecedor = 9151;
@@ -120,71 +110,6 @@ boleto::TgbCobCodBar BoletoDoFornecedor(const QString& nossoNumero, const QDate&
     return t.CodigoBarra();
 }
 
-// "Ad&iciona" and "&Modifica" of the detail's "Modalidade Pagamento" tab, as the detail runs them
-// outside return mode: the title saved first when it must be, the modality window's NovoRegistro
-// or AlteraRegistro over the detail's modality query, the title back in edit, the rows and their
-// total reopened. The detail's two buttons are still call points waiting for this window (they
-// carry its "not yet available" hint); while they are, this gives them that behaviour for this
-// detail, so that the roteiro clicks them as a user does, and a new row its key, title, modality
-// and value. Once the detail opens the window itself, its buttons are left as they are and this
-// call goes.
-void AbreModalidadePelosBotoes(TF_Titulo_Pagar_Detalhe& d)
-{
-    auto* adiciona = d.findChild<QPushButton*>(QString::fromLatin1(payables::detail::nomes::B_AdicionaModalidade));
-    auto* modifica = d.findChild<QPushButton*>(QString::fromLatin1(payables::detail::nomes::B_ModificaModalidade));
-    const QString espera = QStringLiteral("Ainda não disponível");
-    if (!adiciona || !modifica || adiciona->toolTip() != espera || modifica->toolTip() != espera) return;
-    // Owned by the detail, as the detail's own window will be.
-    auto* janela = new TF_Titulo_Pagar_Detalhe_Modalidade(d.lista(), d.DS_Titulo_Modalidade, &d);
-    platform::Query& linhas = *d.Q_Titulo_Modalidade;
-    platform::Query& titulo = *d.Q_TituloPagar;
-    const auto editando = [&titulo] {
-        return titulo.state() == platform::DatasetState::Edit || titulo.state() == platform::DatasetState::Insert;
-    };
-    if (!linhas.afterInsert)
-        linhas.afterInsert = [&titulo](platform::Dataset& linha) {
-            platform::Connection& banco = titulo.database()->connection();
-            const QVariant chave = titulo.field(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).value();
-            const payables::detail::TotaisModalidade totais = payables::detail::LeTotaisModalidade(banco, chave);
-            const double atualizado =
-                banco.scalar(QStringLiteral("SELECT tulva_fin_pkg_titulo_pagar.valor_atualizado(CAST(:t AS numeric), localtimestamp(0))"),
-                             {{QStringLiteral("t"), chave}})
-                    .toDouble();
-            linha.field(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"))
-                .setValue(frame::ProximoSequencial(banco, QStringLiteral("TULVA_FIN.SQ_TITULO_PAGAR_MODALIDADE")));
-            linha.field(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setValue(chave);
-            linha.field(QStringLiteral("MODALIDADE_PAGAMENTO")).setValue(QStringLiteral("01"));
-            linha.field(QStringLiteral("DESCRICAO_MODALIDADE")).setValue(QStringLiteral("Crédito Conta Corrente"));
-            linha.field(QStringLiteral("VALOR"))
-                .setValue(payables::modality::ValorNovaLinha(atualizado, totais.valorTotal, totais.valorModalidadeBaixada));
-        };
-    // The title saved in its unit and put back in edit; false when a check refused it (the refusal
-    // told, the title left being edited).
-    const auto grava = [&d, &titulo] {
-        d.Grava();
-        if (titulo.state() != platform::DatasetState::Browse) return false;
-        titulo.edit();
-        return true;
-    };
-    const auto depois = [&d, &titulo] {
-        if (!d.v_nota_entrada_fechado && titulo.state() == platform::DatasetState::Browse) titulo.edit();
-        d.ReabreModalidades();
-    };
-    adiciona->setEnabled(true);
-    modifica->setEnabled(true);
-    platform::Connect(adiciona, &QPushButton::clicked, janela, [janela, &linhas, editando, grava, depois] {
-        if (!editando() || !grava()) return;
-        janela->NovoRegistro(linhas);
-        depois();
-    });
-    platform::Connect(modifica, &QPushButton::clicked, janela, [janela, &linhas, &titulo, grava, depois] {
-        if (titulo.state() == platform::DatasetState::Insert && !grava()) return;
-        if (!linhas.active() || linhas.isEmpty()) return;
-        janela->AlteraRegistro(linhas);
-        depois();
-    });
-}
-
 // Segment J's barcode in a FEBRABAN 240 payment file: the detail records ("3" at position 8) of
 // segment J (position 14) that are not its J-52 complement ("52" at 18-19); exactly one expected.
 QString CodigoDoSegmentoJ(const QString& arquivo)
@@ -232,57 +157,76 @@ QString DemoPagamentoBoleto(const QString& pasta, QTextStream& out)
     // The payable and its modality row through the windows, in this process on the demo's session.
     {
         BibliotecaDemonstracao biblioteca(*banco);
+        // The detail and its modality window come through titles/' slots, as tulvafat's start-up
+        // fills them in the application.
         payables::detail::RegistraJanelaDetalhe();
+        payables::modality::RegistraJanelaModalidade();
         payables::titles::TF_Titulo_Pagar lista;
-        auto* detalhe = dynamic_cast<TF_Titulo_Pagar_Detalhe*>(lista.F_Titulo_Pagar_Detalhe);
-        if (!detalhe) throw platform::Error(QStringLiteral("A lista de títulos a pagar não tem a janela de detalhe"));
-        AbreModalidadePelosBotoes(*detalhe);
+        if (!dynamic_cast<payables::detail::TF_Titulo_Pagar_Detalhe*>(lista.F_Titulo_Pagar_Detalhe)) throw platform::Error(QStringLiteral("A lista de títulos a pagar não tem a janela de detalhe"));
         const QString dia = vencimento.toString(QStringLiteral("dd/MM/yyyy"));
-        const QString passos = QStringLiteral(
-            "wait F_Titulo_Pagar_Detalhe\n"
-            "type DBEdit15 %1\n"
-            "type DBEdit2 %2\n"
-            "type DBEdit1 %3\n"
-            "type DBDateEdit2 %4\n"
-            "type DBDateEdit3 %4\n"
-            "type DBEdit7 1875,40\n"
-            "type PageControl1 Modalidade Pagamento\n"
-            // The row on Banco do Brasil, saved: its page shows when the row is opened again.
-            "click B_AdicionaModalidade\n"
-            "wait F_Titulo_Pagar_Detalhe_Modalidade\n"
-            "type DBEdit2 1\n"
-            "click B_Grava\n"
-            "gone F_Titulo_Pagar_Detalhe_Modalidade\n"
-            "click B_ModificaModalidade\n"
-            "wait F_Titulo_Pagar_Detalhe_Modalidade\n"
-            // The service first, on the account page the row shows: the títulos page keeps it
-            // locked for modality 31, whose service only a new row takes by itself.
-            "type rgTipoServicoCCBB Pagamento Diversos\n"
-            "type cbModalidadeBB Pagamento de Títulos de outros Bancos\n"
-            "type dbtCodBancoFornBB %5\n"
-            "type dbtTipoCodBarBB %6\n"
-            "type rgTipoLayoutBB Linha Digitável\n"
-            "type edtCodBarBB %7\n"
-            // Typing the favoured party's name leaves the line's edit, whose exit cuts it.
-            "type dbeRAZAO_SOCIAL_FAVORECIDO_BB %8\n"
-            "click B_Grava\n"
-            "gone F_Titulo_Pagar_Detalhe_Modalidade\n"
-            "click F_Titulo_Pagar_Detalhe/B_Grava\n"
-            "gone F_Titulo_Pagar_Detalhe\n")
-                                   .arg(QString::fromLatin1(kCodigoEspecie))
-                                   .arg(kFornecedor)
-                                   .arg(numero, dia)
-                                   .arg(kBancoBoleto)
-                                   .arg(kTipoCodBar)
-                                   .arg(linha, QString::fromUtf8(kRazaoFornecedor));
+        // Each window the list opens is played by its own roteiro, started before the click.
+        const auto joga = [&out](const QString& passos, QPushButton* botao) {
+            Roteiro roteiro(ParseRoteiro(passos), out, kLimitePassoMs);
+            roteiro.start();
+            botao->click();
+            roteiro.waitUntilOver();
+            if (!roteiro.error().isEmpty()) throw platform::Error(roteiro.error());
+            out << "  roteiro: " << roteiro.stepsDone() << " steps, " << roteiro.messages().size() << " messages" << Qt::endl;
+        };
         out << "Payable " << numero << " entered in \"Título Pagar Detalhe\" and its boleto row in \"Modalidade de Pagamento\":" << Qt::endl;
+        // The title typed and saved: the tab offers "Ad&iciona" once the stored title is opened
+        // again, with its value to cover.
         lista.AbreNoTitulo(0); // the list's dataset open, on no title, for the insert
-        Roteiro roteiro(ParseRoteiro(passos), out, kLimitePassoMs);
-        roteiro.start();
-        lista.B_Novo->click();
-        roteiro.waitUntilOver();
-        if (!roteiro.error().isEmpty()) throw platform::Error(roteiro.error());
-        out << "  roteiro: " << roteiro.stepsDone() << " steps, " << roteiro.messages().size() << " messages" << Qt::endl;
+        joga(QStringLiteral("wait F_Titulo_Pagar_Detalhe\n"
+                            "type DBEdit15 %1\n"
+                            "type DBEdit2 %2\n"
+                            "type DBEdit1 %3\n"
+                            "type DBDateEdit2 %4\n"
+                            "type DBDateEdit3 %4\n"
+                            "type DBEdit7 1875,40\n"
+                            "click F_Titulo_Pagar_Detalhe/B_Grava\n"
+                            "gone F_Titulo_Pagar_Detalhe\n")
+                 .arg(QString::fromLatin1(kCodigoEspecie))
+                 .arg(kFornecedor)
+                 .arg(numero, dia),
+             lista.B_Novo);
+        const QVariant chave = banco->scalar(
+            QStringLiteral("SELECT sequencial_titulo_pagar FROM tulva_fin.titulo_pagar WHERE codigo_fornecedor = :f AND numero_titulo = :n"),
+            {{QStringLiteral("f"), kFornecedor}, {QStringLiteral("n"), numero}});
+        if (!chave.isValid() || chave.isNull() || !lista.AbreNoTitulo(chave.toDouble()))
+            throw platform::Error(QStringLiteral("O título %1 não foi gravado").arg(numero));
+        // The stored title changed ("&Altera"): its modality row added and changed.
+        joga(QStringLiteral("wait F_Titulo_Pagar_Detalhe\n"
+                            "type PageControl1 Modalidade Pagamento\n"
+                            // The row on Banco do Brasil, saved: the window's page follows the
+                            // paying bank when the row is opened again.
+                            "click B_AdicionaModalidade\n"
+                            "wait F_Titulo_Pagar_Detalhe_Modalidade\n"
+                            "type DBEdit2 1\n"
+                            "click B_Grava\n"
+                            "gone F_Titulo_Pagar_Detalhe_Modalidade\n"
+                            "click B_ModificaModalidade\n"
+                            "wait F_Titulo_Pagar_Detalhe_Modalidade\n"
+                            // The service first, on the account page the row shows: the títulos
+                            // page keeps it locked for modality 31, whose service only a new row
+                            // takes by itself.
+                            "type rgTipoServicoCCBB Pagamento Diversos\n"
+                            "type cbModalidadeBB Pagamento de Títulos de outros Bancos\n"
+                            "type dbtCodBancoFornBB %1\n"
+                            "type dbtTipoCodBarBB %2\n"
+                            "type rgTipoLayoutBB Linha Digitável\n"
+                            "type edtCodBarBB %3\n"
+                            // Typing the favoured party's name leaves the line's edit, whose exit
+                            // cuts it.
+                            "type dbeRAZAO_SOCIAL_FAVORECIDO_BB %4\n"
+                            "click B_Grava\n"
+                            "gone F_Titulo_Pagar_Detalhe_Modalidade\n"
+                            "click F_Titulo_Pagar_Detalhe/B_Grava\n"
+                            "gone F_Titulo_Pagar_Detalhe\n")
+                 .arg(kBancoBoleto)
+                 .arg(kTipoCodBar)
+                 .arg(linha, QString::fromUtf8(kRazaoFornecedor)),
+             lista.B_Altera);
     }
 
     // The stored title and its row, as the payment file will read them.

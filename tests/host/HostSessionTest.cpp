@@ -238,11 +238,13 @@ TEST(Demo, TheBoletoPaymentRoadWritesTheTypedBoletosBarcode)
     linha.remove(QRegularExpression("\\D"));
     ASSERT_EQ(linha.size(), 47);
 
-    // The run's title has one row as the window stored it (modality 31 of Banco do Brasil, the line
-    // and its cut) and one payment item, sent.
+    // The run's title has one row as the window stored it through the row's checks (modality 31 of
+    // Banco do Brasil, the line and its cut, the favoured party, the title's value) and one payment
+    // item, sent.
     const auto r = banco->exec(
         "SELECT m.codigo_banco_modalidade, m.modalidade_pagamento, m.finalidade_doc, m.codigo_banco_fornecedor, m.digito_codigo_barra, "
-        "       m.fator_vencimento, m.valor_documento, m.campo_livre, m.linha_digitavel_boleto, m.id_tipo_codbar, p.situacao "
+        "       m.fator_vencimento, m.valor_documento, m.campo_livre, m.linha_digitavel_boleto, m.id_tipo_codbar, p.situacao, "
+        "       m.razao_social_favorecido, m.tipo_pessoa_favorecido, m.cnpj_cpf_favorecido, m.valor, t.valor "
         "  FROM tulva_fin.titulo_pagar t JOIN tulva_fin.titulo_pagar_modalidade m USING (sequencial_titulo_pagar) "
         "  JOIN tulva_fin.item_pagamento_eletronico i ON i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade "
         "  JOIN tulva_fin.pagamento_eletronico p ON p.sequencial_pagamento = i.sequencial_pagamento "
@@ -259,6 +261,11 @@ TEST(Demo, TheBoletoPaymentRoadWritesTheTypedBoletosBarcode)
     EXPECT_EQ(r.value(0, 8).toString(), linha);
     EXPECT_EQ(r.value(0, 9).toInt(), 9151);
     EXPECT_EQ(r.value(0, 10).toString(), "E");
+    EXPECT_EQ(r.value(0, 11).toString(), "Salinas do Pantanal Ltda");
+    EXPECT_EQ(r.value(0, 12).toString(), "J");
+    EXPECT_EQ(r.value(0, 13).toString(), "11.444.777/0001-61");
+    EXPECT_DOUBLE_EQ(r.value(0, 14).toDouble(), 1875.40);
+    EXPECT_DOUBLE_EQ(r.value(0, 15).toDouble(), 1875.40);
 
     // The file: one segment J (not J-52) whose positions 18-61 are the boleto's barcode.
     const QStringList arquivos = QDir(pasta.path()).entryList({"PG*.REM"});
