@@ -75,20 +75,6 @@ QList<int> TitulosDemonstracao(platform::Connection& banco, const TituloDemonstr
     return chaves;
 }
 
-// The library's connection (Data_Base) on the session, as the host gives it; closed at the end.
-class BibliotecaDemonstracao {
-public:
-    explicit BibliotecaDemonstracao(platform::Connection& sessao)
-    {
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.setParams({QStringLiteral("DEFAULT COMPANY=1")});
-        frame::DataModule_Library->Data_Base.attach(sessao.handle());
-    }
-    ~BibliotecaDemonstracao() { frame::DataModule_Library->Data_Base.close(); }
-    BibliotecaDemonstracao(const BibliotecaDemonstracao&) = delete;
-    BibliotecaDemonstracao& operator=(const BibliotecaDemonstracao&) = delete;
-};
-
 // Keeps the "opened" merged file in the demo's folder instead of starting a viewer.
 class AbridorDemonstracao {
 public:
@@ -137,6 +123,15 @@ void ImprimeGravados(platform::Connection& banco, const QList<int>& titulos, QTe
 }
 
 } // namespace
+
+BibliotecaDemonstracao::BibliotecaDemonstracao(platform::Connection& sessao)
+{
+    frame::IniciaBiblioteca();
+    frame::DataModule_Library->Data_Base.setParams({QStringLiteral("DEFAULT COMPANY=1")});
+    frame::DataModule_Library->Data_Base.attach(sessao.handle());
+}
+
+BibliotecaDemonstracao::~BibliotecaDemonstracao() { frame::DataModule_Library->Data_Base.close(); }
 
 void ContasBoletoDemonstracao(platform::Connection& banco)
 {

@@ -10,6 +10,16 @@ class Connection;
 
 namespace tulva::host {
 
+// The frame's connection (Data_Base) on the demo's session, as the host lends one to a library,
+// while it lives: the roads that run the libraries' windows in the demo's own process.
+class BibliotecaDemonstracao {
+public:
+    explicit BibliotecaDemonstracao(platform::Connection& sessao);
+    ~BibliotecaDemonstracao();
+    BibliotecaDemonstracao(const BibliotecaDemonstracao&) = delete;
+    BibliotecaDemonstracao& operator=(const BibliotecaDemonstracao&) = delete;
+};
+
 // The boleto accounts of bank 1 (9004, agreement 1234567) and Bradesco (9005, beneficiary code
 // 0007792) at the sample agencies, and the charge species their boletos are made for (collected
 // by the bank: type "CO"; 9011 on bank 1's wallet, 9012 on Bradesco's); made once.

@@ -36,10 +36,13 @@ const ContaPagamento& Conta(EstradaPagamento estrada)
     return contas[static_cast<int>(estrada)];
 }
 
+} // namespace
+
 // The account, its payment parameters (files into pasta) and its bank's writer; a supplier; made
 // once, the folder set on every run.
-void CadastrosPagamento(platform::Connection& banco, const ContaPagamento& c, const QString& pasta)
+int CadastrosPagamento(platform::Connection& banco, EstradaPagamento estrada, const QString& pasta)
 {
+    const ContaPagamento& c = Conta(estrada);
     const platform::Params p{{QStringLiteral("banco"), c.banco},         {QStringLiteral("conta"), c.conta}, {QStringLiteral("numero"), QString::number(c.conta)},
                              {QStringLiteral("agencia"), c.agencia},     {QStringLiteral("nome"), QString::fromUtf8(c.nome)},
                              {QStringLiteral("leiaute"), QString::fromLatin1(c.leiaute)},
@@ -59,7 +62,10 @@ void CadastrosPagamento(platform::Connection& banco, const ContaPagamento& c, co
         INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, cgc, endereco, numero, bairro, cidade, uf, cep)
         VALUES (9101, 'Embalagens Pantanal Ltda', 'J', '11.222.333/0001-81', 'Avenida Afonso Pena', '2200', 'Centro',
                 'Campo Grande', 'MS', '79002-070') ON CONFLICT DO NOTHING)"));
+    return c.conta;
 }
+
+namespace {
 
 // A title of the supplier and its payment modality; returns the modality's key.
 qint64 Titulo(platform::Connection& banco, const ContaPagamento& c, const QString& numero, double valor, const QString& modalidade,
@@ -103,7 +109,7 @@ QString DemoPagamento(const QString& pasta, QTextStream& out, EstradaPagamento e
 
     // A new payment of today with two titles, approved and ready to go.
     platform::Transaction t(*banco);
-    CadastrosPagamento(*banco, c, absoluta);
+    CadastrosPagamento(*banco, estrada, absoluta);
     const qint64 pagamento = banco->scalar(QStringLiteral("SELECT nextval('tulva_fin.sq_pagamento_eletronico') + 9000")).toLongLong();
     banco->execute(QStringLiteral(R"(
         INSERT INTO tulva_fin.pagamento_eletronico (sequencial_pagamento, codigo_empresa, sequencial_conta_corrente, numero_pagamento,
@@ -128,13 +134,24 @@ QString DemoPagamento(const QString& pasta, QTextStream& out, EstradaPagamento e
                        {{QStringLiteral("p"), pagamento}, {QStringLiteral("m"), m}});
     t.commit();
 
+    out << "Payment " << pagamento << " (bank " << c.banco << ", account " << c.conta << ", two titles) sent through the host:" << Qt::endl;
+    const QString arquivo = EnviaPagamento(*banco, pagamento, absoluta, out);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) throw platform::Error(QStringLiteral("Não foi possível ler %1").arg(arquivo));
+    const QList<QByteArray> registros = f.readAll().trimmed().split('\n');
+    out << "  " << c.leiaute << " file " << arquivo << ", " << registros.size() << " records:" << Qt::endl;
+    for (const QByteArray& registro : registros) out << "  " << QString::fromLatin1(registro.trimmed()) << Qt::endl;
+    return arquivo;
+}
+
+QString EnviaPagamento(platform::Connection& banco, qint64 pagamento, const QString& pasta, QTextStream& out)
+{
     // The name the run will take (today's day and month, the day's next number): a file left
     // under it by an earlier database goes first.
-    const qint64 numero = banco->scalar(SqlRemessaPagamento(), {{QStringLiteral("data"), QDate::currentDate()}}).toLongLong();
+    const qint64 numero = banco.scalar(SqlRemessaPagamento(), {{QStringLiteral("data"), QDate::currentDate()}}).toLongLong();
     const QString nome = QStringLiteral("PG%1%2").arg(QDate::currentDate().toString(QStringLiteral("ddMM"))).arg(numero, 2, 10, QChar(u'0'));
-    const QString arquivo = QDir(absoluta).filePath(nome + QStringLiteral(".REM"));
+    const QString arquivo = QDir(pasta).filePath(nome + QStringLiteral(".REM"));
     QFile::remove(arquivo);
-    out << "Payment " << pagamento << " (bank " << c.banco << ", account " << c.conta << ", two titles) sent through the host:" << Qt::endl;
     RodaNoHost(QStringLiteral("tulvafin"), QStringLiteral("TF_Enviar_Pagamento_Banco"),
                QStringLiteral("wait F_Enviar_Pagamento_Banco\n"
                               "pick DBGrid1 Pagamento=%1\n"
@@ -146,15 +163,11 @@ QString DemoPagamento(const QString& pasta, QTextStream& out, EstradaPagamento e
                               "gone F_Enviar_Pagamento_Banco_Senha\n"
                               "click F_Enviar_Pagamento_Banco/B_Sair\n").arg(pagamento).arg(arquivo),
                out);
-    const auto r = banco->exec(QStringLiteral("SELECT situacao, nome_arquivo FROM tulva_fin.pagamento_eletronico WHERE sequencial_pagamento = :p"),
-                               {{QStringLiteral("p"), pagamento}});
-    QFile f(arquivo);
-    if (r.value(0, 0).toString() != u"E" || !f.open(QIODevice::ReadOnly))
+    const auto r = banco.exec(QStringLiteral("SELECT situacao, nome_arquivo FROM tulva_fin.pagamento_eletronico WHERE sequencial_pagamento = :p"),
+                              {{QStringLiteral("p"), pagamento}});
+    if (r.value(0, 0).toString() != u"E" || !QFileInfo(arquivo).isFile())
         throw platform::Error(QStringLiteral("O pagamento %1 não foi enviado em %2").arg(pagamento).arg(arquivo));
-    const QList<QByteArray> registros = f.readAll().trimmed().split('\n');
-    out << "  recorded: situation " << r.value(0, 0).toString() << ", file " << r.value(0, 1).toString() << Qt::endl
-        << "  " << c.leiaute << " file " << arquivo << ", " << registros.size() << " records:" << Qt::endl;
-    for (const QByteArray& registro : registros) out << "  " << QString::fromLatin1(registro.trimmed()) << Qt::endl;
+    out << "  recorded: situation " << r.value(0, 0).toString() << ", file " << r.value(0, 1).toString() << Qt::endl;
     return arquivo;
 }
 

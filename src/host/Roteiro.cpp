@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -358,6 +359,23 @@ bool Roteiro::attempt(const RoteiroStep& step, QString& why)
                 memo->setPlainText(text);
                 leave(memo);
             });
+            return true;
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            // A radio group: its item of that caption is clicked, as a user's hand chooses it.
+            QAbstractButton* item = nullptr;
+            QStringList open;
+            for (QAbstractButton* b : group->findChildren<QAbstractButton*>()) {
+                if (!b->isVisible() || !b->isEnabled()) continue;
+                open << b->text().remove(u'&');
+                if (open.last() == step.text) item = b;
+            }
+            if (!item || !group->isEnabled()) {
+                why = QStringLiteral("the group \"%1\" has no item \"%2\" open to a click (open: %3)")
+                          .arg(step.target, step.text, open.join(QStringLiteral(", ")));
+                return false;
+            }
+            post(item, [item] { item->click(); });
             return true;
         }
         if ((!edit && !list) || !w->isEnabled() || (edit && edit->isReadOnly())) {

@@ -19,8 +19,8 @@ namespace tulva::host {
 //   wait   <name>          a window or control shows (object name, or a window's class)
 //   gone   <name>          no window or control of that name shows any more
 //   type   <name> <text>   types the text into an edit or a memo (a date edit takes a date as it shows one,
-//                          or picks the item of a list, or brings the page of that title of a
-//                          page control to the front) and leaves it
+//                          or picks the item of a list or of a radio group, or brings the page
+//                          of that title of a page control to the front) and leaves it
 //   click  <name>          clicks a button once it shows enabled
 //   pick   <grid> <column>=<text>
 //                          double-clicks the cell under that column title in the first row where

@@ -14,6 +14,7 @@
 #include "host/DemoCobranca.h"
 #include "host/DemoParametros.h"
 #include "host/DemoPagamento.h"
+#include "host/DemoPagamentoBoleto.h"
 #include "host/DemoRastreabilidade.h"
 #include "host/DemoMonitoramento.h"
 #include "host/DemoMultiCTe.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv)
         "  pagamento-brasil  the same on a Banco do Brasil account (CNAB 240, two batches)\n"
         "  retorno-pagamento  the same on a Bradesco account in CNAB 240, then the bank's return of its file read\n"
         "           in the host's return window\n"
+        "  pagamento-boleto  a payable entered in the payable detail and its modality window, its Itaú boleto typed as\n"
+        "           the digitable line, sent from the host's payment window (Banco do Brasil CNAB 240); the file's\n"
+        "           segment J barcode read back against the boleto's\n"
         "  cheques  two new cheques numbered through tulva-host in tulvafin's cheque window, their faces,\n"
         "           backs and copy listing printed into files\n"
         "  titulos  three sample titles searched, marked and exported through tulva-host in tulvafin's titles\n"
@@ -105,7 +109,7 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("road"),
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
-                                                "retorno-pagamento, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
+                                                "retorno-pagamento, pagamento-boleto, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
                                                 "nota-quendalnorte, pedido, pedido-fechamento, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, multicte, rastreabilidade, fretes, notas-entrada, notas-manuais, devolucoes or nota-manual-item"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
@@ -134,6 +138,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"pagamento-brasil")
             tulva::host::DemoPagamento(parser.value(out), cout, tulva::host::EstradaPagamento::Brasil240);
         else if (args[0] == u"retorno-pagamento") tulva::host::DemoRetornoPagamento(parser.value(out), cout);
+        else if (args[0] == u"pagamento-boleto") tulva::host::DemoPagamentoBoleto(parser.value(out), cout);
         else if (args[0] == u"cheques") tulva::host::DemoCheques(parser.value(out), cout);
         else if (args[0] == u"titulos") tulva::host::DemoTitulos(parser.value(out), cout);
         else if (args[0] == u"faturamento") tulva::host::DemoFaturamento(cout);

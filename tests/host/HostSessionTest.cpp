@@ -217,6 +217,78 @@ TEST(Demo, TheBoletosRoadRecordsAndMergesTheSampleTitles)
     }
 }
 
+// The boleto payment road: the payable and its boleto row typed in the payables windows, the
+// digitable line cut into the row by barcode type 9151, the payment sent from the host's window:
+// the row holds the boleto's fields and the file's segment J, read here by its positions, the
+// boleto's barcode. A line layout whose last free-field piece starts one position early gives the
+// row a wrong free field: that run fails on the comparison.
+TEST(Demo, TheBoletoPaymentRoadWritesTheTypedBoletosBarcode)
+{
+    QTemporaryDir pasta;
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    const HostRun demo = RodaDemo({"pagamento-boleto", "--out", pasta.path()});
+    const QString& out = demo.out;
+    ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
+    const QRegularExpressionMatch boleto =
+        QRegularExpression("barcode: +(\\d{44})\\n +typeable line: ([\\d. ]+)\\n").match(out);
+    ASSERT_TRUE(boleto.hasMatch()) << out.toStdString();
+    const QString codigo = boleto.captured(1);
+    QString linha = boleto.captured(2);
+    linha.remove(QRegularExpression("\\D"));
+    ASSERT_EQ(linha.size(), 47);
+
+    // The run's title has one row as the window stored it through the row's checks (modality 31 of
+    // Banco do Brasil, the line and its cut, the favoured party, the title's value) and one payment
+    // item, sent.
+    const auto r = banco->exec(
+        "SELECT m.codigo_banco_modalidade, m.modalidade_pagamento, m.finalidade_doc, m.codigo_banco_fornecedor, m.digito_codigo_barra, "
+        "       m.fator_vencimento, m.valor_documento, m.campo_livre, m.linha_digitavel_boleto, m.id_tipo_codbar, p.situacao, "
+        "       m.razao_social_favorecido, m.tipo_pessoa_favorecido, m.cnpj_cpf_favorecido, m.valor, t.valor "
+        "  FROM tulva_fin.titulo_pagar t JOIN tulva_fin.titulo_pagar_modalidade m USING (sequencial_titulo_pagar) "
+        "  JOIN tulva_fin.item_pagamento_eletronico i ON i.id_titulo_pagar_modalidade = m.id_titulo_pagar_modalidade "
+        "  JOIN tulva_fin.pagamento_eletronico p ON p.sequencial_pagamento = i.sequencial_pagamento "
+        " WHERE t.sequencial_titulo_pagar = (SELECT max(sequencial_titulo_pagar) FROM tulva_fin.titulo_pagar WHERE codigo_fornecedor = 9151)");
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toInt(), 1);
+    EXPECT_EQ(r.value(0, 1).toString(), "31");
+    EXPECT_EQ(r.value(0, 2).toString(), "98");
+    EXPECT_EQ(r.value(0, 3).toInt(), 341);
+    EXPECT_EQ(r.value(0, 4).toString(), codigo.mid(4, 1));
+    EXPECT_EQ(r.value(0, 5).toString(), codigo.mid(5, 4));
+    EXPECT_DOUBLE_EQ(r.value(0, 6).toDouble(), 1875.40);
+    EXPECT_EQ(r.value(0, 7).toString(), codigo.mid(19, 25));
+    EXPECT_EQ(r.value(0, 8).toString(), linha);
+    EXPECT_EQ(r.value(0, 9).toInt(), 9151);
+    EXPECT_EQ(r.value(0, 10).toString(), "E");
+    EXPECT_EQ(r.value(0, 11).toString(), "Salinas do Pantanal Ltda");
+    EXPECT_EQ(r.value(0, 12).toString(), "J");
+    EXPECT_EQ(r.value(0, 13).toString(), "11.444.777/0001-61");
+    EXPECT_DOUBLE_EQ(r.value(0, 14).toDouble(), 1875.40);
+    EXPECT_DOUBLE_EQ(r.value(0, 15).toDouble(), 1875.40);
+
+    // The file: one segment J (not J-52) whose positions 18-61 are the boleto's barcode.
+    const QStringList arquivos = QDir(pasta.path()).entryList({"PG*.REM"});
+    ASSERT_EQ(arquivos.size(), 1) << out.toStdString();
+    QFile f(QDir(pasta.path()).filePath(arquivos.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList segmentosJ;
+    for (const QByteArray& registro : f.readAll().split('\n'))
+        if (registro.size() > 61 && registro.at(7) == '3' && registro.at(13) == 'J' && registro.mid(17, 2) != "52")
+            segmentosJ << QString::fromLatin1(registro.mid(17, 44));
+    EXPECT_EQ(segmentosJ, QStringList{codigo});
+    EXPECT_TRUE(out.contains("the file carries the boleto's barcode")) << out.toStdString();
+
+    // The line's third free-field piece cut one position early: the run stops on the comparison.
+    const char* const peca = "UPDATE tulva_fin.config_boleto SET posicao = :p "
+                             " WHERE id_tipo_codbar = 9151 AND tipo = 1 AND nome_campo = 'CAMPO_LIVRE' AND ordem = 5";
+    banco->execute(peca, {{"p", 21}});
+    const HostRun torto = RodaDemo({"pagamento-boleto", "--out", pasta.path()});
+    banco->execute(peca, {{"p", 22}});
+    EXPECT_EQ(torto.code, 1) << torto.out.toStdString();
+    EXPECT_TRUE(torto.err.contains(QString::fromUtf8("não é o do boleto"))) << torto.err.toStdString() << torto.out.toStdString();
+}
+
 // The returns road, run twice: each run puts return 9871 back unprinted, marks it in the host's
 // returns screen and prints it through the Ibiúna form into --out/devolucoes; the job holds the
 // entry note's number and the returned products, the return is recorded printed with its entry
