@@ -4,6 +4,8 @@
 // key, the recipient by environment, an unregistered supplier; a CT-e file and a folder with the
 // move to the backup folder; the six settings refusals, the remembered folders, developer mode;
 // the DANFE with the opener replaced by a recording routine.
+#include "SessaoImportacao.h"
+
 #include "entry_notes/xml_import/DanfeImportacao.h"
 #include "entry_notes/xml_import/RegrasDadosXml.h"
 #include "entry_notes/xml_import/RelatorioDivergencia.h"
@@ -76,20 +78,19 @@ void Grava(const QString& nome, const QByteArray& texto)
     f.write(texto);
 }
 
-class DadosXml : public ::testing::Test {
+class DadosXml : public test::SessaoImportacao {
 protected:
     static void SetUpTestSuite()
     {
         config_ = new QTemporaryDir;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
-        banco_ = test::SessaoPreparada(91).release();
-        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
+        SessaoImportacao::SetUpTestSuite();
         servidor_ = new host::ServicoEmissaoLocal({u"98765432000110"_s, u"G 1/ç"_s, u"usr"_s, kSenha});
     }
     static void TearDownTestSuite()
     {
         delete servidor_;
-        delete banco_;
+        SessaoImportacao::TearDownTestSuite();
         delete config_;
     }
     void SetUp() override
@@ -142,11 +143,9 @@ protected:
         EXPECT_FALSE(t.contains(kSenha)) << "the password reached a message";
         return t;
     }
-    static platform::Connection* banco_;
     static host::ServicoEmissaoLocal* servidor_;
     static QTemporaryDir* config_;
 };
-platform::Connection* DadosXml::banco_ = nullptr;
 host::ServicoEmissaoLocal* DadosXml::servidor_ = nullptr;
 QTemporaryDir* DadosXml::config_ = nullptr;
 

@@ -4,6 +4,8 @@
 // missing ICMS rule; the CT-e's freight row through the category's parameter; the newest window's
 // item grid showing the mapped rows offscreen (pictures importacao-xml-depara-nfe.png and
 // importacao-xml-frete-cte.png into TULVA_SCREENSHOT_DIR).
+#include "SessaoImportacao.h"
+
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -56,18 +58,8 @@ const char* const kRegras[] = {
     "codigo_situacao_tributaria, aliquota_pis, aliquota_cofins) VALUES (91543, 9181, '50', 1.65, 7.6)",
 };
 
-class DePara : public ::testing::Test {
+class DePara : public test::SessaoImportacao {
 protected:
-    static void SetUpTestSuite()
-    {
-        banco_ = test::SessaoPreparada(91).release();
-        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
-    }
-    static void TearDownTestSuite()
-    {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void SetUp() override
     {
         banco_->execute(u"BEGIN"_s);
@@ -99,9 +91,7 @@ protected:
         return valores;
     }
 
-    static platform::Connection* banco_;
 };
-platform::Connection* DePara::banco_ = nullptr;
 
 const QStringList kCampos = {u"ProdutoDe"_s, u"ProdutoPara"_s, u"CfopPara"_s, u"IcmsDe"_s,  u"IcmsPara"_s,
                              u"IpiDe"_s,     u"IpiPara"_s,     u"CofinsDe"_s, u"CofinsPara"_s};

@@ -5,6 +5,8 @@
 // nothing and those inside it rolled back with the wrapping, the unattended run raising where the
 // window asks; a database error at the third item's IPI mapping leaving nothing; the caller's open
 // transaction surviving a failed save; two connections saving one document: one note.
+#include "SessaoImportacao.h"
+
 #include "entry_notes/base/ChaveAcessoNotaEntrada.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
@@ -45,12 +47,11 @@ namespace {
 
 const QString kChave = u"50261211222333000181550010000006011000006015"_s;
 
-class GravacaoImportacao : public ::testing::Test {
+class GravacaoImportacao : public test::SessaoImportacao {
 protected:
     static void SetUpTestSuite()
     {
-        banco_ = test::SessaoPreparada(91).release();
-        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
+        SessaoImportacao::SetUpTestSuite();
         // A database error on demand: the IPI mapping of De code "053" refused while the
         // transaction's setting asks for it (the application's role may not make triggers).
         auto admin = test::TestDatabase::instance().connectAdmin();
@@ -69,8 +70,7 @@ protected:
         auto admin = test::TestDatabase::instance().connectAdmin();
         admin->execute(u"DROP TRIGGER IF EXISTS teste_recusa_ipi ON tulva_mat.depara_situacao_tributaria_ipi"_s);
         admin->execute(u"DROP FUNCTION IF EXISTS public.teste_recusa_ipi()"_s);
-        delete banco_;
-        banco_ = nullptr;
+        SessaoImportacao::TearDownTestSuite();
     }
     void SetUp() override
     {
@@ -140,9 +140,7 @@ protected:
             .toString();
     }
 
-    static platform::Connection* banco_;
 };
-platform::Connection* GravacaoImportacao::banco_ = nullptr;
 
 TEST_F(GravacaoImportacao, AnNfeSavedWholeItsHeaderColumnByColumnItsDocumentByteForByteAndWhatItRemembers)
 {

@@ -3,6 +3,8 @@
 // their pictures into TULVA_SCREENSHOT_DIR (docs/entry_notes/); the older windows' captions, bands
 // and footer; the issuer cases, a company without its row and the referenced documents through
 // each generation's window; the unattended order over a window's engine and its flag.
+#include "SessaoImportacao.h"
+
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/FrameTestSupport.h"
@@ -35,18 +37,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Janela : public ::testing::Test {
+class Janela : public test::SessaoImportacao {
 protected:
-    static void SetUpTestSuite()
-    {
-        banco_ = test::SessaoPreparada(91).release();
-        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
-    }
-    static void TearDownTestSuite()
-    {
-        delete banco_;
-        banco_ = nullptr;
-    }
     // The interactive order through the window: the show runs its FormShow (switch and load).
     static void Mostra(JanelaImportacao& janela, const char* arquivo, const char* especie)
     {
@@ -62,9 +54,7 @@ protected:
                                  janela.show();
                              });
     }
-    static platform::Connection* banco_;
 };
-platform::Connection* Janela::banco_ = nullptr;
 
 QStringList Bandas(const platform::DBGrid& grade)
 {

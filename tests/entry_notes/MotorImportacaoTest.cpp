@@ -3,6 +3,8 @@
 // entity that is no supplier, "Entidade não cadastrada" in each generation, a company without its
 // EMPRESA row, the referenced documents found and not found, the refusals leaving the engine as it
 // was, the two calling orders with the unattended flag's scope, each import's own kind.
+#include "SessaoImportacao.h"
+
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
@@ -38,18 +40,8 @@ QByteArray Fixture(const char* nome)
     return f.readAll();
 }
 
-class Motor : public ::testing::Test {
+class Motor : public test::SessaoImportacao {
 protected:
-    static void SetUpTestSuite()
-    {
-        banco_ = test::SessaoPreparada(91).release();
-        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
-    }
-    static void TearDownTestSuite()
-    {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void TearDown() override { entry_notes::ImportacaoMultiCTeAtiva = false; }
 
     // An engine loaded the interactive way; the title step notes whether it may ask for advances.
@@ -61,10 +53,8 @@ protected:
         return motor;
     }
 
-    static platform::Connection* banco_;
     std::vector<bool> titulos_;
 };
-platform::Connection* Motor::banco_ = nullptr;
 
 TEST_F(Motor, TheIssuerByCnpjCpfTheCallersSupplierAndAnEntityThatIsNoSupplier)
 {

@@ -7,6 +7,8 @@
 // the save-time distribution by the requests or the direct purchase's cost split, each against
 // the save's check (pictures importacao-xml-ordens-compra.png and importacao-xml-distribuicao.png
 // into TULVA_SCREENSHOT_DIR).
+#include "SessaoImportacao.h"
+
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/OrdensCompra.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -166,18 +168,8 @@ const char* const kOrdens[] = {
     "(2026, 103, 9192), (2026, 103, 9191)",
 };
 
-class OrdensCompra : public ::testing::Test {
+class OrdensCompra : public test::SessaoImportacao {
 protected:
-    static void SetUpTestSuite()
-    {
-        banco_ = test::SessaoPreparada(91).release();
-        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
-    }
-    static void TearDownTestSuite()
-    {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void SetUp() override
     {
         banco_->execute(u"BEGIN"_s);
@@ -234,9 +226,7 @@ protected:
         return janela.Memo_OrdemCompra->toPlainText().split(u'\n', Qt::SkipEmptyParts);
     }
 
-    static platform::Connection* banco_;
 };
-platform::Connection* OrdensCompra::banco_ = nullptr;
 
 TEST_F(OrdensCompra, TheLookupOffersTheSupplierFamilysOpenOrdersAndTheGridKeepsTheMemo)
 {

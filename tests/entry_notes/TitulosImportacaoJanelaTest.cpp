@@ -8,6 +8,8 @@
 // into a title (pictures importacao-xml-titulos.png, importacao-xml-adiantamentos.png,
 // importacao-xml-contrato.png, importacao-xml-ordens-animais.png and importacao-xml-boletins.png
 // into TULVA_SCREENSHOT_DIR).
+#include "SessaoImportacao.h"
+
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -87,18 +89,8 @@ const char* const kAdiantamentos[] = {
     "INSERT INTO tulva_fin.adiantamento_resarcimento (id_adiantamento_fornecedor, sequencial_titulo_receber) VALUES (92082, 92083)",
 };
 
-class TitulosImportacao : public ::testing::Test {
+class TitulosImportacao : public test::SessaoImportacao {
 protected:
-    static void SetUpTestSuite()
-    {
-        banco_ = test::SessaoPreparada(91).release();
-        test::SemeiaSeFaltar(*banco_, "importacao_xml", u"SELECT count(*) FROM tulva_ven.entidade WHERE id_entidade = 9101"_s);
-    }
-    static void TearDownTestSuite()
-    {
-        delete banco_;
-        banco_ = nullptr;
-    }
     void SetUp() override
     {
         banco_->execute(u"BEGIN"_s);
@@ -155,10 +147,8 @@ protected:
         }
     }
 
-    static platform::Connection* banco_;
 };
 
-platform::Connection* TitulosImportacao::banco_ = nullptr;
 
 TEST_F(TitulosImportacao, FamilyAdvancesThroughTheDialogWithItsRefusals)
 {
