@@ -2297,15 +2297,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
         q->close();
         q->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     }
-    Q_Item_Entrada->close();
-    vSelecao = true;
-    try {
-        Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
-    } catch (...) {
-        vSelecao = false;
-        throw;
-    }
-    vSelecao = false;
+    ReabreItensEmSilencio(chave);
     Q_ItensOrdemCompra->close();
     Q_ItensOrdemCompra->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_material"_s, QVariant()).open();
     Q_Frete_Nota->close();
@@ -4001,6 +3993,19 @@ bool TF_Nota_Entrada_Detalhe_Novo::NotaPossuiItemComposto(double nota)
         .toBool();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::ReabreItensEmSilencio(const QVariant& chave)
+{
+    Q_Item_Entrada->close();
+    vSelecao = true;
+    try {
+        Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+    } catch (...) {
+        vSelecao = false;
+        throw;
+    }
+    vSelecao = false;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::MarcaItens(int marca)
 {
     if (!Q_Item_Entrada->active() || Q_Item_Entrada->isEmpty()) return;
@@ -5620,15 +5625,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     }
     if (aba == TabSheetImpostos) AtualizaGradesTributacao(chave.toDouble());
     if (aba == TabSheetItens) {
-        Q_Item_Entrada->close();
-        vSelecao = true;
-        try {
-            Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
-        } catch (...) {
-            vSelecao = false;
-            throw;
-        }
-        vSelecao = false;
+        ReabreItensEmSilencio(chave);
         if (cbCampoPesq) cbCampoPesq->setCurrentIndex(0);
         if (edtPesq) {
             edtPesq->clear();

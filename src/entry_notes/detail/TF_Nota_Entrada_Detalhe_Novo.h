@@ -138,6 +138,8 @@ public:
     int QuantidadeItensSelecionados() const;
     // SELECIONADO of every item (1 ticks, 0 clears), posted in the items' cache.
     void MarcaItens(int marca);
+    // The note's items read again, the scroll handler quiet while they open.
+    void ReabreItensEmSilencio(const QVariant& chave);
     void MarcaItensEscolhidos(); // ticks the items chosen in the grid
     // The SEFAZ consultation of the typed key (`ExibeConsultaChaveAcesso`): its last result
     // emptied, its panel and 6-second timer on only for a new NF-e the user types while the
