@@ -7,6 +7,8 @@
 #include "payables/modality/CodigosDigitados.h"
 #include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "DetalhePagarTeste.h"
+
 #include "boleto/BoletoTestSupport.h"
 #include "boleto/Titulo.h"
 #include "frame/FrameTestSupport.h"
@@ -55,30 +57,14 @@ QString codigoItau(qint64 centavos)
     return codigo;
 }
 
-class ModalidadesDetalhe : public ::testing::Test {
+class ModalidadesDetalhe : public test::DetalhePagarTeste {
 public:
     static void SetUpTestSuite()
     {
-        auto banco = test::SessaoPreparada(1);
-        test::Semeia(*banco, {"empresa", "empresa_permitida", "pagar", "pagar_detalhe"});
-        detail::RegistraJanelaDetalhe();
+        DetalhePagarTeste::SetUpTestSuite();
         modality::RegistraJanelaModalidade();
     }
 
-    void SetUp() override
-    {
-        banco().exec(QStringLiteral("BEGIN"));
-        lista = std::make_unique<titles::TF_Titulo_Pagar>();
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        banco().exec(QStringLiteral("ROLLBACK"));
-    }
-
-    platform::Connection& banco() { return biblioteca.banco(); }
-    TF_Titulo_Pagar_Detalhe& d() { return *dynamic_cast<TF_Titulo_Pagar_Detalhe*>(lista->F_Titulo_Pagar_Detalhe); }
-    QVariant sql(const QString& s, const platform::Params& p = {}) { return banco().scalar(s, p); }
     // The title's stored modality rows as text, in key order.
     QString linhas(double titulo)
     {
@@ -122,11 +108,6 @@ public:
         }
         e->runExit();
     }
-    QString ultima() const { return ui.texts().isEmpty() ? QString() : ui.texts().last(); }
-
-    test::BibliotecaConectada biblioteca;
-    test::ScriptedUi ui;
-    std::unique_ptr<titles::TF_Titulo_Pagar> lista;
 };
 
 // "Ad&iciona" makes a row with its defaults in the window, saved by its "&Grava"; "&Modifica"

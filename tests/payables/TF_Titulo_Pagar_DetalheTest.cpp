@@ -4,6 +4,8 @@
 // notes; the header's exits; the minimum term and the question on closing.
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 
+#include "DetalhePagarTeste.h"
+
 #include "entry_notes/base/JanelasTituloPagar.h"
 #include "frame/FrameTestSupport.h"
 #include "frame/TF_PesquisaGlobal5.h"
@@ -42,32 +44,11 @@ using detail::TF_Titulo_Pagar_Detalhe;
 
 namespace {
 
-class DetalhePagar : public ::testing::Test {
+class DetalhePagar : public test::DetalhePagarTeste {
 public:
-    static void SetUpTestSuite()
-    {
-        auto banco = test::SessaoPreparada(1);
-        test::Semeia(*banco, {"empresa", "empresa_permitida", "pagar", "pagar_detalhe"});
-        detail::RegistraJanelaDetalhe();
-    }
-
-    void SetUp() override
-    {
-        banco().exec(QStringLiteral("BEGIN"));
-        lista = std::make_unique<titles::TF_Titulo_Pagar>();
-    }
-    void TearDown() override
-    {
-        lista.reset();
-        banco().exec(QStringLiteral("ROLLBACK"));
-    }
-
-    platform::Connection& banco() { return biblioteca.banco(); }
     platform::Query& t() { return *lista->Q_TituloPagar; }
-    TF_Titulo_Pagar_Detalhe& d() { return *dynamic_cast<TF_Titulo_Pagar_Detalhe*>(lista->F_Titulo_Pagar_Detalhe); }
     QVariant v(const char* c) { return t().field(QString::fromLatin1(c)).value(); }
     void set(const char* c, const QVariant& x) { t().field(QString::fromLatin1(c)).setValue(x); }
-    QVariant sql(const QString& s, const platform::Params& p = {}) { return banco().scalar(s, p); }
     // The stored row as text: what a view must leave as it found.
     QString linha(double chave)
     {
@@ -108,11 +89,6 @@ public:
         }
         e->runExit();
     }
-    QString ultima() const { return ui.texts().isEmpty() ? QString() : ui.texts().last(); }
-
-    test::BibliotecaConectada biblioteca;
-    test::ScriptedUi ui;
-    std::unique_ptr<titles::TF_Titulo_Pagar> lista;
 };
 
 // A new title typed and saved; changed and saved again; an approved one shown without the change
