@@ -4,9 +4,36 @@
 // item readers, beside libxml2's parse of the same texts and their validation against the same
 // package compiled once, in the same iterations; the ratio and each one's peak memory above what
 // the process held before the step (the texts themselves, held throughout, are not counted).
+// The save (Grava): an NF-e of 990 items, each a material of its own found by its remembered
+// supplier code, saved through the newest window's "&Importar" (the checks, the header and its
+// links, the item preparation with the remembered mappings, the stored document, in one unit)
+// with 20,000 and then 200,000 notes of the company and as many remembered mappings of other
+// categories stored; each save inside a transaction rolled back after it, so every iteration
+// meets the same stored rows. The anchor, in the same run: psql's COPY of the rows that save
+// wrote (the header, the items' supplier codes, the category's mappings) into the same tables,
+// inside a transaction rolled back too; the ratio, ms a save and the save's peak memory.
+// Run it with bench/run-importacao, which makes the private cluster.
 #include "BenchDatabase.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
+#include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
+#include "frame/Biblioteca.h"
+#include "frame/FrameTestSupport.h"
+#include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
+#include "platform/Connection.h"
+#include "platform/DBControls.h"
+#include "platform/Error.h"
+#include "platform/Uncaught.h"
 #include "platform/XmlSchema.h"
+#include "support/ScriptedUi.h"
+#include "support/Seeds.h"
+#include "LembradosImportacao.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
@@ -19,6 +46,7 @@ namespace {
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
+using namespace Qt::StringLiterals;
 
 constexpr int kItens = 990;
 
@@ -117,8 +145,240 @@ void Importa(benchmark::State& state)
     state.counters["anchor_peak_MB"] = picoAncora;
 }
 
+// The save's document: nfe400_mapeamento.xml with its second item (no IPI, PIS and COFINS not
+// taxed) repeated to 990, item i of supplier code 500000 + i; the products' total, the note's,
+// the invoice's and its three instalments follow the 990 items, the other totals as they are.
+QByteArray DocumentoGravacao()
+{
+    QFile f(QStringLiteral(TULVA_XML_FIXTURES "/nfe400_mapeamento.xml"));
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no fixture");
+    QByteArray texto = f.readAll();
+    const qsizetype inicio = texto.indexOf("<det nItem=\"1\">");
+    const qsizetype fim = texto.indexOf("<total>");
+    const qsizetype de2 = texto.indexOf("<det nItem=\"2\">");
+    QByteArray det = texto.mid(de2, texto.indexOf("</det>", de2) + 6 - de2);
+    det.remove(0, det.indexOf('>') + 1);
+    QByteArray corpo;
+    for (int i = 1; i <= kItens; ++i) {
+        QByteArray d = det;
+        d.replace("<cProd>7788</cProd>", "<cProd>" + QByteArray::number(500000 + i) + "</cProd>");
+        corpo += "<det nItem=\"" + QByteArray::number(i) + "\">" + d + "\n";
+    }
+    texto = texto.left(inicio) + corpo + texto.mid(fim);
+    // 990 items of 200.00; the note 3331.20 - 3180.00 + 198000.00, in three equal instalments.
+    const auto troca = [&texto](const char* de, const char* para) {
+        if (!texto.contains(de)) throw std::runtime_error(std::string("fixture without ") + de);
+        texto.replace(de, para);
+    };
+    troca("<vProd>3180.00</vProd>", "<vProd>198000.00</vProd>");
+    troca("<vNF>3331.20</vNF>", "<vNF>198151.20</vNF>");
+    troca("<vOrig>3341.20</vOrig>", "<vOrig>198161.20</vOrig>");
+    troca("<vLiq>3331.20</vLiq>", "<vLiq>198151.20</vLiq>");
+    troca("<vPag>3331.20</vPag>", "<vPag>198151.20</vPag>");
+    texto.replace("<vDup>1110.40</vDup>", "<vDup>66050.40</vDup>");
+    return texto;
+}
+
+platform::Connection* gBanco = nullptr;
+int gArmazenadas = 0;
+
+// Company 91's session over the import seed, the category's remembered mappings and the 990
+// materials of the document with their conversions and remembered supplier codes, committed.
+void PreparaGravacao()
+{
+    gBanco = test::SessaoPreparada(91).release();
+    test::Semeia(*gBanco, {"importacao_xml"});
+    for (const char* sql : kLembrados) gBanco->execute(QString::fromUtf8(sql));
+    bench::Psql({uR"(INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, codigo_unidade_medida, situacao)
+                     SELECT 950000 + g, 'MATERIAL DE BANCADA ' || g, 916, 'KG', 'D' FROM generate_series(1, 990) g)"_s,
+                 uR"(INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator)
+                     SELECT 950000 + g, 'KG', 1 FROM generate_series(1, 990) g)"_s,
+                 uR"(INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)
+                     SELECT 950000 + g, 9111, 500000 + g FROM generate_series(1, 990) g)"_s,
+                 u"SELECT setval('tulva_mat.sq_nota_entrada', 5000000)"_s});
+    frame::IniciaBiblioteca();
+    frame::DataModule_Library->Data_Base.attach(gBanco->handle());
+}
+
+// The stored rows up to `total`: company 91's notes of supplier 9111 and category 9181 (keys of
+// their own, entered the year before), and as many remembered mappings of other categories in
+// each of the four tables.
+void ArmazenaGravacao(int total)
+{
+    if (total <= gArmazenadas) return;
+    const QString de = QString::number(gArmazenadas + 1), ate = QString::number(total);
+    bench::Psql({uR"(
+      INSERT INTO tulva_mat.nota_entrada
+             (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
+              sequencial_categoria_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada, total_produtos,
+              frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe)
+      SELECT 2000000 + g, 91, 'M', 'F', 'NFE', '1', 100000 + g, 9111, 9181, 9155, 1, current_date - 101 - g % 300,
+             current_date - 100 - g % 300, 100 + g % 900, 10, 0, 0, 0, 110 + g % 900, 1,
+             '5025121122233300018155001' || lpad((100000 + g)::text, 9, '0') || '1' || lpad((100000 + g)::text, 8, '0') || (g % 10)::text
+        FROM generate_series(%1, %2) g)"_s.arg(de, ate),
+                 uR"(INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para)
+                     SELECT 1000000 + g, '5102', '1102' FROM generate_series(%1, %2) g)"_s.arg(de, ate),
+                 uR"(INSERT INTO tulva_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para)
+                     SELECT 1000000 + g, '102', '090' FROM generate_series(%1, %2) g)"_s.arg(de, ate),
+                 uR"(INSERT INTO tulva_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, codigo_situacao_ipi_para)
+                     SELECT 1000000 + g, '049', '099' FROM generate_series(%1, %2) g)"_s.arg(de, ate),
+                 uR"(INSERT INTO tulva_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para)
+                     SELECT 1000000 + g, '06', '70' FROM generate_series(%1, %2) g)"_s.arg(de, ate),
+                 u"ANALYZE tulva_mat.nota_entrada"_s, u"ANALYZE tulva_mat.depara_natureza_operacao"_s,
+                 u"ANALYZE tulva_mat.depara_situacao_tributaria"_s, u"ANALYZE tulva_mat.depara_situacao_tributaria_ipi"_s,
+                 u"ANALYZE tulva_mat.depara_st_pis_cofins"_s});
+    gArmazenadas = total;
+}
+
+// The rows a save writes, as the anchor copies them into the same tables: the header, the items'
+// supplier codes (under supplier 9112, which has none of the materials) and the category's
+// mappings (under category 9189, which has none), so that they meet no stored key.
+struct TabelaAncora {
+    const char* tabela;
+    const char* colunas;
+    const char* linhas; // the SELECT of the saved rows, %1 the note's key
+};
+const TabelaAncora kAncora[] = {
+    {"tulva_mat.nota_entrada", "", "SELECT * FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"},
+    {"tulva_mat.material_fornecedor", "(codigo_material, codigo_fornecedor, codigo_material_fornecedor, descricao, codigo_unidade_medida)",
+     "SELECT codigo_material, 9112, codigo_material_fornecedor, descricao, codigo_unidade_medida FROM tulva_mat.material_fornecedor "
+     "WHERE codigo_fornecedor = 9111 AND codigo_material BETWEEN 950001 AND 950990"},
+    {"tulva_mat.depara_natureza_operacao", "(sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para)",
+     "SELECT 9189, codigo_natureza_operacao_de, codigo_natureza_operacao_para FROM tulva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 9181"},
+    {"tulva_mat.depara_situacao_tributaria", "(sequencial_categoria_entrada, codigo_st_de, codigo_st_para)",
+     "SELECT 9189, codigo_st_de, codigo_st_para FROM tulva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 9181"},
+    {"tulva_mat.depara_situacao_tributaria_ipi", "(sequencial_categoria_entrada, codigo_situacao_ipi_de, codigo_situacao_ipi_para)",
+     "SELECT 9189, codigo_situacao_ipi_de, codigo_situacao_ipi_para FROM tulva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 9181"},
+    {"tulva_mat.depara_st_pis_cofins", "(sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para)",
+     "SELECT 9189, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para FROM tulva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 9181"},
+};
+
+QTemporaryDir* gPasta = nullptr;
+
+// One save through the window: the document loaded, the entry date and the category typed (not
+// counted), then "&Importar" pressed inside a transaction of the bench's, rolled back after it
+// unless `guarda` (the first save, whose rows the anchor copies, is kept). The save's seconds and
+// peak memory (VmHWM, reset before it); the note's key in `nota`; in `fases` the seconds up to the
+// items' call point (the checks, the header and its links, the item preparation with the
+// mappings) and from the finish's call point (the stored document and the unit's commit).
+struct Fases {
+    double ateItens = 0, finalizacao = 0;
+};
+double GravaUma(const QByteArray& documento, double& pico, double& nota, Fases& fases, bool guarda = false)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*gBanco);
+    ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, documento, {}, [&](MotorImportacao&) { janela.show(); });
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    janela.edt_CategoriaEntradaExit();
+    MotorImportacao& m = janela.motor();
+    if (m.RxMemoryData.recordCount() != kItens)
+        throw std::runtime_error("the window holds " + std::to_string(m.RxMemoryData.recordCount()) + " items");
+    QString erro;
+    platform::setUncaughtHandler([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const platform::Abort&) {
+            erro = u"<abort>"_s;
+        } catch (const std::exception& x) {
+            erro = platform::MensagemDe(x);
+        }
+    });
+    gBanco->execute(u"BEGIN"_s);
+    bench::ResetPeakMemory();
+    const double base = bench::CurrentMemoryMb();
+    QElapsedTimer relogio;
+    double itens = 0, finalizacao = 0;
+    // The later phases' call points are empty until those phases land: here they only note the time.
+    m.gravaItens = [&](MotorImportacao&, double) { itens = relogio.nsecsElapsed() / 1e9; };
+    m.finalizaGravacao = [&](MotorImportacao&, double) { finalizacao = relogio.nsecsElapsed() / 1e9; };
+    relogio.start();
+    janela.B_Grava->click();
+    const double s = relogio.nsecsElapsed() / 1e9;
+    fases = {itens, s - finalizacao};
+    pico = bench::StepPeakMemoryMb() - base;
+    platform::setUncaughtHandler({});
+    gBanco->execute(erro.isEmpty() && guarda ? u"COMMIT"_s : u"ROLLBACK"_s);
+    if (!erro.isEmpty()) throw std::runtime_error("the save failed: " + erro.toStdString());
+    if (m.ultimaNotaGravada <= 0) throw std::runtime_error("the save stored no note");
+    if (!ui.texts().isEmpty()) throw std::runtime_error("the save asked: " + ui.texts().join(u" | "_s).toStdString());
+    nota = m.ultimaNotaGravada;
+    return s;
+}
+
+std::map<int64_t, double> gGrava, gCopia;
+
+void Grava(benchmark::State& state)
+{
+    const int armazenadas = int(state.range(0));
+    ArmazenaGravacao(armazenadas);
+    const QByteArray documento = DocumentoGravacao();
+    // A first save kept: its rows copied out by psql for the anchor, then its note removed (its
+    // supplier codes and mappings, written again alike by every save, stay), so that every
+    // iteration meets the same stored rows.
+    double pico = 0, nota = 0;
+    Fases fases;
+    GravaUma(documento, pico, nota, fases, true);
+    QStringList saida, entrada{u"BEGIN"_s};
+    for (const TabelaAncora& t : kAncora) {
+        const QString arquivo = gPasta->filePath(QString::fromLatin1(t.tabela) + u".copy"_s);
+        QString linhas = QString::fromLatin1(t.linhas);
+        if (linhas.contains(u"%1"_s)) linhas = linhas.arg(qint64(nota));
+        saida << u"\\copy ("_s + linhas + u") TO '"_s + arquivo + u"'"_s;
+        entrada << u"\\copy "_s + QString::fromLatin1(t.tabela) + u" "_s + QString::fromLatin1(t.colunas) + u" FROM '"_s + arquivo + u"'"_s;
+    }
+    entrada << u"ROLLBACK"_s;
+    bench::Psql(saida);
+    // The anchor's rows: the note, its 990 supplier codes, the category's mappings in each table.
+    for (const TabelaAncora& t : kAncora) {
+        QFile f(gPasta->filePath(QString::fromLatin1(t.tabela) + u".copy"_s));
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no anchor file");
+        const qsizetype linhas = f.readAll().count('\n');
+        const QString tabela = QString::fromLatin1(t.tabela);
+        if ((tabela.endsWith(u"nota_entrada"_s) && linhas != 1) || (tabela.endsWith(u"material_fornecedor"_s) && linhas != kItens) || linhas == 0)
+            throw std::runtime_error("the anchor's " + tabela.toStdString() + " has " + std::to_string(linhas) + " rows");
+    }
+    bench::Psql({u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = "_s + QString::number(qint64(nota))});
+    double nosso = 0, ancora = 0, picoMaior = 0, ateItens = 0, finalizacao = 0;
+    QElapsedTimer relogio;
+    for (auto _ : state) {
+        const double s = GravaUma(documento, pico, nota, fases);
+        ateItens += fases.ateItens;
+        finalizacao += fases.finalizacao;
+        picoMaior = std::max(picoMaior, pico);
+        nosso += s;
+        state.SetIterationTime(s);
+        relogio.start();
+        bench::Psql(entrada);
+        ancora += relogio.nsecsElapsed() / 1e9;
+    }
+    const double n = double(state.iterations());
+    gGrava[armazenadas] = nosso / n;
+    gCopia[armazenadas] = ancora / n;
+    state.counters["stored"] = armazenadas;
+    state.counters["save_ms"] = nosso / n * 1000;
+    state.counters["copy_ms"] = ancora / n * 1000;
+    state.counters["to_items_ms"] = ateItens / n * 1000;
+    state.counters["finish_ms"] = finalizacao / n * 1000;
+    state.counters["ratio"] = nosso / ancora;
+    state.counters["peak_MB"] = picoMaior;
+}
+
+// The closing figures: the save's seconds, the anchor's and their ratio at each size.
+void GravaRazoes(benchmark::State& state) { bench::RazoesPorTamanho(state, "save", gGrava, gCopia); }
+
 } // namespace
 
 BENCHMARK(Importa)->Arg(20)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Grava)->Arg(20000)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(GravaRazoes)->Iterations(1);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QTemporaryDir* pasta = nullptr;
+    return tulva::bench::RunDatabaseBenchmarks(argc, argv, pasta, [&] {
+        gPasta = pasta;
+        PreparaGravacao();
+    });
+}
