@@ -214,8 +214,12 @@ void ArmazenaGravacao(int total)
               frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe)
       SELECT 2000000 + g, 91, 'M', 'F', 'NFE', '1', 100000 + g, 9111, 9181, 9155, 1, current_date - 101 - g % 300,
              current_date - 100 - g % 300, 100 + g % 900, 10, 0, 0, 0, 110 + g % 900, 1,
-             '5025121122233300018155001' || lpad((100000 + g)::text, 9, '0') || '1' || lpad((100000 + g)::text, 8, '0') || (g % 10)::text
-        FROM generate_series(%1, %2) g)"_s.arg(de, ate),
+             -- The key's modulo-11 check digit: weights 2 to 9 from the right.
+             k || (SELECT CASE WHEN sum(substr(k, 44 - i, 1)::int * (2 + (i - 1) % 8)) % 11 < 2 THEN 0
+                               ELSE 11 - sum(substr(k, 44 - i, 1)::int * (2 + (i - 1) % 8)) % 11 END
+                     FROM generate_series(1, 43) i)::text
+        FROM generate_series(%1, %2) g,
+             LATERAL (SELECT '5025121122233300018155001' || lpad((100000 + g)::text, 9, '0') || '1' || lpad((100000 + g)::text, 8, '0') AS k) c)"_s.arg(de, ate),
                  uR"(INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para)
                      SELECT 1000000 + g, '5102', '1102' FROM generate_series(%1, %2) g)"_s.arg(de, ate),
                  uR"(INSERT INTO tulva_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para)
