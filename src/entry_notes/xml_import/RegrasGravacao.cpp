@@ -1,12 +1,12 @@
 // The save's checks and item rules as functions (GravacaoImportacao.h).
 #include "entry_notes/xml_import/GravacaoImportacao.h"
 
+#include "frame/Texto.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
 
 #include <QLocale>
 
-#include <cmath>
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -16,8 +16,6 @@ namespace tulva::entry_notes::xml_import {
 namespace {
 
 QDate data(const QString& texto) { return QDate::fromString(texto.trimmed(), u"dd/MM/yyyy"_s); }
-
-double centavos(double v) { return std::nearbyint(v * 100) / 100; }
 
 double numeroOuErro(const QString& texto)
 {
@@ -94,7 +92,7 @@ bool titulosConferemComTotal(const QStringList& valores, const QString& valorTot
 {
     double soma = 0;
     for (const QString& v : valores) soma += numeroOuErro(v);
-    return centavos(soma) == centavos(numeroOuErro(valorTotal));
+    return frame::ArredondaDecimais(2, soma) == frame::ArredondaDecimais(2, numeroOuErro(valorTotal));
 }
 
 double valorDocumento(const QString& texto) { return texto.isEmpty() ? 0 : numeroOuErro(texto); }

@@ -2,8 +2,8 @@
 #include "payables/modality/RegrasLinhaModalidade.h"
 
 #include "frame/Digitos.h"
+#include "frame/Texto.h"
 
-#include <cmath>
 
 namespace tulva::payables::modality {
 
@@ -225,7 +225,7 @@ Resultado sicoob(QVariantMap& l, const ContextoLinhaModalidade& c)
 
 } // namespace
 
-double ArredondaCentavos(double valor) { return std::nearbyint(valor * 100.0) / 100.0; }
+double ArredondaCentavos(double valor) { return frame::ArredondaDecimais(2, valor); }
 
 double ValorNovaLinha(double valorAtualizado, double valorTotal, double valorModalidadeBaixada)
 {

@@ -59,7 +59,7 @@ DecisaoLinhaModalidade ChecaLinhaModalidade(const QVariantMap& linha, const Cont
 // it and a name or document is given; "J" checks a CNPJ, any other person type a CPF.
 std::optional<RecusaLinhaModalidade> ValidaDocumentoFavorecido(const QVariantMap& linha, bool validarCnpjCpf);
 
-// An amount at cents, halves to the even cent.
+// An amount at cents, halves to the even cent (frame::ArredondaDecimais).
 double ArredondaCentavos(double valor);
 
 // A new row's value: the title's VALOR_ATUALIZADO less the rows neither rejected nor paid (it may
