@@ -45,7 +45,7 @@ ALTER TABLE tulva_mat.fornecedor ADD COLUMN IF NOT EXISTS situacao varchar(1) DE
 -- CAMPO_MODIFICACAO "A", TIPO_MODIFICACAO "A" and ATUALIZA_TITULO 1 carries a rebate as its
 -- COMPLEMENTO, which the title's ABATIMENTO adds up.
 CREATE TABLE IF NOT EXISTS tulva_fin.ocorrencia_pagar (
-  codigo_ocorrencia numeric PRIMARY KEY
+  id_ocorrencia_pagar numeric PRIMARY KEY
 );
 ALTER TABLE tulva_fin.ocorrencia_pagar
   ADD COLUMN IF NOT EXISTS descricao         varchar(100),
@@ -59,7 +59,7 @@ CREATE TABLE IF NOT EXISTS tulva_fin.historico_ocorrencia (
 );
 ALTER TABLE tulva_fin.historico_ocorrencia
   ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric,
-  ADD COLUMN IF NOT EXISTS codigo_ocorrencia       numeric,
+  ADD COLUMN IF NOT EXISTS id_ocorrencia_pagar     numeric,
   ADD COLUMN IF NOT EXISTS complemento             varchar(100),
   ADD COLUMN IF NOT EXISTS data                    timestamp(0) DEFAULT localtimestamp(0);
 CREATE INDEX IF NOT EXISTS historico_ocorrencia_titulo ON tulva_fin.historico_ocorrencia (sequencial_titulo_pagar);

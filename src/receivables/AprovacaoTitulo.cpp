@@ -1,6 +1,7 @@
 // The approval of manual titles in the title detail: its button and status strip.
 #include "receivables/AprovacaoTitulo.h"
 
+#include "frame/LinhaGravada.h"
 #include "frame/Rotinas.h"
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
@@ -10,7 +11,6 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
-#include "receivables/RecarregaTitulo.h"
 #include "receivables/TF_Titulo_Receber_Novo.h"
 #include "receivables/TF_Titulo_Receber_Novo_Detalhe.h"
 
@@ -155,7 +155,7 @@ void AprovacaoTitulo::B_EnviarAprovacaoClick()
         return;
     }
     legendas(!envia);
-    DefineLinhaGravada(t, {{QStringLiteral("SITUACAO_APROVACAO"), nova},
+    frame::DefineLinhaGravada(t, {{QStringLiteral("SITUACAO_APROVACAO"), nova},
                            {QStringLiteral("DESCRICAO_SITUACAO_APROVACAO"),
                             envia ? QStringLiteral("Aguardando Aprovação") : QStringLiteral("Pendente")},
                            {QStringLiteral("USUARIO_APROVA"), QVariant()},

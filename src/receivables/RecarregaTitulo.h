@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QVariantMap>
 
 namespace tulva::platform {
 class Query;
@@ -15,10 +14,5 @@ namespace tulva::receivables {
 // rules on instructions) changed; the list's save checks do not run on values read back. A title no longer stored leaves the row as it was. Whatever
 // happens, the row is left in edit, as the title detail works on it; a failure passes on.
 void RecarregaTituloReceber(platform::Query& lista);
-
-// Values the database already holds put into the list's current row without writing them: the
-// row is put in edit, given the values, posted and its change forgotten as written (the other
-// rows' pending changes are left as they are), then put in edit again.
-void DefineLinhaGravada(platform::Query& lista, const QVariantMap& valores);
 
 } // namespace tulva::receivables

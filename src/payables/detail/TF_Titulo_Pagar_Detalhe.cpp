@@ -6,6 +6,10 @@
 #include "payables/detail/ModalidadesTituloPagar.h"
 #include "payables/detail/RegrasCustoPagar.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/detail/OcorrenciasTituloPagar.h"
+#include "payables/detail/TF_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/detail/TF_Titulo_Pagar_Ocorrencia.h"
+#include "frame/LinhaGravada.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_PesquisaGlobal.h"
@@ -516,10 +520,61 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     };
     pagina("TS_HistoricoPagamento", "Histórico Pagamento");
     {
-        platform::Area oc = corpo.page(PageControl1, QString::fromLatin1(nomes::TS_Ocorrencias), u"Ocorrências"_s, Arrange::Row);
-        adiada(oc, nomes::B_AdicionaOcorrencia, "Adiciona");
-        adiada(oc, nomes::B_ExcluiOcorrencia, "Exclui");
-        oc.stretch();
+        Q_HistoricoOcorrencia = ui.query("Q_HistoricoOcorrencia", SqlHistoricoOcorrencia());
+        Q_HistoricoOcorrencia->setCachedUpdates(true);
+        Q_HistoricoOcorrencia->setUpdateObject(CriaUpdHistoricoOcorrencia(this));
+        DS_HistoricoOcorrencia = ui.source("DS_HistoricoOcorrencia", Q_HistoricoOcorrencia);
+        // A new row: its key, the title, the user, today and the server's moment.
+        Q_HistoricoOcorrencia->afterInsert = [this](platform::Dataset& o) {
+            platform::Connection& banco = Q_HistoricoOcorrencia->database()->connection();
+            const QDateTime agora = frame::DataServidor(banco);
+            o.field(u"ID_HISTORICO_OCORRENCIA"_s).setValue(frame::ProximoSequencial(banco, u"TULVA_FIN.SQ_HISTORICO_OCORRENCIA"_s));
+            o.field(u"SEQUENCIAL_TITULO_PAGAR"_s).setValue(valor("SEQUENCIAL_TITULO_PAGAR"));
+            o.field(u"USUARIO"_s).setValue(frame::UsuarioBanco(banco));
+            o.field(u"DATA"_s).setValue(agora.date());
+            o.field(u"DATA_CRIACAO"_s).setValue(agora);
+        };
+        Q_HistoricoOcorrencia->beforePost = [this](platform::Dataset& o) {
+            if (const auto r = ChecaGravacaoOcorrencia(Q_HistoricoOcorrencia->database()->connection(), o.field(u"ID_OCORRENCIA_PAGAR"_s).value(),
+                                                       o.field(u"COMPLEMENTO"_s).value()))
+                frame::MostraRecusa(F_Titulo_Pagar_Detalhe_Ocorrencia, *r);
+        };
+        Q_HistoricoOcorrencia->beforeDelete = [this](platform::Dataset& o) {
+            if (const auto r = ChecaExclusaoOcorrencia(Q_HistoricoOcorrencia->database()->connection(), LinhaDaOcorrencia(o))) frame::MostraRecusa(this, *r);
+        };
+        platform::Area oc = corpo.page(PageControl1, QString::fromLatin1(nomes::TS_Ocorrencias), u"Ocorrências"_s, Arrange::Column);
+        platform::Area botoes = oc.panel("pnlBotoesOcorrencia", Arrange::Row);
+        B_AdicionaOcorrencia = botoes.button(QString::fromLatin1(nomes::B_AdicionaOcorrencia), u"Adiciona"_s);
+        B_ExcluiOcorrencia = botoes.button(QString::fromLatin1(nomes::B_ExcluiOcorrencia), u"Exclui"_s);
+        botoes.stretch();
+        ui.on(B_AdicionaOcorrencia, [this] { B_AdicionaOcorrenciaClick(); });
+        ui.on(B_ExcluiOcorrencia, [this] { B_ExcluiOcorrenciaClick(); });
+        DBGrid4 = oc.grid(u"DBGrid4"_s, DS_HistoricoOcorrencia,
+                          {platform::GridColumn{u"ID_HISTORICO_OCORRENCIA"_s, u"Id"_s, 60},
+                           platform::GridColumn{u"DATA"_s, u"Data"_s, 80},
+                           platform::GridColumn{u"USUARIO"_s, u"Usuário"_s, 100},
+                           platform::GridColumn{u"ID_OCORRENCIA_PAGAR"_s, u"Ocorrência"_s, 70},
+                           platform::GridColumn{u"DESCRICAO_OCORRENCIA"_s, u"Descrição"_s, 200},
+                           platform::GridColumn{u"COMPLEMENTO"_s, u"Complemento"_s, 120},
+                           platform::GridColumn{u"OBSERVACAO_MOSTRAR"_s, u"Observação"_s, 300}},
+                          grow());
+        DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        ui.on(DBGrid4, &QAbstractItemView::clicked, [this](const QModelIndex& i) { DBGrid4CellClick(i.column()); });
+        auto* menu = new QMenu(DBGrid4);
+        menu->setObjectName(u"PopupMenuOcorrencia"_s);
+        const auto item = [&](const char* nome, const QString& legenda, const QKeySequence& tecla, QPushButton* botao) {
+            QAction* a = menu->addAction(legenda);
+            a->setObjectName(QString::fromLatin1(nome));
+            a->setShortcut(tecla);
+            a->setShortcutContext(Qt::WidgetShortcut);
+            DBGrid4->addAction(a);
+            ui.on(a, &QAction::triggered, [botao] { if (botao->isEnabled()) botao->click(); });
+        };
+        item("AdicionaOcorrencia1", u"Adiciona"_s, QKeySequence(Qt::Key_Insert), B_AdicionaOcorrencia);
+        item("ExcluiOcorrencia1", u"Exclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiOcorrencia);
+        DBGrid4->setContextMenuPolicy(Qt::CustomContextMenu);
+        ui.on(DBGrid4, &QWidget::customContextMenuRequested,
+              [this, menu](const QPoint& p) { menu->popup(DBGrid4->viewport()->mapToGlobal(p)); });
     }
     {
         platform::Area an = corpo.page(PageControl1, u"TS_Anexos"_s, u"Anexos"_s, Arrange::Row);
@@ -594,6 +649,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         }
     };
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(*this);
+    F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia(nullptr, DS_HistoricoOcorrencia, Q_TituloPagar);
     if (const auto& fabrica = titles::Fabricas().modalidade)
         F_Titulo_Pagar_Detalhe_Modalidade = fabrica(lista_, DS_Titulo_Modalidade, this, [this] { return v_nota_entrada_fechado; });
 }
@@ -603,6 +659,7 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
     // The sub-windows go before the datasets they edit.
     delete F_Titulo_Pagar_Detalhe_Modalidade;
     delete F_Titulo_Pagar_Detalhe_Custo;
+    delete F_Titulo_Pagar_Detalhe_Ocorrencia;
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::valor(const char* coluna) const
@@ -800,6 +857,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     ReabreNotas();
     ReabreCustos();
     ReabreModalidades();
+    ReabreOcorrencias();
     // An empty origin of a title being typed is a note's.
     if (editando() && vazio(valor("ORIGEM"))) define("ORIGEM", u"M"_s);
     if (valor("PEDIDO_CHEQUE").toInt() == 1)
@@ -1865,6 +1923,91 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoNaGravacao()
     GeraCustoDaNota(Q_TituloPagar->database()->connection(), valor("SEQUENCIAL_NOTA_ENTRADA"), valor("SEQUENCIAL_TITULO_PAGAR"),
                     DBDateEdit3->date());
     ReabreCustos();
+}
+
+// The occurrences: the tab's rows, its two buttons, the title read back and the viewer.
+
+void TF_Titulo_Pagar_Detalhe::ReabreOcorrencias()
+{
+    if (!Q_TituloPagar->active()) return;
+    Q_HistoricoOcorrencia->close();
+    Q_HistoricoOcorrencia->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")).open();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AdicionaOcorrenciaClick()
+{
+    if (!B_AdicionaOcorrencia->isEnabled() || !Q_TituloPagar->active()) return;
+    ExecutaOnExit();
+    const bool inserindo = Q_TituloPagar->state() == platform::DatasetState::Insert;
+    if (inserindo || (Q_TituloPagar->state() == platform::DatasetState::Edit && vazio(valor("DATA_BAIXA")))) {
+        GravaTitulo();
+        // A refused save leaves the title unstored: an occurrence needs the stored title's key.
+        if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
+    }
+    {
+        const auto depois = qScopeGuard([this] {
+            AtualizaTituloOcorrencia();
+            if (!editando()) Q_TituloPagar->edit();
+            ReabreOcorrencias();
+        });
+        F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(*Q_HistoricoOcorrencia);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ExcluiOcorrenciaClick()
+{
+    if (!B_ExcluiOcorrencia->isEnabled() || !Q_HistoricoOcorrencia->active() || Q_HistoricoOcorrencia->isEmpty()) return;
+    platform::Connection& banco = Q_TituloPagar->database()->connection();
+    if (const auto r = ChecaDireitoExclusaoOcorrencia(banco, LinhaDaOcorrencia(*Q_HistoricoOcorrencia))) frame::MostraRecusa(this, *r);
+    if (Q_TituloPagar->state() == platform::DatasetState::Edit && vazio(valor("DATA_BAIXA"))) {
+        GravaTitulo();
+        if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
+    }
+    if (const auto r = RecusaLogistica(LinhaDaOcorrencia(*Q_HistoricoOcorrencia))) frame::MostraRecusa(this, *r);
+    const auto depois = qScopeGuard([this] {
+        AtualizaTituloOcorrencia();
+        if (!editando()) Q_TituloPagar->edit();
+        ReabreOcorrencias();
+    });
+    if (lista_.utiliza_devolucao == 1) {
+        // Written at once in a savepoint of the wizard's unit: the instruction is undone now,
+        // and the wizard's cancel gives both back.
+        try {
+            platform::Transaction unidade(banco);
+            Q_HistoricoOcorrencia->remove();
+            Q_HistoricoOcorrencia->applyUpdates();
+            unidade.commit();
+            Q_HistoricoOcorrencia->commitUpdates();
+        } catch (...) {
+            Q_HistoricoOcorrencia->cancelUpdates();
+            throw;
+        }
+    } else {
+        F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(*Q_HistoricoOcorrencia);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::AtualizaTituloOcorrencia()
+{
+    const auto sempre = qScopeGuard([this] {
+        ReabreCustos();
+        Aplica(TravasAposOcorrencia(valor("ORIGEM").toString(), Entrada().notaEntradaAberta));
+    });
+    platform::Query titulo(*Q_TituloPagar->database());
+    titulo.setObjectName(u"Q_AtualizaTituloOcorrencia"_s);
+    titulo.setSql(SqlTituloOcorrencia());
+    titulo.bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")).open();
+    if (!titulo.isEmpty()) frame::DefineLinhaGravada(*Q_TituloPagar, titulo);
+}
+
+void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(int coluna)
+{
+    if (coluna != 4 || !Q_HistoricoOcorrencia->active() || Q_HistoricoOcorrencia->isEmpty()) return;
+    const QString texto = Q_HistoricoOcorrencia->field(u"OBSERVACAO_MOSTRAR"_s).value().toString();
+    if (texto.isEmpty()) return;
+    TF_Titulo_Pagar_Ocorrencia visor(this);
+    visor.mObservacao->setPlainText(texto.left(250));
+    platform::Dialogs::exec(visor);
 }
 
 } // namespace tulva::payables::detail

@@ -34,6 +34,7 @@ class TF_Titulo_Pagar;
 namespace tulva::payables::detail {
 
 class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Ocorrencia;
 
 // Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window, and the
 // entry-note detail's payables slot (entry_notes::FabricaTitulosPagar) with JanelasTituloPagarDetalhe.
@@ -182,6 +183,30 @@ public:
     QLabel* lblCotacaoDia = nullptr;         // the header's "Cotação Dia" and its value
     platform::DBEdit* DBEdit_CotacaoCabecalho = nullptr;
     QLabel* lblCgcFavorecido = nullptr;      // "CNPJ" or "CPF"
+
+    // "Ocorrências": the title's rows (Q_HistoricoOcorrencia, cached, Upd_HistoricoOcorrencia),
+    // reopened at each showing and after each change, the read-only grid DBGrid4 and its pop-up
+    // items. "Adiciona": an unsettled title in edit and any title in insert saved first, the
+    // dialog's NovoRegistro (the base's unit, a savepoint in the wizard's). "Exclui": the rights,
+    // an unsettled title in edit saved, a logistics occurrence's row refused; the row deleted by
+    // the dialog's ExcluiRegistro, or in return mode without asking, at once in a savepoint of
+    // the wizard's unit (its cancel gives the row and the instruction back). Both then read the
+    // title back (AtualizaTituloOcorrencia) and put it in edit.
+    void B_AdicionaOcorrenciaClick();
+    void B_ExcluiOcorrenciaClick();
+    void ReabreOcorrencias();
+    // The title as the database holds it after an occurrence (the database applies the
+    // instructions), made the list row's stored values without writing anything; then, also
+    // after a failure, the cost rows reopened and the header locked again (TravasAposOcorrencia).
+    void AtualizaTituloOcorrencia();
+    // A click on the grid's fifth column ("Descrição") shows the row's OBSERVACAO_MOSTRAR in the
+    // viewer, when it holds text.
+    void DBGrid4CellClick(int coluna);
+    platform::Query* Q_HistoricoOcorrencia = nullptr;
+    platform::DataSource* DS_HistoricoOcorrencia = nullptr;
+    platform::DBGrid* DBGrid4 = nullptr;
+    QPushButton *B_AdicionaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr;
+    TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
 
 protected:
     void FormShow() override;

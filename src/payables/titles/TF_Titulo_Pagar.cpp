@@ -113,7 +113,7 @@ const char* const kSqlLeituras = R"(
                     WHERE c.id_contrato = CAST(:contrato AS numeric) AND tc.tipo IN ('FO', 'DP', 'CG')
                       AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = CAST(:fornecedor AS numeric))) AS contrato_fornecedor,
            (SELECT coalesce(sum(CAST(h.complemento AS numeric)), 0)
-              FROM tulva_fin.historico_ocorrencia h JOIN tulva_fin.ocorrencia_pagar o ON o.codigo_ocorrencia = h.codigo_ocorrencia
+              FROM tulva_fin.historico_ocorrencia h JOIN tulva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
              WHERE h.sequencial_titulo_pagar = CAST(:chave AS numeric) AND o.tipo_complemento = 'N'
                AND o.campo_modificacao = 'A' AND o.tipo_modificacao = 'A' AND o.atualiza_titulo = 1) AS abatimento,
            EXISTS (SELECT 1 FROM tulva.empresas_permitidas ep

@@ -64,7 +64,7 @@ INSERT INTO tulva_fin.contrato (id_contrato, descricao, id_tipo_contrato, codigo
   (1504, 'FORNECIMENTO DE COURO', 151, 1503);
 INSERT INTO tulva_fin.contrato_cambio (id_contrato_cambio, numero_contrato, data, valor_cambio) VALUES
   (1501, 'CC-1501', current_date - 1, 4.5);
-INSERT INTO tulva_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao,
+INSERT INTO tulva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, tipo_modificacao,
                                         atualiza_titulo) VALUES
   (151, 'ABATIMENTO', 'N', 'A', 'A', 1), (152, 'OBSERVACAO', 'T', 'A', 'A', 1), (153, 'ABATIMENTO SEM ATUALIZAR', 'N', 'A', 'A', 0);
 INSERT INTO tulva_fin.titulo_pagar
@@ -98,7 +98,7 @@ INSERT INTO tulva_fin.titulo_pagar_aprovacao (id_titulo_pagar_aprovacao, sequenc
   (15031, 15003, 'A', 'APROVADOR', current_date - 10 + time '10:00'), (15041, 15004, 'A', 'APROVADOR', current_date - 10 + time '10:00');
 INSERT INTO tulva_fin.item_pagamento_eletronico (sequencial_item_pagamento, sequencial_pagamento, sequencial_titulo_pagar, retorno) VALUES
   (15101, 1510, 15010, NULL), (15102, 1510, 15001, 'S');
-INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, codigo_ocorrencia, complemento) VALUES
+INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento) VALUES
   (15121, 15012, 151, '30'), (15122, 15012, 152, 'VER CONTRATO'), (15123, 15012, 153, '99');
 -- The bank register: Banco do Brasil with a homologated boleto account whose correspondent
 -- account is Caixa's (a correspondent bank), and Santander with its cheque layout; statement
@@ -157,3 +157,23 @@ INSERT INTO tulva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, c
   (15021, 1502, NULL, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 3), (15022, 1502, NULL, 0, 2, 'MOEDA', 'Moeda', 4, 1),
   (15023, 1502, NULL, 0, 3, 'DIGITO_CODIGO_BARRA', 'Dígito', 5, 1), (15024, 1502, NULL, 0, 4, 'FATOR_VENCIMENTO', 'Fator', 6, 4),
   (15025, 1502, NULL, 0, 5, 'VALOR_DOCUMENTO', 'Valor', 10, 10), (15026, 1502, NULL, 1, 1, 'LINHA_DIGITAVEL_BOLETO', 'Linha', 1, 47);
+-- The occurrence kinds of the "Ocorrências" tab: the rebate asking for its amount, a new title
+-- number ("U") and bank number ("R") prefilled from the title, a new due date, a text fixed to
+-- ".", a value kind ("V"), a note without complement, a kind open only to another user; the user
+-- may delete occurrences. Title 15010 carries an entry note's automatic "(CVF)" row and a
+-- logistics occurrence's row.
+UPDATE tulva_fin.ocorrencia_pagar SET complemento = 1 WHERE id_ocorrencia_pagar = 151;
+INSERT INTO tulva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, complemento, campo_modificacao,
+                                        tipo_modificacao, atualiza_titulo) VALUES
+  (154, 'ALTERA NUMERO DO TITULO', 'C', 1, 'U', NULL, 1), (155, 'ALTERA NUMERO BANCARIO', 'C', 1, 'R', NULL, 1),
+  (156, 'PRORROGA VENCIMENTO', 'D', 1, NULL, NULL, 1), (157, 'CONFERIDO', 'C', 1, 'G', NULL, 0),
+  (158, 'VALOR A CONFIRMAR', 'V', 1, NULL, NULL, 0), (159, 'AVISO AO FORNECEDOR', NULL, 0, NULL, NULL, 0),
+  (160, 'BLOQUEIO DIRETORIA', 'C', 1, NULL, NULL, 0);
+INSERT INTO tulva_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VALUES (160, 'DIRETOR');
+UPDATE tulva_rh.funcionario SET permite_excluir_ocorrencia = 1 WHERE codigo_funcionario = 1501;
+INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento, data,
+                                            usuario, observacao, data_criacao, origem, sequencial_nota_entrada) VALUES
+  (15124, 15010, 159, '.', current_date - 2, 'CVF', '(CVF) Vencimento ajustado pela regra de dias fixos da nota 1511',
+   current_date - 2 + time '08:00', 'A', 1511),
+  (15125, 15010, 159, '.', current_date - 1, tulva.usuario_banco(), 'Ocorrência de entrega', current_date - 1 + time '09:00', NULL, NULL);
+INSERT INTO tulva_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia) VALUES (1512, 15125);
