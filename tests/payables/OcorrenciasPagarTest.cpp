@@ -9,6 +9,7 @@
 #include "payables/detail/TF_Titulo_Pagar_Ocorrencia.h"
 
 #include "DetalhePagarTeste.h"
+#include "frame/TF_Erro.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -224,6 +225,25 @@ TEST_F(OcorrenciasPagar, EachKindIsAddedAndDeletedWithTheTitleReadBack)
         EXPECT_DOUBLE_EQ(linha("ABATIMENTO").toDouble(), 25.5);
         EXPECT_DOUBLE_EQ(linha("VALOR_ATUALIZADO").toDouble(),
                          sql(u"SELECT tulva_fin_pkg_titulo_pagar.valor_atualizado(15001, CAST(current_date AS timestamp))"_s).toDouble());
+
+        // A date the database cannot apply: refused with its reason, nothing stored or changed.
+        QString erro;
+        ui.onModal([&](QDialog&) {
+            digitaTipo(u"156"_s);
+            dlg().AdrockMaskEdit1->setText(u"31/02/2031"_s);
+            ui.onModal([&](QDialog& j) {
+                if (auto* f = qobject_cast<frame::TF_Erro*>(&j)) erro = f->L_Mensagem->text();
+                return int(QDialog::Accepted);
+            });
+            dlg().B_Grava->click();
+            EXPECT_TRUE(dlg().isVisible());
+            return int(QDialog::Rejected);
+        });
+        d().B_AdicionaOcorrencia->click();
+        EXPECT_TRUE(erro.contains(u"Complemento \"31022031\" não é uma data válida."_s)) << erro.toStdString();
+        EXPECT_EQ(ocorrencias(15001), 4);
+        EXPECT_EQ(titulo("data_vencimento", 15001).toDate(), QDate(2030, 3, 15));
+        EXPECT_EQ(linha("DATA_VENCIMENTO").toDate(), QDate(2030, 3, 15));
 
         // No complement asked: "." with the edit locked; the check then passes.
         EXPECT_TRUE(adiciona("159", nullptr, [&] {

@@ -24,7 +24,7 @@ const char* const kSqlHistorico = R"(
     SELECT /*PRG# 4044*/ h.*, o.descricao AS descricao_ocorrencia, o.campo_modificacao,
            left(h.observacao, 250) AS observacao_mostrar, l.id_ocorrencia_logistica
       FROM tulva_fin.historico_ocorrencia h
-      JOIN tulva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
+      LEFT JOIN tulva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
       LEFT JOIN tulva_fin.ocorrencia_logistica l ON l.id_historico_ocorrencia = h.id_historico_ocorrencia
      WHERE h.sequencial_titulo_pagar = :chave
      ORDER BY h.data_criacao, h.id_historico_ocorrencia)";
