@@ -79,15 +79,16 @@ TEST(RegrasOcorrenciaPagar, TheDeleteOrderRule)
     const QDateTime antes(QDate(2026, 5, 1), QTime(8, 0)), depois(QDate(2026, 5, 1), QTime(9, 0));
     struct Caso {
         bool instrucao;
-        std::optional<QDateTime> ultima;
-        QDateTime desta;
+        std::optional<MarcaOcorrencia> ultima;
+        MarcaOcorrencia desta;
         bool permitida;
     };
     const Caso casos[] = {
-        {true, depois, depois, true},     // the latest instruction goes
-        {true, depois, antes, false},     // an older one waits
-        {true, std::nullopt, antes, true}, // nothing newer to wait for
-        {false, depois, antes, true},     // a plain occurrence goes any time
+        {true, MarcaOcorrencia{depois, 2}, {depois, 2}, true},  // the latest instruction goes
+        {true, MarcaOcorrencia{depois, 2}, {antes, 1}, false},  // an older one waits
+        {true, MarcaOcorrencia{depois, 2}, {depois, 1}, false}, // the same second: the lower key waits
+        {true, std::nullopt, {antes, 1}, true},                 // nothing newer to wait for
+        {false, MarcaOcorrencia{depois, 2}, {antes, 1}, true},  // a plain occurrence goes any time
     };
     for (const Caso& c : casos) EXPECT_EQ(ExclusaoNaOrdem(c.instrucao, c.ultima, c.desta), c.permitida);
 }
@@ -277,6 +278,30 @@ TEST_F(OcorrenciasPagar, EachKindIsAddedAndDeletedWithTheTitleReadBack)
         EXPECT_EQ(oc().recordCount(), 0);
         EXPECT_FALSE(d().Q_TituloPagar->updatesPending());
         EXPECT_EQ(linhasClausulaIn(), clausulas);
+    });
+}
+
+// Two instructions stored in the same second (DATA_CRIACAO keeps whole seconds): the key tells
+// which is newer, so each deletion gives back what its instruction found.
+TEST_F(OcorrenciasPagar, InstructionsOfTheSameSecondAreUndoneByTheirKeys)
+{
+    banco().execute(uR"(INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar,
+                            complemento, data, usuario, data_criacao)
+                        VALUES (15191, 15002, 154, 'A1', current_date, tulva.usuario_banco(), localtimestamp(0)))"_s);
+    banco().execute(uR"(INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar,
+                            complemento, data, usuario, data_criacao)
+                        SELECT 15192, 15002, 154, 'A2', current_date, tulva.usuario_banco(), data_criacao
+                          FROM tulva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 15191)"_s);
+    ASSERT_EQ(titulo("numero_titulo", 15002).toString(), u"A2"_s);
+    altera(15002, [&] {
+        exclui(15191);
+        EXPECT_TRUE(ultima().startsWith(u"Exclusão Não Permitida!"_s)) << ultima().toStdString();
+        EXPECT_EQ(titulo("numero_titulo", 15002).toString(), u"A2"_s);
+        exclui(15192);
+        EXPECT_EQ(titulo("numero_titulo", 15002).toString(), u"A1"_s);
+        exclui(15191);
+        EXPECT_EQ(titulo("numero_titulo", 15002).toString(), u"NF-15002"_s);
+        EXPECT_EQ(linha("NUMERO_TITULO").toString(), u"NF-15002"_s);
     });
 }
 

@@ -154,14 +154,15 @@ LinhaOcorrencia LinhaDaOcorrencia(const platform::Dataset& o)
     l.origem = v("ORIGEM").toString();
     l.observacao = v("OBSERVACAO").toString();
     l.dataCriacao = v("DATA_CRIACAO").toDateTime();
+    l.id = v("ID_HISTORICO_OCORRENCIA").toDouble();
     l.ocorrenciaLogistica = v("ID_OCORRENCIA_LOGISTICA");
     return l;
 }
 
-bool ExclusaoNaOrdem(bool instrucao, const std::optional<QDateTime>& ultima, const QDateTime& desta)
+bool ExclusaoNaOrdem(bool instrucao, const std::optional<MarcaOcorrencia>& ultima, const MarcaOcorrencia& desta)
 {
     if (!instrucao || !ultima) return true;
-    return *ultima == desta;
+    return ultima->dataCriacao == desta.dataCriacao && ultima->id == desta.id;
 }
 
 std::optional<frame::Recusa> ChecaExclusaoOcorrencia(platform::Connection& banco, const LinhaOcorrencia& linha)
@@ -170,13 +171,16 @@ std::optional<frame::Recusa> ChecaExclusaoOcorrencia(platform::Connection& banco
         return erro(u"Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. "
                     "Por favor verifique."_s);
     if (LeTipoOcorrencia(banco, linha.codigo).atualizaTitulo == 1) {
-        const QVariant ultima = banco.scalar(uR"(
-            SELECT /*PRG# 4044*/ max(h.data_criacao) FROM tulva_fin.historico_ocorrencia h
+        const platform::Result r = banco.exec(uR"(
+            SELECT /*PRG# 4044*/ h.data_criacao, h.id_historico_ocorrencia FROM tulva_fin.historico_ocorrencia h
               JOIN tulva_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
-             WHERE h.sequencial_titulo_pagar = :titulo AND o.atualiza_titulo = 1)"_s,
-                                             {{u"titulo"_s, linha.titulo}});
-        if (!ExclusaoNaOrdem(true, platform::isNull(ultima) ? std::nullopt : std::optional<QDateTime>(ultima.toDateTime()),
-                             linha.dataCriacao))
+             WHERE h.sequencial_titulo_pagar = :titulo AND o.atualiza_titulo = 1 AND h.data_criacao IS NOT NULL
+             ORDER BY h.data_criacao DESC, h.id_historico_ocorrencia DESC LIMIT 1)"_s,
+                                              {{u"titulo"_s, linha.titulo}});
+        const std::optional<MarcaOcorrencia> ultima =
+            r.rowCount() == 0 ? std::nullopt
+                              : std::optional<MarcaOcorrencia>(MarcaOcorrencia{r.value(0, 0).toDateTime(), r.value(0, 1).toDouble()});
+        if (!ExclusaoNaOrdem(true, ultima, {linha.dataCriacao, linha.id}))
             return erro(u"Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
                         "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída."_s);
     }

@@ -83,13 +83,20 @@ struct LinhaOcorrencia {
     QString origem;                  // ORIGEM
     QString observacao;              // OBSERVACAO
     QDateTime dataCriacao;           // DATA_CRIACAO
+    double id = 0;                   // ID_HISTORICO_OCORRENCIA
     QVariant ocorrenciaLogistica;    // ID_OCORRENCIA_LOGISTICA
 };
 // The current row of Q_HistoricoOcorrencia as the checks read it.
 LinhaOcorrencia LinhaDaOcorrencia(const platform::Dataset& ocorrencias);
 // The delete-order rule: an instruction (ATUALIZA_TITULO 1) may go only when it is the latest
-// created of the title's instructions (ultima, none when there is none); any other row may go.
-bool ExclusaoNaOrdem(bool instrucao, const std::optional<QDateTime>& ultima, const QDateTime& desta);
+// created of the title's instructions (ultima: the latest one's DATA_CRIACAO and key, none when
+// there is none); two created in the same second are told apart by their keys, so the older of
+// them is refused too and each gives back what it found. Any other row may go.
+struct MarcaOcorrencia {
+    QDateTime dataCriacao;
+    double id = 0;
+};
+bool ExclusaoNaOrdem(bool instrucao, const std::optional<MarcaOcorrencia>& ultima, const MarcaOcorrencia& desta);
 // Before a row is deleted, in their order: an entry note's automatic "(CVF)" row; an instruction
 // deleted out of the order of creation.
 std::optional<frame::Recusa> ChecaExclusaoOcorrencia(platform::Connection& banco, const LinhaOcorrencia& linha);
