@@ -1944,14 +1944,28 @@ void TF_Titulo_Pagar_Detalhe::B_AdicionaOcorrenciaClick()
         // A refused save leaves the title unstored: an occurrence needs the stored title's key.
         if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
     }
-    {
-        const auto depois = qScopeGuard([this] {
-            AtualizaTituloOcorrencia();
-            if (!editando()) Q_TituloPagar->edit();
-            ReabreOcorrencias();
-        });
-        F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(*Q_HistoricoOcorrencia);
+    DepoisDaOcorrencia([this] { F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(*Q_HistoricoOcorrencia); });
+}
+
+void TF_Titulo_Pagar_Detalhe::DepoisDaOcorrencia(const std::function<void()>& passo)
+{
+    // The title read back, put in edit and the rows reopened also when the step failed; the
+    // step's error is the one that reaches the user.
+    const auto depois = [this] {
+        AtualizaTituloOcorrencia();
+        if (!editando()) Q_TituloPagar->edit();
+        ReabreOcorrencias();
+    };
+    try {
+        passo();
+    } catch (...) {
+        try {
+            depois();
+        } catch (...) {
+        }
+        throw;
     }
+    depois();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_ExcluiOcorrenciaClick()
@@ -1964,12 +1978,11 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiOcorrenciaClick()
         if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
     }
     if (const auto r = RecusaLogistica(LinhaDaOcorrencia(*Q_HistoricoOcorrencia))) frame::MostraRecusa(this, *r);
-    const auto depois = qScopeGuard([this] {
-        AtualizaTituloOcorrencia();
-        if (!editando()) Q_TituloPagar->edit();
-        ReabreOcorrencias();
-    });
-    if (lista_.utiliza_devolucao == 1) {
+    DepoisDaOcorrencia([this, &banco] {
+        if (lista_.utiliza_devolucao != 1) {
+            F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(*Q_HistoricoOcorrencia);
+            return;
+        }
         // Written at once in a savepoint of the wizard's unit: the instruction is undone now,
         // and the wizard's cancel gives both back.
         try {
@@ -1982,22 +1995,30 @@ void TF_Titulo_Pagar_Detalhe::B_ExcluiOcorrenciaClick()
             Q_HistoricoOcorrencia->cancelUpdates();
             throw;
         }
-    } else {
-        F_Titulo_Pagar_Detalhe_Ocorrencia->ExcluiRegistro(*Q_HistoricoOcorrencia);
-    }
+    });
 }
 
 void TF_Titulo_Pagar_Detalhe::AtualizaTituloOcorrencia()
 {
-    const auto sempre = qScopeGuard([this] {
+    const auto sempre = [this] {
         ReabreCustos();
         Aplica(TravasAposOcorrencia(valor("ORIGEM").toString(), Entrada().notaEntradaAberta));
-    });
-    platform::Query titulo(*Q_TituloPagar->database());
-    titulo.setObjectName(u"Q_AtualizaTituloOcorrencia"_s);
-    titulo.setSql(SqlTituloOcorrencia());
-    titulo.bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")).open();
-    if (!titulo.isEmpty()) frame::DefineLinhaGravada(*Q_TituloPagar, titulo);
+    };
+    try {
+        platform::Query titulo(*Q_TituloPagar->database());
+        titulo.setObjectName(u"Q_AtualizaTituloOcorrencia"_s);
+        titulo.setSql(SqlTituloOcorrencia());
+        titulo.bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")).open();
+        if (!titulo.isEmpty()) frame::DefineLinhaGravada(*Q_TituloPagar, titulo);
+    } catch (...) {
+        // The read's failure is the one the user is told of.
+        try {
+            sempre();
+        } catch (...) {
+        }
+        throw;
+    }
+    sempre();
 }
 
 void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(int coluna)

@@ -202,6 +202,9 @@ public:
     // A click on the grid's fifth column ("Descrição") shows the row's OBSERVACAO_MOSTRAR in the
     // viewer, when it holds text.
     void DBGrid4CellClick(int coluna);
+    // A button's step, then AtualizaTituloOcorrencia, the title in edit and the rows reopened,
+    // also when the step failed (its error passes on).
+    void DepoisDaOcorrencia(const std::function<void()>& passo);
     platform::Query* Q_HistoricoOcorrencia = nullptr;
     platform::DataSource* DS_HistoricoOcorrencia = nullptr;
     platform::DBGrid* DBGrid4 = nullptr;
