@@ -281,6 +281,20 @@ TEST_F(OcorrenciasPagar, EachKindIsAddedAndDeletedWithTheTitleReadBack)
     });
 }
 
+// What the user typed on an open title is saved before the occurrence: the read-back then keeps
+// it instead of forgetting it.
+TEST_F(OcorrenciasPagar, AnOpenTitlesTypedChangesAreSavedBeforeTheOccurrence)
+{
+    altera(15001, [&] {
+        d().Q_TituloPagar->field(u"OBSERVACAO"_s).setValue(u"CONFERIR COM O FORNECEDOR"_s);
+        EXPECT_TRUE(adiciona("159", nullptr));
+        EXPECT_EQ(titulo("observacao", 15001).toString(), u"CONFERIR COM O FORNECEDOR"_s);
+        EXPECT_EQ(linha("OBSERVACAO").toString(), u"CONFERIR COM O FORNECEDOR"_s);
+        EXPECT_EQ(ocorrencias(15001), 1);
+        EXPECT_EQ(d().Q_TituloPagar->state(), platform::DatasetState::Edit);
+    });
+}
+
 // Two instructions stored in the same second (DATA_CRIACAO keeps whole seconds): the key tells
 // which is newer, so each deletion gives back what its instruction found.
 TEST_F(OcorrenciasPagar, InstructionsOfTheSameSecondAreUndoneByTheirKeys)
