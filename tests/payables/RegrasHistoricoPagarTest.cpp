@@ -27,6 +27,7 @@ TEST(RegrasHistoricoPagar, PanelLinesCaptionsAndPlacesFollowTheSettingsAndThePay
         const char* legenda2;
         const char* legendaEstrangeira;
         int topo1, topo2, topoEmAberto;
+        QString liquidado1 = {}, liquidado2 = {};
     } casos[] = {
         {"no foreign currency at all", {}, 0, false, {}, false, {}, false, R, false, false, "", "", "R$", 0, 0, 58},
         {"settings' foreign currency, counted by it", US, 0, false, {}, false, {}, false, R, true, false,
@@ -43,6 +44,10 @@ TEST(RegrasHistoricoPagar, PanelLinesCaptionsAndPlacesFollowTheSettingsAndThePay
          "Liquidado (€) ", "", "R$ (€) ", 58, 0, 76},
         {"no settings' foreign currency, two paid", {}, 0, true, US, true, EU, false, R, true, true,
          "Liquidado (US$) ", "Liquidado (€) ", "R$ (US$) ", 58, 76, 94},
+        // Paid in euros first, then dollars, the sums by the settings' dollar and euro: each line
+        // names the currency of its sum.
+        {"counted by settings, paid in both", US, 0, true, EU, true, US, false, R, true, true, "Liquidado (US$) ",
+         "Liquidado (€) ", "R$ (€) ", 58, 76, 94, US, EU},
     };
     for (const Caso& c : casos) {
         EntradaPainelPagamento e;
@@ -53,6 +58,8 @@ TEST(RegrasHistoricoPagar, PanelLinesCaptionsAndPlacesFollowTheSettingsAndThePay
         e.cifraPagamento1 = c.c1;
         e.pagamento2 = c.p2;
         e.cifraPagamento2 = c.c2;
+        e.cifraLiquidado1 = c.liquidado1;
+        e.cifraLiquidado2 = c.liquidado2;
         e.tituloEstrangeiro = c.tituloEstrangeiro;
         e.cifraTitulo = c.cifraTitulo;
         const PainelPagamento p = LayoutPainelPagamento(e);

@@ -37,8 +37,11 @@ PainelPagamento LayoutPainelPagamento(const EntradaPainelPagamento& e)
         if (e.pagamento1) p.legendaEstrangeira = comCifra(e.cifraTitulo, e.cifraPagamento1);
         p.linha1 = e.pagamento1;
         p.linha2 = e.pagamento2;
-        if (p.linha1) p.legendaLinha1 = comCifra(QStringLiteral("Liquidado"), e.cifraPagamento1);
-        if (p.linha2) p.legendaLinha2 = comCifra(QStringLiteral("Liquidado"), e.cifraPagamento2);
+        // Each line is captioned with the currency of the sum it shows.
+        const QString c1 = e.cifraLiquidado1.isEmpty() ? e.cifraPagamento1 : e.cifraLiquidado1;
+        const QString c2 = e.cifraLiquidado2.isEmpty() ? e.cifraPagamento2 : e.cifraLiquidado2;
+        if (p.linha1) p.legendaLinha1 = comCifra(QStringLiteral("Liquidado"), c1);
+        if (p.linha2) p.legendaLinha2 = comCifra(QStringLiteral("Liquidado"), c2);
     }
     // Each visible foreign line takes the next place under "Liquidado"; "Em Aberto" the one after.
     int topo = kTopoLiquidado + kPasso;

@@ -14,6 +14,9 @@ struct EntradaPainelPagamento {
     QString cifraPagamento1;
     bool pagamento2 = false;            // and a second
     QString cifraPagamento2;
+    // The currency whose sum each foreign line shows, when it is not the payment currency (with
+    // CONTA_MOEDA_INTERNACIONAL 0 the lines sum MOEDA_ESTRANGEIRA1 and 2 first): its symbol.
+    QString cifraLiquidado1, cifraLiquidado2;
     bool tituloEstrangeiro = false;     // the title's currency is not MOEDA_NACIONAL
     QString cifraTitulo;                // the title's symbol (Cifra_Moeda for a foreign title)
 };

@@ -34,6 +34,8 @@ class TF_Titulo_Pagar;
 namespace tulva::payables::detail {
 
 class TF_Titulo_Pagar_Detalhe_Custo;
+class AbaHistoricoPagamento;
+class AbasRelacionadasPagar;
 
 // Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window, and the
 // entry-note detail's payables slot (entry_notes::FabricaTitulosPagar) with JanelasTituloPagarDetalhe.
@@ -182,6 +184,10 @@ public:
     QLabel* lblCotacaoDia = nullptr;         // the header's "Cotação Dia" and its value
     platform::DBEdit* DBEdit_CotacaoCabecalho = nullptr;
     QLabel* lblCgcFavorecido = nullptr;      // "CNPJ" or "CPF"
+    // "Histórico Pagamento" and the related read-only tabs, reopened at each showing.
+    std::unique_ptr<AbaHistoricoPagamento> historico;
+    std::unique_ptr<AbasRelacionadasPagar> relacionadas;
+    void ReabreHistoricos(const PaineisMoeda& paineis);
 
 protected:
     void FormShow() override;
