@@ -58,3 +58,12 @@ ALTER TABLE tulva_fin.item_conversao_pagar
   ADD COLUMN IF NOT EXISTS sequencial_conversao numeric,
   ADD COLUMN IF NOT EXISTS valor                numeric(15,2);
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_conversao ON tulva_fin.item_conversao_pagar (sequencial_conversao);
+
+-- A supplier advance paid for a trip: such an advance is not compensated on the payable.
+CREATE TABLE IF NOT EXISTS tulva_ven.adiantamento_viagem (
+  id_adiantamento_viagem     numeric PRIMARY KEY,
+  id_adiantamento_fornecedor numeric NOT NULL
+);
+CREATE INDEX IF NOT EXISTS adiantamento_viagem_fornecedor ON tulva_ven.adiantamento_viagem (id_adiantamento_fornecedor);
+-- The occurrence type that marks a payable advance as compensated.
+ALTER TABLE tulva_fin.parametros ADD COLUMN IF NOT EXISTS ocorrencia_adiantamento numeric;

@@ -257,3 +257,37 @@ TEST_F(HistoricoPagar, PrintShowsTheBandsAndTheSummaryLinesOfTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// "Compensação" of each kind of advance: reimbursed, by due-date rows and by settlement; by the
+// advance occurrence; by its one entry note; nothing yet (its value alone); a trip advance, of
+// which only the settlement counts. The totals shown only for an advance title.
+TEST_F(HistoricoPagar, AdvanceCompensationTotalsOfEachKind)
+{
+    const struct {
+        double chave;
+        double valor, compensado, ressarcido, saldo;
+    } casos[] = {
+        {15611, 500, 150 + 70, 40, 500 - 220 - 40},
+        {15612, 300, (300 - 100) + 100, 0, 0},
+        {15613, 400, 400, 0, 0},
+        {15614, 250, 0, 0, 250},
+        {15615, 250, 20, 0, 230},
+    };
+    for (const auto& c : casos) {
+        mostra(c.chave, [&] {
+            platform::Query& q = *r().Q_Compensacao;
+            ASSERT_EQ(q.recordCount(), 1) << c.chave;
+            EXPECT_DOUBLE_EQ(q.field(u"VALOR_ADIANTAMENTO"_s).value().toDouble(), c.valor) << c.chave;
+            EXPECT_DOUBLE_EQ(q.field(u"T_COMPENSADO"_s).value().toDouble(), c.compensado) << c.chave;
+            EXPECT_DOUBLE_EQ(q.field(u"T_RESARCIDO"_s).value().toDouble(), c.ressarcido) << c.chave;
+            EXPECT_DOUBLE_EQ(q.field(u"SALDO"_s).value().toDouble(), c.saldo) << c.chave;
+            EXPECT_FALSE(r().pnlCompensacao->isHidden());
+            EXPECT_EQ(r().DBE_Saldo->text(), platform::formatNumber(u",0.00"_s, c.saldo));
+        });
+    }
+    mostra(15601, [&] { EXPECT_TRUE(r().pnlCompensacao->isHidden()); });
+}
+
+} // namespace

@@ -128,6 +128,54 @@ SELECT /*PRG# 4044*/ a.sequencial_titulo_pagar, a.numero_titulo, a.valor AS valo
  WHERE p.sequencial_titulo_pagar = :titulo
  ORDER BY p.data_baixa, a.sequencial_titulo_pagar)";
 
+const char* const kSqlCompensacao = R"(
+WITH t AS (SELECT tp.* FROM tulva_fin.titulo_pagar tp WHERE tp.sequencial_titulo_pagar = :titulo),
+     e AS (SELECT t.* FROM t
+            WHERE t.origem = 'A' AND coalesce(t.situacao_aprovacao, '') <> 'R'
+              AND EXISTS (SELECT 1 FROM tulva_fin.custo_titulo_pagar c
+                            JOIN tulva_ger.empenho em ON em.codigo_empenho = c.codigo_empenho
+                           WHERE c.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+              AND NOT EXISTS (SELECT 1 FROM tulva_fin.adiantamento_fornecedor af
+                                JOIN tulva_ven.adiantamento_viagem av ON av.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor
+                               WHERE af.sequencial_titulo_pagar = t.sequencial_titulo_pagar)),
+     partes AS (
+       SELECT af.valor_adiantamento, CAST(NULL AS numeric) AS compensado,
+              r.valor - tulva_fin_pkg_titulo_receber.valor_aberto(r.sequencial_titulo_receber, localtimestamp(0)) AS ressarcido
+         FROM e
+         JOIN tulva_fin.adiantamento_fornecedor af ON af.sequencial_titulo_pagar = e.sequencial_titulo_pagar
+         JOIN tulva_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor
+         JOIN tulva_fin.titulo_receber r ON r.sequencial_titulo_receber = ar.sequencial_titulo_receber
+       UNION ALL
+       SELECT e.valor, v.valor_pago, NULL
+         FROM e JOIN tulva_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = e.sequencial_titulo_pagar
+       UNION ALL
+       SELECT e.valor, e.valor - coalesce((SELECT sum(v.valor_pago) FROM tulva_mat.vencimentos_nota v
+                                            WHERE v.sequencial_titulo_pagar = e.sequencial_titulo_pagar), 0), NULL
+         FROM e
+        WHERE EXISTS (SELECT 1 FROM tulva_fin.historico_ocorrencia h
+                        JOIN tulva_fin.parametros p ON p.codigo_empresa = e.codigo_empresa
+                       WHERE h.sequencial_titulo_pagar = e.sequencial_titulo_pagar
+                         AND h.codigo_ocorrencia = p.ocorrencia_adiantamento)
+       UNION ALL
+       SELECT e.valor, least(n.valor_total, e.valor), NULL
+         FROM e JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = e.sequencial_nota_entrada
+        WHERE NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = e.sequencial_titulo_pagar)
+       UNION ALL
+       SELECT t.valor, p.valor_pago, NULL
+         FROM t JOIN tulva_fin.pagamento_tit_com_adiantamento p ON p.sequencial_titulo_adiantamento = t.sequencial_titulo_pagar
+       UNION ALL
+       SELECT e.valor, NULL, NULL
+         FROM e
+        WHERE e.sequencial_nota_entrada IS NULL
+          AND NOT EXISTS (SELECT 1 FROM tulva_fin.adiantamento_fornecedor af
+                            JOIN tulva_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = af.id_adiantamento_fornecedor
+                           WHERE af.sequencial_titulo_pagar = e.sequencial_titulo_pagar))
+SELECT /*PRG# 4044*/ p.valor_adiantamento, sum(p.compensado) AS t_compensado, sum(p.ressarcido) AS t_resarcido,
+       p.valor_adiantamento - coalesce(sum(p.compensado), 0) - coalesce(sum(p.ressarcido), 0) AS saldo
+  FROM partes p
+ GROUP BY p.valor_adiantamento
+ ORDER BY p.valor_adiantamento)";
+
 QString comCifra(const QString& base, const QString& cifra)
 {
     return base + QStringLiteral(" (") + cifra + QStringLiteral(") ");
@@ -155,6 +203,7 @@ QString SqlCancelamentoBaixa() { return QString::fromUtf8(kSqlCancelamentoBaixa)
 QString SqlConversaoOrigem() { return QString::fromUtf8(kConversao) + QString::fromUtf8(kSqlConversaoOrigem); }
 QString SqlConversaoDestino() { return QString::fromUtf8(kConversao) + QString::fromUtf8(kSqlConversaoDestino); }
 QString SqlTitulosAdiantamento() { return QString::fromUtf8(kSqlTitulosAdiantamento); }
+QString SqlCompensacaoAdiantamento() { return QString::fromUtf8(kSqlCompensacao); }
 
 EntradaPainelPagamento EntradaDoPainel(const platform::Dataset& moedas, bool tituloEstrangeiro, const QString& cifraTitulo)
 {
@@ -603,16 +652,37 @@ AbasRelacionadasPagar::AbasRelacionadasPagar(const platform::FormBuilder& ui, pl
     DBE_TotalPago = ValorLido(total, "DBE_TotalPago", dsAdiantamento, "TOTAL_PAGO", "Total Pago");
 }
 
-void AbasRelacionadasPagar::Carrega(const QVariant& chave)
+void AbasRelacionadasPagar::MontaCompensacao(const platform::FormBuilder& ui, platform::Area area)
+{
+    Q_Compensacao = ui.query(QStringLiteral("Q_Compensacao"), SqlCompensacaoAdiantamento());
+    Q_Compensacao->afterOpen = [](platform::Dataset& d) {
+        for (const char* c : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+            d.field(QString::fromLatin1(c)).displayFormat = QStringLiteral(",0.00");
+    };
+    platform::DataSource* ds = ui.source(QStringLiteral("DS_Compensacao"), Q_Compensacao);
+    pnlCompensacao = area.widget();
+    area.stretch();
+    DBE_ValorAdiantamento = ValorLido(area, "DBE_ValorAdiantamento", ds, "VALOR_ADIANTAMENTO", "Valor Título");
+    DBE_Compensado = ValorLido(area, "DBE_Compensado", ds, "T_COMPENSADO", "Compensado");
+    DBE_Ressarcido = ValorLido(area, "DBE_Ressarcido", ds, "T_RESARCIDO", "Ressarcido");
+    DBE_Saldo = ValorLido(area, "DBE_Saldo", ds, "SALDO", "Saldo");
+    pnlCompensacao->setVisible(false);
+}
+
+void AbasRelacionadasPagar::Carrega(const QVariant& chave, bool adiantamento)
 {
     chave_ = chave;
     for (platform::Query* q : {Q_CancelamentoPagFor, Q_CancelamentoBaixa, Q_ConversaoOrigem, Q_ConversaoDestino,
-                               Q_TitulosAdiantamento}) {
+                               Q_TitulosAdiantamento, Q_Compensacao}) {
+        if (!q) continue;
         q->close();
         q->bind(QStringLiteral("titulo"), chave);
         q->open();
     }
-    for (platform::DBEdit* e : {DBE_Conversao, DBE_DataConversao, DBE_ValorConversao, DBE_TotalPago}) e->reload();
+    for (platform::DBEdit* e : {DBE_Conversao, DBE_DataConversao, DBE_ValorConversao, DBE_TotalPago, DBE_ValorAdiantamento,
+                                DBE_Compensado, DBE_Ressarcido, DBE_Saldo})
+        if (e) e->reload();
+    if (pnlCompensacao) pnlCompensacao->setVisible(adiantamento);
 }
 
 } // namespace tulva::payables::detail

@@ -49,6 +49,14 @@ QString SqlCancelamentoBaixa();
 QString SqlConversaoOrigem();
 QString SqlConversaoDestino();
 QString SqlTitulosAdiantamento();
+// An advance's compensation (one row a distinct advance value, the first shown): VALOR_ADIANTAMENTO,
+// T_COMPENSADO, T_RESARCIDO and SALDO over what reimbursed it (its receivables' received part),
+// the entry-note due-date rows that took from it, an occurrence of the company's
+// OCORRENCIA_ADIANTAMENTO (the value less those rows), its one entry note (the smaller of the
+// note's total and the value), for an advance title (origin A) not refused, with a commitment in
+// its cost split and not a trip advance; and the settlements that took from it whatever the
+// title. An advance without note nor reimbursement gives a row of its value alone.
+QString SqlCompensacaoAdiantamento();
 
 // What the history's print shows above and below its rows.
 struct CabecalhoHistorico {
@@ -139,8 +147,10 @@ class AbasRelacionadasPagar {
 public:
     AbasRelacionadasPagar(const platform::FormBuilder& ui, platform::Area pagFor, platform::Area baixa,
                           platform::Area conversao, platform::Area adiantamentos);
-    // Every query reopened for the title.
-    void Carrega(const QVariant& chave);
+    // The advance's totals "Valor Título", "Compensado", "Ressarcido" and "Saldo" in `area`.
+    void MontaCompensacao(const platform::FormBuilder& ui, platform::Area area);
+    // Every query reopened for the title; the totals shown only for an advance title.
+    void Carrega(const QVariant& chave, bool adiantamento = false);
 
     platform::Query *Q_CancelamentoPagFor = nullptr, *Q_CancelamentoBaixa = nullptr, *Q_ConversaoOrigem = nullptr,
                     *Q_ConversaoDestino = nullptr, *Q_TitulosAdiantamento = nullptr;
@@ -148,6 +158,10 @@ public:
                      *GridDestino = nullptr, *GridAdiantamentos = nullptr;
     platform::DBEdit *DBE_Conversao = nullptr, *DBE_DataConversao = nullptr, *DBE_ValorConversao = nullptr,
                      *DBE_TotalPago = nullptr;
+    platform::Query* Q_Compensacao = nullptr;
+    QWidget* pnlCompensacao = nullptr;
+    platform::DBEdit *DBE_ValorAdiantamento = nullptr, *DBE_Compensado = nullptr, *DBE_Ressarcido = nullptr,
+                     *DBE_Saldo = nullptr;
 
 private:
     QVariant chave_;

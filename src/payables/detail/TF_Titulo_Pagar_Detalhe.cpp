@@ -531,6 +531,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         adiada(an, nomes::GridAnexos, " &Anexos");
         an.stretch();
     }
+    std::optional<platform::Area> compensacao;   // the advance's totals, under the notes
     {
         platform::Area notas = corpo.page(PageControl1, QString::fromLatin1(nomes::TS_NotaEntrada), u"Nota Entrada"_s, Arrange::Column);
         platform::DataSource* ds = ui.source("DS_NotaEntrada", Q_NotaEntrada);
@@ -544,6 +545,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
                     col("VALOR_PAGO", "Valor Pago", 100), col("VALOR_ADIANTAMENTO", "Valor Adiantamento", 110),
                     col("ORDEM_COMPRA", "Ordem Compra", 160)},
                    grow());
+        compensacao = notas.panel(u"pnlCompensacao"_s, Arrange::Row);
         B_Vencimentos = adiada(notas, "B_Vencimentos", "&Vencimentos");
     }
     {
@@ -555,6 +557,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         platform::Area adiantamentos = aba(nomes::TS_Adiantamentos, u"Títulos de Adiantamento"_s);
         platform::Area baixa = aba("TS_CancelamentoBaixa", u"Hist. Cancelamento Baixa"_s);
         relacionadas = std::make_unique<AbasRelacionadasPagar>(ui, pagFor, baixa, conversao, adiantamentos);
+        relacionadas->MontaCompensacao(ui, *compensacao);
     }
 
     // Exits and lookups.
@@ -1340,7 +1343,7 @@ void TF_Titulo_Pagar_Detalhe::ReabreHistoricos(const PaineisMoeda& paineis)
     const QVariant chave = valor("SEQUENCIAL_TITULO_PAGAR");
     historico->Carrega(chave, paineis.paineisEstrangeiros,
                        paineis.paineisEstrangeiros ? paineis.cifra : valor("CIFRA").toString());
-    relacionadas->Carrega(chave);
+    relacionadas->Carrega(chave, valor("ORIGEM").toString() == u"A");
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraMoeda(const PaineisMoeda& paineis)

@@ -67,3 +67,40 @@ INSERT INTO tulva_fin.conversao_titulo_pagar (sequencial_conversao, codigo_empre
 INSERT INTO tulva_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_titulo_pagar_origem, sequencial_titulo_pagar,
                                             sequencial_conversao, valor)
 VALUES (15601, 15602, 15604, 15601, 600), (15602, 15603, 15604, 15601, 400);
+-- Advance titles (origin "A", commitment 15601 in their cost split) and what compensated them:
+-- 15611 (500): its receivable 15611 (100, rebate 40: 40 received), due-date row 15611 paid 150,
+-- and a settlement of title 15604 taking 70; 15612 (300): the company's advance occurrence 154
+-- with due-date row 15612 paid 100; 15613 (400): entry note 1511 (1100) alone; 15614 (250):
+-- nothing yet; 15615 (250): a trip advance, with a settlement of 15604 taking 20.
+INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES (15601, 'ADIANTAMENTOS', 1, 1);
+INSERT INTO tulva_fin.titulo_pagar
+  (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo, numero_titulo, numero_titulo_banco,
+   origem, usuario_criacao, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, data_baixa, valor,
+   multa, mora_diaria, abatimento, codigo_indice, situacao_aprovacao, valor_pago, tipo_desconto, modalidade_pagamento,
+   sequencial_nota_entrada)
+VALUES
+  (15611, 1, 15, 151, 'AD-15611', '.', 'A', tulva.usuario_banco(), 1501, current_date - 15, current_date - 10, current_date - 10, current_date - 10, 500, 0, 0, 0, 1, 'A', 500, 'P', '00', NULL),
+  (15612, 1, 15, 151, 'AD-15612', '.', 'A', tulva.usuario_banco(), 1501, current_date - 15, current_date - 10, current_date - 10, current_date - 10, 300, 0, 0, 0, 1, 'A', 300, 'P', '00', NULL),
+  (15613, 1, 15, 151, 'AD-15613', '.', 'A', tulva.usuario_banco(), 1501, current_date - 15, current_date - 10, current_date - 10, current_date - 10, 400, 0, 0, 0, 1, 'A', 400, 'P', '00', 1511),
+  (15614, 1, 15, 151, 'AD-15614', '.', 'A', tulva.usuario_banco(), 1501, current_date - 15, current_date - 10, current_date - 10, current_date - 10, 250, 0, 0, 0, 1, 'A', 250, 'P', '00', NULL),
+  (15615, 1, 15, 151, 'AD-15615', '.', 'A', tulva.usuario_banco(), 1501, current_date - 15, current_date - 10, current_date - 10, current_date - 10, 250, 0, 0, 0, 1, 'A', 250, 'P', '00', NULL);
+INSERT INTO tulva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, valor) VALUES
+  (15611, 15611, 15601, 500), (15612, 15612, 15601, 300), (15613, 15613, 15601, 400), (15614, 15614, 15601, 250),
+  (15615, 15615, 15601, 250);
+INSERT INTO tulva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, codigo_empresa, sequencial_titulo_pagar, valor_adiantamento)
+VALUES (15611, 1, 15611, 500), (15615, 1, 15615, 250);
+INSERT INTO tulva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, abatimento, data_emissao,
+                                      data_vencimento)
+VALUES (15611, 1, 'RS-15611', 100, 40, current_date - 5, current_date + 5);
+INSERT INTO tulva_fin.adiantamento_resarcimento (id_adiantamento_fornecedor, sequencial_titulo_receber) VALUES (15611, 15611);
+INSERT INTO tulva_ven.adiantamento_viagem (id_adiantamento_viagem, id_adiantamento_fornecedor) VALUES (15615, 15615);
+INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada)
+VALUES (15611, 15611, 200, 150, 1512), (15612, 15612, 100, 100, 1512);
+INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, sequencial_titulo_adiantamento, valor_pago, data_baixa)
+VALUES (15604, 15611, 70, current_date - 1), (15604, 15615, 20, current_date - 1);
+INSERT INTO tulva_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo)
+VALUES (154, 'COMPENSACAO ADIANTAMENTO', 'T', 'A', 'A', 0);
+INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, codigo_ocorrencia, complemento)
+VALUES (15612, 15612, 154, 'NOTA 1512');
+INSERT INTO tulva_fin.parametros (codigo_empresa, ocorrencia_adiantamento) VALUES (1, 154)
+  ON CONFLICT (codigo_empresa) DO UPDATE SET ocorrencia_adiantamento = excluded.ocorrencia_adiantamento;
