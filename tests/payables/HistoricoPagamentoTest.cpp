@@ -4,6 +4,7 @@
 // a fixed date (its texts, and one PDF read back).
 #include "DetalhePagarTeste.h"
 
+#include "frame/TF_Preview.h"
 #include "payables/detail/HistoricoPagamentoTitulo.h"
 #include "payables/detail/ModalidadesTituloPagar.h"
 #include "platform/DBControls.h"
@@ -236,6 +237,22 @@ TEST_F(HistoricoPagar, PrintShowsTheBandsAndTheSummaryLinesOfTheScreen)
         EXPECT_TRUE(t.contains(u"405,00"_s));
         EXPECT_TRUE(t.contains(u"100,00"_s));
         EXPECT_TRUE(t.contains(u"Em Aberto"_s));
+
+        // "Im&prime" shows the report in the preview window, the grid left on its row.
+        h().Q_Baixa->first();
+        h().Q_Baixa->next();
+        QStringList previas;
+        ui.onModal([&](QDialog& dlg) {
+            if (auto* previa = qobject_cast<frame::TF_Preview*>(&dlg))
+                if (const auto* paginas = dynamic_cast<const platform::RenderedReport*>(previa->Paginas()))
+                    previas << paginas->title << paginas->pageTexts(0).join(u'|');
+            return int(QDialog::Rejected);
+        });
+        h().B_Imprime->click();
+        ASSERT_EQ(previas.size(), 2);
+        EXPECT_EQ(previas[0], u"Histórico Pagamento"_s);
+        EXPECT_TRUE(previas[1].contains(u"(DEV-NF: 7788)"_s));
+        EXPECT_EQ(h().GridBaixa->gridModel()->currentRow(), 1);
 
         const QString pdf = QDir::temp().filePath(u"historico-pagar-%1.pdf"_s.arg(QCoreApplication::applicationPid()));
         ASSERT_TRUE(rel->exportPdf(pdf));

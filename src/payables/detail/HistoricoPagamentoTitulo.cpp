@@ -222,15 +222,15 @@ EntradaPainelPagamento EntradaDoPainel(const platform::Dataset& moedas, bool tit
     return e;
 }
 
-RelatorioHistoricoPagamento::RelatorioHistoricoPagamento(platform::RowSource& linhas, const CabecalhoHistorico& cabecalho,
+RelatorioHistoricoPagamento::RelatorioHistoricoPagamento(platform::Dataset& linhas, const CabecalhoHistorico& cabecalho,
                                                          const ResumoHistorico& resumo, const LinhasImpressao& l,
                                                          std::function<QImage()> logotipo)
-    : logotipo_(std::move(logotipo))
+    : linhas_(std::make_unique<platform::DatasetRowSource>(linhas)), logotipo_(std::move(logotipo))
 {
     using platform::BandKind;
     using platform::ReportFont;
     title = QStringLiteral("Histórico Pagamento");
-    data = &linhas;
+    data = linhas_.get();
     const double w = contentWidth();
     const ReportFont normal{QStringLiteral("Arial"), 7};
     const ReportFont negrito{QStringLiteral("Arial"), 7, true};
@@ -543,9 +543,8 @@ std::unique_ptr<RelatorioHistoricoPagamento> AbaHistoricoPagamento::Relatorio()
     r.liquidadoNacional = Q_TotaisBaixa->field(QStringLiteral("VALOR_LIQUIDADO_N")).value().toDouble();
     r.liquidadoEstrangeiro = Q_TotaisBaixa->field(QStringLiteral("VALOR_LIQUIDADO1_E")).value().toDouble();
     r.emAberto = Q_Baixa->isEmpty() ? 0.0 : Q_Baixa->field(QStringLiteral("VALOR_ABERTO")).value().toDouble();
-    linhas_ = std::make_unique<platform::DatasetRowSource>(*Q_Baixa);
     platform::Database* banco = Q_Baixa->database();
-    return std::make_unique<RelatorioHistoricoPagamento>(*linhas_, c, r, LinhasDaTela(), [banco]() -> QImage {
+    return std::make_unique<RelatorioHistoricoPagamento>(*Q_Baixa, c, r, LinhasDaTela(), [banco]() -> QImage {
         return banco ? frame::LogotipoEmpresa(banco->connection()) : QImage();
     });
 }

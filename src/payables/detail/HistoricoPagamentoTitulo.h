@@ -73,7 +73,8 @@ struct ResumoHistorico {
 // moment and the page.
 class RelatorioHistoricoPagamento : public platform::Report {
 public:
-    RelatorioHistoricoPagamento(platform::RowSource& linhas, const CabecalhoHistorico& cabecalho,
+    // The rows are the history's dataset, walked by the report from its first row.
+    RelatorioHistoricoPagamento(platform::Dataset& linhas, const CabecalhoHistorico& cabecalho,
                                 const ResumoHistorico& resumo, const LinhasImpressao& linhasResumo,
                                 std::function<QImage()> logotipo = {});
 
@@ -81,6 +82,7 @@ protected:
     void prepare() override;
 
 private:
+    std::unique_ptr<platform::RowSource> linhas_;
     platform::ImageOnce logotipo_;
 };
 
@@ -132,7 +134,6 @@ private:
 
     platform::DataSource* titulo_;
     QWidget* dono_;
-    std::unique_ptr<platform::RowSource> linhas_;   // the print's rows
     Linha original_, atualizado_, liquidado_, liquidado1_, liquidado2_, emAberto_;
     bool estrangeiro_ = false;
     QString cifraTitulo_;
