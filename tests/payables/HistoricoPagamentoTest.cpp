@@ -168,6 +168,7 @@ TEST_F(HistoricoPagar, PanelFollowsTheSettingsAndThePaymentCurrencies)
         EXPECT_FALSE(h().lblCotacao->isHidden());
         EXPECT_EQ(h().lblMoedaEstrangeira->text(), u"US$"_s);
         EXPECT_DOUBLE_EQ(h().Q_Baixa->field(u"VALOR_ABERTO"_s).value().toDouble(), 250);
+        EXPECT_EQ(h().pnlTotais->findChild<platform::DBEdit*>(u"DBE_LiquidadoNacional"_s)->text(), u"200,00"_s);
     });
 }
 

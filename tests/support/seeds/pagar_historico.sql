@@ -10,6 +10,9 @@
 INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra, mascara) VALUES (3, 'EURO', '€', ',0.00')
   ON CONFLICT (codigo_indice) DO UPDATE SET cifra = excluded.cifra, mascara = excluded.mascara;
 UPDATE tulva.config_tulva SET moeda_estrangeira1 = 2, moeda_estrangeira2 = 3, conta_moeda_internacional = 0;
+-- The payments of "pagar" were made in reais, by bank payment kind 1.
+UPDATE tulva_fin.pagamento_titulo SET moeda_pagamento = 1, codigo_tipo_baixa = 1
+ WHERE sequencial_pagamento_titulo IN (15031, 15041, 15042, 15051);
 INSERT INTO tulva_fin.titulo_pagar
   (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo, numero_titulo, numero_titulo_banco,
    origem, usuario_criacao, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, data_baixa, valor,
