@@ -13,6 +13,7 @@
 #include "support/Retrato.h"
 #include "support/TextoPdf.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -112,6 +113,7 @@ TEST_F(HistoricoPagar, RowsAndTotalsOfATitleWithAReversalAPendingSettlementAndTw
         // "Em Aberto" from the history, "Im&prime" open.
         EXPECT_EQ(h().DBE_EmAbertoNacional->text(), b.field(u"VALOR_ABERTO"_s).displayText());
         EXPECT_TRUE(h().B_Imprime->isEnabled());
+        EXPECT_TRUE(h().GridBaixa->findChild<QAction*>(u"Imprime1"_s)->isEnabled());
     });
     // Counted by payment currency: the first foreign one by movement is the euro.
     banco().exec(u"UPDATE tulva.config_tulva SET conta_moeda_internacional = 1"_s);
@@ -148,6 +150,7 @@ TEST_F(HistoricoPagar, PanelFollowsTheSettingsAndThePaymentCurrencies)
         EXPECT_EQ(h().lblLiquidado1->text(), u"Liquidado (US$) "_s);
         EXPECT_EQ(h().DBE_EmAbertoNacional->dataField(), u"VALOR_ATUALIZADO"_s);
         EXPECT_FALSE(h().B_Imprime->isEnabled());
+        EXPECT_FALSE(h().GridBaixa->findChild<QAction*>(u"Imprime1"_s)->isEnabled());
         h().Imprime();
         EXPECT_EQ(ultima(), u"Não há Dados para Imprimir! "_s);
     });

@@ -14,6 +14,7 @@
 #include "platform/Query.h"
 
 #include <QLabel>
+#include <QAction>
 #include <QPushButton>
 
 namespace tulva::payables::detail {
@@ -362,7 +363,8 @@ AbaHistoricoPagamento::AbaHistoricoPagamento(const platform::FormBuilder& ui, pl
     B_Imprime->setEnabled(false);
     ui.on(B_Imprime, [this] { Imprime(); });
     // The grid's pop-up item runs the button while it is enabled.
-    auto* imprime = new QAction(QStringLiteral("Imprime"), GridBaixa);
+    imprime_ = new QAction(QStringLiteral("Imprime"), GridBaixa);
+    QAction* imprime = imprime_;
     imprime->setObjectName(QStringLiteral("Imprime1"));
     GridBaixa->addAction(imprime);
     GridBaixa->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -506,6 +508,7 @@ void AbaHistoricoPagamento::Carrega(const QVariant& chave, bool tituloEstrangeir
     DBE_EmAbertoNacional->setDataSource(linhas ? DS_Baixa : titulo_);
     DBE_EmAbertoNacional->setDataField(linhas ? QStringLiteral("VALOR_ABERTO") : QStringLiteral("VALOR_ATUALIZADO"));
     B_Imprime->setEnabled(linhas);
+    imprime_->setEnabled(linhas);
     AjustaPainel();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -134,6 +135,7 @@ private:
 
     platform::DataSource* titulo_;
     QWidget* dono_;
+    QAction* imprime_ = nullptr;       // the grid's pop-up item, enabled with the button
     Linha original_, atualizado_, liquidado_, liquidado1_, liquidado2_, emAberto_;
     bool estrangeiro_ = false;
     QString cifraTitulo_;
