@@ -180,39 +180,101 @@ SELECT /*PRG# 4044*/
   FROM tulva_fin.titulo_pagar_modalidade m
  WHERE m.sequencial_titulo_pagar = :titulo)";
 
+// Every part gives the same columns in the same order; VALOR_ABERTO and VALOR_LIQUIDADO are equal
+// on every row (the title's open value today, the net sum of the approved rows).
 const char* const kSqlHistorico = R"(
-SELECT /*PRG# 4044*/ 0 AS estorno, 'Aprovado' AS situacao, pt.data, pt.codigo_tipo_baixa,
-       pt.usuario, pt.data_criacao, COALESCE(pt.valor_bruto, 0) AS valor_bruto,
-       COALESCE(pt.valor_liquido, 0) AS valor_liquido
+WITH cfg AS (SELECT c.moeda_nacional, c.moeda_estrangeira1 FROM tulva.config_tulva c LIMIT 1)
+SELECT /*PRG# 4044*/ h.*,
+       (SELECT CASE WHEN coalesce(t.codigo_indice, cfg.moeda_nacional) IS DISTINCT FROM cfg.moeda_nacional
+                    THEN (t.valor - round(tulva_fin_pkg_titulo_pagar.valor_liquidado(t.sequencial_titulo_pagar,
+                                                CAST(current_date AS timestamp), t.codigo_indice), 2))
+                         * tulva_fin.valor_indice(t.codigo_indice, CAST(current_date AS timestamp))
+                    ELSE tulva_fin_pkg_titulo_pagar.valor_aberto(t.sequencial_titulo_pagar) END
+          FROM tulva_fin.titulo_pagar t LEFT JOIN cfg ON true
+         WHERE t.sequencial_titulo_pagar = :titulo) AS valor_aberto,
+       sum(CASE WHEN h.situacao = 'Aprovado' THEN h.valor_liquido ELSE 0 END) OVER () AS valor_liquidado
+  FROM (
+SELECT 0 AS estorno, CAST('Aprovado' AS varchar) AS situacao, pt.data, pt.codigo_tipo_baixa,
+       CAST(pt.usuario AS varchar) AS usuario, pt.data_criacao,
+       coalesce(ag.codigo_banco, 0) AS codigo_banco, CAST(coalesce(ag.codigo_agencia, '0') AS varchar) AS codigo_agencia,
+       CAST(coalesce(cc.numero_conta, '0') AS varchar) AS numero_conta,
+       CAST(concat('(', coalesce(mb.codigo_especie_movimento, '0'), ') ', coalesce(mb.documento, '0')) AS varchar) AS documento,
+       coalesce(pt.acrescimo1, 0) + coalesce(pt.acrescimo2, 0) AS acrescimos,
+       coalesce(pt.desconto1, 0) + coalesce(pt.desconto2, 0) AS descontos,
+       coalesce(pt.valor_liquido, 0) AS valor_liquido, coalesce(pt.valor_bruto, 0) AS valor_bruto, t.desconto_diario,
+       CAST(CASE WHEN mb.situacao = 'C' THEN '*' ELSE '' END AS varchar) AS conciliado,
+       CAST(mp.cifra AS varchar) AS cifra, CAST(coalesce(pt.valor_cotacao, 0) AS numeric) AS valor_cotacao,
+       CAST(pt.observacao AS varchar) AS observacao
   FROM tulva_fin.pagamento_titulo pt
+  JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = pt.sequencial_titulo_pagar
   LEFT JOIN tulva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = pt.sequencial_movimento_bancario
+  LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = mb.sequencial_conta_corrente
+  LEFT JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN tulva_fin.indice mp ON mp.codigo_indice = pt.moeda_pagamento
  WHERE pt.sequencial_titulo_pagar = :titulo
    /*FILTRO(R) AND pt.id_titulo_pagar_modalidade IS NULL FILTRO(R)*/
 UNION ALL
-SELECT 0, 'Aprovado', pf.data, pf.codigo_tipo_baixa, pf.usuario, pf.data_criacao,
-       COALESCE(pf.valor_bruto, 0), COALESCE(pf.valor_liquido, 0)
+SELECT 0, 'Aprovado', pf.data, pf.codigo_tipo_baixa, pf.usuario, pf.data_criacao, 0, '', '0',
+       coalesce((SELECT concat('(DEV-NF: ', ns.nota_saida, ')')
+                   FROM tulva_mat.nota_devolucao_abatimento a
+                   JOIN tulva_mat.nota_devolucao d ON d.sequencial_nota_devolucao = a.sequencial_nota_devolucao
+                   LEFT JOIN tulva_mat.nota_saida ns ON ns.sequencial_nota_saida = d.sequencial_nota_saida
+                  WHERE a.sequencial_pagamento_fatura = pf.sequencial_pagamento_fatura
+                  ORDER BY a.sequencial_nota_devolucao LIMIT 1),
+                concat('(', coalesce(et.codigo_especie, '0'), ') ', t.numero_titulo)),
+       coalesce(pf.acrescimo1, 0) + coalesce(pf.acrescimo2, 0), coalesce(pf.desconto1, 0) + coalesce(pf.desconto2, 0),
+       coalesce(pf.valor_liquido, 0), coalesce(pf.valor_bruto, 0), t.desconto_diario, '', mt.cifra, 0, pf.observacao
   FROM tulva_fin.pagamento_fatura pf
+  JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = pf.sequencial_titulo_pagar
+  LEFT JOIN cfg ON true
+  LEFT JOIN tulva_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN tulva_fin.indice mt ON mt.codigo_indice = CASE WHEN t.codigo_indice = cfg.moeda_estrangeira1
+                                                           THEN cfg.moeda_estrangeira1 ELSE cfg.moeda_nacional END
  WHERE pf.sequencial_titulo_pagar = :titulo
 UNION ALL
-SELECT 0, 'Aguardando Aprovação', wf.data, wf.codigo_tipo_baixa, wf.usuario, wf.data_criacao,
-       COALESCE(wf.valor_bruto, 0), COALESCE(wf.valor_liquido, 0)
+SELECT 0, 'Aguardando Aprovação', wf.data, wf.codigo_tipo_baixa, wf.usuario, wf.data_criacao, 0, '', '0',
+       concat('(', coalesce(et.codigo_especie, '0'), ') ', t.numero_titulo),
+       coalesce(wf.acrescimo1, 0) + coalesce(wf.acrescimo2, 0), coalesce(wf.desconto1, 0) + coalesce(wf.desconto2, 0),
+       coalesce(wf.valor_liquido, 0), coalesce(wf.valor_bruto, 0), t.desconto_diario, '', mt.cifra, 0, wf.observacao
   FROM tulva_ger.pagamento_fatura_wf wf
+  JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = wf.sequencial_titulo_pagar
+  LEFT JOIN cfg ON true
+  LEFT JOIN tulva_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo
+  LEFT JOIN tulva_fin.indice mt ON mt.codigo_indice = CASE WHEN t.codigo_indice = cfg.moeda_estrangeira1
+                                                           THEN cfg.moeda_estrangeira1 ELSE cfg.moeda_nacional END
  WHERE wf.sequencial_titulo_pagar = :titulo AND wf.situacao = 'P'
 UNION ALL
-SELECT 0, 'Aprovado', COALESCE(mb.data, e.data), et.codigo_tipo_baixa, e.usuario, e.data_criacao,
-       COALESCE(et.valor_bruto, 0), COALESCE(et.valor_liquido, 0)
+SELECT 0, 'Aprovado', coalesce(mb.data, e.data), et.codigo_tipo_baixa, e.usuario, e.data_criacao,
+       coalesce(ag.codigo_banco, 0), coalesce(ag.codigo_agencia, '0'), coalesce(cc.numero_conta, '0'),
+       concat('(', coalesce(mb.codigo_especie_movimento, '0'), ') ', coalesce(mb.documento, '0')),
+       coalesce(et.acrescimo1, 0) + coalesce(et.acrescimo2, 0), coalesce(et.desconto1, 0) + coalesce(et.desconto2, 0),
+       coalesce(et.valor_liquido, 0), coalesce(et.valor_bruto, 0), t.desconto_diario, '', mp.cifra,
+       coalesce(et.valor_cotacao, 0), ''
   FROM tulva_fin.estorno_pagamento_titulo et
   JOIN tulva_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
+  JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = et.sequencial_titulo_pagar
   LEFT JOIN tulva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = e.id_movimento_estornado
+  LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = mb.sequencial_conta_corrente
+  LEFT JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN tulva_fin.indice mp ON mp.codigo_indice = et.moeda_pagamento
  WHERE et.sequencial_titulo_pagar = :titulo
 UNION ALL
 SELECT 1, 'Aprovado', e.data, et.codigo_tipo_baixa, e.usuario, e.data_criacao,
-       COALESCE(et.valor_bruto, 0), COALESCE(et.valor_liquido, 0)
+       coalesce(ag.codigo_banco, 0), coalesce(ag.codigo_agencia, '0'), coalesce(cc.numero_conta, '0'),
+       concat('(', coalesce(mb.codigo_especie_movimento, '0'), ') ', coalesce(mb.documento, '0')),
+       coalesce(et.acrescimo1, 0) + coalesce(et.acrescimo2, 0), coalesce(et.desconto1, 0) + coalesce(et.desconto2, 0),
+       coalesce(et.valor_liquido, 0), coalesce(et.valor_bruto, 0), t.desconto_diario, '', mp.cifra,
+       coalesce(et.valor_cotacao, 0), ''
   FROM tulva_fin.estorno_pagamento_titulo et
   JOIN tulva_fin.estorno_pagamento e ON e.id_estorno_pagamento = et.id_estorno_pagamento
+  JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = et.sequencial_titulo_pagar
   LEFT JOIN tulva_fin.movimento_bancario mb ON mb.sequencial_movimento_bancario = e.id_movimento_gerado
+  LEFT JOIN tulva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = mb.sequencial_conta_corrente
+  LEFT JOIN tulva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN tulva_fin.indice mp ON mp.codigo_indice = et.moeda_pagamento
  WHERE et.sequencial_titulo_pagar = :titulo
- ORDER BY 3, 6)";
+  ) h
+ ORDER BY h.data, h.data_criacao)";
 
 } // namespace
 

@@ -39,7 +39,12 @@ TotaisModalidade LeTotaisModalidade(platform::Connection& banco, const QVariant&
 // The payment history of a payable, five parts: bank payments (the optional block FILTRO keeps
 // those made outside any modality row), invoice settlements, settlements awaiting approval, and
 // each reversal twice (on the reversed movement, ESTORNO 0, and on the movement it generated,
-// ESTORNO 1). Parameter :titulo. The block is off in the text returned.
+// ESTORNO 1). Every row has the grid's and the print's columns (date, kind, who and when, bank,
+// branch and account, document, additions, discounts, net and gross values, reconciliation,
+// currency symbol, quotation, note) and, equal on every row, VALOR_ABERTO (the title's open
+// value today, in reais for a title in another currency) and VALOR_LIQUIDADO (the net values of
+// the approved rows, a reversal's two lines included). Parameter :titulo. The block is off in
+// the text returned.
 QString SqlHistoricoBaixa();
 // The gross value of the payments made outside any modality row: the history with FILTRO on,
 // VALOR_BRUTO summed with the ESTORNO rows subtracted (a reversal's two lines cancel out); 0 when

@@ -1,6 +1,8 @@
 // "Título Pagar Detalhe": the payable title's form, its show step, exits, lookups, save and close.
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 
+#include "payables/detail/HistoricoPagamentoTitulo.h"
+
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "payables/detail/JanelasTituloPagarDetalhe.h"
 #include "payables/detail/ModalidadesTituloPagar.h"
@@ -518,7 +520,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         a.stretch();
         return a;
     };
-    pagina("TS_HistoricoPagamento", "Histórico Pagamento");
+    {
+        platform::Area hist = corpo.page(PageControl1, u"TS_HistoricoPagamento"_s, u"Histórico Pagamento"_s, Arrange::Column);
+        historico = std::make_unique<AbaHistoricoPagamento>(ui, hist, DS_TituloPagar, this);
+    }
     {
         Q_HistoricoOcorrencia = ui.query("Q_HistoricoOcorrencia", SqlHistoricoOcorrencia());
         Q_HistoricoOcorrencia->setCachedUpdates(true);
@@ -581,6 +586,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         adiada(an, nomes::GridAnexos, " &Anexos");
         an.stretch();
     }
+    std::optional<platform::Area> compensacao;   // the advance's totals, under the notes
     {
         platform::Area notas = corpo.page(PageControl1, QString::fromLatin1(nomes::TS_NotaEntrada), u"Nota Entrada"_s, Arrange::Column);
         platform::DataSource* ds = ui.source("DS_NotaEntrada", Q_NotaEntrada);
@@ -594,12 +600,20 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
                     col("VALOR_PAGO", "Valor Pago", 100), col("VALOR_ADIANTAMENTO", "Valor Adiantamento", 110),
                     col("ORDEM_COMPRA", "Ordem Compra", 160)},
                    grow());
+        compensacao = notas.panel(u"pnlCompensacao"_s, Arrange::Row);
         B_Vencimentos = adiada(notas, "B_Vencimentos", "&Vencimentos");
     }
-    pagina(nomes::TS_CancelamentoPagFor, "Histórico Cancelamento PagFor");
-    pagina(nomes::TS_Conversao, "Conversão");
-    pagina(nomes::TS_Adiantamentos, "Títulos de Adiantamento");
-    pagina("TS_CancelamentoBaixa", "Hist. Cancelamento Baixa");
+    {
+        const auto aba = [&](const char* nome, const QString& titulo) {
+            return corpo.page(PageControl1, QString::fromLatin1(nome), titulo, Arrange::Column);
+        };
+        platform::Area pagFor = aba(nomes::TS_CancelamentoPagFor, u"Histórico Cancelamento PagFor"_s);
+        platform::Area conversao = aba(nomes::TS_Conversao, u"Conversão"_s);
+        platform::Area adiantamentos = aba(nomes::TS_Adiantamentos, u"Títulos de Adiantamento"_s);
+        platform::Area baixa = aba("TS_CancelamentoBaixa", u"Hist. Cancelamento Baixa"_s);
+        relacionadas = std::make_unique<AbasRelacionadasPagar>(ui, pagFor, baixa, conversao, adiantamentos);
+        relacionadas->MontaCompensacao(ui, *compensacao);
+    }
 
     // Exits and lookups.
     DBEdit20->onExit = [this](QWidget&) { EmpresaExit(); };
@@ -639,6 +653,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
             GeraCustoTituloPagar();
         if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_Modalidade")
             AtualizaValorCarteira();
+        if (PageControl1->currentWidget() && PageControl1->currentWidget()->objectName() == u"TS_HistoricoPagamento")
+            historico->EntraNaAba();
         desabilita_origem_avulso();
     });
 
@@ -853,11 +869,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     if (auto* obs = findChild<QTabWidget*>(u"PageControl2"_s)) obs->setCurrentIndex(0);
     titles::FormatoDoValor(*Q_TituloPagar, {u"MULTA"_s, u"MORA_DIARIA"_s, u"DESPESAS"_s, u"ABATIMENTO"_s, u"VALOR_PAGO"_s,
                                     u"VALOR_LIQUIDO"_s, u"DESCONTO"_s, u"DESCONTO_DIARIO"_s});
-    MostraMoeda(MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura()));
+    const PaineisMoeda paineis = MostraPaineisMoeda(Q_TituloPagar->database()->connection(), *Q_TituloPagar, SomenteLeitura());
+    MostraMoeda(paineis);
     ReabreNotas();
     ReabreCustos();
     ReabreModalidades();
     ReabreOcorrencias();
+    ReabreHistoricos(paineis);
     // An empty origin of a title being typed is a note's.
     if (editando() && vazio(valor("ORIGEM"))) define("ORIGEM", u"M"_s);
     if (valor("PEDIDO_CHEQUE").toInt() == 1)
@@ -1376,6 +1394,14 @@ void TF_Titulo_Pagar_Detalhe::ReiniciaLista()
     lista_.ComboBox2->setCurrentIndex(0);
     lista_.Word_Search->clear();
     lista_.B_Pesquisa->click();
+}
+
+void TF_Titulo_Pagar_Detalhe::ReabreHistoricos(const PaineisMoeda& paineis)
+{
+    const QVariant chave = valor("SEQUENCIAL_TITULO_PAGAR");
+    historico->Carrega(chave, paineis.paineisEstrangeiros,
+                       paineis.paineisEstrangeiros ? paineis.cifra : valor("CIFRA").toString());
+    relacionadas->Carrega(chave, valor("ORIGEM").toString() == u"A");
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraMoeda(const PaineisMoeda& paineis)

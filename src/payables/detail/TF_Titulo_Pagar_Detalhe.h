@@ -35,6 +35,8 @@ namespace tulva::payables::detail {
 
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class AbaHistoricoPagamento;
+class AbasRelacionadasPagar;
 
 // Fills the payables list's detail slot (titles::Fabricas().detalhe) with this window, and the
 // entry-note detail's payables slot (entry_notes::FabricaTitulosPagar) with JanelasTituloPagarDetalhe.
@@ -183,6 +185,10 @@ public:
     QLabel* lblCotacaoDia = nullptr;         // the header's "Cotação Dia" and its value
     platform::DBEdit* DBEdit_CotacaoCabecalho = nullptr;
     QLabel* lblCgcFavorecido = nullptr;      // "CNPJ" or "CPF"
+    // "Histórico Pagamento" and the related read-only tabs, reopened at each showing.
+    std::unique_ptr<AbaHistoricoPagamento> historico;
+    std::unique_ptr<AbasRelacionadasPagar> relacionadas;
+    void ReabreHistoricos(const PaineisMoeda& paineis);
 
     // "Ocorrências": the title's rows (Q_HistoricoOcorrencia, cached, Upd_HistoricoOcorrencia),
     // reopened at each showing and after each change, the read-only grid DBGrid4 and its pop-up
