@@ -156,7 +156,7 @@ WITH t AS (SELECT tp.* FROM tulva_fin.titulo_pagar tp WHERE tp.sequencial_titulo
         WHERE EXISTS (SELECT 1 FROM tulva_fin.historico_ocorrencia h
                         JOIN tulva_fin.parametros p ON p.codigo_empresa = e.codigo_empresa
                        WHERE h.sequencial_titulo_pagar = e.sequencial_titulo_pagar
-                         AND h.codigo_ocorrencia = p.ocorrencia_adiantamento)
+                         AND h.id_ocorrencia_pagar = p.ocorrencia_adiantamento)
        UNION ALL
        SELECT e.valor, least(n.valor_total, e.valor), NULL
          FROM e JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = e.sequencial_nota_entrada

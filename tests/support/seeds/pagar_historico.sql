@@ -72,7 +72,7 @@ INSERT INTO tulva_fin.item_conversao_pagar (id_item_conversao_pagar, sequencial_
 VALUES (15601, 15602, 15604, 15601, 600), (15602, 15603, 15604, 15601, 400);
 -- Advance titles (origin "A", commitment 15601 in their cost split) and what compensated them:
 -- 15611 (500): its receivable 15611 (100, rebate 40: 40 received), due-date row 15611 paid 150,
--- and a settlement of title 15604 taking 70; 15612 (300): the company's advance occurrence 154
+-- and a settlement of title 15604 taking 70; 15612 (300): the company's advance occurrence 190
 -- with due-date row 15612 paid 100; 15613 (400): entry note 1511 (1100) alone; 15614 (250):
 -- nothing yet; 15615 (250): a trip advance, with a settlement of 15604 taking 20.
 INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES (15601, 'ADIANTAMENTOS', 1, 1);
@@ -101,9 +101,9 @@ INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo
 VALUES (15611, 15611, 200, 150, 1512), (15612, 15612, 100, 100, 1512);
 INSERT INTO tulva_fin.pagamento_tit_com_adiantamento (sequencial_titulo_pagar, sequencial_titulo_adiantamento, valor_pago, data_baixa)
 VALUES (15604, 15611, 70, current_date - 1), (15604, 15615, 20, current_date - 1);
-INSERT INTO tulva_fin.ocorrencia_pagar (codigo_ocorrencia, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo)
-VALUES (154, 'COMPENSACAO ADIANTAMENTO', 'T', 'A', 'A', 0);
-INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, codigo_ocorrencia, complemento)
-VALUES (15612, 15612, 154, 'NOTA 1512');
-INSERT INTO tulva_fin.parametros (codigo_empresa, ocorrencia_adiantamento) VALUES (1, 154)
+INSERT INTO tulva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo)
+VALUES (190, 'COMPENSACAO ADIANTAMENTO', 'T', 'A', 'A', 0);
+INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar, complemento)
+VALUES (15612, 15612, 190, 'NOTA 1512');
+INSERT INTO tulva_fin.parametros (codigo_empresa, ocorrencia_adiantamento) VALUES (1, 190)
   ON CONFLICT (codigo_empresa) DO UPDATE SET ocorrencia_adiantamento = excluded.ocorrencia_adiantamento;
