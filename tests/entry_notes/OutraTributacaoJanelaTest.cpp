@@ -48,7 +48,7 @@ protected:
     void TearDown() override
     {
         ApagaFalhas();
-        for (const char* sql : {"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 12722",
+        for (const char* sql : {"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (12722, 12710)",
                                 "INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, "
                                 "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, codigo_tipo_tributacao, origem) "
                                 "VALUES (12722, 1, 1101, 300.00, 12, 36.00, 1, 'A')",
@@ -149,6 +149,65 @@ TEST_F(OutraTributacaoJanela, AWithholdingIsAddedWithItsCodeAndTheItemTaxationMa
         test::SalvaRetrato(*detalhe, u"detalhe-nota-entrada-outros-impostos.png"_s);
     });
     EXPECT_EQ(Linhas(), kAutomatica + u" 5:M:1101.0:200.00:1.50:3.00:0:12721:0"_s);
+}
+
+// The lookups: the tax types the note may take (the country's entry types for its category, not
+// the summary's: on a freight note only ICMS and IPI left out), the withholding codes the type
+// permits in their order; ISS chosen on the freight note 12710 is stored.
+TEST_F(OutraTributacaoJanela, TheLookupsOfferWhatTheNoteAndTheTypeTake)
+{
+    const auto oferecidos = [](QDialog& pesquisa, const char* coluna) {
+        QStringList r;
+        if (auto* q = pesquisa.findChild<platform::Query*>())
+            for (int i = 0; i < q->recordCount(); ++i) r << q->valueAt(i, q->field(QString::fromUtf8(coluna))).toString();
+        return r;
+    };
+    const auto escolhe = [](QDialog& pesquisa, const char* coluna, const QVariant& valor) {
+        auto* q = pesquisa.findChild<platform::Query*>();
+        return int(q && q->locate(QString::fromUtf8(coluna), valor) ? QDialog::Accepted : QDialog::Rejected);
+    };
+    NoDetalhe(12722, [&] {
+        NaAbaImpostos();
+        roteiro.onModal([&](QDialog&) {
+            roteiro.onModal([&](QDialog& pesquisa) {
+                EXPECT_EQ(oferecidos(pesquisa, "Código"), QStringList({u"5"_s, u"6"_s, u"12"_s, u"14"_s}));
+                return escolhe(pesquisa, "Código", 5);
+            });
+            janela->b_imposto->click();
+            EXPECT_EQ(linha().field(u"NOME_IMPOSTO"_s).asString(), u"IRRF"_s);
+            EXPECT_TRUE(janela->PanelCodigoRetencao->isVisible());
+            roteiro.onModal([&](QDialog& pesquisa) {
+                EXPECT_EQ(oferecidos(pesquisa, "Código Retenção"), QStringList({u"0588"_s, u"1708"_s}));
+                return escolhe(pesquisa, "Código Retenção", u"0588"_s);
+            });
+            janela->b_CodigoRetencao->click();
+            EXPECT_EQ(linha().field(u"DESCRICAO_CODIGO_RETENCAO"_s).asString(), u"Rendimento do trabalho sem vínculo"_s);
+            return int(QDialog::Rejected);
+        });
+        detalhe->b_add_tributacao->click();
+    });
+    NoDetalhe(12710, [&] {
+        NaAbaImpostos();
+        roteiro.onModal([&](QDialog&) {
+            roteiro.onModal([&](QDialog& pesquisa) {
+                EXPECT_EQ(oferecidos(pesquisa, "Código"),
+                          QStringList({u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"8"_s, u"11"_s, u"12"_s, u"14"_s}));
+                return escolhe(pesquisa, "Código", 11);
+            });
+            janela->b_imposto->click();
+            Poe("BASE_CALCULO", 12.01);
+            Poe("ALIQUOTA", 5);
+            janela->DBEdit2Exit();
+            janela->B_Grava->click();
+            EXPECT_FALSE(janela->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        detalhe->b_add_tributacao->click();
+    });
+    EXPECT_EQ(banco().scalar(u"SELECT base_calculo || ':' || imposto_creditado || ':' || destacado FROM tulva_mat.tributacao_entrada "
+                             u"WHERE sequencial_nota_entrada = 12710 AND codigo_tipo_imposto = 11 AND origem = 'M'"_s)
+                  .toString(),
+              u"12.01:0.60:1"_s);
 }
 
 // The line's refusals, in the window, each leaving it open with the line in edit and nothing
