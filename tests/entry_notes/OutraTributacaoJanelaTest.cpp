@@ -52,7 +52,8 @@ protected:
                                 "INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, "
                                 "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, codigo_tipo_tributacao, origem) "
                                 "VALUES (12722, 1, 1101, 300.00, 12, 36.00, 1, 'A')",
-                                "UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 12722"})
+                                "UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 12722",
+                                "UPDATE tulva.config_tulva SET data_sistema_custo_ne = NULL"})
             banco().execute(QString::fromUtf8(sql));
         JanelaItemEntrada::TearDown();
     }
@@ -295,7 +296,8 @@ TEST_F(OutraTributacaoJanela, TheLinesRefusalsKeepTheWindowOpenAndWriteNothing)
 
 // A stored CSRF line (fixed 4,65 %, code 5952) opened by "Modifica": its type, code and rate
 // locked, the base open. A new base unchecks a released value and makes it rate x base; a value
-// released and typed stays while the base and rate stay; unchecking makes it again.
+// released and typed stays while the base and rate stay; unchecking makes it again. After the
+// post the entry date's edit follows the system's cost date.
 TEST_F(OutraTributacaoJanela, AStoredLineIsChangedWithItsTypeAndCodeLocked)
 {
     GuardaLinha(12, 100, 4.65, 9.99, 12722, "M", 1);
@@ -333,7 +335,11 @@ TEST_F(OutraTributacaoJanela, AStoredLineIsChangedWithItsTypeAndCodeLocked)
             janela->chkLiberadoImposto->click();
             EXPECT_EQ(q.field(u"LIBERADO_IMPOSTO_CREDITADO"_s).asInteger(), 0);
             EXPECT_DOUBLE_EQ(q.field(u"IMPOSTO_CREDITADO"_s).asFloat(), 9.3);
+            // The system takes over the costs after the note's entry: its date is no longer typed.
+            EXPECT_TRUE(detalhe->DBDateEdit1->isEnabled());
+            banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = current_date"_s);
             janela->B_Grava->click();
+            EXPECT_FALSE(detalhe->DBDateEdit1->isEnabled());
             EXPECT_FALSE(janela->isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
             return int(QDialog::Accepted);
         });
