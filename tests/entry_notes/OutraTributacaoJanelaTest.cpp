@@ -98,9 +98,20 @@ const QString kAutomaticaVelha = u"1:A:1101.0:1.00:12.00:36.00:-:-:-"_s;
 // "Adiciona" on the taxes tab (both groups shown by the category): the note saved, the window
 // over a new line with its defaults; IRRF typed shows the withholding panel, its code 1708 takes
 // its description, base and rate make the value; "Grava" stores the line as a typed withholding
-// (DESTACADO 0, the code's type) and the item taxation is made again in the same save.
+// (DESTACADO 0, the code's type) and the item taxation is made again in the same save, after the
+// line: it sees the line.
 TEST_F(OutraTributacaoJanela, AWithholdingIsAddedWithItsCodeAndTheItemTaxationMadeAgain)
 {
+    // What the regeneration sees: as it writes each automatic line, the note's typed lines.
+    auto dono = TestDatabase::instance().connectAdmin();
+    for (const char* sql : {"CREATE TABLE tulva_mat.visto_teste (digitadas numeric)",
+                            "GRANT INSERT, SELECT ON tulva_mat.visto_teste TO PUBLIC",
+                            "CREATE FUNCTION tulva_mat.visto_teste() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                            "INSERT INTO tulva_mat.visto_teste SELECT count(*) FROM tulva_mat.tributacao_entrada "
+                            "WHERE sequencial_nota_entrada = NEW.sequencial_nota_entrada AND origem = 'M'; RETURN NEW; END $$",
+                            "CREATE TRIGGER visto_teste AFTER INSERT ON tulva_mat.tributacao_entrada FOR EACH ROW "
+                            "WHEN (NEW.origem = 'A') EXECUTE FUNCTION tulva_mat.visto_teste()"})
+        dono->execute(QString::fromUtf8(sql));
     NoDetalhe(12722, [&] {
         detalhe->setWindowState(Qt::WindowNoState);
         detalhe->setGeometry(0, 0, 1280, 800);
@@ -150,6 +161,10 @@ TEST_F(OutraTributacaoJanela, AWithholdingIsAddedWithItsCodeAndTheItemTaxationMa
         test::SalvaRetrato(*detalhe, u"detalhe-nota-entrada-outros-impostos.png"_s);
     });
     EXPECT_EQ(Linhas(), kAutomatica + u" 5:M:1101.0:200.00:1.50:3.00:0:12721:0"_s);
+    EXPECT_EQ(banco().scalar(u"SELECT string_agg(digitadas::text, ' ') FROM tulva_mat.visto_teste"_s).toString(), u"1"_s);
+    for (const char* sql : {"DROP TRIGGER visto_teste ON tulva_mat.tributacao_entrada", "DROP FUNCTION tulva_mat.visto_teste()",
+                            "DROP TABLE tulva_mat.visto_teste"})
+        dono->execute(QString::fromUtf8(sql));
 }
 
 // The lookups: the tax types the note may take (the country's entry types for its category, not
@@ -396,6 +411,26 @@ TEST_F(OutraTributacaoJanela, TheCommandsAndTheWindowFollowTheLineAndTheNote)
         EXPECT_EQ(linha().recordCount(), 0);
     });
     EXPECT_EQ(Linhas(), kAutomaticaVelha);
+}
+
+// A stored line whose type the note's category no longer takes: the window tells it on showing
+// and opens on the line all the same.
+TEST_F(OutraTributacaoJanela, AStoredTypeTheCategoryNoLongerTakesIsToldAndTheWindowStillOpens)
+{
+    GuardaLinha(13, 10, 1, 0.10, QVariant());
+    NoDetalhe(12722, [&] {
+        NaAbaImpostos();
+        bool abriu = false;
+        roteiro.onModal([&](QDialog& d) {
+            abriu = &d == janela;
+            EXPECT_EQ(roteiro.texts().join(u" | "_s), u"Atenção! Este tipo de imposto não é permitido para esta operação de entrada! "
+                                                      u"Verifique o cadastro de Tipo Imposto!"_s);
+            EXPECT_TRUE(janela->B_Grava->isEnabled());
+            return int(QDialog::Rejected);
+        });
+        detalhe->b_modifica_tributacao->click();
+        EXPECT_TRUE(abriu);
+    });
 }
 
 // A failure in the save's unit, in the line's apply or in the regeneration after it: the window
