@@ -75,10 +75,7 @@ ALTER TABLE tulva_mat.tributacao_entrada
   ADD COLUMN IF NOT EXISTS imposto_calculado             numeric(15,2),
   ADD COLUMN IF NOT EXISTS id_tributacao_base            numeric,
   ADD COLUMN IF NOT EXISTS aliquota_icms_corresp         numeric(7,2);
-CREATE OR REPLACE VIEW tulva_mat.v_tributacao_entrada AS
-  SELECT t.*, ti.descricao AS nome_imposto
-    FROM tulva_mat.tributacao_entrada t
-    LEFT JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = t.codigo_tipo_imposto;
+-- Their view, V_TRIBUTACAO_ENTRADA, is defined with the other taxes' columns (305_outra_tributacao_entrada.sql).
 
 -- The notes whose freight a freight note distributes.
 CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_frete_nota_entrada;

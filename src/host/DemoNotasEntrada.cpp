@@ -70,7 +70,7 @@ QString Documento(int numero, const QString& valor)
 void CadastrosNotasEntrada(platform::Connection& banco, const QString& base)
 {
     const char* const cadastros[] = {
-        R"(INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1, 1058, 'BRASIL') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1, 55, 'BRASIL') ON CONFLICT DO NOTHING)",
         R"(UPDATE tulva_fis.empresa SET id_pais = 1 WHERE codigo_empresa = 1 AND id_pais IS NULL)",
         R"(INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'REAL', 'R$') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, utiliza_permissao_usuario)

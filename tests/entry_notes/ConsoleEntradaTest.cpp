@@ -120,7 +120,7 @@ TEST_F(ConsoleEntrada, EachNoteCarriesItsDerivedColumnsAndLatestManifestEvent)
     EXPECT_EQ(v(8016, "MULTICTE").toString(), QStringLiteral("Sim"));
     EXPECT_EQ(v(8001, "MULTICTE").toString(), QStringLiteral("Não"));
     EXPECT_EQ(v(8001, "RAZAO_SOCIAL_EMPRESA").toString(), QStringLiteral("Frigorífico Entrada Ltda"));
-    EXPECT_EQ(v(8001, "CODIGO_PAIS").toInt(), 1058);
+    EXPECT_EQ(v(8001, "CODIGO_PAIS").toInt(), 55);
     EXPECT_EQ(v(8001, "VALOR_TOTAL").toDouble(), 250.0);
     EXPECT_EQ(v(8002, "VALOR_TOTAL").toDouble(), 500.0);
     // A note the company issued shows its document's situation, mode and maker; the others the

@@ -232,7 +232,7 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
     const Caso casos[] = {
         {"ordem", &S::ordem, {&J::b_add_ordem, &J::b_exclui_ordem}},
         {"item", &S::item, {&J::b_add_item, &J::b_modifica_item, &J::b_exclui_item}},
-        {"outraTributacao", &S::outraTributacao, {&J::b_modifica_outra_tributacao, &J::b_exclui_outra_tributacao}},
+        {"outraTributacao", &S::outraTributacao, {&J::b_add_tributacao, &J::b_modifica_tributacao, &J::b_del_tributacao}},
         {"custo", &S::custo, {&J::b_AdicionaCusto, &J::b_ModificaCusto, &J::b_ExcluiCusto}},
         {"frete", &S::frete, {&J::B_Adiciona_Nota, &J::B_Exclui_Nota}},
         {"historicoEquipamento", &S::historicoEquipamento, {&J::b_AdicionaHistorico, &J::b_ModificaHist, &J::b_ExcluiHistorico}},

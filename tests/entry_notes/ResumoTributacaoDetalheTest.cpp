@@ -168,4 +168,37 @@ TEST(OutraTributacao, TheLinesChecksInOrder)
     }
 }
 
+// The other-tax window's boxes by the note's situation, the line's state and a fixed rate, and
+// the value left by a base or rate exit.
+TEST(OutraTributacao, TheWindowsBoxesAndTheValue)
+{
+    using tulva::entry_notes::subforms::HabilitacaoOutraTributacao;
+    const struct {
+        const char* situacao;
+        bool inserindo, fixa;
+        bool gravar, tipo, aliquota;
+    } casos[] = {
+        {"A", true, false, true, true, true},   {"A", true, true, true, true, true},
+        {"A", false, false, true, false, true}, {"A", false, true, true, false, false},
+        {"D", false, true, true, false, false}, {"F", true, false, false, false, false},
+        {"F", false, false, false, false, false}, {"C", false, true, false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.situacao) + (c.inserindo ? " insert" : " edit") + (c.fixa ? " fixed" : ""));
+        const HabilitacaoOutraTributacao h =
+            tulva::entry_notes::subforms::HabilitaOutraTributacao(QString::fromLatin1(c.situacao), c.inserindo, c.fixa);
+        EXPECT_EQ(h.gravar, c.gravar);
+        EXPECT_EQ(h.tipoEretencao, c.tipo);
+        EXPECT_EQ(h.aliquota, c.aliquota);
+        EXPECT_EQ(h.base, c.gravar);
+        EXPECT_EQ(h.valor, c.gravar);
+        EXPECT_EQ(h.liberado, c.gravar);
+    }
+    using tulva::entry_notes::subforms::ValorOutraTributacao;
+    EXPECT_DOUBLE_EQ(*ValorOutraTributacao(1.5, 200, false), 3.0);
+    EXPECT_DOUBLE_EQ(*ValorOutraTributacao(4.65, 200, false), 9.3);
+    EXPECT_FALSE(ValorOutraTributacao(0, 200, false)); // a rate of 0 keeps the value
+    EXPECT_FALSE(ValorOutraTributacao(1.5, 200, true)); // a released value stays
+}
+
 } // namespace

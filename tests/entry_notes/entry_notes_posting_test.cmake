@@ -6,7 +6,9 @@
 # bulletin note's items by their bulletin's reasons; a freight note's distribution from its covered
 # notes on the financial tab; the referenced-notes answer. The note's totals over totais_nota_entrada:
 # the header's sums and weights, the assessments, the distribution check and the items'
-# recalculation as one unit.
+# recalculation as one unit; the other taxes through their window (added, refused, changed, by the
+# note's situation, a failing apply or regeneration).
 tulva_test(entry_notes_posting_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h PostagemItemJanelaTest.cpp TotaisNotaJanelaTest.cpp
+                   OutraTributacaoJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

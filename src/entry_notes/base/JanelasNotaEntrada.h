@@ -121,8 +121,9 @@ public:
 };
 
 // What the tax sub-windows use of the detail window (entry_notes/detail's window implements it):
-// the note row, the tax summary's dataset and source, the CFOP typed on the taxes tab, and the
-// fiscal observation configured for a CFOP, tax type, treatment and company.
+// the note row, the tax summary's dataset and source, the other taxes' dataset (its parameter
+// codigo_pais the company's country) and source, the CFOP typed on the taxes tab, and the fiscal
+// observation configured for a CFOP, tax type, treatment and company.
 class TributacaoNotaEntrada {
 public:
     virtual ~TributacaoNotaEntrada() = default;
@@ -130,6 +131,8 @@ public:
     virtual platform::Query& NotaTributacao() = 0;
     virtual platform::Query& GradeTributacao() = 0;
     virtual platform::DataSource& FonteGradeTributacao() = 0;
+    virtual platform::Query& OutraTributacao() = 0;
+    virtual platform::DataSource& FonteOutraTributacao() = 0;
     virtual QString CfopDigitado() const = 0;
     virtual QString ObservacaoImposto(const QVariant& cfop, const QVariant& tipoImposto, const QVariant& tipoTributacao,
                                       const QVariant& codigoEmpresa) = 0;

@@ -50,6 +50,7 @@ HabilitacaoDetalhe RegraAtivaDesativaTela(const EntradaHabilitacao& e)
 
     h.contratoDespesa = Uma(e.situacao, "AD");
 
+    h.incluirOutraTributacao = e.status;
     h.modificarOutraTributacao = e.status;
     h.excluirOutraTributacao = e.status;
     if (e.possuiOutraTributacao) {

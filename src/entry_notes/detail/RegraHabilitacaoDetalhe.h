@@ -61,6 +61,7 @@ struct HabilitacaoDetalhe {
 
     bool contratoDespesa = false; // contract, instalment, due date and their buttons
 
+    bool incluirOutraTributacao = false;
     bool modificarOutraTributacao = false;
     bool excluirOutraTributacao = false;
 

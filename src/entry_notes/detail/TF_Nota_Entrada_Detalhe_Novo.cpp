@@ -15,6 +15,8 @@
 #include "entry_notes/detail/WebhookReclassificacao.h"
 #include "entry_notes/items/ChecagemImpostoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "entry_notes/subforms/RegrasOutraTributacao.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include "entry_notes/xml_document_service/WS_MDE.h"
@@ -314,16 +316,41 @@ const char* const kSqlGridTributacao = R"(
        AND t.codigo_tipo_tributacao BETWEEN 1 AND 5
      ORDER BY tipo_imposto)";
 
-// The other taxes: treatment 1, for Brazil the types the grid above leaves out, for other
-// countries every type; a freight note also lists every type but 1 to 4.
+// The other taxes: treatment 1, in the country 55 the types the summary leaves out, in other
+// countries every type; a freight note also lists every type but 1 to 4. The type's name and
+// flags come from the type itself.
 const char* const kSqlOutraTributacao = R"(
-    SELECT /*PRG #1754*/ t.*
+    SELECT /*PRG #1754*/ t.sequencial_tributacao_entrada, t.sequencial_nota_entrada, t.codigo_tipo_imposto,
+           t.codigo_tipo_tributacao, t.codigo_natureza_operacao, t.base_calculo, t.aliquota, t.imposto_creditado,
+           t.origem, t.destacado, t.id_tipo_retencao_irrf, t.liberado_imposto_creditado, t.codigo_retencao,
+           t.descricao_codigo_retencao, ti.descricao AS nome_imposto, ti.retencao_fonte, ti.base_calculo_cumulativa,
+           ti.tipo_aliquota_imp_retencao
       FROM tulva_mat.v_tributacao_entrada t
+      LEFT JOIN tulva_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = t.codigo_tipo_imposto
      WHERE t.sequencial_nota_entrada = :sequencial_nota_entrada
        AND t.codigo_tipo_tributacao = 1
-       AND (CAST(:codigo_pais AS numeric) <> 1058 OR t.codigo_tipo_imposto NOT IN (1, 2, 3, 4, 11)
+       AND ((COALESCE(CAST(:codigo_pais AS numeric), 0) = 55 AND t.codigo_tipo_imposto NOT IN (1, 2, 3, 4, 11))
+            OR COALESCE(CAST(:codigo_pais AS numeric), 0) <> 55
             OR (CAST(:frete AS numeric) = 1 AND t.codigo_tipo_imposto NOT IN (1, 2, 3, 4)))
      ORDER BY t.sequencial_tributacao_entrada)";
+
+// An other-tax line's type as its checks read it, for the note's country and category, with the
+// withholding type the type permits for the typed code.
+const char* const kSqlTipoOutraTributacao = R"(
+    SELECT /*PRG #1754*/
+           EXISTS (SELECT 1 FROM tulva_fis.pais pa
+                     JOIN tulva_fis.pais_tipo_imposto pt ON pt.id_pais = pa.id_pais
+                    WHERE pa.codigo_pais = :codigo_pais AND pt.codigo_tipo_imposto = ti.codigo_tipo_imposto),
+           COALESCE(ti.entrada, 0) = 1, ti.permitir_todas_categorias,
+           EXISTS (SELECT 1 FROM tulva_fis.tipo_imposto_categoria_entrada c
+                    WHERE c.codigo_tipo_imposto = ti.codigo_tipo_imposto AND c.sequencial_categoria_entrada = :categoria),
+           COALESCE(ti.retencao_fonte, 0) = 1, COALESCE(ti.base_calculo_cumulativa, 0) = 1,
+           (SELECT r.id_tipo_retencao_irrf FROM tulva_fis.tipo_retencao_irrf r
+              JOIN tulva_fis.tipo_imposto_ret_permitido p ON p.id_tipo_retencao_irrf = r.id_tipo_retencao_irrf
+             WHERE p.codigo_tipo_imposto = ti.codigo_tipo_imposto AND r.codigo_retencao = :codigo_retencao
+             ORDER BY r.id_tipo_retencao_irrf LIMIT 1)
+      FROM tulva_fis.tipo_imposto ti
+     WHERE ti.codigo_tipo_imposto = :tipo)";
 
 const char* const kSqlFreteNota = R"(
     SELECT /*PRG #1754*/ f.*, n.nota_entrada, n.serie, n.especie, n.data_entrada, n.valor_total, fo.razao_social
@@ -1045,6 +1072,9 @@ void RegistraJanelaTributacao()
     SubJanelas().tributacao = [](TF_Nota_Entrada_Detalhe_Novo& detalhe) -> QDialog* {
         return new subforms::TF_Nota_Entrada_Detalhe_Tributacao_Novo(detalhe);
     };
+    SubJanelas().outraTributacao = [](TF_Nota_Entrada_Detalhe_Novo& detalhe) -> QDialog* {
+        return new subforms::TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(detalhe);
+    };
 }
 
 QString TF_Nota_Entrada_Detalhe_Novo::CfopDigitado() const { return Edit1 ? Edit1->currentText() : QString(); }
@@ -1151,17 +1181,27 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_Grid_Tributacao->afterInsert = [this](platform::Dataset&) { Q_Grid_TributacaoAfterInsert(); };
     Q_Grid_Tributacao->beforePost = [this](platform::Dataset&) { Q_Grid_TributacaoBeforePost(); };
     Q_Outra_Tributacao = Consulta(ui, "Q_Outra_Tributacao", kSqlOutraTributacao, &Upd_Outra_Tributacao, this);
+    // A typed line is "M": the regeneration after its save takes away only the automatic ones.
     Upd_Outra_Tributacao->insertSql = uR"(INSERT INTO tulva_mat.tributacao_entrada
-          (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
-           codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem, retencao_fonte)
-        VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1, :CODIGO_NATUREZA_OPERACAO,
-                COALESCE(CAST(:BASE_CALCULO AS numeric), 0), COALESCE(CAST(:ALIQUOTA AS numeric), 0), COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), :ORIGEM, :RETENCAO_FONTE))"_s;
+          (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo,
+           aliquota, imposto_creditado, codigo_natureza_operacao, destacado, id_tipo_retencao_irrf, liberado_imposto_creditado,
+           origem)
+        VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1,
+                COALESCE(CAST(:BASE_CALCULO AS numeric), 0), COALESCE(CAST(:ALIQUOTA AS numeric), 0),
+                COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), :CODIGO_NATUREZA_OPERACAO, :DESTACADO, :ID_TIPO_RETENCAO_IRRF,
+                :LIBERADO_IMPOSTO_CREDITADO, COALESCE(CAST(:ORIGEM AS varchar), 'M')))"_s;
     Upd_Outra_Tributacao->modifySql = uR"(UPDATE tulva_mat.tributacao_entrada
-           SET codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO, codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO,
+           SET sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA, codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO,
                base_calculo = COALESCE(CAST(:BASE_CALCULO AS numeric), 0), aliquota = COALESCE(CAST(:ALIQUOTA AS numeric), 0),
-               imposto_creditado = COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), retencao_fonte = :RETENCAO_FONTE
+               imposto_creditado = COALESCE(CAST(:IMPOSTO_CREDITADO AS numeric), 0), destacado = :DESTACADO,
+               id_tipo_retencao_irrf = :ID_TIPO_RETENCAO_IRRF, liberado_imposto_creditado = :LIBERADO_IMPOSTO_CREDITADO
          WHERE sequencial_tributacao_entrada = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA)"_s;
     Upd_Outra_Tributacao->deleteSql = UpdateSQL1->deleteSql;
+    Q_Outra_Tributacao->afterOpen = [this](platform::Dataset&) { Q_Outra_TributacaoAfterOpen(); };
+    Q_Outra_Tributacao->afterInsert = [this](platform::Dataset&) { Q_Outra_TributacaoAfterInsert(); };
+    Q_Outra_Tributacao->beforePost = [this](platform::Dataset&) { Q_Outra_TributacaoBeforePost(); };
+    Q_Outra_Tributacao->afterPost = [this](platform::Dataset&) { Q_Outra_TributacaoAfterPost(); };
+    Q_Outra_Tributacao->afterScroll = [this](platform::Dataset&) { Q_Outra_TributacaoAfterScroll(); };
     Q_Frete_Nota = Consulta(ui, "Q_Frete_Nota", kSqlFreteNota, &Upd_Frete_Nota, this);
     Upd_Frete_Nota->insertSql = uR"(INSERT INTO tulva_mat.frete_nota_entrada
           (sequencial_frete_nota_entrada, sequencial_nota_frete, sequencial_nota_entrada, valor_frete)
@@ -1696,9 +1736,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                       {{u"NOME_IMPOSTO"_s, u"Imposto"_s, 160}, {u"BASE_CALCULO"_s, u"Base de Cálculo"_s, 110},
                                        {u"ALIQUOTA"_s, u"Alíquota"_s, 80}, {u"IMPOSTO_CREDITADO"_s, u"Valor"_s, 110}},
                                       grow());
-    platform::Area botoesOutros = outros.panel(u"pnBotoesOutros"_s, Arrange::Row);
-    b_modifica_outra_tributacao = botoesOutros.button(u"b_modifica_outra_tributacao"_s, u"Modifica"_s);
-    b_exclui_outra_tributacao = botoesOutros.button(u"b_exclui_outra_tributacao"_s, u"Exclui"_s);
+    platform::Area botoesOutros = outros.panel(u"Panel12"_s, Arrange::Row);
+    Panel12 = botoesOutros.widget();
+    b_add_tributacao = botoesOutros.button(u"b_add_tributacao"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
+    b_modifica_tributacao = botoesOutros.button(u"b_modifica_tributacao"_s, u"Modifica"_s, {}, u"Modifica registro "_s);
+    b_del_tributacao = botoesOutros.button(u"b_del_tributacao"_s, u"Exclui"_s, {}, u"Exclui registro "_s);
     botoesOutros.stretch();
 
     platform::Area frete = corpo.page(PageControl1, u"TabSheetFrete"_s, u"Rateio de Frete"_s, Arrange::Column);
@@ -1915,6 +1957,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     PopupMenu5 = frame::MenuDaLista(view_Tributacao, u"PopupMenu5"_s,
                                     {{u"MenuItem1"_s, u"Adiciona"_s, inserir, b_adiciona_tributacao},
                                      {u"MenuItem3"_s, u"Exclui"_s, excluir, b_exclui_tributacao}});
+    PopupMenu7 = frame::MenuDaLista(view_OutrosImpostos, u"PopupMenu7"_s,
+                                    {{u"Adiciona5"_s, u"Adiciona"_s, inserir, b_add_tributacao},
+                                     {u"Modifica5"_s, u"Modifica"_s, enter, b_modifica_tributacao},
+                                     {u"Exclui5"_s, u"Exclui"_s, excluir, b_del_tributacao}});
     PopupMenu6 = frame::MenuDaLista(view_Frete, u"PopupMenu6"_s,
                                     {{u"MenuItemFreteAdiciona"_s, u"Adiciona"_s, inserir, B_Adiciona_Nota},
                                      {u"MenuItemFreteExclui"_s, u"Exclui"_s, excluir, B_Exclui_Nota}});
@@ -2069,6 +2115,14 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     QObject::connect(view_Tributacao, &QAbstractItemView::clicked, this,
                      [this] { platform::Guarded([this] { view_TributacaoCellClick(); }); });
     ui.on(b_exclui_tributacao, [this] { b_exclui_tributacaoClick(); });
+    ui.on(b_add_tributacao, [this] { b_add_tributacaoClick(); });
+    ui.on(b_modifica_tributacao, [this] { b_modifica_tributacaoClick(); });
+    ui.on(b_del_tributacao, [this] { b_del_tributacaoClick(); });
+    QObject::connect(view_OutrosImpostos, &QAbstractItemView::doubleClicked, this, [this] {
+        platform::Guarded([this] {
+            if (b_modifica_tributacao->isEnabled()) b_modifica_tributacao->click();
+        });
+    });
     ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });
     ui.on(B_Exclui_Nota, [this] { B_Exclui_NotaClick(); });
     ui.on(b_AdicionaHistorico, [this] { b_AdicionaHistoricoClick(); });
@@ -2123,6 +2177,12 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate()
     cria(f.custo, F_Nota_Entrada_Detalhe_Custo_Novo);
     cria(f.historicoEquipamento, F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo);
     cria(f.tributacao, F_Nota_Entrada_Detalhe_Tributacao_Novo);
+    // An other tax saved: the item taxation made again after the line is applied, in the save's
+    // unit, so that it sees the line and a failure of either leaves both as they were.
+    if (auto* outra = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.data()))
+        outra->OnCommit = [this](int operacao) {
+            if (operacao == 0) RegeraTributacaoAutomatica(nota().database()->connection(), valor("SEQUENCIAL_NOTA_ENTRADA"));
+        };
     cria(f.documentos, F_Nota_Entrada_Detalhe_Documentos_Novo);
     cria(f.anexos, F_Nota_Entrada_Detalhe_Anexos_Novo);
     TravaComandosSemSubJanela();
@@ -2831,6 +2891,117 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_tributacaoClick()
     Q_Grid_Tributacao->close();
     Q_Grid_Tributacao->open();
     PageControl1Change();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick()
+{
+    if (!b_add_tributacao->isEnabled()) return;
+    auto* janela = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.data());
+    if (!janela) return;
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    Grava();
+    n.edit();
+    janela->NovoRegistro(*Q_Outra_Tributacao);
+    AtualizaGradesTributacao(valor("SEQUENCIAL_NOTA_ENTRADA").toDouble());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick()
+{
+    if (!b_modifica_tributacao->isEnabled() || Q_Outra_Tributacao->isEmpty()) return;
+    auto* janela = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.data());
+    if (!janela) return;
+    NotaGeradaPorXML = false;
+    janela->AlteraRegistro(*Q_Outra_Tributacao);
+    AtualizaGradesTributacao(valor("SEQUENCIAL_NOTA_ENTRADA").toDouble());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick()
+{
+    if (!b_del_tributacao->isEnabled() || Q_Outra_Tributacao->isEmpty()) return;
+    auto* janela = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.data());
+    if (!janela) return;
+    janela->ExcluiRegistro(*Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterOpen()
+{
+    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        if (platform::Field* f = Q_Outra_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"##,###,##0.00"_s;
+    if (platform::Field* f = Q_Outra_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"##,###,##0.0000"_s;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterInsert()
+{
+    platform::Query& q = *Q_Outra_Tributacao;
+    q.field(u"SEQUENCIAL_TRIBUTACAO_ENTRADA"_s)
+        .setValue(frame::ProximoSequencial(nota().database()->connection(), u"TULVA_MAT.SQ_TRIBUTACAO_ENTRADA"_s));
+    q.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(valor("SEQUENCIAL_NOTA_ENTRADA"));
+    // The taxes tab's CFOP, when the box holds one.
+    if (const std::optional<double> cfop = CodigoCfop(Edit1->currentText().trimmed()))
+        q.field(u"CODIGO_NATUREZA_OPERACAO"_s).setValue(*cfop);
+    q.field(u"DESTACADO"_s).setValue(1);
+    q.field(u"LIBERADO_IMPOSTO_CREDITADO"_s).setValue(0);
+    q.field(u"ORIGEM"_s).setValue(u"M"_s);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost()
+{
+    platform::Query& q = *Q_Outra_Tributacao;
+    auto* janela = qobject_cast<subforms::TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo*>(F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.data());
+    subforms::LinhaOutraTributacao l;
+    l.codigoRetencao = q.field(u"CODIGO_RETENCAO"_s).asString();
+    l.base = q.field(u"BASE_CALCULO"_s).isNull() ? 0 : q.field(u"BASE_CALCULO"_s).asFloat();
+    l.destacado = q.field(u"DESTACADO"_s).isNull() ? 1 : q.field(u"DESTACADO"_s).asInteger();
+    subforms::NotaOutraTributacao n;
+    n.codigoPais = Inteiro(valor("CODIGO_PAIS"));
+    n.frete = Inteiro(valor("EH_FRETE")) != 0;
+    n.valorTotal = valor("VALOR_TOTAL").toDouble();
+    subforms::TipoImpostoOutraLinha t;
+    t.codigo = Inteiro(q.field(u"CODIGO_TIPO_IMPOSTO"_s).value());
+    const platform::Result r = nota().database()->connection().exec(
+        QString::fromUtf8(kSqlTipoOutraTributacao), {{u"codigo_pais"_s, n.codigoPais},
+                                                      {u"categoria"_s, valor("SEQUENCIAL_CATEGORIA_ENTRADA")},
+                                                      {u"codigo_retencao"_s, l.codigoRetencao.trimmed()},
+                                                      {u"tipo"_s, q.field(u"CODIGO_TIPO_IMPOSTO"_s).value()}});
+    if (r.rowCount() > 0) {
+        t.doPais = r.value(0, 0).toBool();
+        t.entrada = r.value(0, 1).toBool();
+        if (!r.value(0, 2).isNull()) t.permitirTodasCategorias = r.value(0, 2).toInt();
+        t.categoriaPermitida = r.value(0, 3).toBool();
+        t.retencaoFonte = r.value(0, 4).toBool();
+        t.baseCumulativa = r.value(0, 5).toBool();
+        if (!r.value(0, 6).isNull()) l.retencao = r.value(0, 6);
+    }
+    const bool painel = janela && janela->PanelCodigoRetencao->isVisibleTo(janela);
+    const subforms::ChecagemOutraTributacao c = subforms::ChecaOutraTributacao(l, t, n, painel);
+    if (!c.recusa.isEmpty()) {
+        const QString campo = c.foco == subforms::FocoOutraTributacao::TipoImposto ? u"DBEdit4"_s
+                              : c.foco == subforms::FocoOutraTributacao::Base    ? u"DBEdit1"_s
+                                                                                 : QString();
+        frame::LevantaRecusa({c.recusa, {}, campo, c.erro ? QMessageBox::Critical : QMessageBox::Warning});
+    }
+    q.field(u"DESTACADO"_s).setValue(c.destacado);
+    q.field(u"ID_TIPO_RETENCAO_IRRF"_s).setValue(c.idTipoRetencao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost()
+{
+    // The entry date stays typed unless the system took over the note's costs after it.
+    const QVariant custo = frame::LeConfig(nota().database()->connection(), u"DATA_SISTEMA_CUSTO_NE"_s);
+    const QVariant entrada = valor("DATA_ENTRADA");
+    const bool travada = !custo.isNull() && !entrada.isNull() && custo.toDate() > entrada.toDate();
+    DBDateEdit1->setEnabled(!travada);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll()
+{
+    const platform::Query& q = *Q_Outra_Tributacao;
+    const bool automatica = !q.isEmpty() && q.field(u"ORIGEM"_s).asString() == u"A"_s;
+    const QString situacao = valor("SITUACAO").toString();
+    b_modifica_tributacao->setEnabled(!automatica);
+    b_del_tributacao->setEnabled(!automatica && situacao != u"C"_s && situacao != u"F"_s);
+    TravaComandosSemSubJanela();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbrePedidosDaNota(double chave)
@@ -3868,8 +4039,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     btnProtocolo->setEnabled(h.protocolo);
     Protocolo1->setEnabled(h.protocolo);
     grbContratoDespesas->setEnabled(h.contratoDespesa);
-    b_modifica_outra_tributacao->setEnabled(h.modificarOutraTributacao);
-    b_exclui_outra_tributacao->setEnabled(h.excluirOutraTributacao);
+    b_add_tributacao->setEnabled(h.incluirOutraTributacao);
+    b_modifica_tributacao->setEnabled(h.modificarOutraTributacao);
+    b_del_tributacao->setEnabled(h.excluirOutraTributacao);
     b_add_ordem->setEnabled(h.incluirOrdemCompra);
     if (h.paineisImportadaTravados) {
         for (QWidget* w : std::initializer_list<QWidget*>{DBEdit32, DBEdit_ChaveAcessoNFe, DBEdit16, DBEdit20, DBEdit21})
@@ -3899,7 +4071,7 @@ QList<TF_Nota_Entrada_Detalhe_Novo::ComandosSubJanela> TF_Nota_Entrada_Detalhe_N
         {&F_Nota_Entrada_Frete_Novo, {B_Adiciona_Nota, B_Exclui_Nota}},
         {&F_Nota_Entrada_Detalhe_Ordem_Novo, {b_add_ordem, b_exclui_ordem}},
         {&F_Nota_Entrada_Detalhe_Item_Novo, {b_add_item, b_modifica_item, b_exclui_item}},
-        {&F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, {b_modifica_outra_tributacao, b_exclui_outra_tributacao}},
+        {&F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, {b_add_tributacao, b_modifica_tributacao, b_del_tributacao}},
         {&F_Consulta_Divergencia_Detalhe_Novo, {}},
         {&F_Nota_Entrada_Detalhe_Custo_Novo, {b_AdicionaCusto, b_ModificaCusto, b_ExcluiCusto}},
         {&F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, {b_AdicionaHistorico, b_ModificaHist, b_ExcluiHistorico}},

@@ -89,6 +89,8 @@ public:
     platform::Query& NotaTributacao() override { return nota(); }
     platform::Query& GradeTributacao() override { return *Q_Grid_Tributacao; }
     platform::DataSource& FonteGradeTributacao() override { return *ds_grid_tributacao; }
+    platform::Query& OutraTributacao() override { return *Q_Outra_Tributacao; }
+    platform::DataSource& FonteOutraTributacao() override { return *DS_Outra_Tributacao; }
     QString CfopDigitado() const override;
     QString ObservacaoImposto(const QVariant& cfop, const QVariant& tipoImposto, const QVariant& tipoTributacao,
                               const QVariant& codigoEmpresa) override
@@ -455,8 +457,10 @@ public:
     platform::DBGrid* view_Tributacao = nullptr;
     QGroupBox* GrOutrosImpostos = nullptr;
     platform::DBGrid* view_OutrosImpostos = nullptr;
-    QPushButton* b_modifica_outra_tributacao = nullptr;
-    QPushButton* b_exclui_outra_tributacao = nullptr;
+    QWidget* Panel12 = nullptr; // the other taxes' add, modify and delete
+    QPushButton* b_add_tributacao = nullptr;
+    QPushButton* b_modifica_tributacao = nullptr;
+    QPushButton* b_del_tributacao = nullptr;
     QWidget* Panel13 = nullptr; // the tax summary's add and delete
     QPushButton* b_adiciona_tributacao = nullptr;
     QPushButton* b_gera_tributacao = nullptr; // "Processar"
@@ -524,6 +528,7 @@ public:
     QMenu* PopupMenu4 = nullptr;
     QMenu* PopupMenu5 = nullptr;
     QMenu* PopupMenu6 = nullptr;
+    QMenu* PopupMenu7 = nullptr; // the other taxes' list
     QMenu* PopupMenu9 = nullptr;
     QMenu* PopupMenu11 = nullptr;
     QMenu* PopupMenu12 = nullptr;
@@ -699,6 +704,21 @@ public:
     // name, the treatment's label and, for a new line without observations, the configured one.
     void Q_Grid_TributacaoAfterInsert();
     void Q_Grid_TributacaoBeforePost();
+    // The other taxes: "Adiciona" saves the note and opens the other-tax window on a new line;
+    // "Modifica" opens it on the current line; "Exclui" deletes it after the question. A new
+    // line's key, note, the box's CFOP, shown on the document, its value computed, typed ("M").
+    // Before its post the line's checks (ChecaOutraTributacao: the type, the withholding, the
+    // base), a refusal with its focus in the window; after it the entry date's edit by the
+    // system's cost date. Scrolling: an automatic line neither changed nor deleted, a closed or
+    // cancelled note's lines not deleted.
+    void b_add_tributacaoClick();
+    void b_modifica_tributacaoClick();
+    void b_del_tributacaoClick();
+    void Q_Outra_TributacaoAfterOpen();
+    void Q_Outra_TributacaoAfterInsert();
+    void Q_Outra_TributacaoBeforePost();
+    void Q_Outra_TributacaoAfterPost();
+    void Q_Outra_TributacaoAfterScroll();
     // The summary read again for the note (its freight flag), with its display formats.
     void ReabreGradeTributacao(const QVariant& chave);
     // The note's pair of states, its freight flag and the company's country, as the CFOP rules take them.
@@ -931,7 +951,8 @@ SubJanelasDetalhe& SubJanelas();
 void RegistraJanelaDetalhe();
 // Fills the item slot with the entry-item window (entry_notes/items): tulvafat at start-up.
 void RegistraJanelaItem();
-// Fills the tax-line slot with subforms/' window "Nota Entrada Tributação Detalhe ".
+// Fills the two tax slots with subforms/' windows "Nota Entrada Tributação Detalhe " and
+// "Detalhes Imposto".
 void RegistraJanelaTributacao();
 
 } // namespace tulva::entry_notes::detail

@@ -56,4 +56,20 @@ ChecagemOutraTributacao ChecaOutraTributacao(const LinhaOutraTributacao& l, cons
     return r;
 }
 
+HabilitacaoOutraTributacao HabilitaOutraTributacao(const QString& situacaoNota, bool inserindo, bool aliquotaFixa)
+{
+    HabilitacaoOutraTributacao h;
+    if (situacaoNota == QLatin1String("F") || situacaoNota == QLatin1String("C")) return h;
+    h.gravar = h.base = h.valor = h.liberado = true;
+    h.tipoEretencao = inserindo;
+    h.aliquota = !(!inserindo && aliquotaFixa);
+    return h;
+}
+
+std::optional<double> ValorOutraTributacao(double aliquota, double base, bool liberado)
+{
+    if (aliquota == 0 || liberado) return std::nullopt;
+    return aliquota / 100 * base;
+}
+
 } // namespace tulva::entry_notes::subforms

@@ -47,4 +47,21 @@ bool TipoImpostoPermitido(const TipoImpostoOutraLinha& t, const NotaOutraTributa
 ChecagemOutraTributacao ChecaOutraTributacao(const LinhaOutraTributacao& l, const TipoImpostoOutraLinha& t,
                                              const NotaOutraTributacao& n, bool painelRetencaoVisivel);
 
+// The other-tax window's boxes by the note and the line: all locked on a closed ("F") or cancelled
+// ("C") note; otherwise saving, the base, the rate, the value and the released box open, the tax
+// type and the withholding code (with their lookups) only on a new line, and the rate locked for a
+// tax type of fixed rate.
+struct HabilitacaoOutraTributacao {
+    bool gravar = false;      // the save commands and menu items
+    bool tipoEretencao = false; // DBEdit4, DBEdit5, b_imposto, b_CodigoRetencao
+    bool base = false;        // DBEdit1
+    bool aliquota = false;    // DBEdit2
+    bool valor = false;       // DBEdit3
+    bool liberado = false;    // chkLiberadoImposto
+};
+HabilitacaoOutraTributacao HabilitaOutraTributacao(const QString& situacaoNota, bool inserindo, bool aliquotaFixa);
+// The line's value after a base or rate is left: rate / 100 x base while the value is not
+// released for typing and the rate is not 0; otherwise the value stays (no result).
+std::optional<double> ValorOutraTributacao(double aliquota, double base, bool liberado);
+
 } // namespace tulva::entry_notes::subforms

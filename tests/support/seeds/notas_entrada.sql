@@ -32,7 +32,7 @@
 -- the answers of the keys of 8001 and 8016 (held by notes: not listed there).
 -- Multi CT-e: items 9101 (key of 7108, an error logged), 9102 (key of 8016) and 9103 (finished);
 -- complement 9201 (key of 7110).
-INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1, 1058, 'BRASIL') ON CONFLICT DO NOTHING;
+INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1, 55, 'BRASIL') ON CONFLICT DO NOTHING;
 INSERT INTO tulva_fis.empresa (codigo_empresa, razao_social, cgc, tipo_pessoa, endereco, numero, bairro, cidade, uf, cep, id_pais)
 VALUES (81, 'Frigorífico Entrada Ltda', '11.810.001/0001-18', 'J', 'Rodovia BR 163', '1800', 'Distrito Industrial', 'Campo Grande', 'MS', '79000-000', 1),
        (82, 'Comércio Sem NFe Ltda', '11.820.002/0001-43', 'J', 'Rua Dois', '82', 'Centro', 'Dourados', 'MS', '79800-000', 1),

@@ -42,8 +42,8 @@ VALUES (127211, 12721, 12708, 12701, 'KG', 'KG', 5, 5, 5, 1, 12.00, 12.00, 60.00
 -- 127223 of the sausage 12708 (10 kg at 10,00, 100,00 to EXPEDIÇÃO); its ICMS line of 300,00.
 INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
        imprime_nota_devolucao, estoque, utiliza_quantidade_caixa, controle_patrimonial, operacao_controle_patrimonial,
-       objeto_custo_item_nota_entrada, informar_equipamento_item, importacao, ativa)
-VALUES (12721, 'COMPRA COM CUSTO POR ITEM', 8155, 0, 0, 0, 0, 1, 0, 0, NULL, 1, 0, 0, 1);
+       objeto_custo_item_nota_entrada, informar_equipamento_item, importacao, ativa, livro_fiscal, conta_debito)
+VALUES (12721, 'COMPRA COM CUSTO POR ITEM', 8155, 0, 0, 0, 0, 1, 0, 0, NULL, 1, 0, 0, 1, 1, 1);
 INSERT INTO tulva_mat.nota_entrada
        (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
         sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
@@ -86,3 +86,27 @@ VALUES (12721, 81, CAST(date_trunc('month', current_date - 3) AS date),
 INSERT INTO tulva_mat.observacao_imposto (sequencial_observacao_imposto, sequencial_natureza_operacao, codigo_natureza_operacao,
        codigo_tipo_imposto, codigo_tipo_tributacao, codigo_empresa, observacao)
 VALUES (12721, 1101, 1101.0, 1, 2, 81, 'ICMS isento na entrada, RICMS/MS');
+--
+-- ---- Other taxes of company 81's country (code 55, country row 1). Kinds 1-4 (ICMS, IPI, PIS,
+-- COFINS), 8 (ICMS ANTECIPADO) and 11 (ISS) of the summary; the withholdings 5 IRRF (to the
+-- annual return, codes 1708 and 0588), 6 INSS RETIDO (fixed rate 11 %, not to the return) and 12
+-- CSRF (to the return, code 5952, fixed 4,65 %); 13 FUNRURAL only for category 12701; 14 TAXA DE
+-- INSPEÇÃO of cumulative base; 15 IMPOSTO DE SELO of no country; 16 ISS DE SAÍDA not for entries.
+-- None of them makes payables.
+INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida, entrada, retencao_fonte, incluir_dirf,
+       tipo_aliquota_imp_retencao, aliquota_fixa_imp_retencao, permitir_todas_categorias, base_calculo_cumulativa,
+       gera_titulo_pagar, considera_valor_financeiro)
+VALUES (1, 'ICMS', 1, 1, 0, 0, 'V', NULL, 1, 0, 0, 0), (2, 'IPI', 1, 1, 0, 0, 'V', NULL, 1, 0, 0, 0),
+       (3, 'PIS', 1, 1, 0, 0, 'V', NULL, 1, 0, 0, 0), (4, 'COFINS', 1, 1, 0, 0, 'V', NULL, 1, 0, 0, 0),
+       (8, 'ICMS ANTECIPADO', 0, 1, 0, 0, 'V', NULL, 1, 0, 0, 0), (11, 'ISS', 1, 1, 0, 0, 'V', NULL, 1, 0, 0, 0),
+       (5, 'IRRF', 0, 1, 1, 1, 'V', NULL, 1, 0, 0, 0), (6, 'INSS RETIDO', 0, 1, 1, 0, 'F', 11.0000, NULL, 0, 0, 0),
+       (12, 'CSRF', 0, 1, 1, 1, 'F', 4.6500, 1, 0, 0, 0), (13, 'FUNRURAL', 0, 1, 1, 0, 'V', NULL, 0, 0, 0, 0),
+       (14, 'TAXA DE INSPEÇÃO', 0, 1, 0, 0, 'V', NULL, 1, 1, 0, 0), (15, 'IMPOSTO DE SELO', 0, 1, 0, 0, 'V', NULL, 1, 0, 0, 0),
+       (16, 'ISS DE SAÍDA', 1, 0, 0, 0, 'V', NULL, 1, 0, 0, 0);
+INSERT INTO tulva_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto)
+VALUES (1, 1), (1, 2), (1, 3), (1, 4), (1, 5), (1, 6), (1, 8), (1, 11), (1, 12), (1, 13), (1, 14), (1, 16);
+INSERT INTO tulva_fis.tipo_imposto_categoria_entrada (codigo_tipo_imposto, sequencial_categoria_entrada) VALUES (13, 12701);
+INSERT INTO tulva_fis.tipo_retencao_irrf (id_tipo_retencao_irrf, codigo_retencao, descricao)
+VALUES (12721, '1708', 'Remuneração de serviços profissionais'), (12722, '5952', 'Retenção de CSLL, COFINS e PIS'),
+       (12723, '0588', 'Rendimento do trabalho sem vínculo');
+INSERT INTO tulva_fis.tipo_imposto_ret_permitido (codigo_tipo_imposto, id_tipo_retencao_irrf) VALUES (5, 12721), (5, 12723), (12, 12722);
