@@ -1377,8 +1377,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit_ChaveAcessoNFe = esq.edit(u"DBEdit_ChaveAcessoNFe"_s, campo("CHAVE_ACESSO_NFE"), u"Chave de Acesso"_s, at(2, 1, 1, 5));
     DBEdit31 = esq.edit(u"DBEdit31"_s, campo("CODIGO_INDICE"), u"Moeda"_s, at(2, 7));
     b_moeda = lupa(esq, "b_moeda", at(2, 8));
+    // The index's name after its lookup.
+    DBText10 = esq.make<platform::DBText>(u"DBText10"_s, QString(), at(2, 9));
+    DBText10->setDataSource(fonte);
+    DBText10->setDataField(u"DESCRICAO_INDICE"_s);
     // The SEFAZ consultation of the typed key: consult, synchronise, and the result's two icons.
-    platform::Area sefaz = esq.panel(u"PnConsultaChaveAcesso"_s, Arrange::Row, at(2, 9, 1, 2));
+    platform::Area sefaz = esq.panel(u"PnConsultaChaveAcesso"_s, Arrange::Row, at(2, 10, 1, 2));
     PnConsultaChaveAcesso = sefaz.widget();
     const auto icone = [&sefaz, this](const char* nome, QStyle::StandardPixmap figura, const QString& dica) {
         QPushButton* b = sefaz.button(QString::fromLatin1(nome), {}, {}, dica);
@@ -1990,6 +1994,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     // The company and the access key decide whether the key is consulted at SEFAZ.
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
     ui.on(b_empresa, [this] { b_empresaClick(); });
+    DBEdit31->onExit = [this](QWidget&) { DBEdit31Exit(); };
+    ui.on(b_moeda, [this] { b_moedaClick(); });
     DBEdit_ChaveAcessoNFe->onExit = [this](QWidget&) { DBEdit_ChaveAcessoNFeExit(); };
     DBEdtModeloDocumento->onExit = [this](QWidget&) { DBEdtModeloDocumentoExit(); };
     DBEdit28->onExit = [this](QWidget&) { DBEdit28Exit(DBEdit28); };
@@ -2365,7 +2371,10 @@ bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
 {
-    AtualizaGradesTributacao(chave);
+    // The opening shows the first summary line's CFOP in the box; it leaves the box itself later
+    // (the description), and only while the box can take the focus.
+    LeGradesTributacao(chave);
+    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
     Q_DistribuicaoCusto->close();
     Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     q_DocumentosRelacionados->close();
@@ -2374,7 +2383,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
     Q_TipoDocRelacionados->open();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao(double chave)
+void TF_Nota_Entrada_Detalhe_Novo::LeGradesTributacao(double chave)
 {
     const QVariant pais = valor("CODIGO_PAIS");
     const int frete = Inteiro(valor("EH_FRETE"));
@@ -2383,10 +2392,23 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao(double chave)
     for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
         if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
     if (platform::Field* f = Q_Grid_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"#,###,###,##0.0000"_s;
-    // The CFOP box shows the current tax line's.
-    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
     Q_Outra_Tributacao->close();
     Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao(double chave)
+{
+    // The grids are read whatever the box holds: lines made while it is empty show too.
+    LeGradesTributacao(chave);
+    b_gera_tributacao->setEnabled(ProcessarHabilitado(Edit1->currentText().trimmed()));
+    // The box takes the first line's CFOP and is left as the user leaves it: the CFOP checked
+    // against the note's states, named, and the summary read again. A refusal keeps the focus
+    // in the box while it can take it (and stops here), as a typed one does.
+    if (!Q_Grid_Tributacao->isEmpty()) {
+        Q_Grid_Tributacao->first();
+        Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    }
+    if (!Edit1->currentText().trimmed().isEmpty()) Edit1Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick()
@@ -2665,12 +2687,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItens()
         RegeraTributacaoAutomatica(banco, chave);
         unidade.commit();
     }
-    Q_Item_Entrada->close();
-    Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
-    AtualizaGradesTributacao(chave.toDouble());
+    // The recalculation is stored: the pairs are one again before the summary's refresh, whose
+    // CFOP check may stop on a refused box.
     old_total_produtos = new_total_produtos;
     old_descontos = new_descontos;
     old_despesas_acessorias = new_despesas_acessorias;
+    Q_Item_Entrada->close();
+    Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+    AtualizaGradesTributacao(chave.toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencasRateio(platform::Connection& banco, const QVariant& nota,
@@ -3357,6 +3381,34 @@ void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
     if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
     n.field(u"CODIGO_EMPRESA"_s).setValue(escolhida);
     DBEdit5Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_moedaClick()
+{
+    if (DBEdit31->isEnabled() && DBEdit31->isVisibleTo(this)) DBEdit31->setFocus();
+    frame::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
+    pesquisa.Query->close();
+    pesquisa.Query->setSql(uR"(
+        SELECT /*PRG #1754*/ i.descricao AS "Descrição", i.codigo_indice AS "Código"
+          FROM tulva_fin.indice i)"_s);
+    pesquisa.ResultField = 2;
+    pesquisa.WordSearch = false;
+    QVariant escolhido;
+    pesquisa.Open(escolhido);
+    if (platform::isNull(escolhido)) return;
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"CODIGO_INDICE"_s).setValue(escolhido);
+    DBEdit31Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit31Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    n.field(u"DESCRICAO_INDICE"_s)
+        .setValue(frame::BuscaValor(n.database()->connection(), u"tulva_fin.indice"_s, u"descricao"_s, u"codigo_indice"_s,
+                                    valor("CODIGO_INDICE")));
 }
 
 // The typed company, while the note is edited: only one the user may work for; its name, state
