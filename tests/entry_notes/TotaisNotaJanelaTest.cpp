@@ -394,6 +394,32 @@ TEST_F(TotaisNotaJanela, TheSummarysRefreshTakesAndChecksTheFirstLinesCfop)
     banco().execute(u"UPDATE tulva_mat.natureza_operacao SET nome = NULL WHERE codigo_natureza_operacao = 1101"_s);
 }
 
+// Each item shows its material's average cost over the company's stored items, two items of one
+// material the same one (it is figured once for each material of the note).
+TEST_F(TotaisNotaJanela, EachItemShowsItsMaterialsAverageCost)
+{
+    banco().execute(u"UPDATE tulva_mat.item_entrada SET codigo_material = 12701 WHERE sequencial_item_entrada = 127222"_s);
+    NoDetalhe(12722, [&] {
+        platform::Query& q = *detalhe->Q_Item_Entrada;
+        ASSERT_EQ(q.recordCount(), 3);
+        const platform::Result r = banco().exec(uR"(
+            SELECT i.sequencial_item_entrada, tulva_mat.custo_medio(i.codigo_material, localtimestamp, 81)
+              FROM tulva_mat.item_entrada i WHERE i.sequencial_nota_entrada = 12722 ORDER BY 1)"_s);
+        ASSERT_EQ(r.rowCount(), 3);
+        for (int k = 0; k < r.rowCount(); ++k) {
+            SCOPED_TRACE(r.value(k, 0).toString().toStdString());
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, r.value(k, 0)));
+            EXPECT_GT(r.value(k, 1).toDouble(), 0);
+            EXPECT_DOUBLE_EQ(q.field(u"CUSTO_MEDIO"_s).asFloat(), r.value(k, 1).toDouble());
+        }
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, 127221));
+        const double primeiro = q.field(u"CUSTO_MEDIO"_s).asFloat();
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, 127222));
+        EXPECT_DOUBLE_EQ(q.field(u"CUSTO_MEDIO"_s).asFloat(), primeiro);
+    });
+    banco().execute(u"UPDATE tulva_mat.item_entrada SET codigo_material = 12703 WHERE sequencial_item_entrada = 127222"_s);
+}
+
 // The note's currency: the lookup lists the indices by description and code and puts the chosen
 // code into the header with its name; leaving the edit names a typed code (nothing for a code of
 // no index); F3 in the edit clicks the lookup only while it is enabled.

@@ -156,7 +156,7 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
 
 // The items of the note with what the grid and the item window show of their material (stock
 // unit, batch control, NCM; under a return bulletin of the note the product's name), store room,
-// average cost, the supplier's own code, situations (with the PIS/COFINS situation's base
+// average cost (figured once for each material of the note: it reads the material's stored items), the supplier's own code, situations (with the PIS/COFINS situation's base
 // exception and deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
 // is an aggregate of), the clearance state's name, the unit's description, the import's
 // intermediary, bulletin, credit, exporter, tax type, whether the material's product is composed,
@@ -206,7 +206,7 @@ const char* const kSqlItemEntrada = R"(
            substr(lpad(CAST(i.codigo_material AS text), 6, '0') || ' - ' || COALESCE(m.nome, ''), 1, 200) AS material,
            a.descricao AS nome_almoxarifado,
            substr(lpad(CAST(i.codigo_almoxarifado AS text), 4, '0') || ' - ' || COALESCE(a.descricao, ''), 1, 50) AS almoxarifado,
-           tulva_mat.custo_medio(i.codigo_material, localtimestamp, n.codigo_empresa) AS custo_medio,
+           cm.custo_medio,
            n.codigo_empresa, n.total_produtos AS total_produtos_nota, n.descontos AS descontos_nota,
            n.despesas_acessorias AS despesas_acessorias_nota, n.frete AS frete_nota, n.codigo_fornecedor,
            CASE WHEN EXISTS (SELECT 1 FROM tulva_ven.produto pd
@@ -259,6 +259,12 @@ const char* const kSqlItemEntrada = R"(
                            LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = d.sequencial_pedido
                           WHERE d.sequencial_nota_entrada = i.sequencial_nota_entrada AND COALESCE(d.operacao, ' ') <> 'R'
                           ORDER BY d.id_boletim_ocorrencia_dev LIMIT 1) bo ON true
+      LEFT JOIN (SELECT x.codigo_material, tulva_mat.custo_medio(x.codigo_material, localtimestamp, x.codigo_empresa) AS custo_medio
+                   FROM (SELECT DISTINCT it.codigo_material, nt.codigo_empresa
+                           FROM tulva_mat.item_entrada it
+                           JOIN tulva_mat.nota_entrada nt ON nt.sequencial_nota_entrada = it.sequencial_nota_entrada
+                          WHERE it.sequencial_nota_entrada = :sequencial_nota_entrada) x) cm
+             ON cm.codigo_material = i.codigo_material
       LEFT JOIN LATERAL (SELECT pd.descricao FROM tulva_ven.produto pd WHERE pd.codigo_material = i.codigo_material
                           ORDER BY pd.sequencial_produto LIMIT 1) p ON true
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
@@ -2603,10 +2609,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItens()
             SELECT /*PRG #1754*/ i.sequencial_item_entrada, i.icms, i.reducao_icms, i.base_calculo_icms, i.valor_icms_nfe,
                    i.desconto_nota, i.despesas_acessorias, i.valor_mercadoria, i.valor_total, i.valor_frete,
                    CASE WHEN COALESCE(i.destaca_ipi_base_calculo_icms, 0) = 1 THEN i.valor_ipi ELSE 0 END,
-                   COALESCE(s.codigo_tipo_tributacao, 1), COALESCE(i.nao_considera_desconto, 0),
-                   (SELECT sum(COALESCE(d.valor_desconto_item, 0)) FROM tulva_mat.item_entrada d
-                     WHERE d.sequencial_nota_entrada = i.sequencial_nota_entrada)
+                   COALESCE(s.codigo_tipo_tributacao, 1), COALESCE(i.nao_considera_desconto, 0), d.descontos_itens
               FROM tulva_mat.item_entrada i
+              CROSS JOIN (SELECT sum(COALESCE(valor_desconto_item, 0)) AS descontos_itens FROM tulva_mat.item_entrada
+                           WHERE sequencial_nota_entrada = :nota) d
               LEFT JOIN tulva_fis.situacao_tributaria s ON s.codigo = i.codigo_situacao_tributaria
              WHERE i.sequencial_nota_entrada = :nota
              ORDER BY i.sequencial_item_entrada
@@ -2701,12 +2707,18 @@ void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencasRateio(platform::Connection& 
                                                            double descontos, double totalProdutos)
 {
     if (descontos <= 0) return;
+    // The material's cost in the note is figured once for each material of the note (kept apart,
+    // so that the planner does not call it again for every item).
     banco.execute(uR"(
+        WITH c AS MATERIALIZED (
+               SELECT m.codigo_material,
+                      tulva_mat.calcula_valor_unitario(CAST(:nota AS numeric), m.codigo_material, CAST(:descontos AS numeric),
+                                                       CAST(:total_produtos AS numeric)) AS custo
+                 FROM (SELECT DISTINCT codigo_material FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota) m)
         UPDATE /*PRG #1754*/ tulva_mat.item_entrada i
-           SET valor_unitario = tulva_mat.calcula_valor_unitario(i.sequencial_nota_entrada, i.codigo_material,
-                                                                 CAST(:descontos AS numeric), CAST(:total_produtos AS numeric))
-                                / CASE WHEN COALESCE(i.quantidade_und, 0) = 0 THEN 1 ELSE i.quantidade_und END
-         WHERE i.sequencial_nota_entrada = :nota)"_s,
+           SET valor_unitario = c.custo / CASE WHEN COALESCE(i.quantidade_und, 0) = 0 THEN 1 ELSE i.quantidade_und END
+          FROM c
+         WHERE i.sequencial_nota_entrada = :nota AND i.codigo_material = c.codigo_material)"_s,
                   {{u"nota"_s, nota}, {u"descontos"_s, descontos}, {u"total_produtos"_s, totalProdutos}});
 }
 
