@@ -156,8 +156,9 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
 
 // The items of the note with what the grid and the item window show of their material (stock
 // unit, batch control, NCM; under a return bulletin of the note the product's name), store room,
-// average cost (figured once for each material of the note: it reads the material's stored items), the supplier's own code, situations (with the PIS/COFINS situation's base
-// exception and deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
+// average cost (figured once for each material of the note: it reads the material's stored
+// items), the supplier's own code, situations (with the PIS/COFINS situation's base exception and
+// deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
 // is an aggregate of), the clearance state's name, the unit's description, the import's
 // intermediary, bulletin, credit, exporter, tax type, whether the material's product is composed,
 // the PIS/COFINS bases and values by origin with their sums, social-security processes (the totals
@@ -2414,7 +2415,11 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao(double chave)
         Q_Grid_Tributacao->first();
         Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
     }
-    if (!Edit1->currentText().trimmed().isEmpty()) Edit1Exit();
+    if (!Edit1->currentText().trimmed().isEmpty()) {
+        Edit1Exit();
+        // The exit reads the summary of the header's note; an import's refresh shows the note it writes.
+        if (chave != valor("SEQUENCIAL_NOTA_ENTRADA").toDouble()) ReabreGradeTributacao(chave);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick()
