@@ -11,11 +11,15 @@
 #include "platform/Query.h"
 #include "support/TestDatabase.h"
 
+#include "entry_notes/detail/ResumoTributacaoDetalhe.h"
 #include "entry_notes/detail/TotaisNotaEntrada.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <stdexcept>
@@ -311,6 +315,164 @@ TEST_F(TotaisNotaJanela, TheCfopBoxAndATypedSummaryLine)
         EXPECT_EQ(roteiro.texts().last(), u"Informe a Natureza de Operação!"_s);
     });
     banco().execute(u"UPDATE tulva_mat.natureza_operacao SET nome = NULL WHERE codigo_natureza_operacao = 1101"_s);
+}
+
+// The summary's refresh over an in-state note: both grids read again whatever the box holds,
+// "Processar" by the box, then the box takes the first line's CFOP and is left: 1101 named with no
+// message; an out-of-state first line refused with its message (the refresh going on while the
+// box is off screen, stopping in the box on the taxes tab); an empty summary under an empty box
+// reads the grids and checks nothing. "Processar" and the recalculation refresh it the same way.
+TEST_F(TotaisNotaJanela, TheSummarysRefreshTakesAndChecksTheFirstLinesCfop)
+{
+    banco().execute(u"UPDATE tulva_mat.natureza_operacao SET nome = 'COMPRA PARA INDUSTRIALIZAÇÃO' WHERE codigo_natureza_operacao = 1101"_s);
+    NoDetalhe(12722, [&] {
+        using entry_notes::detail::CodigoCfop;
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+        const auto limpa = [&] {
+            detalhe->Edit1->setEditText(QString());
+            detalhe->Label32->clear();
+            detalhe->b_gera_tributacao->setEnabled(false);
+            detalhe->encontrouDivergencia = false;
+        };
+        limpa();
+        // A typed line the database holds beside the automatic one shows after the refresh.
+        banco().execute(u"INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, codigo_natureza_operacao, "
+                        u"base_calculo, aliquota, imposto_creditado, codigo_tipo_tributacao, origem) "
+                        u"VALUES (12722, 2, 1101, 50.00, 0, 0, 2, 'M')"_s);
+        qsizetype antes = roteiro.texts().size();
+        detalhe->AtualizaGradesTributacao(12722);
+        EXPECT_EQ(detalhe->Q_Grid_Tributacao->recordCount(), 2);
+        EXPECT_EQ(CodigoCfop(detalhe->Edit1->currentText()), std::optional<double>(1101));
+        EXPECT_EQ(detalhe->Label32->text(), u"COMPRA PARA INDUSTRIALIZAÇÃO"_s);
+        EXPECT_TRUE(detalhe->b_gera_tributacao->isEnabled());
+        EXPECT_FALSE(detalhe->encontrouDivergencia);
+        EXPECT_EQ(roteiro.texts().size(), antes);
+
+        // "Processar" makes the automatic line again and refreshes the box the same way.
+        limpa();
+        detalhe->b_gera_tributacaoClick();
+        EXPECT_EQ(CodigoCfop(detalhe->Edit1->currentText()), std::optional<double>(1101));
+        EXPECT_EQ(detalhe->Label32->text(), u"COMPRA PARA INDUSTRIALIZAÇÃO"_s);
+
+        // Every line out of state: told while the box is off screen, and the refresh goes on.
+        banco().execute(u"UPDATE tulva_mat.tributacao_entrada SET codigo_natureza_operacao = 2101 WHERE sequencial_nota_entrada = 12722"_s);
+        limpa();
+        detalhe->AtualizaGradesTributacao(12722);
+        EXPECT_EQ(roteiro.texts().last(), u"Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"_s);
+        EXPECT_TRUE(detalhe->encontrouDivergencia);
+        EXPECT_EQ(CodigoCfop(detalhe->Edit1->currentText()), std::optional<double>(2101));
+        EXPECT_EQ(detalhe->Q_Grid_Tributacao->recordCount(), 2);
+        // On the taxes tab the refusal stops in the box.
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetImpostos);
+        limpa();
+        EXPECT_THROW(detalhe->AtualizaGradesTributacao(12722), platform::Abort);
+        EXPECT_EQ(roteiro.texts().last(), u"Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"_s);
+        EXPECT_TRUE(detalhe->encontrouDivergencia);
+
+        // No line and an empty box: the grids read, nothing checked, "Processar" off.
+        banco().execute(u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 12722"_s);
+        limpa();
+        detalhe->b_gera_tributacao->setEnabled(true);
+        antes = roteiro.texts().size();
+        detalhe->AtualizaGradesTributacao(12722);
+        EXPECT_TRUE(detalhe->Q_Grid_Tributacao->isEmpty());
+        EXPECT_TRUE(detalhe->Edit1->currentText().isEmpty());
+        EXPECT_FALSE(detalhe->b_gera_tributacao->isEnabled());
+        EXPECT_FALSE(detalhe->encontrouDivergencia);
+        EXPECT_EQ(roteiro.texts().size(), antes);
+    });
+    RestauraNotas();
+    // The recalculation's refresh: its summary's CFOP in the box, named.
+    NoDetalhe(12722, [&] {
+        detalhe->Edit1->setEditText(QString());
+        detalhe->Label32->clear();
+        DigitaDesconto(10);
+        EXPECT_EQ(Resumo(), QStringList({u"A:1:290.01:34.80"_s}));
+        EXPECT_EQ(entry_notes::detail::CodigoCfop(detalhe->Edit1->currentText()), std::optional<double>(1101));
+        EXPECT_EQ(detalhe->Label32->text(), u"COMPRA PARA INDUSTRIALIZAÇÃO"_s);
+    });
+    banco().execute(u"UPDATE tulva_mat.natureza_operacao SET nome = NULL WHERE codigo_natureza_operacao = 1101"_s);
+}
+
+// Each item shows its material's average cost over the company's stored items, two items of one
+// material the same one (it is figured once for each material of the note).
+TEST_F(TotaisNotaJanela, EachItemShowsItsMaterialsAverageCost)
+{
+    banco().execute(u"UPDATE tulva_mat.item_entrada SET codigo_material = 12701 WHERE sequencial_item_entrada = 127222"_s);
+    NoDetalhe(12722, [&] {
+        platform::Query& q = *detalhe->Q_Item_Entrada;
+        ASSERT_EQ(q.recordCount(), 3);
+        const platform::Result r = banco().exec(uR"(
+            SELECT i.sequencial_item_entrada, tulva_mat.custo_medio(i.codigo_material, localtimestamp, 81)
+              FROM tulva_mat.item_entrada i WHERE i.sequencial_nota_entrada = 12722 ORDER BY 1)"_s);
+        ASSERT_EQ(r.rowCount(), 3);
+        for (int k = 0; k < r.rowCount(); ++k) {
+            SCOPED_TRACE(r.value(k, 0).toString().toStdString());
+            ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, r.value(k, 0)));
+            EXPECT_GT(r.value(k, 1).toDouble(), 0);
+            EXPECT_DOUBLE_EQ(q.field(u"CUSTO_MEDIO"_s).asFloat(), r.value(k, 1).toDouble());
+        }
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, 127221));
+        const double primeiro = q.field(u"CUSTO_MEDIO"_s).asFloat();
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, 127222));
+        EXPECT_DOUBLE_EQ(q.field(u"CUSTO_MEDIO"_s).asFloat(), primeiro);
+    });
+    banco().execute(u"UPDATE tulva_mat.item_entrada SET codigo_material = 12703 WHERE sequencial_item_entrada = 127222"_s);
+}
+
+// The note's currency: the lookup lists the indices by description and code and puts the chosen
+// code into the header with its name; leaving the edit names a typed code (nothing for a code of
+// no index); F3 in the edit clicks the lookup only while it is enabled.
+TEST_F(TotaisNotaJanela, TheCurrencyFieldNamesItsIndex)
+{
+    banco().execute(u"INSERT INTO tulva_fin.indice (codigo_indice, descricao, cifra) VALUES (12721, 'DÓLAR AMERICANO', 'US$') "
+                    u"ON CONFLICT (codigo_indice) DO NOTHING"_s);
+    NoDetalhe(12722, [&] {
+        platform::Query& n = console->Q_Nota_Entrada();
+        ASSERT_TRUE(n.state() == platform::DatasetState::Edit);
+        EXPECT_EQ(detalhe->DBText10->text(), u"REAL"_s);
+        QStringList indices;
+        roteiro.onModal([&](QDialog& d) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next())
+                indices << p.Query->field(0).asString() + u'=' + p.Query->field(1).asString();
+            EXPECT_TRUE(p.Query->locate(u"Código"_s, 12721));
+            return int(QDialog::Accepted);
+        });
+        detalhe->b_moeda->setEnabled(true);
+        detalhe->b_moedaClick();
+        EXPECT_TRUE(indices.contains(u"REAL=1"_s)) << indices.join(u' ').toStdString();
+        EXPECT_TRUE(indices.contains(u"DÓLAR AMERICANO=12721"_s));
+        EXPECT_EQ(n.field(u"CODIGO_INDICE"_s).asInteger(), 12721);
+        EXPECT_EQ(n.field(u"DESCRICAO_INDICE"_s).asString(), u"DÓLAR AMERICANO"_s);
+        EXPECT_EQ(detalhe->DBText10->text(), u"DÓLAR AMERICANO"_s);
+        // Typed codes, each named as the edit is left.
+        const struct {
+            int codigo;
+            const char* nome;
+        } digitados[] = {{1, "REAL"}, {99999, ""}};
+        for (const auto& d : digitados) {
+            SCOPED_TRACE(d.codigo);
+            n.field(u"CODIGO_INDICE"_s).setValue(d.codigo);
+            detalhe->DBEdit31Exit();
+            EXPECT_EQ(n.field(u"DESCRICAO_INDICE"_s).asString(), QString::fromUtf8(d.nome));
+        }
+        // F3 clicks the lookup while it is enabled, and nothing once it is not.
+        int aberturas = 0;
+        roteiro.onModal([&](QDialog&) {
+            ++aberturas;
+            return int(QDialog::Rejected);
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(detalhe->DBEdit31, &f3);
+        EXPECT_EQ(aberturas, 1);
+        detalhe->b_moeda->setEnabled(false);
+        QCoreApplication::sendEvent(detalhe->DBEdit31, &f3);
+        EXPECT_EQ(aberturas, 1);
+        EXPECT_EQ(n.field(u"CODIGO_INDICE"_s).asInteger(), 99999);
+        n.field(u"CODIGO_INDICE"_s).setValue(1);
+        detalhe->DBEdit31Exit();
+    });
 }
 
 // "Adiciona" on the taxes tab of an open note with CFOP 1101 in its box: the header saved, the tax

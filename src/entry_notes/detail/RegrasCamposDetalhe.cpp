@@ -41,6 +41,7 @@ const std::vector<TeclaPesquisa>& TeclasPesquisa()
         {"DBEdit1", "CODIGO_FORNECEDOR", "b_fornecedor"},
         {"DBEdtCNPJPessoa", "CGC_FORNECEDOR", "b_fornecedor"},
         {"DBEdit28", "SEQUENCIAL_CATEGORIA_ENTRADA", "b_categoria"},
+        {"DBEdit31", "CODIGO_INDICE", "b_moeda"},
         {"DBEdit11", "CODIGO_FUNCIONARIO", "b_solicitante"},
         {"DBEdit13", "SEQUENCIAL_TRANSPORTADORA", "b_transportadora"},
         {"DBEdit17", "CODIGO_MODALIDADE_TRANSPORTE", "b_modalidade"},

@@ -158,8 +158,9 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
 
 // The items of the note with what the grid and the item window show of their material (stock
 // unit, batch control, NCM; under a return bulletin of the note the product's name), store room,
-// average cost, the supplier's own code, situations (with the PIS/COFINS situation's base
-// exception and deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
+// average cost (figured once for each material of the note: it reads the material's stored
+// items), the supplier's own code, situations (with the PIS/COFINS situation's base exception and
+// deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
 // is an aggregate of), the clearance state's name, the unit's description, the import's
 // intermediary, bulletin, credit, exporter, tax type, whether the material's product is composed,
 // the PIS/COFINS bases and values by origin with their sums, social-security processes (the totals
@@ -208,7 +209,7 @@ const char* const kSqlItemEntrada = R"(
            substr(lpad(CAST(i.codigo_material AS text), 6, '0') || ' - ' || COALESCE(m.nome, ''), 1, 200) AS material,
            a.descricao AS nome_almoxarifado,
            substr(lpad(CAST(i.codigo_almoxarifado AS text), 4, '0') || ' - ' || COALESCE(a.descricao, ''), 1, 50) AS almoxarifado,
-           tulva_mat.custo_medio(i.codigo_material, localtimestamp, n.codigo_empresa) AS custo_medio,
+           cm.custo_medio,
            n.codigo_empresa, n.total_produtos AS total_produtos_nota, n.descontos AS descontos_nota,
            n.despesas_acessorias AS despesas_acessorias_nota, n.frete AS frete_nota, n.codigo_fornecedor,
            CASE WHEN EXISTS (SELECT 1 FROM tulva_ven.produto pd
@@ -261,6 +262,12 @@ const char* const kSqlItemEntrada = R"(
                            LEFT JOIN tulva_ven.pedido pe ON pe.sequencial_pedido = d.sequencial_pedido
                           WHERE d.sequencial_nota_entrada = i.sequencial_nota_entrada AND COALESCE(d.operacao, ' ') <> 'R'
                           ORDER BY d.id_boletim_ocorrencia_dev LIMIT 1) bo ON true
+      LEFT JOIN (SELECT x.codigo_material, tulva_mat.custo_medio(x.codigo_material, localtimestamp, x.codigo_empresa) AS custo_medio
+                   FROM (SELECT DISTINCT it.codigo_material, nt.codigo_empresa
+                           FROM tulva_mat.item_entrada it
+                           JOIN tulva_mat.nota_entrada nt ON nt.sequencial_nota_entrada = it.sequencial_nota_entrada
+                          WHERE it.sequencial_nota_entrada = :sequencial_nota_entrada) x) cm
+             ON cm.codigo_material = i.codigo_material
       LEFT JOIN LATERAL (SELECT pd.descricao FROM tulva_ven.produto pd WHERE pd.codigo_material = i.codigo_material
                           ORDER BY pd.sequencial_produto LIMIT 1) p ON true
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
@@ -1417,8 +1424,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit_ChaveAcessoNFe = esq.edit(u"DBEdit_ChaveAcessoNFe"_s, campo("CHAVE_ACESSO_NFE"), u"Chave de Acesso"_s, at(2, 1, 1, 5));
     DBEdit31 = esq.edit(u"DBEdit31"_s, campo("CODIGO_INDICE"), u"Moeda"_s, at(2, 7));
     b_moeda = lupa(esq, "b_moeda", at(2, 8));
+    // The index's name after its lookup.
+    DBText10 = esq.make<platform::DBText>(u"DBText10"_s, QString(), at(2, 9));
+    DBText10->setDataSource(fonte);
+    DBText10->setDataField(u"DESCRICAO_INDICE"_s);
     // The SEFAZ consultation of the typed key: consult, synchronise, and the result's two icons.
-    platform::Area sefaz = esq.panel(u"PnConsultaChaveAcesso"_s, Arrange::Row, at(2, 9, 1, 2));
+    platform::Area sefaz = esq.panel(u"PnConsultaChaveAcesso"_s, Arrange::Row, at(2, 10, 1, 2));
     PnConsultaChaveAcesso = sefaz.widget();
     const auto icone = [&sefaz, this](const char* nome, QStyle::StandardPixmap figura, const QString& dica) {
         QPushButton* b = sefaz.button(QString::fromLatin1(nome), {}, {}, dica);
@@ -2036,6 +2047,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     // The company and the access key decide whether the key is consulted at SEFAZ.
     DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
     ui.on(b_empresa, [this] { b_empresaClick(); });
+    DBEdit31->onExit = [this](QWidget&) { DBEdit31Exit(); };
+    ui.on(b_moeda, [this] { b_moedaClick(); });
     DBEdit_ChaveAcessoNFe->onExit = [this](QWidget&) { DBEdit_ChaveAcessoNFeExit(); };
     DBEdtModeloDocumento->onExit = [this](QWidget&) { DBEdtModeloDocumentoExit(); };
     DBEdit28->onExit = [this](QWidget&) { DBEdit28Exit(DBEdit28); };
@@ -2425,7 +2438,10 @@ bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
 {
-    AtualizaGradesTributacao(chave);
+    // The opening shows the first summary line's CFOP in the box; it leaves the box itself later
+    // (the description), and only while the box can take the focus.
+    LeGradesTributacao(chave);
+    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
     Q_DistribuicaoCusto->close();
     Q_DistribuicaoCusto->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
     q_DocumentosRelacionados->close();
@@ -2434,7 +2450,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreTributacao(double chave)
     Q_TipoDocRelacionados->open();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao(double chave)
+void TF_Nota_Entrada_Detalhe_Novo::LeGradesTributacao(double chave)
 {
     const QVariant pais = valor("CODIGO_PAIS");
     const int frete = Inteiro(valor("EH_FRETE"));
@@ -2443,10 +2459,27 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao(double chave)
     for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
         if (platform::Field* f = Q_Grid_Tributacao->findField(QString::fromLatin1(c))) f->displayFormat = u"#,###,###,##0.00"_s;
     if (platform::Field* f = Q_Grid_Tributacao->findField(u"ALIQUOTA"_s)) f->displayFormat = u"#,###,###,##0.0000"_s;
-    // The CFOP box shows the current tax line's.
-    if (!Q_Grid_Tributacao->isEmpty()) Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
     Q_Outra_Tributacao->close();
     Q_Outra_Tributacao->bind(u"sequencial_nota_entrada"_s, chave).bind(u"codigo_pais"_s, pais).bind(u"frete"_s, frete).open();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaGradesTributacao(double chave)
+{
+    // The grids are read whatever the box holds: lines made while it is empty show too.
+    LeGradesTributacao(chave);
+    b_gera_tributacao->setEnabled(ProcessarHabilitado(Edit1->currentText().trimmed()));
+    // The box takes the first line's CFOP and is left as the user leaves it: the CFOP checked
+    // against the note's states, named, and the summary read again. A refusal keeps the focus
+    // in the box while it can take it (and stops here), as a typed one does.
+    if (!Q_Grid_Tributacao->isEmpty()) {
+        Q_Grid_Tributacao->first();
+        Edit1->setEditText(Q_Grid_Tributacao->field(u"CODIGO_NATUREZA_OPERACAO"_s).asString());
+    }
+    if (!Edit1->currentText().trimmed().isEmpty()) {
+        Edit1Exit();
+        // The exit reads the summary of the header's note; an import's refresh shows the note it writes.
+        if (chave != valor("SEQUENCIAL_NOTA_ENTRADA").toDouble()) ReabreGradeTributacao(chave);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick()
@@ -2641,10 +2674,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItens()
             SELECT /*PRG #1754*/ i.sequencial_item_entrada, i.icms, i.reducao_icms, i.base_calculo_icms, i.valor_icms_nfe,
                    i.desconto_nota, i.despesas_acessorias, i.valor_mercadoria, i.valor_total, i.valor_frete,
                    CASE WHEN COALESCE(i.destaca_ipi_base_calculo_icms, 0) = 1 THEN i.valor_ipi ELSE 0 END,
-                   COALESCE(s.codigo_tipo_tributacao, 1), COALESCE(i.nao_considera_desconto, 0),
-                   (SELECT sum(COALESCE(d.valor_desconto_item, 0)) FROM tulva_mat.item_entrada d
-                     WHERE d.sequencial_nota_entrada = i.sequencial_nota_entrada)
+                   COALESCE(s.codigo_tipo_tributacao, 1), COALESCE(i.nao_considera_desconto, 0), d.descontos_itens
               FROM tulva_mat.item_entrada i
+              CROSS JOIN (SELECT sum(COALESCE(valor_desconto_item, 0)) AS descontos_itens FROM tulva_mat.item_entrada
+                           WHERE sequencial_nota_entrada = :nota) d
               LEFT JOIN tulva_fis.situacao_tributaria s ON s.codigo = i.codigo_situacao_tributaria
              WHERE i.sequencial_nota_entrada = :nota
              ORDER BY i.sequencial_item_entrada
@@ -2725,24 +2758,32 @@ void TF_Nota_Entrada_Detalhe_Novo::ReprocessaItens()
         RegeraTributacaoAutomatica(banco, chave);
         unidade.commit();
     }
-    Q_Item_Entrada->close();
-    Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
-    AtualizaGradesTributacao(chave.toDouble());
+    // The recalculation is stored: the pairs are one again before the summary's refresh, whose
+    // CFOP check may stop on a refused box.
     old_total_produtos = new_total_produtos;
     old_descontos = new_descontos;
     old_despesas_acessorias = new_despesas_acessorias;
+    Q_Item_Entrada->close();
+    Q_Item_Entrada->bind(u"sequencial_nota_entrada"_s, chave).open();
+    AtualizaGradesTributacao(chave.toDouble());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AjustaDiferencasRateio(platform::Connection& banco, const QVariant& nota,
                                                            double descontos, double totalProdutos)
 {
     if (descontos <= 0) return;
+    // The material's cost in the note is figured once for each material of the note (kept apart,
+    // so that the planner does not call it again for every item).
     banco.execute(uR"(
+        WITH c AS MATERIALIZED (
+               SELECT m.codigo_material,
+                      tulva_mat.calcula_valor_unitario(CAST(:nota AS numeric), m.codigo_material, CAST(:descontos AS numeric),
+                                                       CAST(:total_produtos AS numeric)) AS custo
+                 FROM (SELECT DISTINCT codigo_material FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota) m)
         UPDATE /*PRG #1754*/ tulva_mat.item_entrada i
-           SET valor_unitario = tulva_mat.calcula_valor_unitario(i.sequencial_nota_entrada, i.codigo_material,
-                                                                 CAST(:descontos AS numeric), CAST(:total_produtos AS numeric))
-                                / CASE WHEN COALESCE(i.quantidade_und, 0) = 0 THEN 1 ELSE i.quantidade_und END
-         WHERE i.sequencial_nota_entrada = :nota)"_s,
+           SET valor_unitario = c.custo / CASE WHEN COALESCE(i.quantidade_und, 0) = 0 THEN 1 ELSE i.quantidade_und END
+          FROM c
+         WHERE i.sequencial_nota_entrada = :nota AND i.codigo_material = c.codigo_material)"_s,
                   {{u"nota"_s, nota}, {u"descontos"_s, descontos}, {u"total_produtos"_s, totalProdutos}});
 }
 
@@ -3528,6 +3569,34 @@ void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
     if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
     n.field(u"CODIGO_EMPRESA"_s).setValue(escolhida);
     DBEdit5Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_moedaClick()
+{
+    if (DBEdit31->isEnabled() && DBEdit31->isVisibleTo(this)) DBEdit31->setFocus();
+    frame::TF_PesquisaGlobal& pesquisa = *frame::F_PesquisaGlobal;
+    pesquisa.Query->close();
+    pesquisa.Query->setSql(uR"(
+        SELECT /*PRG #1754*/ i.descricao AS "Descrição", i.codigo_indice AS "Código"
+          FROM tulva_fin.indice i)"_s);
+    pesquisa.ResultField = 2;
+    pesquisa.WordSearch = false;
+    QVariant escolhido;
+    pesquisa.Open(escolhido);
+    if (platform::isNull(escolhido)) return;
+    platform::Query& n = nota();
+    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    n.field(u"CODIGO_INDICE"_s).setValue(escolhido);
+    DBEdit31Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit31Exit()
+{
+    platform::Query& n = nota();
+    if (!EmEdicao(n)) return;
+    n.field(u"DESCRICAO_INDICE"_s)
+        .setValue(frame::BuscaValor(n.database()->connection(), u"tulva_fin.indice"_s, u"descricao"_s, u"codigo_indice"_s,
+                                    valor("CODIGO_INDICE")));
 }
 
 // The typed company, while the note is edited: only one the user may work for; its name, state

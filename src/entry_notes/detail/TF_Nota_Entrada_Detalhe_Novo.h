@@ -175,6 +175,11 @@ public:
     // item recalculation, the products total the note's total first when above 0.
     void DBEdit5Exit();
     void b_empresaClick();
+    // The note's currency: the lookup over the indices (description and code) puts the chosen
+    // code into the header and leaves the edit; leaving it while the header is edited names the
+    // index in DESCRICAO_INDICE (empty for a code of no index). F3 in the edit clicks the lookup.
+    void b_moedaClick();
+    void DBEdit31Exit();
     void DBEdit_ChaveAcessoNFeExit();
     // The typed model code resolved into the note's model id and description (the id tells the
     // save whether the note is electronic and keeps its key); an unknown code clears both, warns
@@ -314,6 +319,7 @@ public:
     platform::DBEdit* DBEdit_ChaveAcessoNFe = nullptr;
     platform::DBEdit* DBEdit31 = nullptr; // currency index
     QPushButton* b_moeda = nullptr;
+    platform::DBText* DBText10 = nullptr; // the currency's name
     platform::DBEdit* DBEdit3 = nullptr;  // series
     platform::DBEdit* DBEdit2 = nullptr;  // species
     platform::DBEdit* DBEdtModeloDocumento = nullptr;
@@ -688,8 +694,13 @@ public:
     // from its items (GERA_TRIBUTACAO_ITEM) in one unit, the lines typed by hand kept; an import
     // works on the note it writes. A failure leaves the lines as they were and passes on.
     void b_gera_tributacaoClick();
-    // The tax grids read again for the note, the CFOP box from the first line.
+    // The summary refreshed (AtualizaGridTributacao): both tax grids read again for the note,
+    // "Processar" by the CFOP box, then the box takes the first summary line's CFOP and, while it
+    // holds a text, is left (Edit1Exit: its CFOP checked, named and the summary read again).
     void AtualizaGradesTributacao(double nota);
+    // The summary and the other taxes read for the note (its freight flag, the company's country),
+    // with their display formats; the box untouched.
+    void LeGradesTributacao(double nota);
     // Deletes the current tax line after the question (the base's ExcluiRegistro), then reopens
     // the grid; an empty grid gets a warning and nothing runs.
     void b_exclui_tributacaoClick();
