@@ -514,12 +514,6 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         ui.on(DBGrid3, &QWidget::customContextMenuRequested,
               [this, menu](const QPoint& p) { menu->popup(DBGrid3->viewport()->mapToGlobal(p)); });
     }
-    const auto pagina = [&](const char* nome, const char* titulo) {
-        platform::Area a = corpo.page(PageControl1, QString::fromLatin1(nome), QString::fromUtf8(titulo), Arrange::Column);
-        a.label(QString::fromLatin1(nome) + u"_Aviso"_s, kAindaNao);
-        a.stretch();
-        return a;
-    };
     {
         platform::Area hist = corpo.page(PageControl1, u"TS_HistoricoPagamento"_s, u"Histórico Pagamento"_s, Arrange::Column);
         historico = std::make_unique<AbaHistoricoPagamento>(ui, hist, DS_TituloPagar, this);
