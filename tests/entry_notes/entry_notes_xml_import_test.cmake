@@ -7,6 +7,6 @@
 # newest window, with its occurrence reports and a supplier typed into a title.
 tulva_test(entry_notes_xml_import_test
            SOURCES LeituraDocumentoTest.cpp MotorImportacaoTest.cpp JanelaImportacaoTest.cpp DeParaImportacaoTest.cpp OrdensCompraImportacaoTest.cpp TitulosImportacaoJanelaTest.cpp
-                   GravacaoImportacaoTest.cpp
+                   GravacaoImportacaoTest.cpp GravacaoGeracoesTest.cpp
            LIBS tulva_entry_notes_xml_import)
 target_compile_definitions(entry_notes_xml_import_test PRIVATE TULVA_XML_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/xml")
