@@ -247,7 +247,8 @@ TEST_F(GravacaoGeracoes, EachOlderWindowSavesItsHeaderByTheDocumentsKind)
             ASSERT_EQ(m.RxMemoryDataAux.recordCount(), 2) << caso;
             m.RxMemoryDataAux.setRecNo(2);
             EXPECT_EQ(m.RxMemoryDataAux[u"ValorIcmsST"_s].asFloat(), 21.42) << caso;
-            if (const platform::Field* f = m.RxMemoryDataAux.findField(u"FORMATO_ICMS_ST_RETIDO"_s)) EXPECT_TRUE(f->isNull()) << caso;
+            const platform::Field* formato = m.RxMemoryDataAux.findField(u"FORMATO_ICMS_ST_RETIDO"_s);
+            EXPECT_TRUE(!formato || formato->isNull()) << caso;
         }
         banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
     }
