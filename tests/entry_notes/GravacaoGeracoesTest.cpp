@@ -414,4 +414,57 @@ TEST_F(GravacaoGeracoes, AUtilityBillsHeaderCarriesTheMaterialsParameters)
     }
 }
 
+// The two checks the item writing asks per merged item, in each form: the unit registered (the
+// newest form upper-cases it; the older ones take it as typed and tell a refusal in a box "Nota
+// Entrada", the middle one with the prefix) and the stock room allowed for the material (a box
+// and false interactively, its text raised unattended).
+TEST_F(GravacaoGeracoes, TheUnitAndTheStockRoomChecksOfEachForm)
+{
+    banco_->execute(u"INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material) VALUES (3, 91501)"_s);
+    const QString unidade = u"Unidade de Medida informada não existe! Por Favor verifique!"_s;
+    const struct {
+        Geracao geracao;
+        const char* digitada;
+        QString erro;     // raised; "<abort>" a silent stop
+        QStringList caixas;
+    } casos[] = {
+        {Geracao::V3, "kg", {}, {}},
+        {Geracao::V3, "ZZ", unidade, {}},
+        {Geracao::V2, "KG", {}, {}},
+        {Geracao::V2, "kg", u"<abort>"_s, {u"Nota Entrada|i|  - "_s + unidade}},
+        {Geracao::V1, "kg", u"<abort>"_s, {u"Nota Entrada|i| "_s + unidade}},
+    };
+    for (const auto& c : casos) {
+        test::ScriptedUi ui;
+        MotorImportacao m(c.geracao, *banco_);
+        QString erro;
+        try {
+            m.validaUnidadeMedida(QString::fromLatin1(c.digitada));
+        } catch (const platform::Abort&) {
+            erro = u"<abort>"_s;
+        } catch (const platform::Error& e) {
+            erro = e.message();
+        }
+        EXPECT_EQ(erro, c.erro) << int(c.geracao) << c.digitada;
+        EXPECT_EQ(Caixas(ui), c.caixas) << int(c.geracao) << c.digitada;
+    }
+    const QString almoxarifado = u"ATENÇÃO: O almoxarifado 4 não está permitido para o material/produto 91501!\r\n"
+                                 "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."_s;
+    for (Geracao g : {Geracao::V3, Geracao::V2, Geracao::V1}) {
+        test::ScriptedUi ui;
+        MotorImportacao m(g, *banco_);
+        EXPECT_TRUE(m.verificaAlmoxarifadoMaterial(3, 91501)) << int(g);
+        EXPECT_FALSE(m.verificaAlmoxarifadoMaterial(4, 91501)) << int(g);
+        EXPECT_EQ(ui.texts(), QStringList{almoxarifado}) << int(g);
+        EscopoImportacaoAutomatica escopo;
+        try {
+            m.verificaAlmoxarifadoMaterial(4, 91501);
+            ADD_FAILURE() << int(g) << ": raised unattended";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.message(), almoxarifado) << int(g);
+        }
+        EXPECT_EQ(ui.texts().size(), 1) << int(g) << ": no box unattended";
+    }
+}
+
 } // namespace
