@@ -1,7 +1,9 @@
 // The import save through the two older windows on real PostgreSQL (seed importacao_xml and the
 // remembered mappings of category 9181): what their save does otherwise than the newest one's
 // (the header's totals, cities, links and key; the merge; the conversions; the refusals in their
-// boxes and wrappings), and the utility-bill header of the models 06, 28 and 29.
+// boxes and wrappings), the unit and stock-room checks of each form, and the utility-bill header
+// of the models 06, 28 and 29 (through the header insert, and a model-06 NF-e 2.00 through the
+// oldest window).
 #include "SessaoImportacao.h"
 
 #include "entry_notes/xml_import/GravacaoImportacao.h"
@@ -412,6 +414,47 @@ TEST_F(GravacaoGeracoes, AUtilityBillsHeaderCarriesTheMaterialsParameters)
                   c.lido)
             << c.modelo;
     }
+}
+
+// The same through the real reading path: the oldest layout (NF-e 2.00) is checked by its Id, not
+// by a package, so a document of model 06 reaches the save of the oldest window.
+TEST_F(GravacaoGeracoes, AModel06DocumentSavedThroughTheOldestWindow)
+{
+    banco_->execute(u"INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES "
+                    u"(9106, '06', 'NOTA FISCAL DE ENERGIA ELETRICA', 0)"_s);
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos janela(*banco_);
+    QByteArray xml = Documento("nfe200.xml");
+    ASSERT_TRUE(xml.contains("<mod>55</mod>"));
+    xml.replace("<mod>55</mod>", "<mod>06</mod>");
+    ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, xml, {}, [&](MotorImportacao&) { janela.show(); });
+    MotorImportacao& m = janela.motor();
+    ASSERT_EQ(m.cabecalho().Especie, u"06"_s);
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    janela.edt_CategoriaEntrada->setText(u"9181"_s);
+    m.tela.edt_CategoriaEntrada = u"9181"_s;
+    m.tela.edt_Data = u"10/12/2026"_s;
+    m.buscaDeParaCategoria();
+    for (int r = 1; r <= m.RxMemoryData.recordCount(); ++r) {
+        m.RxMemoryData.setRecNo(r);
+        m.aplicaProduto(r == 1 ? u"91501"_s : u"91503"_s);
+        m.RxMemoryData.post();
+        for (const auto& [campo, codigo] : {std::pair{"CfopPara", "1102"}, {"IcmsPara", "090"}, {"IpiPara", "053"}, {"CofinsPara", "70"}})
+            if (m.RxMemoryData[QString::fromLatin1(campo)].isNull()) m.aplicaPesquisa(QString::fromLatin1(campo), QString::fromLatin1(codigo));
+        m.RxMemoryData.edit();
+        m.RxMemoryData[u"QuantidadeConvertida"_s].setValue(1.0);
+        m.RxMemoryData.post();
+    }
+    EXPECT_EQ(Grava(janela).toStdString(), "");
+    EXPECT_EQ(Caixas(ui), QStringList{});
+    EXPECT_EQ(Linha(uR"(SELECT n.especie, d.codigo AS modelo, n.codigo_tipo_ligacao, n.codigo_grupo_tensao
+                          FROM tulva_mat.nota_entrada n
+                          LEFT JOIN tulva_fis.modelo_documento_efd d ON d.id_modelo_documento_efd = n.id_modelo_documento_efd
+                         WHERE n.sequencial_nota_entrada = :nota)"_s,
+                    m.ultimaNotaGravada)
+                  .join(u' ')
+                  .toStdString(),
+              "especie=NF modelo=06 codigo_tipo_ligacao=3 codigo_grupo_tensao=A4");
 }
 
 // The two checks the item writing asks per merged item, in each form: the unit registered (the
