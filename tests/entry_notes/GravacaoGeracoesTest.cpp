@@ -369,6 +369,7 @@ TEST_F(GravacaoGeracoes, TheMiddleFormsTitlesInWholeUnits)
 // A utility bill's header (models 06, 28 and 29: no reader of the import yields them, so the
 // header insert is given an NF-e's header with the model changed) carries the company's materials
 // parameters read by the load; any other model leaves them Null, an unknown one the model id 0.
+// The discount of the document read as a number, empty as 0.
 TEST_F(GravacaoGeracoes, AUtilityBillsHeaderCarriesTheMaterialsParameters)
 {
     banco_->execute(u"INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES "
@@ -389,9 +390,7 @@ TEST_F(GravacaoGeracoes, AUtilityBillsHeaderCarriesTheMaterialsParameters)
         {"07", "especie=NF modelo= id=0 codigo_tipo_ligacao= codigo_grupo_tensao="},
     };
     m.Q_ParametrosMateriais.first();
-    for (const auto& c : casos) {
-        CabecalhoDocumento cabecalho = m.cabecalho();
-        cabecalho.Especie = QString::fromLatin1(c.modelo);
+    const auto valores = [&](const QString& chave) {
         ValoresCabecalho v;
         v.nota = banco_->scalar(u"SELECT nextval('tulva_mat.sq_nota_entrada')"_s).toDouble();
         v.fornecedor = 9111;
@@ -400,9 +399,15 @@ TEST_F(GravacaoGeracoes, AUtilityBillsHeaderCarriesTheMaterialsParameters)
         v.emissao = v.entrada = QDate(2026, 12, 10);
         v.usuario = u"teste"_s;
         v.uf = u"MS"_s;
-        v.chave = u"modelo "_s + QString::fromLatin1(c.modelo);
+        v.chave = chave;
         v.tipoLigacao = m.Q_ParametrosMateriais[u"codigo_tipo_ligacao"_s].value();
         v.grupoTensao = m.Q_ParametrosMateriais[u"codigo_grupo_tensao"_s].value();
+        return v;
+    };
+    for (const auto& c : casos) {
+        CabecalhoDocumento cabecalho = m.cabecalho();
+        cabecalho.Especie = QString::fromLatin1(c.modelo);
+        const ValoresCabecalho v = valores(u"modelo "_s + QString::fromLatin1(c.modelo));
         insereCabecalhoNota(*banco_, cabecalho, v);
         EXPECT_EQ(Linha(uR"(SELECT n.especie, d.codigo AS modelo, n.id_modelo_documento_efd AS id, n.codigo_tipo_ligacao, n.codigo_grupo_tensao
                               FROM tulva_mat.nota_entrada n
@@ -413,6 +418,15 @@ TEST_F(GravacaoGeracoes, AUtilityBillsHeaderCarriesTheMaterialsParameters)
                       .toStdString(),
                   c.lido)
             << c.modelo;
+    }
+    // The document's amounts read as numbers: an empty discount is 0, 12.5 with a point 12.5.
+    for (const auto& [texto, lido] : {std::pair{"", "descontos=0"}, {"12.5", "descontos=12.5"}}) {
+        CabecalhoDocumento cabecalho = m.cabecalho();
+        cabecalho.Descontos = QString::fromLatin1(texto);
+        const ValoresCabecalho v = valores(u"desconto "_s + QString::fromLatin1(texto));
+        insereCabecalhoNota(*banco_, cabecalho, v);
+        EXPECT_EQ(Linha(u"SELECT descontos FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :nota"_s, v.nota).join(u' ').toStdString(),
+                  lido);
     }
 }
 
