@@ -120,10 +120,9 @@ protected:
 const QString kCabecalho = uR"(
     SELECT n.codigo_fornecedor, n.nota_entrada, n.especie, n.valor_total, n.total_produtos, n.valor_servico, n.tipo_frete,
            n.chave_acesso_nfe, c.descricao AS origem_frete, n.id_modalidade_transporte, n.id_contrato, n.vencimento_parcela,
-           x.arquivo_xml IS NOT NULL AS xml
+           n.arquivo_xml IS NOT NULL AS xml
       FROM tulva_mat.nota_entrada n
       LEFT JOIN tulva_fin.cidade c ON c.id_cidade = n.origem_frete
-      LEFT JOIN tulva_mat.nota_entrada_xml x ON x.sequencial_nota_entrada = n.sequencial_nota_entrada
      WHERE n.sequencial_nota_entrada = :nota)"_s;
 
 // The carrier, the CT-e's freight parameter and CFOP of category 9181, and the start city.

@@ -80,11 +80,10 @@ SELECT 1
  WHERE ec.tipo = 'CT' AND b.sequencial_nota_entrada = CAST(:nota AS numeric)
  LIMIT 1)";
 
-// The document of the note, whole (a second store of the same note replaces it).
+// The document of the note, whole, in the note's row (a second store of the same note replaces it).
 const char* const kGravaXml = R"(
-INSERT INTO tulva_mat.nota_entrada_xml (sequencial_nota_entrada, arquivo_xml)
-VALUES (CAST(:sequencial_nota_entrada AS numeric), CAST(:arquivo_xml AS text))
-ON CONFLICT (sequencial_nota_entrada) DO UPDATE SET arquivo_xml = EXCLUDED.arquivo_xml)";
+UPDATE tulva_mat.nota_entrada SET arquivo_xml = CAST(:arquivo_xml AS text)
+ WHERE sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric))";
 
 // The supplier's code of each material, by the digits of both codes: updated where the digits
 // differ, inserted where the pair has none.
@@ -324,7 +323,7 @@ void MotorImportacao::validaUnidadeMedida(const QString& unidade)
 
 void MotorImportacao::gravaXMLNota(double sequencialNotaEntrada)
 {
-    // The document's text exactly as received, whole, beside the note; the caller's unit commits
+    // The document's text exactly as received, whole, in the note's row; the caller's unit commits
     // it with the note.
     banco_.exec(QString::fromUtf8(kGravaXml), {{u"arquivo_xml"_s, QString::fromUtf8(XMLDocument1)},
                                                {u"sequencial_nota_entrada"_s, sequencialNotaEntrada}});

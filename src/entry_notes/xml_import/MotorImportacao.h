@@ -409,8 +409,8 @@ public:
     // validaUnidadeMedida: the unit (upper-cased; the older forms' as typed) registered, else
     // raised (the older forms: in a box "Nota Entrada" and a silent stop).
     void validaUnidadeMedida(const QString& unidade);
-    // gravaXMLNota: the document's text, whole and as received, as the note's ARQUIVO_XML
-    // (TULVA_MAT.NOTA_ENTRADA_XML), inside the caller's unit.
+    // gravaXMLNota: the document's text, whole and as received, as the note's ARQUIVO_XML,
+    // inside the caller's unit.
     void gravaXMLNota(double sequencialNotaEntrada);
     // boletimPedidoVendaCartao: an occurrence report of the note comes from an order paid by card.
     bool boletimPedidoVendaCartao(double sequencialNotaEntrada);
