@@ -129,7 +129,7 @@ struct Console {
     void AbreNotas()
     {
         notas.close();
-        notas.setSql(entry_notes::list::SqlNotaEntrada());
+        notas.setSql(entry_notes::list::SemDocumentoDaNota(db, entry_notes::list::SqlNotaEntrada()));
         for (const auto& [nome, valor] : ValoresNotas()) {
             if (nome.startsWith(u"DATA")) notas.bind(nome, QDateTime(QDate::fromString(valor.mid(1, 10), Qt::ISODate), QTime()));
             else if (valor == u"NULL") notas.bind(nome, QVariant());
@@ -158,7 +158,8 @@ struct Console {
 
 QString TextoNotas()
 {
-    return bench::WithValues(entry_notes::list::SqlNotaEntrada(), ValoresNotas());
+    Console console; // the console's text, its note columns named as the window names them
+    return bench::WithValues(entry_notes::list::SemDocumentoDaNota(console.db, entry_notes::list::SqlNotaEntrada()), ValoresNotas());
 }
 
 // psql's own start, login and a one-row COPY: the part of every anchor that does not grow with

@@ -44,13 +44,9 @@ ALTER TABLE tulva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS acerto_pessoa_juridica        numeric(1),
   ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric;
 
--- The supplier's document of an imported note, whole and as received, one row per note. Kept
--- beside the note's row, not in it: the console's lists read the note's whole row, and a document
--- of tens of kilobytes would travel with every note they list.
-CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_xml (
-  sequencial_nota_entrada numeric PRIMARY KEY REFERENCES tulva_mat.nota_entrada (sequencial_nota_entrada) ON DELETE CASCADE,
-  arquivo_xml             text NOT NULL
-);
+-- The supplier's document of an imported note, whole and as received. The console's lists name
+-- the note's columns without it (entry_notes/list's SemDocumentoDaNota).
+ALTER TABLE tulva_mat.nota_entrada ADD COLUMN IF NOT EXISTS arquivo_xml text;
 
 ALTER TABLE tulva_ven.boletim_ocorrencia_dev
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,

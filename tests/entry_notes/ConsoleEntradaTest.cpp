@@ -438,3 +438,20 @@ TEST_F(ConsoleEntrada, TypingAKeyTurnsTheSituationsAndPeriodsOffAndClearingItTur
 }
 
 } // namespace
+
+TEST_F(ConsoleEntrada, TheListCarriesEveryColumnOfTheNoteButTheStoredSupplierDocument)
+{
+    test::ScriptedUi ui;
+    auto c = Abre();
+    platform::Query& q = c->Q_Nota_Entrada();
+    const platform::Result colunas = q.database()->connection().exec(QStringLiteral(
+        "SELECT attname FROM pg_attribute WHERE attrelid = CAST('tulva_mat.nota_entrada' AS regclass) AND attnum > 0 AND NOT attisdropped"));
+    ASSERT_GT(colunas.rowCount(), 100);
+    bool documento = false;
+    for (int i = 0; i < colunas.rowCount(); ++i) {
+        const QString nome = colunas.value(i, 0).toString();
+        if (nome == u"arquivo_xml") documento = true;
+        EXPECT_EQ(q.findField(nome) != nullptr, nome != u"arquivo_xml") << nome.toStdString();
+    }
+    EXPECT_TRUE(documento) << "the note's table holds the document";
+}

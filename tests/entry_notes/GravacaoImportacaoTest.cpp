@@ -198,7 +198,7 @@ TEST_F(GravacaoImportacao, AnNfeSavedWholeItsHeaderColumnByColumnItsDocumentByte
 
     // The document as received, byte for byte.
     const QByteArray xml = Documento("nfe400_mapeamento.xml");
-    EXPECT_EQ(banco_->scalar(u"SELECT arquivo_xml FROM tulva_mat.nota_entrada_xml WHERE sequencial_nota_entrada = :n"_s,
+    EXPECT_EQ(banco_->scalar(u"SELECT arquivo_xml FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s,
                              {{u"n"_s, m.ultimaNotaGravada}})
                   .toString()
                   .toUtf8(),
@@ -536,7 +536,7 @@ TEST_F(GravacaoImportacao, ALargeNfeIsStoredWhole)
     janela.edt_CategoriaEntradaExit();
     EXPECT_GT(janela.motor().RxMemoryData.recordCount(), 50);
     EXPECT_EQ(Grava(janela).toStdString(), "");
-    EXPECT_EQ(banco_->scalar(u"SELECT arquivo_xml FROM tulva_mat.nota_entrada_xml WHERE sequencial_nota_entrada = :n"_s,
+    EXPECT_EQ(banco_->scalar(u"SELECT arquivo_xml FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s,
                              {{u"n"_s, janela.motor().ultimaNotaGravada}})
                   .toString()
                   .toUtf8(),

@@ -1,6 +1,7 @@
 // The import save's rules as tables, without a database: the checks before the unit, the mapping
 // walk, the distribution and titles comparisons, the document amounts, the merge of the item rows
 // and the remembered mappings' keys.
+#include "entry_notes/xml_import/DistribuicaoCusto.h"
 #include "entry_notes/xml_import/GravacaoImportacao.h"
 #include "platform/Error.h"
 
@@ -245,6 +246,92 @@ TEST(Mapeamentos, KeysDefaultsAndPadding)
     for (const char* s : {"True", "true", "Yes", "y"}) EXPECT_TRUE(marcaAgrupar(QString::fromLatin1(s))) << s;
     for (const char* s : {"", "False", "0", "N"}) EXPECT_FALSE(marcaAgrupar(QString::fromLatin1(s))) << s;
     EXPECT_EQ(soDigitos(u"AB-12.3x"_s), u"123"_s);
+}
+
+} // namespace
+
+// The older forms' variants of the same rules: the dates' texts without prefix or final point, the
+// walk column by column, the distribution and titles in whole units, and the merge without the
+// grouping mark, the remittance note's key, the computed taxes, or with an empty quantity refused.
+namespace {
+
+TEST(GeracoesAnteriores, TheDateTextsOfTheOlderForms)
+{
+    ChecagemAntesGravacao c = Valida();
+    c.dataEntrada.clear();
+    EXPECT_EQ(recusaAntesDaGravacao(c, {})->texto, kNr + u"Data Entrada deve ser informada."_s);
+    c.pontoDataEntrada = false;
+    EXPECT_EQ(recusaAntesDaGravacao(c, {})->texto, kNr + u"Data Entrada deve ser informada"_s);
+    c.prefixo = false;
+    EXPECT_EQ(recusaAntesDaGravacao(c, {})->texto, u"Operação não realizada! Data Entrada deve ser informada"_s);
+    c = Valida();
+    c.prefixo = false;
+    c.categoria = 0;
+    EXPECT_EQ(recusaAntesDaGravacao(c, u"NF"_s)->texto, u"Operação não realizada! Categoria de Entrada deve ser informada."_s);
+}
+
+TEST(GeracoesAnteriores, TheWalkColumnByColumnExemptsNoRow)
+{
+    using L = LinhaConferencia;
+    const L completa{false, u"10"_s, u"1102"_s, u"000"_s, u"049"_s, u"01"_s, {}};
+    const struct {
+        const char* caso;
+        std::vector<L> linhas;
+        QString texto;
+    } casos[] = {
+        {"complete", {completa, completa}, {}},
+        // By row the first row's ICMS would be told; by column the second row's CFOP comes first.
+        {"a column before a row", {{false, u"10"_s, u"1102"_s, {}, u"049"_s, u"01"_s, {}}, {false, u"11"_s, {}, u"000"_s, u"049"_s, u"01"_s, {}}},
+         u"Existe campo Para do CFOP que deve ser informado."_s},
+        {"a grouped row too", {completa, {true, {}, u"1102"_s, u"000"_s, u"049"_s, u"01"_s, {}}},
+         u"Existe campo Para do produto que deve ser informado."_s},
+        {"PIS/COFINS last", {{false, u"10"_s, u"1102"_s, u"000"_s, u"049"_s, {}, {}}}, u"Existe campo Para do Pis/Cofins que deve ser informado."_s},
+    };
+    for (const auto& c : casos) EXPECT_EQ(campoParaFaltandoPorColuna(c.linhas).value_or(QString()), c.texto) << c.caso;
+}
+
+TEST(GeracoesAnteriores, DistributionAndTitlesInWholeUnits)
+{
+    // At a direct-application item, the net values of it and the following items of its material
+    // (no ICMS ST) against that material's rows, in whole units, halves to even.
+    const QList<ItemConferido> itens{{u"7"_s, 10.0, 0, false}, {u"8"_s, 100.4, 50, true}, {u"8"_s, 20.0, 0, false}, {u"9"_s, 5.0, 0, false}};
+    EXPECT_EQ(conferenciaDistribuicaoInteiros(itens, {{u"8"_s, 120.0}}), QString()) << "120.4 and 120";
+    EXPECT_EQ(conferenciaDistribuicaoInteiros(itens, {{u"8"_s, 60.0}, {u"08"_s, 60.6}}), u"8"_s) << "120 and 121";
+    EXPECT_EQ(conferenciaDistribuicaoInteiros({{u"8"_s, 2.5, 0, true}}, {{u"8"_s, 2.0}}), QString()) << "2.5 rounds to 2";
+    EXPECT_EQ(conferenciaDistribuicaoInteiros(itens, {}), u"8"_s);
+    EXPECT_EQ(conferenciaDistribuicaoInteiros({{u"7"_s, 10.0, 0, false}}, {}), QString()) << "no direct application, nothing compared";
+    // Titles in whole units.
+    EXPECT_TRUE(titulosConferemComTotal({u"839.10"_s}, u"838.92"_s, 0));
+    EXPECT_FALSE(titulosConferemComTotal({u"838.40"_s}, u"838.92"_s, 0));
+    EXPECT_TRUE(titulosConferemComTotal({u"0.5"_s}, u"0"_s, 0)) << "halves to even";
+}
+
+TEST(GeracoesAnteriores, TheMergeOfTheOlderForms)
+{
+    OpcoesMescla antiga;
+    antiga.agrupamento = false;
+    antiga.grupoPorRemessa = false;
+    antiga.impostosCalculados = false;
+    // No grouping mark: 10 and 5 units are 15 even with the second marked; the remittance notes
+    // do not split the material.
+    auto m = mesclaItens({Linha(1, 10, 100), Linha(1, 5, 50, true)}, antiga);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].value(u"ProdutoQtde"_s).toDouble(), 15);
+    m = mesclaItens({Linha(1, 2, 20, false, {{u"SequencialNotaSaida"_s, 7}}), Linha(1, 3, 30, false, {{u"SequencialNotaSaida"_s, 8}})}, antiga);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].value(u"ProdutoQtde"_s).toDouble(), 5);
+    // No PIS value computed, no withheld-ST fields nor format.
+    m = mesclaItens({Linha(1, 1, 100, false, {{u"AliquotaPis"_s, 1.65}, {u"BaseCalculoPIS"_s, 100.0}, {u"ValorIcmsST"_s, 3.0},
+                                              {u"ALIQUOTA_ICMS_ST_RETIDO"_s, 12.0}})},
+                    antiga);
+    EXPECT_EQ(m[0].value(u"ValorPIS"_s).toDouble(), 0);
+    EXPECT_FALSE(m[0].contains(u"FORMATO_ICMS_ST_RETIDO"_s));
+    EXPECT_FALSE(m[0].contains(u"ALIQUOTA_ICMS_ST_RETIDO"_s));
+    // The oldest form: an empty quantity refused even under a complement category, a zero one not.
+    antiga.verificaQuantidade = false;
+    antiga.quantidadeVaziaSempre = true;
+    EXPECT_THROW(mesclaItens({Linha(1, 1, 10, false, {{u"QuantidadeConvertida"_s, QVariant()}})}, antiga), ItemSemQuantidade);
+    EXPECT_NO_THROW(mesclaItens({Linha(1, 0, 10)}, antiga));
 }
 
 } // namespace

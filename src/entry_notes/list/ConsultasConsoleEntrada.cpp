@@ -2,6 +2,7 @@
 #include "entry_notes/list/ConsultasConsoleEntrada.h"
 
 #include "frame/TrechoSQL.h"
+#include "platform/Database.h"
 #include "platform/Query.h"
 
 namespace tulva::entry_notes::list {
@@ -389,6 +390,20 @@ SELECT /*PRG#1753*/ 0 AS "check", n.*,
    AND NOT EXISTS (SELECT 1 FROM tulva_ven.devolucao_cliente dc WHERE dc.sequencial_nota_entrada = n.sequencial_nota_entrada)
    AND n.data_entrada BETWEEN CAST(:DATA_INICIAL AS timestamp) AND CAST(:DATA_FINAL AS timestamp)
 )");
+}
+
+QString SemDocumentoDaNota(platform::Database& banco, const QString& sql)
+{
+    static const QString todas = QStringLiteral(" n.*,");
+    const qsizetype onde = sql.indexOf(todas);
+    if (onde < 0) return sql;
+    const QString colunas = banco.connection().scalar(QStringLiteral(R"(
+SELECT string_agg('n.' || quote_ident(a.attname), ', ' ORDER BY a.attnum)
+  FROM pg_attribute a
+ WHERE a.attrelid = CAST('tulva_mat.nota_entrada' AS regclass) AND a.attnum > 0 AND NOT a.attisdropped
+   AND a.attname <> 'arquivo_xml')")).toString();
+    QString texto = sql;
+    return texto.replace(onde, todas.size(), u' ' + colunas + u',');
 }
 
 } // namespace tulva::entry_notes::list

@@ -3,6 +3,7 @@
 #include <QString>
 
 namespace tulva::platform {
+class Database;
 class Query;
 class UpdateSql;
 } // namespace tulva::platform
@@ -52,5 +53,12 @@ QString SqlEmpresa();
 // no document is read with them.
 QString SqlEmpresaExportacao();
 QString SqlNotasExportacao();
+
+// A list's statement above with the note's columns named one by one in place of its "n.*", all
+// but ARQUIVO_XML: the supplier's document an import stores in the note (tens of kilobytes) is
+// shown by no list and would otherwise travel with every listed note. The columns come from the
+// catalog, so a column added to the table is listed with no change here. A text without "n.*,"
+// comes back as it is.
+QString SemDocumentoDaNota(platform::Database& banco, const QString& sql);
 
 } // namespace tulva::entry_notes::list

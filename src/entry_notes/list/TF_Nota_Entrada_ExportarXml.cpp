@@ -76,7 +76,7 @@ TF_Nota_Entrada_ExportarXml::TF_Nota_Entrada_ExportarXml(TF_Nota_Entrada_Novo& l
     Q_Empresa = ui.query("Q_Empresa", SqlEmpresaExportacao());
     DSEmpresa = ui.source("DSEmpresa", Q_Empresa);
     // The marks are edits of the list's cache, never written.
-    Q_Nota_Entrada = ui.query("Q_Nota_Entrada", SqlNotasExportacao());
+    Q_Nota_Entrada = ui.query("Q_Nota_Entrada", SemDocumentoDaNota(*banco, SqlNotasExportacao()));
     Q_Nota_Entrada->setCachedUpdates(true);
     DS_Nota_Entrada = ui.source("DS_Nota_Entrada", Q_Nota_Entrada);
 

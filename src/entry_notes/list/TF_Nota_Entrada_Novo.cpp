@@ -114,7 +114,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     Upd_Nota_Entrada = UPD_MainTable;
     Upd_Nota_Entrada->setObjectName(QStringLiteral("Upd_Nota_Entrada"));
     DefineAtualizacaoNotaEntrada(*Upd_Nota_Entrada);
-    MainTable->setSql(SqlNotaEntrada());
+    MainTable->setSql(SemDocumentoDaNota(*MainTable->database(), SqlNotaEntrada()));
     MainTable->beforeOpen = [this](platform::Dataset&) { Q_Nota_EntradaBeforeOpen(); };
     MainTable->afterOpen = [this](platform::Dataset&) { Q_Nota_EntradaAfterOpen(); };
     MainTable->afterScroll = [this](platform::Dataset&) { Q_Nota_EntradaAfterScroll(); };

@@ -109,6 +109,23 @@ QString conferenciaDistribuicao(const QList<ItemConferido>& itens, const QList<R
     return {};
 }
 
+QString conferenciaDistribuicaoInteiros(const QList<ItemConferido>& itens, const QList<RateioConferido>& rateios)
+{
+    for (qsizetype i = 0; i < itens.size();) {
+        if (!itens[i].aplicacaoDireta) {
+            ++i;
+            continue;
+        }
+        const QString x = itens[i].produto;
+        double s = 0, d = 0;
+        for (; i < itens.size() && itens[i].produto == x; ++i) s += itens[i].liquido;
+        for (const RateioConferido& r : rateios)
+            if (inteiro(r.produto) == inteiro(x)) d += r.valor;
+        if (frame::ArredondaDecimais(0, s) != frame::ArredondaDecimais(0, d)) return x;
+    }
+    return {};
+}
+
 void MotorImportacao::ligaRegrasDistribuicao()
 {
     platform::MemDataset& c = RxMDistribuicaoCusto;

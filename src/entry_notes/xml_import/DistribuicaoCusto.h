@@ -44,5 +44,10 @@ struct RateioConferido {
     double valor = 0;
 };
 QString conferenciaDistribuicao(const QList<ItemConferido>& itens, const QList<RateioConferido>& rateios, const QString& prefixo);
+// The middle form's check: the items sorted by material; at an item of direct application, the
+// net values (no ICMS ST) of it and the following items of its material against that material's
+// distribution rows, both rounded to whole units (halves to even). Empty when all agree, else
+// the first material that does not.
+QString conferenciaDistribuicaoInteiros(const QList<ItemConferido>& itens, const QList<RateioConferido>& rateios);
 
 } // namespace tulva::entry_notes::xml_import

@@ -46,6 +46,34 @@ enum class ListaOrdens { Grade, Memo, MemoItensCompra };
 // proposing also without orders; the oldest only assigns the product.
 enum class BotaoProduto { Completo, OrdensDaLinha, SoProduto };
 
+// How a form saves the import ("&Importar", B_GravaClick): one save, these its differences.
+struct GravacaoGeracao {
+    // How a refused check is told: raised (inside the unit, wrapped), or told in a box and the
+    // save stopped silently (an unattended run raises the box's text).
+    bool recusaEmCaixa;
+    bool prefixo;            // the checks' texts begin with the document number and " - "
+    bool pontoDataEntrada;   // the empty entry date's text ends with a point
+    bool vinculos;           // steps 5 to 10; the header's contract, transport modality and links; the key to the detail window
+    enum class Campos { PorLinha, PorColuna };
+    Campos campos;           // step 13: each row's Para codes (grouping rows exempt), or each column over every row
+    bool cfopQuatroDigitos;  // step 13: a CFOP Para shorter than 4 characters refused
+    bool remessaObrigatoria; // step 13: the remittance-note test
+    enum class Distribuicao { Completa, Inteiros, Nenhuma };
+    Distribuicao distribuicao; // steps 14 to 16: as the newest form; the orders' only, compared in whole units; none
+    enum class Titulos { TotalCentavos, TotalInteiros, ItensCentavos };
+    Titulos titulos;         // step 17: against the document total at cents or in whole units, or the items' value
+    bool totaisPelaCategoria; // TOTAL_PRODUTOS and VALOR_SERVICO by the services category (else by the document kind)
+    bool cidadesFrete;       // ORIGEM_FRETE and DESTINO_FRETE written
+    bool agrupamento;        // the "Agrupar Qtde*" mark consulted (step 13, the merge, the mappings)
+    bool grupoPorRemessa;    // the merge's group key takes the remittance note
+    bool quantidadeNaDevolucao; // the quantity check also under a return category
+    bool quantidadeVaziaSempre; // an empty quantity refused under every category
+    bool impostosCalculados; // the merge computes empty PIS/COFINS values and writes the withheld-ST format
+    bool unidadeComoDigitada; // the unit as typed: a missing conversion inserted, the unit check not upper-cased (else refused)
+    enum class Envoltorio { ErroAoImportar, ImportacaoNaoRealizada, Nenhum };
+    Envoltorio envoltorio;   // a failure in the unit: "Erro ao importar nota " + number + " - ", "Importação não realizada!" and two CR, or as it came
+};
+
 struct PerfilGeracao {
     Geracao geracao;
     const char* classe;  // the window's class and object name
@@ -89,6 +117,7 @@ struct PerfilGeracao {
     // The payable titles:
     bool faturaPeloServico;         // a CT-e invoice without vOrig takes the service total (else no value)
     bool valorTituloObrigatorio;    // vDup and vOrig always read: a missing one fails the load
+    GravacaoGeracao gravacao;
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

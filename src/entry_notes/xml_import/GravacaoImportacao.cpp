@@ -80,11 +80,10 @@ SELECT 1
  WHERE ec.tipo = 'CT' AND b.sequencial_nota_entrada = CAST(:nota AS numeric)
  LIMIT 1)";
 
-// The document of the note, whole (a second store of the same note replaces it).
+// The document of the note, whole, in the note's row (a second store of the same note replaces it).
 const char* const kGravaXml = R"(
-INSERT INTO tulva_mat.nota_entrada_xml (sequencial_nota_entrada, arquivo_xml)
-VALUES (CAST(:sequencial_nota_entrada AS numeric), CAST(:arquivo_xml AS text))
-ON CONFLICT (sequencial_nota_entrada) DO UPDATE SET arquivo_xml = EXCLUDED.arquivo_xml)";
+UPDATE tulva_mat.nota_entrada SET arquivo_xml = CAST(:arquivo_xml AS text)
+ WHERE sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric))";
 
 // The supplier's code of each material, by the digits of both codes: updated where the digits
 // differ, inserted where the pair has none.
@@ -133,6 +132,16 @@ SELECT l.unidade
  WHERE NOT EXISTS (SELECT 1 FROM alteradas a WHERE a.codigo_material = l.material AND a.unidade_medida_conversao = l.unidade)
  ORDER BY l.ordem
  LIMIT 1)";
+
+// The older forms' conversions: each material's conversion of a row's unit (as typed) takes the
+// factor of the last row of that material and unit; a missing one is added (not the default unit).
+const char* const kGravaConversoes = R"(
+INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default)
+SELECT DISTINCT ON (l.material, l.unidade) l.material, l.unidade, l.fator, 0
+  FROM unnest(CAST(:materiais AS numeric[]), CAST(:unidades AS varchar[]), CAST(:fatores AS numeric[]), CAST(:ordens AS integer[]))
+       AS l(material, unidade, fator, ordem)
+ ORDER BY l.material, l.unidade, l.ordem DESC
+ON CONFLICT (codigo_material, unidade_medida_conversao) DO UPDATE SET fator = EXCLUDED.fator)";
 
 // The four remembered mappings, one statement each on the table's unique key over every row of
 // that table's step: a De code visited twice keeps the Para code of the row visited last.
@@ -199,7 +208,87 @@ struct SemControles {
     ~SemControles() { d.enableControls(); }
 };
 
+// A refused check as the form tells it: raised, or shown in its box (the caption given, else the
+// standard dialog) and the save stopped silently. An unattended run raises the box's text, since
+// nobody would answer the box.
+[[noreturn]] void recusa(const GravacaoGeracao& g, const QString& texto, const QString& titulo = u"Informação"_s,
+                         QMessageBox::Icon icone = QMessageBox::Information)
+{
+    if (!g.recusaEmCaixa || ImportacaoMultiCTeAtiva) throw platform::Error(texto);
+    if (titulo.isEmpty()) {
+        platform::Messages::padrao(texto, icone);
+    } else {
+        platform::MessageRequest r;
+        r.kind = platform::MessageKind::Informacao;
+        r.text = texto;
+        r.icon = icone;
+        r.caption = titulo;
+        platform::Messages::show(r);
+    }
+    platform::abortSilently();
+}
+
 } // namespace
+
+void insereCabecalhoNota(platform::Connection& banco, const CabecalhoDocumento& c, const ValoresCabecalho& v)
+{
+    const QString especie = (c.Especie == u"55"_s || c.Especie == u"NFe"_s) ? u"NFe"_s
+                            : (c.Especie == u"57"_s || c.Especie == u"CTe"_s) ? u"CTe"_s
+                                                                              : u"NF"_s;
+    // A utility bill (electricity, gas, water) carries the company's connection type and voltage group.
+    const bool contaConsumo = c.Especie == u"06"_s || c.Especie == u"28"_s || c.Especie == u"29"_s;
+    const QString tipoFrete = v.cte || v.modalidadeFrete == u"0"_s ? u"C"_s : u"F"_s;
+    QVariant totalProdutos, valorServico;
+    if (v.totaisPelaCategoria) {
+        totalProdutos = v.servico ? 0.0 : valorDocumento(c.TotalProdutos);
+        valorServico = !v.servico ? 0.0 : v.cte ? valorDocumentoObrigatorio(c.valorServico) : valorDocumentoObrigatorio(c.TotalProdutos);
+    } else {
+        // The older forms: by the document's kind, a CT-e's service value and an NF-e's products.
+        totalProdutos = v.cte ? 0.0 : valorDocumento(c.TotalProdutos);
+        valorServico = v.cte ? valorDocumento(c.valorServico) : 0.0;
+    }
+    const auto ibge = [&v](const QString& texto) -> QVariant {
+        if (!v.cidadesFrete || texto.isEmpty()) return {};
+        return valorDocumentoObrigatorio(texto);
+    };
+    banco.exec(QString::fromUtf8(kInsereNotaEntrada),
+               {{u"sequencial_nota_entrada"_s, v.nota},
+                {u"codigo_fornecedor"_s, v.devolucao ? QVariant() : QVariant(v.fornecedor)},
+                {u"codigo_cliente"_s, v.devolucao ? QVariant(v.cliente) : QVariant()},
+                {u"codigo_empresa"_s, v.empresa},
+                {u"nota_entrada"_s, c.NumeroNota},
+                {u"serie"_s, c.Serie},
+                {u"modelo"_s, c.Especie},
+                {u"codigo_tipo_ligacao"_s, contaConsumo ? v.tipoLigacao : QVariant()},
+                {u"codigo_grupo_tensao"_s, contaConsumo ? v.grupoTensao : QVariant()},
+                {u"especie"_s, especie},
+                {u"data_emissao"_s, v.emissao},
+                {u"data_entrada"_s, QDateTime(v.entrada, QTime(0, 0))},
+                {u"sequencial_categoria_entrada"_s, v.categoria},
+                {u"usuario"_s, v.usuario},
+                {u"id_contrato"_s, v.contrato},
+                {u"vencimento_parcela"_s, v.vencimentoParcela},
+                {u"tipo_frete"_s, tipoFrete},
+                {u"data_livro"_s, v.entrada},
+                {u"uf"_s, v.uf},
+                {u"despesas_acessorias"_s, valorDocumento(c.DespesasAcessorias)},
+                {u"valor_total"_s, valorDocumento(c.ValorTotal)},
+                {u"descontos"_s, valorDocumento(c.Descontos)},
+                {u"total_produtos"_s, totalProdutos},
+                {u"valor_ipi"_s, valorDocumento(c.ValorIPINota)},
+                {u"frete"_s, valorDocumento(c.ValorFrete)},
+                {u"valor_servico"_s, valorServico},
+                {u"peso_bruto"_s, valorDocumento(c.PesoBruto)},
+                {u"peso_liquido"_s, valorDocumento(c.PesoLiquido)},
+                {u"especie_volumes"_s, c.EspVol},
+                {u"substituicao_icms"_s, valorDocumento(c.SubstituicaoICMS)},
+                {u"placa_veiculo"_s, c.PlacaTransporte},
+                {u"chave_acesso_nfe"_s, v.chave},
+                {u"uf_placa"_s, c.UFTransportadora},
+                {u"ibge_origem"_s, ibge(c.cMunicipioOrigem)},
+                {u"ibge_destino"_s, ibge(c.cMunicipioDestino)},
+                {u"id_modalidade_transporte"_s, v.modalidadeTransporte}});
+}
 
 bool MotorImportacao::categoriaExigeOrdemCompra(double categoria)
 {
@@ -223,15 +312,18 @@ bool MotorImportacao::verificaAlmoxarifadoMaterial(double almoxarifado, double m
 
 void MotorImportacao::validaUnidadeMedida(const QString& unidade)
 {
+    const GravacaoGeracao& g = perfil_.gravacao;
     const platform::Result r = banco_.exec(
         u"SELECT 1 FROM tulva_mat.unidade_medida WHERE codigo_unidade_medida = CAST(:unidade AS varchar)"_s,
-        {{u"unidade"_s, unidade.toUpper()}});
-    if (r.rowCount() == 0) throw platform::Error(u"Unidade de Medida informada não existe! Por Favor verifique!"_s);
+        {{u"unidade"_s, g.unidadeComoDigitada ? unidade : unidade.toUpper()}});
+    if (r.rowCount() > 0) return;
+    const QString texto = u"Unidade de Medida informada não existe! Por Favor verifique!"_s;
+    recusa(g, g.recusaEmCaixa && g.prefixo ? nNF + u" - "_s + texto : texto, u"Nota Entrada"_s);
 }
 
 void MotorImportacao::gravaXMLNota(double sequencialNotaEntrada)
 {
-    // The document's text exactly as received, whole, beside the note; the caller's unit commits
+    // The document's text exactly as received, whole, in the note's row; the caller's unit commits
     // it with the note.
     banco_.exec(QString::fromUtf8(kGravaXml), {{u"arquivo_xml"_s, QString::fromUtf8(XMLDocument1)},
                                                {u"sequencial_nota_entrada"_s, sequencialNotaEntrada}});
@@ -260,6 +352,7 @@ const std::vector<MotorImportacao::FaseGravacao>& MotorImportacao::fasesGravacao
 
 void MotorImportacao::conferenciasAntesDaUnidade()
 {
+    const GravacaoGeracao& g = perfil_.gravacao;
     // Step 0.
     geraCustoMedio = false;
     const double categoria = frame::TextoParaValor(tela.edt_CategoriaEntrada, 0);
@@ -280,6 +373,13 @@ void MotorImportacao::conferenciasAntesDaUnidade()
     c.boletins = RxMemoryBO.active() ? RxMemoryBO.recordCount() : 0;
     c.hoje = QDate::currentDate();
     c.categoriaExigeOrdemCompra = [this, categoria] { return categoriaExigeOrdemCompra(categoria); };
+    c.prefixo = g.prefixo;
+    c.pontoDataEntrada = g.pontoDataEntrada;
+    if (!g.vinculos) {
+        // The older forms check the dates and the category only.
+        c.ordemCompraVisivel = false;
+        c.contratoDespesa = c.ordemCompraAnimais = c.solicitaBoletim = 0;
+    }
     c.contratoDoFornecedor = [this](int contrato) {
         return banco_.exec(QString::fromUtf8(kContratoDoFornecedor), {{u"id_contrato"_s, contrato}, {u"codigo_fornecedor"_s, codFornecNf}})
                    .rowCount()
@@ -287,8 +387,9 @@ void MotorImportacao::conferenciasAntesDaUnidade()
     };
     if (const auto recusa = recusaAntesDaGravacao(c, nNF)) {
         if (focaControle && !recusa->foco.isEmpty()) focaControle(recusa->foco);
-        throw platform::Error(recusa->texto);
+        xml_import::recusa(g, recusa->texto, u".:: Informação ::."_s);
     }
+    if (!g.vinculos) return;
     // Step 9: every title row against the note's supplier; asked once.
     if (RxMTitulos.active() && RxMTitulos.recordCount() > 0) {
         const platform::Field& fornecedor = RxMTitulos[u"Fornecedor"_s];
@@ -333,18 +434,23 @@ void MotorImportacao::gravaImportacao()
         for (const FaseGravacao& fase : fasesGravacao()) fase.fase(*this, estado);
         unidade.commit();
         ultimaNotaGravada = estado.nota;
-    } catch (const platform::Abort&) {
-        // A stop whose box has told the user: undone, and silent.
-        unidade.rollback();
-        regraFinanceira.clear();
-        regraFinanceiraHabilitada = true;
-        throw;
     } catch (const std::exception& e) {
         unidade.rollback();
         // The financial rule the undone note took is the window's again.
         regraFinanceira.clear();
         regraFinanceiraHabilitada = true;
-        throw platform::Error(u"Erro ao importar nota "_s + cabecalho().NumeroNota + u" - "_s + platform::MensagemDe(e));
+        switch (perfil_.gravacao.envoltorio) {
+        case GravacaoGeracao::Envoltorio::ErroAoImportar:
+            // A stop whose box has told the user stays silent.
+            if (dynamic_cast<const platform::Abort*>(&e)) throw;
+            throw platform::Error(u"Erro ao importar nota "_s + cabecalho().NumeroNota + u" - "_s + platform::MensagemDe(e));
+        case GravacaoGeracao::Envoltorio::ImportacaoNaoRealizada:
+            // The middle form reports every failure, a stop after its box too (the abort's text).
+            throw platform::Error(u"Importação não realizada!\r\r"_s + platform::MensagemDe(e));
+        case GravacaoGeracao::Envoltorio::Nenhum:
+            throw;
+        }
+        throw;
     }
 }
 
@@ -359,30 +465,42 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
         const QString duplicada = TF_Dados_XML_Novo::notaJaImportada(banco_, CodigoEmpresa, e.chave);
         if (!duplicada.isEmpty()) throw platform::Error(duplicada);
     }
+    const GravacaoGeracao& g = perfil_.gravacao;
+    const auto pre = [&](const QString& texto) { return g.prefixo ? nNF + u" - "_s + texto : texto; };
     // Step 12.
     if (RxMemoryData.modified()) RxMemoryData.post();
     if (RxMDistribuicaoCusto.active() && RxMDistribuicaoCusto.modified()) RxMDistribuicaoCusto.post();
     // Step 13.
-    RxMemoryData.setIndexFieldNames(u"ProdutoPara;AgruparMaterial"_s);
+    RxMemoryData.setIndexFieldNames(g.agrupamento ? u"ProdutoPara;AgruparMaterial"_s : u"ProdutoPara"_s);
     {
         SemControles sem(RxMemoryData);
         std::vector<LinhaConferencia> linhas;
         for (const QVariantMap& r : linhasDe(RxMemoryData))
-            linhas.push_back({marcaAgrupar(r.value(u"AgruparMaterial"_s).toString()), r.value(u"ProdutoPara"_s).toString(),
+            linhas.push_back({g.agrupamento && marcaAgrupar(r.value(u"AgruparMaterial"_s).toString()), r.value(u"ProdutoPara"_s).toString(),
                               r.value(u"CfopPara"_s).toString(), r.value(u"IcmsPara"_s).toString(), r.value(u"IpiPara"_s).toString(),
                               r.value(u"CofinsPara"_s).toString(), r.value(u"SequencialNotaSaida"_s).toString()});
-        if (const auto falta = campoParaFaltando(linhas, vRealizaApontamentoRetornoNotaRemessa == 1, nNF, [this](int i) {
-                RxMemoryData.setRecNo(i + 1);
-                validaCFOPOperacao();
-            }))
-            throw platform::Error(*falta);
+        // The middle form's CFOP of a row: its direction, then its length, each told in a warning.
+        const auto cfop = [&](int i) {
+            RxMemoryData.setRecNo(i + 1);
+            if (!g.recusaEmCaixa) return validaCFOPOperacao();
+            if (const QString direcao = direcaoRecusada(); !direcao.isEmpty()) recusa(g, direcao, {}, QMessageBox::Warning);
+            const QString codigo = linhas[size_t(i)].cfop;
+            if (g.cfopQuatroDigitos && codigo.size() < 4)
+                recusa(g, pre(u"O Campo CFOP Para "_s + codigo + u" não pode ser menor que 4 dígitos."_s), {}, QMessageBox::Warning);
+        };
+        const std::optional<QString> falta =
+            g.campos == GravacaoGeracao::Campos::PorColuna
+                ? campoParaFaltandoPorColuna(linhas)
+                : campoParaFaltando(linhas, g.remessaObrigatoria && vRealizaApontamentoRetornoNotaRemessa == 1, nNF, cfop);
+        if (falta) recusa(g, *falta, falta->contains(u"Para do produto"_s) ? u"informação"_s : u"Informação"_s);
     }
     // Step 14: the distributions the save completes (the direct application's; the Multi CT-e
     // and freight ones are the second share's).
-    if (RxMDistribuicaoCusto.active()) geraDistribuicaoAplicacaoDireta();
+    const bool distribui = g.distribuicao != GravacaoGeracao::Distribuicao::Nenhuma && RxMDistribuicaoCusto.active();
+    if (distribui) geraDistribuicaoAplicacaoDireta();
     // Step 15: the working copy of the distribution, one row per row of the whole distribution.
     QList<RateioConferido> rateios;
-    if (RxMDistribuicaoCusto.active()) {
+    if (distribui) {
         RxMDistribuicaoCusto.setFiltered(false);
         RxMDistribuicaoCustoAux.setFiltered(false);
         RxMDistribuicaoCustoAux.emptyTable();
@@ -403,21 +521,35 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
     for (const QVariantMap& r : linhasDe(RxMemoryData))
         itens << ItemConferido{r.value(u"ProdutoPara"_s).toString(), platform::valueOrZero(r.value(u"ProdutoValorLiquido"_s)),
                                platform::valueOrZero(r.value(u"ValorIcmsST"_s)), r.value(u"AplicacaoDireta"_s).toInt() == 1};
-    if (const QString recusa = conferenciaDistribuicao(itens, rateios, nNF); !recusa.isEmpty()) throw platform::Error(recusa);
-    // Step 17.
+    if (g.distribuicao == GravacaoGeracao::Distribuicao::Completa) {
+        if (const QString texto = conferenciaDistribuicao(itens, rateios, nNF); !texto.isEmpty()) throw platform::Error(texto);
+    } else if (g.distribuicao == GravacaoGeracao::Distribuicao::Inteiros) {
+        if (const QString x = conferenciaDistribuicaoInteiros(itens, rateios); !x.isEmpty())
+            recusa(g, u"Valor da Distribuição Financeira não confere com os itens da nota. Item:"_s + x, {}, QMessageBox::Warning);
+    }
+    // Step 17: the titles against the document total (the oldest form: against the items' value).
     if (RxMTitulos.active() && RxMTitulos.recordCount() > 0) {
         QStringList valores;
         const platform::Field& valor = RxMTitulos[u"Valor"_s];
         for (int r = 0; r < RxMTitulos.recordCount(); ++r)
             valores << QString::number(platform::valueOrZero(RxMTitulos.valueAt(r, valor)), 'g', 17);
-        if (!titulosConferemComTotal(valores, cabecalho().ValorTotal))
-            throw platform::Error(u"Valor dos Títulos não confere com os itens da nota."_s);
+        QString total = cabecalho().ValorTotal;
+        if (g.titulos == GravacaoGeracao::Titulos::ItensCentavos) {
+            double itensValor = 0;
+            for (const QVariantMap& r : linhasDe(RxMemoryData)) itensValor += platform::valueOrZero(r.value(u"ProdutoValor"_s));
+            total = QString::number(itensValor, 'g', 17);
+        }
+        const int casas = g.titulos == GravacaoGeracao::Titulos::TotalInteiros ? 0 : 2;
+        if (!titulosConferemComTotal(valores, total, casas)) {
+            const QString texto = u"Valor dos Títulos não confere com os itens da nota."_s;
+            recusa(g, g.titulos == GravacaoGeracao::Titulos::TotalInteiros ? pre(texto) : texto);
+        }
     }
     // Step 18.
     if (categoriaInt("devolucao") == 1) {
         const platform::Result r = banco_.exec(u"SELECT CODIGO_CLIENTE FROM TULVA_FIN.CLIENTE WHERE ID_ENTIDADE = CAST(:ID_ENTIDADE AS numeric)"_s,
                                                {{u"ID_ENTIDADE"_s, IdEntidade}});
-        if (r.rowCount() == 0) throw platform::Error(nNF + u" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."_s);
+        if (r.rowCount() == 0) recusa(g, pre(u"Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."_s));
         e.cliente = r.value(0, 0).toDouble();
     } else {
         const platform::Result r = banco_.exec(
@@ -425,85 +557,59 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
             {{u"ID_ENTIDADE"_s, IdEntidade}});
         if (r.rowCount() == 0) {
             codFornec = 0;
-            throw platform::Error(nNF + u" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."_s);
+            recusa(g, pre(u"Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."_s));
         }
         codFornec = r.value(0, 0).toDouble();
     }
-    // Step 19.
-    if (!frame::EntidadeAtiva(banco_, IdEntidade))
-        throw platform::Error(nNF + u" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!"_s);
+    // Step 19 (the older forms: the standard error dialog, without prefix).
+    if (!frame::EntidadeAtiva(banco_, IdEntidade)) {
+        if (!g.recusaEmCaixa)
+            throw platform::Error(nNF + u" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!"_s);
+        recusa(g, u"Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s, {}, QMessageBox::Critical);
+    }
 }
 
 void MotorImportacao::gravaCabecalho(EstadoGravacao& e)
 {
-    const CabecalhoDocumento& c = cabecalho();
+    const GravacaoGeracao& g = perfil_.gravacao;
     RxMemoryData.setIndexFieldNames(u"ProdutoPara"_s);
     e.nota = frame::ProximoSequencial(banco_, u"TULVA_MAT.SQ_NOTA_ENTRADA"_s);
-    if (entregaNotaImportacao) entregaNotaImportacao(e.nota);
-    else if (auto* detalhe = dynamic_cast<DetalheNotaEntrada*>(F_Nota_Entrada_Detalhe_Novo.data()))
-        detalhe->defineNotaImportacao(e.nota);
-    const bool devolucao = categoriaInt("devolucao") != 0;
-    const bool cte = TipoDocumentoImportado == u"CTe"_s;
-    const bool servico = vCategoriaServico != 0;
-    const QString especie = (c.Especie == u"55"_s || c.Especie == u"NFe"_s) ? u"NFe"_s
-                            : (c.Especie == u"57"_s || c.Especie == u"CTe"_s) ? u"CTe"_s
-                                                                              : u"NF"_s;
-    const bool contaEnergia = c.Especie == u"06"_s || c.Especie == u"28"_s || c.Especie == u"29"_s;
-    QVariant tipoLigacao, grupoTensao;
-    if (contaEnergia && Q_ParametrosMateriais.active() && !Q_ParametrosMateriais.isEmpty()) {
-        Q_ParametrosMateriais.first();
-        tipoLigacao = Q_ParametrosMateriais[u"codigo_tipo_ligacao"_s].value();
-        grupoTensao = Q_ParametrosMateriais[u"codigo_grupo_tensao"_s].value();
+    if (g.vinculos) {
+        if (entregaNotaImportacao) entregaNotaImportacao(e.nota);
+        else if (auto* detalhe = dynamic_cast<DetalheNotaEntrada*>(F_Nota_Entrada_Detalhe_Novo.data()))
+            detalhe->defineNotaImportacao(e.nota);
     }
-    const QString tipoFrete = cte || modalidadeFrete(XMLDocument1) == u"0"_s ? u"C"_s : u"F"_s;
-    QVariant valorServico = 0.0;
-    if (servico) valorServico = cte ? valorDocumentoObrigatorio(c.valorServico) : valorDocumentoObrigatorio(c.TotalProdutos);
-    const auto ibge = [](const QString& texto) -> QVariant {
-        if (texto.isEmpty()) return {};
-        return valorDocumentoObrigatorio(texto);
-    };
-    const bool comContrato = contrato_despesa == 1;
-    const QDate entrada = dataTela(tela.edt_Data);
-    banco_.exec(QString::fromUtf8(kInsereNotaEntrada),
-                {{u"sequencial_nota_entrada"_s, e.nota},
-                 {u"codigo_fornecedor"_s, devolucao ? QVariant() : QVariant(codFornec)},
-                 {u"codigo_cliente"_s, devolucao ? QVariant(e.cliente) : QVariant()},
-                 {u"codigo_empresa"_s, CodigoEmpresa},
-                 {u"nota_entrada"_s, c.NumeroNota},
-                 {u"serie"_s, c.Serie},
-                 {u"modelo"_s, c.Especie},
-                 {u"codigo_tipo_ligacao"_s, tipoLigacao},
-                 {u"codigo_grupo_tensao"_s, grupoTensao},
-                 {u"especie"_s, especie},
-                 {u"data_emissao"_s, dataTela(tela.edt_DataEmi)},
-                 {u"data_entrada"_s, QDateTime(entrada, QTime(0, 0))},
-                 {u"sequencial_categoria_entrada"_s, frame::TextoParaValor(tela.edt_CategoriaEntrada, 0)},
-                 {u"usuario"_s, frame::UsuarioBanco(banco_)},
-                 {u"id_contrato"_s, comContrato ? QVariant(platform::parseInt(tela.edtContrato).value_or(0)) : QVariant()},
-                 {u"vencimento_parcela"_s, comContrato ? QVariant(QDateTime(dataTela(tela.edtDataVencimento), QTime(0, 0))) : QVariant()},
-                 {u"tipo_frete"_s, tipoFrete},
-                 {u"data_livro"_s, entrada},
-                 {u"uf"_s, UF},
-                 {u"despesas_acessorias"_s, valorDocumento(c.DespesasAcessorias)},
-                 {u"valor_total"_s, valorDocumento(c.ValorTotal)},
-                 {u"descontos"_s, valorDocumento(c.Descontos)},
-                 {u"total_produtos"_s, servico ? 0.0 : valorDocumento(c.TotalProdutos)},
-                 {u"valor_ipi"_s, valorDocumento(c.ValorIPINota)},
-                 {u"frete"_s, valorDocumento(c.ValorFrete)},
-                 {u"valor_servico"_s, valorServico},
-                 {u"peso_bruto"_s, valorDocumento(c.PesoBruto)},
-                 {u"peso_liquido"_s, valorDocumento(c.PesoLiquido)},
-                 {u"especie_volumes"_s, c.EspVol},
-                 {u"substituicao_icms"_s, valorDocumento(c.SubstituicaoICMS)},
-                 {u"placa_veiculo"_s, c.PlacaTransporte},
-                 {u"chave_acesso_nfe"_s, e.chave},
-                 {u"uf_placa"_s, c.UFTransportadora},
-                 {u"ibge_origem"_s, ibge(c.cMunicipioOrigem)},
-                 {u"ibge_destino"_s, ibge(c.cMunicipioDestino)},
-                 {u"id_modalidade_transporte"_s, vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : QVariant()}});
+    ValoresCabecalho v;
+    v.nota = e.nota;
+    v.fornecedor = codFornec;
+    v.cliente = e.cliente;
+    v.empresa = CodigoEmpresa;
+    v.categoria = frame::TextoParaValor(tela.edt_CategoriaEntrada, 0);
+    v.devolucao = categoriaInt("devolucao") != 0;
+    v.cte = TipoDocumentoImportado == u"CTe"_s;
+    v.servico = vCategoriaServico != 0;
+    v.modalidadeFrete = modalidadeFrete(XMLDocument1);
+    v.emissao = dataTela(tela.edt_DataEmi);
+    v.entrada = dataTela(tela.edt_Data);
+    v.usuario = frame::UsuarioBanco(banco_);
+    v.uf = UF;
+    v.chave = e.chave;
+    if (Q_ParametrosMateriais.active() && !Q_ParametrosMateriais.isEmpty()) {
+        Q_ParametrosMateriais.first();
+        v.tipoLigacao = Q_ParametrosMateriais[u"codigo_tipo_ligacao"_s].value();
+        v.grupoTensao = Q_ParametrosMateriais[u"codigo_grupo_tensao"_s].value();
+    }
+    if (g.vinculos && contrato_despesa == 1) {
+        v.contrato = platform::parseInt(tela.edtContrato).value_or(0);
+        v.vencimentoParcela = QDateTime(dataTela(tela.edtDataVencimento), QTime(0, 0));
+    }
+    if (g.vinculos && vIdModalidadeTransporte >= 1) v.modalidadeTransporte = vIdModalidadeTransporte;
+    v.totaisPelaCategoria = g.totaisPelaCategoria;
+    v.cidadesFrete = g.cidadesFrete;
+    insereCabecalhoNota(banco_, cabecalho(), v);
     verificaOrdemCompraDireta();
     // The cattle orders, each once.
-    if (ordem_compra_animais == 1 && RxMemoryOcAnimais.active() && RxMemoryOcAnimais.recordCount() > 0) {
+    if (g.vinculos && ordem_compra_animais == 1 && RxMemoryOcAnimais.active() && RxMemoryOcAnimais.recordCount() > 0) {
         try {
             const platform::Field& id = RxMemoryOcAnimais[u"ID_ORDEM_COMPRA_GADO"_s];
             QVariantList ordens;
@@ -515,7 +621,7 @@ void MotorImportacao::gravaCabecalho(EstadoGravacao& e)
         }
     }
     // The occurrence reports, each once, and the card sale's financial rule.
-    if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.active() && RxMemoryBO.recordCount() > 0) {
+    if (g.vinculos && solicita_boletim_ocorrencia == 1 && RxMemoryBO.active() && RxMemoryBO.recordCount() > 0) {
         try {
             vinculaBoletins(e.nota);
             if (telaCategoria.paineis && telaCategoria.paineis->regraFinanceira && boletimPedidoVendaCartao(e.nota)) {
@@ -534,7 +640,8 @@ void MotorImportacao::gravaCabecalho(EstadoGravacao& e)
 void MotorImportacao::preparaItens(EstadoGravacao& e)
 {
     Q_UNUSED(e);
-    RxMemoryData.setIndexFieldNames(u"ProdutoPara;AgruparMaterial"_s);
+    const GravacaoGeracao& g = perfil_.gravacao;
+    RxMemoryData.setIndexFieldNames(g.agrupamento ? u"ProdutoPara;AgruparMaterial"_s : u"ProdutoPara"_s);
     const std::vector<QVariantMap> linhas = linhasDe(RxMemoryData);
     // Step 1: the supplier's codes, as digits, in one statement.
     QVariantList materiais, codigos, descricoes, ordens;
@@ -554,12 +661,22 @@ void MotorImportacao::preparaItens(EstadoGravacao& e)
                      {u"ordens"_s, platform::arrayLiteral(ordens)}});
     // Step 2: the merge.
     OpcoesMescla o;
-    o.verificaQuantidade = categoriaInt("devolucao") == 0 && categoriaInt("nota_complemento") == 0;
+    o.verificaQuantidade = (g.quantidadeNaDevolucao || categoriaInt("devolucao") == 0) && categoriaInt("nota_complemento") == 0;
     o.impostoAutomatico = vImpostoEntradaAutomatico;
-    o.notaRemessa = vRealizaApontamentoRetornoNotaRemessa == 1;
+    o.notaRemessa = g.grupoPorRemessa && vRealizaApontamentoRetornoNotaRemessa == 1;
     o.cte = TipoDocumentoImportado == u"CTe"_s;
+    o.agrupamento = g.agrupamento;
+    o.grupoPorRemessa = g.grupoPorRemessa;
+    o.quantidadeVaziaSempre = g.quantidadeVaziaSempre;
+    o.impostosCalculados = g.impostosCalculados;
     tela.btnVisualizaRegrasImpostos = vImpostoEntradaAutomatico;
-    const std::vector<QVariantMap> mescladas = mesclaItens(linhas, o);
+    std::vector<QVariantMap> mescladas;
+    try {
+        mescladas = mesclaItens(linhas, o);
+    } catch (const ItemSemQuantidade& x) {
+        if (!g.recusaEmCaixa) throw;
+        recusa(g, g.prefixo ? nNF + u" - "_s + x.message() : x.message());
+    }
     RxMemoryDataAux.emptyTable();
     for (const QVariantMap& m : mescladas) {
         RxMemoryDataAux.append();
@@ -576,14 +693,14 @@ void MotorImportacao::preparaItens(EstadoGravacao& e)
     for (int i = 0; i < int(linhas.size()); ++i) {
         const QVariantMap& r = linhas[size_t(i)];
         const auto t = [&r](const char* c) { return r.value(QString::fromLatin1(c)).toString(); };
-        const QString unidade = t("UnidadeMedida").toUpper();
+        const QString unidade = g.unidadeComoDigitada ? t("UnidadeMedida") : t("UnidadeMedida").toUpper();
         if (!unidade.isEmpty()) {
             cMateriais << r.value(u"ProdutoPara"_s);
             cUnidades << unidade;
             cFatores << r.value(u"FatorConversao"_s);
             cOrdens << i;
         }
-        for (const Mapeamento& m : mapeamentosDaLinha(marcaAgrupar(t("AgruparMaterial")), t("CfopDe"), t("CfopPara"), t("IcmsDe"),
+        for (const Mapeamento& m : mapeamentosDaLinha(g.agrupamento && marcaAgrupar(t("AgruparMaterial")), t("CfopDe"), t("CfopPara"), t("IcmsDe"),
                                                       t("IcmsPara"), t("IpiDe"), t("IpiPara"), t("CofinsDe"), t("CofinsPara"))) {
             Lista& l = listas[size_t(m.tabela)];
             l.des << m.de;
@@ -591,7 +708,12 @@ void MotorImportacao::preparaItens(EstadoGravacao& e)
             l.ordens << i;
         }
     }
-    if (!cMateriais.isEmpty()) {
+    if (!cMateriais.isEmpty() && g.unidadeComoDigitada) {
+        banco_.exec(QString::fromUtf8(kGravaConversoes), {{u"materiais"_s, platform::arrayLiteral(cMateriais)},
+                                                          {u"unidades"_s, platform::arrayLiteral(cUnidades)},
+                                                          {u"fatores"_s, platform::arrayLiteral(cFatores)},
+                                                          {u"ordens"_s, platform::arrayLiteral(cOrdens)}});
+    } else if (!cMateriais.isEmpty()) {
         const platform::Result falta = banco_.exec(QString::fromUtf8(kAtualizaConversoes),
                                                    {{u"materiais"_s, platform::arrayLiteral(cMateriais)},
                                                     {u"unidades"_s, platform::arrayLiteral(cUnidades)},

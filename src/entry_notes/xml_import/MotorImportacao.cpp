@@ -109,8 +109,9 @@ MotorImportacao::MotorImportacao(Geracao geracao, platform::Connection& banco, Q
     if (perfil_.geracao == Geracao::V3) {
         edt_CategoriaEntradaExit = [](MotorImportacao& m) { m.categoriaEntradaExit(); };
         HabilitaDesabilitaImpostoEntradaAutomatico = [](MotorImportacao& m) { m.habilitaImpostoEntradaAutomatico(); };
-        B_GravaClick = [](MotorImportacao& m) { m.gravaImportacao(); };
     }
+    // The one save, its differences by the generation's profile.
+    B_GravaClick = [](MotorImportacao& m) { m.gravaImportacao(); };
     // The newer forms offer the item's entry tax rules: their shared view exists from here on.
     if (perfil_.regrasImposto) tax_rules::CriaRegrasImposto();
 }

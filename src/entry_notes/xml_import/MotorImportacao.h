@@ -365,7 +365,8 @@ public:
         bool focoCategoria = false;           // the step failed: the focus back to the field
     } telaCategoria;
 
-    // The save (GravacaoImportacao.cpp), the newest form's B_GravaClick: the checks before the
+    // The save (GravacaoImportacao.cpp), every form's B_GravaClick, the older forms' differences
+    // their profile's `gravacao` entry (boxes and a silent stop, their wrappings). The checks before the
     // unit (steps 1 to 10: a refusal raises its text; the supplier question and the referenced
     // documents' boxes are asked interactively and raised unattended), then one unit of work (a
     // savepoint inside a transaction the caller has open, never committed or rolled back here)
@@ -405,10 +406,11 @@ public:
     // verificaAlmoxarifadoMaterial: the stock room allowed for the material; otherwise its text
     // raised unattended, shown in a box and false interactively.
     bool verificaAlmoxarifadoMaterial(double almoxarifado, double material);
-    // validaUnidadeMedida: the unit (upper-cased) registered, else raised.
+    // validaUnidadeMedida: the unit (upper-cased; the older forms' as typed) registered, else
+    // raised (the older forms: in a box "Nota Entrada" and a silent stop).
     void validaUnidadeMedida(const QString& unidade);
-    // gravaXMLNota: the document's text, whole and as received, as the note's ARQUIVO_XML
-    // (TULVA_MAT.NOTA_ENTRADA_XML), inside the caller's unit.
+    // gravaXMLNota: the document's text, whole and as received, as the note's ARQUIVO_XML,
+    // inside the caller's unit.
     void gravaXMLNota(double sequencialNotaEntrada);
     // boletimPedidoVendaCartao: an occurrence report of the note comes from an order paid by card.
     bool boletimPedidoVendaCartao(double sequencialNotaEntrada);

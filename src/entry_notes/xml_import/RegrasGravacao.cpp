@@ -45,8 +45,9 @@ QString soDigitos(const QString& texto)
 
 std::optional<RecusaGravacao> recusaAntesDaGravacao(const ChecagemAntesGravacao& c, const QString& p)
 {
-    const QString nr = p + u" - Operação não realizada! "_s;
-    if (c.dataEntrada.trimmed().isEmpty()) return RecusaGravacao{nr + u"Data Entrada deve ser informada."_s, u"edt_Data"_s};
+    const QString nr = c.prefixo ? p + u" - Operação não realizada! "_s : u"Operação não realizada! "_s;
+    if (c.dataEntrada.trimmed().isEmpty())
+        return RecusaGravacao{nr + u"Data Entrada deve ser informada"_s + (c.pontoDataEntrada ? u"."_s : QString()), u"edt_Data"_s};
     if (data(c.dataEntrada) > c.hoje)
         return RecusaGravacao{nr + u"Data Entrada não pode ser superior a data atual."_s, u"edt_Data"_s};
     if (c.dataEmissao.trimmed().isEmpty() || !data(c.dataEmissao).isValid() || data(c.dataEmissao) > c.hoje)
@@ -88,11 +89,27 @@ std::optional<QString> campoParaFaltando(const std::vector<LinhaConferencia>& li
     return std::nullopt;
 }
 
-bool titulosConferemComTotal(const QStringList& valores, const QString& valorTotal)
+std::optional<QString> campoParaFaltandoPorColuna(const std::vector<LinhaConferencia>& linhas)
+{
+    const struct {
+        QString LinhaConferencia::*campo;
+        const char16_t* texto;
+    } colunas[] = {{&LinhaConferencia::produto, u"Existe campo Para do produto que deve ser informado."},
+                   {&LinhaConferencia::cfop, u"Existe campo Para do CFOP que deve ser informado."},
+                   {&LinhaConferencia::icms, u"Existe campo Para do ICMS que deve ser informado."},
+                   {&LinhaConferencia::ipi, u"Existe campo Para do IPI que deve ser informado."},
+                   {&LinhaConferencia::cofins, u"Existe campo Para do Pis/Cofins que deve ser informado."}};
+    for (const auto& c : colunas)
+        for (const LinhaConferencia& l : linhas)
+            if ((l.*c.campo).isEmpty()) return QString::fromUtf16(c.texto);
+    return std::nullopt;
+}
+
+bool titulosConferemComTotal(const QStringList& valores, const QString& valorTotal, int casas)
 {
     double soma = 0;
     for (const QString& v : valores) soma += numeroOuErro(v);
-    return frame::ArredondaDecimais(2, soma) == frame::ArredondaDecimais(2, numeroOuErro(valorTotal));
+    return frame::ArredondaDecimais(casas, soma) == frame::ArredondaDecimais(casas, numeroOuErro(valorTotal));
 }
 
 double valorDocumento(const QString& texto) { return texto.isEmpty() ? 0 : numeroOuErro(texto); }
@@ -115,9 +132,11 @@ std::vector<QVariantMap> mesclaItens(const std::vector<QVariantMap>& linhas, con
     while (i < linhas.size()) {
         const QVariantMap& primeira = linhas[i];
         const double material = num(primeira, "ProdutoPara");
-        const QString remessa = txt(primeira, "SequencialNotaSaida");
-        if (o.verificaQuantidade && num(primeira, "QuantidadeConvertida") == 0 && !marcaAgrupar(txt(primeira, "AgruparMaterial")))
-            throw platform::Error(textoItemSemQuantidade());
+        const QString remessa = o.grupoPorRemessa ? txt(primeira, "SequencialNotaSaida") : QString();
+        const auto agrupa = [&o](const QVariantMap& r) { return o.agrupamento && marcaAgrupar(txt(r, "AgruparMaterial")); };
+        const bool semQuantidade = num(primeira, "QuantidadeConvertida") == 0 && !agrupa(primeira);
+        if ((o.verificaQuantidade && semQuantidade) || (o.quantidadeVaziaSempre && txt(primeira, "QuantidadeConvertida").isEmpty()))
+            throw ItemSemQuantidade(textoItemSemQuantidade());
         QVariantMap m;
         for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra", "AplicacaoDireta", "QtdeCxPc"})
             m.insert(QString::fromLatin1(c), primeira.value(QString::fromLatin1(c)));
@@ -130,12 +149,13 @@ std::vector<QVariantMap> mesclaItens(const std::vector<QVariantMap>& linhas, con
         std::map<QString, double> soma;
         double valor = 0, qtde = 0, convertida = 0;
         QVariantMap ultima;
-        for (; i < linhas.size() && num(linhas[i], "ProdutoPara") == material && txt(linhas[i], "SequencialNotaSaida") == remessa; ++i) {
+        for (; i < linhas.size() && num(linhas[i], "ProdutoPara") == material
+               && (o.grupoPorRemessa ? txt(linhas[i], "SequencialNotaSaida") : QString()) == remessa;
+             ++i) {
             const QVariantMap& r = linhas[i];
-            const bool agrupa = marcaAgrupar(txt(r, "AgruparMaterial"));
             ultima = r;
             valor += num(r, "ProdutoValor");
-            if (agrupa) {
+            if (agrupa(r)) {
                 // A grouping row gives the item's quantity: it replaces what the other rows added.
                 qtde = num(r, "ProdutoQtde");
                 convertida = num(r, "QuantidadeConvertida");
@@ -162,10 +182,17 @@ std::vector<QVariantMap> mesclaItens(const std::vector<QVariantMap>& linhas, con
         m[u"ALIQUOTA_ICMS_ST_RETIDO"_s] = ultima.value(u"ALIQUOTA_ICMS_ST_RETIDO"_s);
         m[u"ALIQUOTA_RED_ICMS_ST_RETIDO"_s] = ultima.value(u"ALIQUOTA_RED_ICMS_ST_RETIDO"_s);
         for (const auto& [campo, v] : soma) m[campo] = v;
-        for (const auto& [valorCampo, taxa, base] : {std::tuple{"ValorPIS", "AliquotaPis", "BaseCalculoPIS"},
-                                                      std::tuple{"ValorCofins", "AliquotaCofins", "BaseCalculoCofins"}})
-            if (num(m, valorCampo) == 0 && num(m, taxa) > 0) m[QString::fromLatin1(valorCampo)] = num(m, taxa) * num(m, base) / 100;
-        if (o.impostoAutomatico) m[u"FORMATO_ICMS_ST_RETIDO"_s] = ultima.value(u"FORMATO_ICMS_ST_RETIDO"_s);
+        if (o.impostosCalculados)
+            for (const auto& [valorCampo, taxa, base] : {std::tuple{"ValorPIS", "AliquotaPis", "BaseCalculoPIS"},
+                                                          std::tuple{"ValorCofins", "AliquotaCofins", "BaseCalculoCofins"}})
+                if (num(m, valorCampo) == 0 && num(m, taxa) > 0) m[QString::fromLatin1(valorCampo)] = num(m, taxa) * num(m, base) / 100;
+        if (!o.impostosCalculados) {
+            // The older forms read no withheld ST: none of its fields is merged.
+            for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO",
+                                  "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
+                m.remove(QString::fromLatin1(c));
+        }
+        else if (o.impostoAutomatico) m[u"FORMATO_ICMS_ST_RETIDO"_s] = ultima.value(u"FORMATO_ICMS_ST_RETIDO"_s);
         else m[u"FORMATO_ICMS_ST_RETIDO"_s] = num(m, "ValorIcmsST") > 0 ? QVariant(1) : QVariant();
         saida.push_back(m);
     }
