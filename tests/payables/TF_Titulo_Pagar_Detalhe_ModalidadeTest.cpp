@@ -10,6 +10,8 @@
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "payables/banks/TF_Banco.h"
 #include "payables/modality/CodigosModalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
@@ -24,7 +26,9 @@
 #include "support/Seeds.h"
 #include "PagarSemeado.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -526,3 +530,173 @@ TEST_F(JanelaModalidade, TheReaderOpensWithTheWorkstationsParametersOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Types the text into the edit (emptied first) and leaves it with Tab, as the user does; whether
+// the focus left it.
+bool Digita(QLineEdit* e, const QString& texto)
+{
+    if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != e->window()) {
+        e->window()->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == e->window(); }, 1000)) {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(e->window());
+            QT_WARNING_POP
+        }
+        EXPECT_EQ(QApplication::activeWindow(), e->window());
+    }
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    if (!texto.isEmpty()) QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Tab);
+    return QApplication::focusWidget() != e;
+}
+
+// The lookup dialog's step choosing the row whose column has the value (or cancelling).
+std::function<int(QDialog&)> Escolhe(const char* coluna, QVariant valor)
+{
+    return [coluna, valor](QDialog& d) {
+        auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+        if (valor.isNull()) return int(QDialog::Rejected);
+        EXPECT_TRUE(p.Query->locate(QString::fromUtf8(coluna), valor)) << valor.toString().toStdString();
+        return int(QDialog::Accepted);
+    };
+}
+
+} // namespace
+
+// The account sub-pages' supplier bank, through the lookup and typed: the name into BANCO_CREDITO
+// by each behaviour (Itaú's name only, Banco do Brasil's clearing emptied for bank 1, Bradesco CNAB
+// 240's warning, SICOOB's refusal, Bradesco PAGFOR DDA's panel); a cancelled lookup changes
+// nothing; F3 under its rule; the bank register's button.
+TEST_F(JanelaModalidade, AccountSubPagesWriteTheSupplierBanksNameByTheirBehaviour)
+{
+    const auto edit = [&](const char* nome) { return janela->paginas.get<QLineEdit>(QString::fromLatin1(nome)); };
+    const auto botao = [&](const char* nome) { return janela->paginas.get<QAbstractButton>(QString::fromLatin1(nome)); };
+    // Itaú (A): the lookup's choice and its name at once; typed unknown and empty banks.
+    linha(16801, 15001, "341, '01', NULL, 341, NULL, NULL, NULL, NULL, 'ITAU', NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16801, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        ui.onModal(Escolhe("Código", QVariant()));
+        botao("psqBancoItau1")->click();
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341") << "cancelled: nothing changed";
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        ui.onModal([](QDialog& d) {
+            test::SalvaRetrato(d, QStringLiteral("modalidade_pesquisa_banco_fornecedor.png"));
+            return Escolhe("Código", 237)(d);
+        });
+        botao("psqBancoItau1")->click();
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "237");
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BRADESCO");
+        EXPECT_TRUE(Digita(edit("dbeCodBancoFornItau"), "999"));
+        EXPECT_EQ(campo("BANCO_CREDITO"), "");
+        EXPECT_TRUE(Digita(edit("dbeCodBancoFornItau"), ""));
+        EXPECT_TRUE(q->field("BANCO_CREDITO").isNull());
+        // F3 always on this edit; on Banco Real's only while its button is enabled.
+        const int antes = ui.modalRuns();
+        ui.onModal(Escolhe("Código", 341));
+        QTest::keyClick(edit("dbeCodBancoFornItau"), Qt::Key_F3);
+        EXPECT_EQ(ui.modalRuns(), antes + 1);
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        botao("psqBancoReal1")->setEnabled(false);
+        QTest::keyClick(edit("dbeCodBancoFornReal"), Qt::Key_F3);
+        EXPECT_EQ(ui.modalRuns(), antes + 1);
+        // The bank register's button opens the register.
+        ui.onModal([](QDialog& d) {
+            EXPECT_NE(dynamic_cast<banks::TF_Banco*>(&d), nullptr);
+            return int(QDialog::Rejected);
+        });
+        botao("SpeedButton21")->click();
+        EXPECT_EQ(ui.modalRuns(), antes + 2);
+    });
+    // Banco do Brasil (B): bank 1 empties the DOC/TED choice, another bank keeps it.
+    linha(16802, 15001, "1, '01', NULL, 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '700', NULL, 0, NULL");
+    abre(15001, 16802, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        ui.onModal(Escolhe("Código", 237));
+        botao("psqBancoBB1")->click();
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "700");
+        ui.onModal(Escolhe("Código", 1));
+        botao("psqBancoBB1")->click();
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BANCO DO BRASIL");
+        EXPECT_TRUE(q->field("CODIGO_COMPENSACAO").isNull());
+    });
+    // Bradesco CNAB 240 (C): an unknown bank told, the focus back, the exit not refused.
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
+    linha(16803, 15001, "237, '03', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16803, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        const qsizetype antes = ui.texts().size();
+        Digita(edit("dbeCodBancoFornBradesco"), "999");
+        ASSERT_EQ(ui.texts().size(), antes + 1);
+        EXPECT_EQ(ui.texts().last(), "Banco não encontrado. Verifique!");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        EXPECT_EQ(QApplication::focusWidget(), edit("dbeCodBancoFornBradesco"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "999");
+    });
+    // SICOOB (D): an unknown bank cannot be left; an empty edit can.
+    linha(16804, 15001, "756, '01', NULL, NULL, NULL, NULL, NULL, NULL, 'X', NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16804, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        ASSERT_TRUE(edit("DBEdit156")->isVisible());
+        ASSERT_TRUE(edit("DBEdit156")->isEnabled());
+        EXPECT_FALSE(Digita(edit("DBEdit156"), "999"));
+        EXPECT_EQ(ui.texts().last(), "Banco do Fornecedor não Localizado! Por favor, verifique!");
+        EXPECT_TRUE(q->field("BANCO_CREDITO").isNull());
+        EXPECT_TRUE(Digita(edit("DBEdit156"), ""));
+        EXPECT_TRUE(Digita(edit("DBEdit156"), "341"));
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+    });
+    // Bradesco PAGFOR DDA (E): the boleto panel for a bank other than 237 only.
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    linha(16805, 15001, "237, '30', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16805, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        QWidget* painel = j.paginas.de(Pagina::BradescoPagfor, Elemento::PainelBoletoDda);
+        ui.onModal(Escolhe("Código", 237));
+        botao("SpeedButton4")->click();
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BRADESCO");
+        EXPECT_TRUE(painel->isHidden());
+        EXPECT_TRUE(Digita(edit("DBEdit115"), "341"));
+        EXPECT_FALSE(painel->isHidden());
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        EXPECT_TRUE(Digita(edit("DBEdit115"), ""));
+        EXPECT_TRUE(painel->isHidden());
+        // The DOC lookup refreshes the name through the account edit of the same field.
+        ui.onModal(Escolhe("Código", 1));
+        botao("SpeedButton3")->click();
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BANCO DO BRASIL");
+    });
+}
+
+// A bill sub-page's supplier bank: the name in its label, the bank's default type when the bank
+// changes or no type is set, the user's type kept on the same bank; a disabled edit takes no F3.
+TEST_F(JanelaModalidade, BillSubPagesShowTheBanksNameAndTakeItsDefaultType)
+{
+    const auto edit = [&](const char* nome) { return janela->paginas.get<QLineEdit>(QString::fromLatin1(nome)); };
+    linha(16811, 15001, "341, '31', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16811, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* rotulo = j.paginas.get<QLabel>(QStringLiteral("lblBancoFornItau"));
+        ASSERT_NE(rotulo, nullptr);
+        ui.onModal(Escolhe("Código", 341));
+        j.paginas.get<QAbstractButton>(QStringLiteral("psqBancoItau"))->click();
+        EXPECT_EQ(rotulo->text(), "ITAU");
+        EXPECT_EQ(campo("ID_TIPO_CODBAR"), "1541");
+        EXPECT_DOUBLE_EQ(j.NovoCodBanco, 341);
+        q->field("ID_TIPO_CODBAR").setValue(1502);
+        EXPECT_TRUE(Digita(edit("dbtCodBancoFornItau"), "341"));
+        EXPECT_EQ(campo("ID_TIPO_CODBAR"), "1502") << "the user's type on the same bank";
+        EXPECT_TRUE(Digita(edit("dbtCodBancoFornItau"), "237"));
+        EXPECT_EQ(campo("ID_TIPO_CODBAR"), "1537");
+        EXPECT_EQ(rotulo->text(), "BRADESCO");
+        EXPECT_TRUE(Digita(edit("dbtCodBancoFornItau"), "999"));
+        EXPECT_EQ(rotulo->text(), "");
+        EXPECT_DOUBLE_EQ(j.NovoCodBanco, 999) << "a bank without a default is settled too";
+        // An emptied bank ends in the barcode type's refusal, the focus on the bank edit.
+        EXPECT_FALSE(Digita(edit("dbtCodBancoFornItau"), ""));
+        EXPECT_EQ(ui.texts().last(), "Informe o banco do fornecedor/pagamento para continuar!");
+        edit("dbtCodBancoFornItau")->setEnabled(false);
+        const int antes = ui.modalRuns();
+        QTest::keyClick(edit("dbtCodBancoFornItau"), Qt::Key_F3);
+        EXPECT_EQ(ui.modalRuns(), antes);
+    });
+}

@@ -2,6 +2,7 @@
 #include "payables/modality/PaginasModalidade.h"
 
 #include "payables/banks/RegrasTipoCodBar.h"
+#include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -15,6 +16,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -312,6 +314,13 @@ public:
             f.push_back(C(Tipo::Botao, QString::fromLatin1(m->botao), {}, u"..."_s));
             f.push_back(C(Tipo::Rotulo, QString::fromLatin1(m->rotulo), {}, {}));
         }
+        // The supplier bank's lookup, its name and the bank register's button.
+        if (const MembroPesquisaBanco* b = PesquisaBancoDe(p_, p_ == Pagina::BradescoPagfor ? PagforTIT : SubTIT))
+            f.push_back(C(Tipo::Botao, QString::fromLatin1(b->botao), {}, u"..."_s));
+        if (const MembroSaidaBoleto* s = SaidaBoletoDe(p_)) {
+            f.push_back(C(Tipo::Rotulo, QString::fromLatin1(s->rotulo), {}, {}));
+            f.push_back(C(Tipo::Botao, QString::fromLatin1(s->cadastro), {}, u"Cadastrar Bancos"_s));
+        }
         f.push_back(C(Tipo::Texto, edit, {}, u"Código de Barras"_s));
         f.push_back(C(Tipo::Botao, BotaoLimpaCodigoBarra(p_), {}, u"Limpa"_s));
         f.push_back(C(Tipo::RadioLivre, grupo, {}, u"Tipo Lay-Out"_s,
@@ -424,12 +433,20 @@ public:
     std::vector<Controle> subPaginasPagfor() const
     {
         const Codigos titularidade = {{u"C"_s, u"Outra Titularidade"_s}, {u"D"_s, u"Mesma Titularidade"_s}};
+        // The supplier bank with its lookup button, named as the lookup members know them.
+        auto bancoFornecedor = [&](Elemento sub) {
+            const MembroPesquisaBanco* m = PesquisaBancoDe(p_, sub);
+            return std::vector<Controle>{C(Tipo::Edit, QString::fromLatin1(m->edit), u"CODIGO_BANCO_FORNECEDOR"_s, u"Banco"_s),
+                                         C(Tipo::Botao, QString::fromLatin1(m->botao), {}, u"..."_s)};
+        };
         auto conta = [&](const char* s) {
-            return std::vector<Controle>{edit("CODIGO_BANCO_FORNECEDOR", s, u"Banco"_s),
-                                         edit("CODIGO_AGENCIA_FORNECEDOR", s, u"Agência"_s),
+            std::vector<Controle> f = bancoFornecedor(std::string_view(s) == "CC" ? PagforCC : PagforDOC);
+            for (Controle& c : std::vector<Controle>{edit("CODIGO_AGENCIA_FORNECEDOR", s, u"Agência"_s),
                                          edit("DIGITO_AGENCIA_FORNECEDOR", s, u"Dígito"_s),
                                          edit("CONTA_CORRENTE_FORNECEDOR", s, u"Conta Corrente"_s),
-                                         edit("DIGITO_CONTA_FORNECEDOR", s, u"Dígito"_s)};
+                                         edit("DIGITO_CONTA_FORNECEDOR", s, u"Dígito"_s)})
+                f.push_back(std::move(c));
+            return f;
         };
         std::vector<Controle> cc = conta("CC");
         cc.push_back(codigos("CC", Secao::ContaCorrente, Coluna::TipoConta, u"Tipo de Conta"_s));
@@ -439,14 +456,15 @@ public:
         doc.push_back(codigos("DOC", Secao::DocTed, Coluna::FinalidadeDoc, u"Finalidade"_s));
         doc.push_back(codigos("DOC", Secao::DocTed, Coluna::TipoConta, u"Tipo de Conta"_s));
         doc.push_back(C(Tipo::Radio, nomeColuna("rg", u"CAMPO_LIVRE"_s, "DOC"), u"CAMPO_LIVRE"_s, u"Tipo DOC/TED"_s, titularidade));
-        std::vector<Controle> dda = {
+        std::vector<Controle> dda = bancoFornecedor(PagforDDA);
+        for (Controle& c : std::vector<Controle>{
             codigos("DDA", Secao::Dda, Coluna::TipoConta, u"Tipo de Conta"_s),
             edit("CODIGO_RASTREAMENTO", "DDA", u"Código Rastreamento"_s),
             painel(PainelBoletoDda, {edit("MOEDA", "DDA", u"Moeda"_s), edit("CAMPO_LIVRE", "DDA", u"Campo Livre"_s),
                                      edit("DIGITO_CODIGO_BARRA", "DDA", u"Dígito Código Barra"_s),
                                      edit("RECONHECIMENTO_DIVIDA", "DDA", u"Reconhecimento Dívida"_s),
-                                     edit("CODIGO_MOTIVO_ALEGACAO", "DDA", u"Motivo Alegação"_s)}),
-        };
+                                     edit("CODIGO_MOTIVO_ALEGACAO", "DDA", u"Motivo Alegação"_s)})})
+            dda.push_back(std::move(c));
         return {
             C(Tipo::SubPagina, nome(PagforCC), {}, u"Crédito em Conta Corrente"_s, {}, std::move(cc)),
             C(Tipo::SubPagina, nome(PagforDOC), {}, u"DOC - Documento de Ordem de Crédito"_s, {}, std::move(doc)),
@@ -609,6 +627,11 @@ QString NomeElemento(Pagina pagina, Elemento elemento)
         return QString::fromLatin1(MembroContaTributoDoBanco(BancoDaPagina(pagina))->subAba);
     if (elemento == LimpaLinhaDigitavel)
         return pagina == Pagina::Banrisul ? u"btnBanrisulCodBrrasLimpaLinhaDigitavel"_s : u"btnSofisaCodBrrasLimpaLinhaDigitavel"_s;
+    // The account sub-page's supplier bank and its lookup carry the lookup members' names.
+    if (elemento == EditBancoFornecedor || elemento == BotaoBancoFornecedor) {
+        const MembroPesquisaBanco* m = PesquisaBancoDe(pagina, SubCC);
+        return m ? QString::fromLatin1(elemento == EditBancoFornecedor ? m->edit : m->botao) : QString();
+    }
     // The Itaú PIX memo keeps the name its key rules know.
     if (elemento == MemoChave && pagina == Pagina::Itau)
         return u"memoChave"_s;

@@ -5,6 +5,7 @@
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_Configura_Leitor.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "payables/banks/RegrasTipoCodBar.h"
 #include "payables/banks/TF_Banco.h"
 #include "payables/modality/CodigosDigitados.h"
@@ -218,10 +219,24 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
         if (MainTable && MainTable->active()) MostraFormaLancamento();
     });
-    ui.on(SpeedButton7, [this] {
-        banks::TF_Banco cadastro(this);
-        platform::Dialogs::exec(cadastro);
-    });
+    // The supplier-bank lookups with their F3 keys, the edits' exits on the account and bill
+    // sub-pages, and the bank register's buttons.
+    for (const MembroPesquisaBanco& m : kPesquisasBancoFornecedor) {
+        auto* botao = paginas.get<QAbstractButton>(QString::fromLatin1(m.botao));
+        QWidget* edit = paginas.widget(QString::fromLatin1(m.edit));
+        if (!botao || !edit) continue;
+        ui.on(botao, [this, &m] { PesquisaBancoFornecedor(m); });
+        AoF3(edit, botao, m.guarda);
+    }
+    for (const MembroSaidaConta& m : kSaidasConta)
+        if (auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit)))
+            edit->onExit = [this, &m](QWidget&) { SaiContaBancoFornecedor(m); };
+    for (const MembroSaidaBoleto& m : kSaidasBoleto) {
+        if (auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit)))
+            edit->onExit = [this, &m](QWidget&) { SaiBoletoBancoFornecedor(m); };
+        if (auto* cadastro = paginas.get<QAbstractButton>(QString::fromLatin1(m.cadastro))) ui.on(cadastro, [this] { CadastraBancos(); });
+    }
+    ui.on(SpeedButton7, [this] { CadastraBancos(); });
     ui.on(B_Leitor, [this] {
         ComPortLeitor->fecha();
         frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
@@ -236,6 +251,74 @@ platform::Connection& TF_Titulo_Pagar_Detalhe_Modalidade::banco() const
 {
     if (MainTable && MainTable->database()) return MainTable->database()->connection();
     return lista_.Q_TituloPagar->database()->connection();
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::NomeBanco(const QVariant& codigo) const
+{
+    return frame::BuscaValor(banco(), u"TULVA_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, codigo.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AoF3(QWidget* edit, QAbstractButton* botao, GuardaF3 guarda)
+{
+    edit->installEventFilter(this);
+    f3_.insert(edit, [edit, botao, guarda] {
+        if (!F3Atende(guarda, edit->isEnabled(), botao->isEnabled(), !botao->isHidden())) return false;
+        botao->click();
+        return true;
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CadastraBancos()
+{
+    banks::TF_Banco cadastro(this);
+    platform::Dialogs::exec(cadastro);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(const MembroPesquisaBanco& membro)
+{
+    if (QWidget* edit = paginas.widget(QString::fromLatin1(membro.edit))) edit->setFocus();
+    const QVariant escolha = frame::PesquisaPalavra(kSqlBancosFornecedor, {}, 2);
+    if (escolha.isNull() || !MainTable || !MainTable->active()) return;
+    platform::Query& q = *MainTable;
+    if (!edicao(q)) q.edit();
+    q.field(u"CODIGO_BANCO_FORNECEDOR"_s).setValue(escolha.toDouble());
+    auto* saida = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.saida));
+    if (!saida || !saida->onExit) return;
+    if (membro.saidaSoComTexto && saida->text().isEmpty()) return;
+    saida->onExit(*saida);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiContaBancoFornecedor(const MembroSaidaConta& membro)
+{
+    if (!MainTable || !MainTable->active()) return;
+    auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.edit));
+    const DecisaoSaidaConta d = SaiContaBanco(membro.comportamento, MainTable->field(u"CODIGO_BANCO_FORNECEDOR"_s).value(),
+                                              edit ? edit->text() : QString(), [this](const QVariant& c) { return NomeBanco(c); });
+    for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
+    if (d.painelDda) MostraPagina(paginas.de(Pagina::BradescoPagfor, Elemento::PainelBoletoDda), *d.painelDda);
+    if (!d.erro.isEmpty()) erro(d.erro);
+    if ((d.foco || d.recusa) && edit) edit->setFocus();
+    if (d.recusa) platform::abortSilently();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBoletoBancoFornecedor(const MembroSaidaBoleto& membro)
+{
+    if (!MainTable || !MainTable->active()) return;
+    platform::Query& q = *MainTable;
+    auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.edit));
+    const QVariant codigo = q.field(u"CODIGO_BANCO_FORNECEDOR"_s).value();
+    const DecisaoSaidaBoleto d = SaiBoletoBanco(
+        membro, codigo, edit ? edit->text() : QString(), NovoCodBanco, q.field(u"ID_TIPO_CODBAR"_s).value(),
+        [this](const QVariant& c) { return NomeBanco(c); },
+        [this](const QVariant& c) { return banks::BuscaTipoCodBarPadrao(banco(), c); });
+    if (auto* rotulo = paginas.get<QLabel>(QString::fromLatin1(membro.rotulo))) rotulo->setText(d.rotulo);
+    if (!d.erro.isEmpty()) {
+        erro(d.erro);
+        if (edit) edit->setFocus();
+    }
+    if (d.novoCodBanco) NovoCodBanco = *d.novoCodBanco;
+    if (d.tipo) Escreve(u"ID_TIPO_CODBAR"_s, *d.tipo);
+    if (auto* tipo = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.tipo)); tipo && tipo->onExit) tipo->onExit(*tipo);
 }
 
 Pagina TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual() const
@@ -751,6 +834,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* evento)
 {
     const bool tecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride;
+    // F3 in a lookup's edit clicks its button when the member's rule allows it.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3)
+        if (auto it = f3_.constFind(objeto); it != f3_.constEnd()) {
+            bool clicado = false;
+            platform::Guarded([&] { clicado = (*it)(); });
+            if (clicado) return true;
+        }
     // The page's barcode edit: Enter checks and splits the code, then moves on as Enter does;
     // leaving it checks the code (a refusal brings the focus back).
     if (objeto == paginas.de(PaginaAtual(), Elemento::EditCodigoBarra)) {
