@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 using namespace tulva;
+using namespace Qt::StringLiterals;
 using namespace tulva::payables;
 using namespace tulva::payables::modality;
 
@@ -533,6 +534,15 @@ TEST_F(JanelaModalidade, TheReaderOpensWithTheWorkstationsParametersOnly)
 
 namespace {
 
+// The seed's banks with pages as paying banks: a remittance routine and a layout (Bradesco's
+// PAGFOR), inside the test's transaction.
+void Pagadores(platform::Connection& banco)
+{
+    banco.execute("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = "
+                  "COALESCE(leiaute_pagfor, CASE WHEN codigo_banco = 237 THEN 'PAGFOR' ELSE 'CNAB 240' END) "
+                  "WHERE codigo_banco IN (1, 33, 237, 341, 356, 399, 409, 745, 756)");
+}
+
 // Types the text into the edit (emptied first) and leaves it with Tab, as the user does; whether
 // the focus left it.
 bool Digita(QLineEdit* e, const QString& texto)
@@ -576,6 +586,7 @@ TEST_F(JanelaModalidade, AccountSubPagesWriteTheSupplierBanksNameByTheirBehaviou
 {
     const auto edit = [&](const char* nome) { return janela->paginas.get<QLineEdit>(QString::fromLatin1(nome)); };
     const auto botao = [&](const char* nome) { return janela->paginas.get<QAbstractButton>(QString::fromLatin1(nome)); };
+    Pagadores(banco());
     // Itaú (A): the lookup's choice and its name at once; typed unknown and empty banks.
     linha(16801, 15001, "341, '01', NULL, 341, NULL, NULL, NULL, NULL, 'ITAU', NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, 16801, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
@@ -616,7 +627,7 @@ TEST_F(JanelaModalidade, AccountSubPagesWriteTheSupplierBanksNameByTheirBehaviou
     abre(15001, 16802, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
         ui.onModal(Escolhe("Código", 237));
         botao("psqBancoBB1")->click();
-        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "700");
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "700") << ui.texts().join("|").toStdString();
         ui.onModal(Escolhe("Código", 1));
         botao("psqBancoBB1")->click();
         EXPECT_EQ(campo("BANCO_CREDITO"), "BANCO DO BRASIL");
@@ -628,7 +639,7 @@ TEST_F(JanelaModalidade, AccountSubPagesWriteTheSupplierBanksNameByTheirBehaviou
     abre(15001, 16803, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
         const qsizetype antes = ui.texts().size();
         Digita(edit("dbeCodBancoFornBradesco"), "999");
-        ASSERT_EQ(ui.texts().size(), antes + 1);
+        ASSERT_EQ(ui.texts().size(), antes + 1) << ui.texts().join("|").toStdString();
         EXPECT_EQ(ui.texts().last(), "Banco não encontrado. Verifique!");
         EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
         EXPECT_EQ(QApplication::focusWidget(), edit("dbeCodBancoFornBradesco"));
@@ -673,6 +684,7 @@ TEST_F(JanelaModalidade, AccountSubPagesWriteTheSupplierBanksNameByTheirBehaviou
 TEST_F(JanelaModalidade, BillSubPagesShowTheBanksNameAndTakeItsDefaultType)
 {
     const auto edit = [&](const char* nome) { return janela->paginas.get<QLineEdit>(QString::fromLatin1(nome)); };
+    Pagadores(banco());
     linha(16811, 15001, "341, '31', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, 16811, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
         auto* rotulo = j.paginas.get<QLabel>(QStringLiteral("lblBancoFornItau"));
@@ -698,5 +710,187 @@ TEST_F(JanelaModalidade, BillSubPagesShowTheBanksNameAndTakeItsDefaultType)
         const int antes = ui.modalRuns();
         QTest::keyClick(edit("dbtCodBancoFornItau"), Qt::Key_F3);
         EXPECT_EQ(ui.modalRuns(), antes);
+    });
+}
+
+// The paying bank left: a new row of Serra Azul (no bank in its register, an active account at
+// 341) takes 341 and its name, a supplier with no bank anywhere 0; an edited row keeps the
+// supplier bank typed on it while its paying bank stays and is refilled when it changes; a bank
+// without a remittance routine is not offered and is refused with every page hidden.
+TEST_F(JanelaModalidade, ThePayingBankFillsTheSupplierBankAndChoosesThePage)
+{
+    Pagadores(banco());
+    // Payables of Serra Azul and of Couro Norte, as 15001 is.
+    for (const auto& [titulo, fornecedor] : {std::pair{15096, 1596}, std::pair{15097, 1503}})
+        banco().execute("INSERT INTO tulva_fin.titulo_pagar SELECT (jsonb_populate_record(t, jsonb_build_object("
+                        "'sequencial_titulo_pagar', :t, 'numero_titulo', 'NF-' || :t, 'codigo_fornecedor', :f))).* "
+                        "FROM tulva_fin.titulo_pagar t WHERE sequencial_titulo_pagar = 15001",
+                        {{"t", titulo}, {"f", fornecedor}});
+    const auto pagador = [&] { return janela->DBEdit2; };
+    abre(15096, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_TRUE(Digita(pagador(), "237"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341");
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        EXPECT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        EXPECT_TRUE(visivel(Pagina::BradescoPagfor));
+        EXPECT_EQ(j.leiaute_pagfor, "PAGFOR");
+    });
+    abre(15097, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        EXPECT_TRUE(Digita(pagador(), "341"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "0");
+        EXPECT_EQ(campo("BANCO_CREDITO"), "");
+        EXPECT_TRUE(visivel(Pagina::Itau));
+    });
+    linha(16821, 15001, "341, '01', NULL, 237, NULL, NULL, NULL, NULL, 'BRADESCO', NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16821, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* fornecedor = j.paginas.get<QLineEdit>(QStringLiteral("dbeCodBancoFornItau"));
+        EXPECT_TRUE(Digita(fornecedor, "1"));
+        EXPECT_TRUE(Digita(pagador(), "341"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "1") << "the typed supplier bank survives the unchanged paying bank";
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BANCO DO BRASIL");
+        EXPECT_TRUE(Digita(pagador(), "1"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "237") << "another paying bank: the stored supplier bank again";
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BRADESCO");
+        EXPECT_TRUE(visivel(Pagina::Brasil));
+        // The lookup offers only banks with a remittance routine.
+        QList<int> listados;
+        ui.onModal([&](QDialog& d) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) listados << p.Query->field("Código").asInteger();
+            p.Query->locate("Código", 341);
+            return int(QDialog::Accepted);
+        });
+        j.SpeedButton6->click();
+        EXPECT_TRUE(listados.contains(341));
+        EXPECT_FALSE(listados.contains(77));
+        EXPECT_EQ(campo("CODIGO_BANCO_MODALIDADE"), "341");
+        EXPECT_TRUE(visivel(Pagina::Itau));
+        // Typed, a bank without a routine is refused, every page hidden, the focus kept.
+        const qsizetype antes = ui.texts().size();
+        EXPECT_FALSE(Digita(pagador(), "77"));
+        ASSERT_EQ(ui.texts().size(), antes + 1);
+        EXPECT_EQ(ui.texts().last(), "Banco não Localizado! Por favor, verifique!");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        for (Pagina p : PaginasComModalidade()) EXPECT_FALSE(visivel(p)) << LegendaPagina(p).toStdString();
+        // 0: silent, no page.
+        EXPECT_TRUE(Digita(pagador(), "0"));
+        EXPECT_EQ(ui.texts().size(), antes + 1);
+        EXPECT_EQ(j.PaginaAtual(), Pagina::Nenhuma);
+    });
+}
+
+// The favoured name turns the party into a natural person, HSBC's CNPJ sets the purpose 20 when
+// it has none, the DOC time sets the DOC/TED type "C" over an empty or unknown one.
+TEST_F(JanelaModalidade, FieldDefaultsOfTheFavouredPartyAndTheDocTime)
+{
+    Pagadores(banco());
+    linha(16831, 15001, "399, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16831, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        q->field("TIPO_PESSOA_FAVORECIDO").setValue("J");
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit4")), "JOSE DA SILVA"));
+        EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "F");
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit5")), "12345678909"));
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "20");
+        q->field("FINALIDADE_DOC").setValue("05");
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit5")), "12345678909"));
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "05");
+    });
+    linha(16832, 15001, "237, '03', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16832, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        auto* hora = j.paginas.get<QLineEdit>(QStringLiteral("AdrockDBDateTimeEdit4"));
+        struct Caso {
+            QVariant antes;
+            const char* depois;
+        };
+        for (const Caso& c : {Caso{QVariant(), "C"}, Caso{"D", "D"}, Caso{"X", "C"}, Caso{"C", "C"}}) {
+            q->field("CAMPO_LIVRE").setValue(c.antes);
+            EXPECT_TRUE(Digita(hora, "10:00:00"));
+            EXPECT_EQ(campo("CAMPO_LIVRE"), c.depois) << c.antes.toString().toStdString();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->parentWidget(), j.paginas.widget(QStringLiteral("AdrockRadioGroup2")));
+        }
+        // The Bradesco PAGFOR favoured name over "J".
+        q->field("TIPO_PESSOA_FAVORECIDO").setValue("J");
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit32")), "MARIA"));
+        EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "F");
+    });
+}
+
+// The utility and tax bill sub-pages' clear buttons: SICOOB's and Sofisa's barcode (one handler)
+// each empty their own page's edit and the row's barcode; Santander's line blocks with the line.
+TEST_F(JanelaModalidade, TheBillSubPagesClearButtonsEmptyTheirOwnEdits)
+{
+    Pagadores(banco());
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                    "VALUES (637, 'SOFISA', 'PAGFOR', 'CNAB 240') ON CONFLICT (codigo_banco) DO UPDATE SET "
+                    "remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = 'CNAB 240'");
+    struct Caso {
+        int banco;
+        const char *botao, *edit;
+    };
+    int id = 16840;
+    for (const Caso& c : {Caso{756, "SpeedButton30", "EdtCodBarraSicoobCtaTriComCodigoBarra"},
+                          Caso{637, "btnCodBarraSofisaCtaTriComCodigoBarra", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
+                          Caso{33, "SpeedButton24", "edtCodBarraSantanderCtaTriComCodigoBarra"}}) {
+        SCOPED_TRACE(c.botao);
+        linha(++id, 15001, QString("%1, '11', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL")
+                               .arg(c.banco));
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            q->field("CODIGO_BARRA_BOLETO").setValue("83640000001234567890123456789012345678901234");
+            auto* edit = j.paginas.get<QLineEdit>(QString::fromLatin1(c.edit));
+            ASSERT_NE(edit, nullptr);
+            auto* botao = j.paginas.get<QAbstractButton>(QString::fromLatin1(c.botao));
+            ASSERT_NE(botao, nullptr);
+            Digita(j.DBEdit2, QString::number(c.banco)); // the window active, the page's own
+            botao->click();
+            EXPECT_TRUE(edit->text().isEmpty());
+            EXPECT_TRUE(q->field("CODIGO_BARRA_BOLETO").isNull());
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+        });
+    }
+    linha(++id, 15001, "33, '11', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        q->field("LINHA_DIGITAVEL_BOLETO").setValue("836400000012345678901234567890123456789012345678");
+        q->field("LINHA_DIGITAVEL_BLOCO1").setValue("836400000012");
+        j.paginas.get<QAbstractButton>(QStringLiteral("SpeedButton28"))->click();
+        for (const char* b : MembroContaTributoDoBanco(33)->blocos)
+            EXPECT_TRUE(j.paginas.get<QLineEdit>(QString::fromLatin1(b))->text().isEmpty()) << b;
+        EXPECT_TRUE(q->field("LINHA_DIGITAVEL_BOLETO").isNull());
+    });
+}
+
+// The boleto-field grid: a browsed row takes nothing from the grid's scrolling, an edited one
+// takes the value of the row left and of the row reached; the grid takes no new row.
+TEST_F(JanelaModalidade, TheGridsScrollWritesOnlyAnEditedRowAndRefusesNewRows)
+{
+    linha(16851, 15001, "341, '31', NULL, 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1541, 0, NULL");
+    abre(15001, 16851, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        j.MontaGridCamposBoleto();
+        platform::MemDataset& g = *j.Q_Grid;
+        ASSERT_GT(g.recordCount(), 2);
+        const auto valorDe = [&](const QString& coluna, const QString& valor) {
+            for (g.first(); !g.eof(); g.next())
+                if (g.field("NOME_CAMPO").asString() == coluna) {
+                    g.edit();
+                    g.field("VALOR_CAMPO").setValue(valor);
+                    return;
+                }
+        };
+        // A browsed row: the grid's value typed and the grid scrolled, the row untouched.
+        q->cancel();
+        ASSERT_EQ(q->state(), platform::DatasetState::Browse);
+        valorDe("MOEDA", "9");
+        g.next();
+        EXPECT_TRUE(q->field("MOEDA").isNull());
+        EXPECT_EQ(q->state(), platform::DatasetState::Browse);
+        const int n = g.recordCount();
+        EXPECT_THROW(g.append(), platform::Abort);
+        EXPECT_EQ(g.recordCount(), n);
+        // Edited: the scroll writes the value into its column.
+        q->edit();
+        valorDe("MOEDA", "8");
+        g.next();
+        EXPECT_EQ(campo("MOEDA"), "8");
     });
 }

@@ -1,6 +1,8 @@
 // The supplier-bank controls of the modality window's pages as data.
 #include "payables/modality/BancosFornecedor.h"
 
+#include "platform/Connection.h"
+
 using namespace Qt::StringLiterals;
 
 namespace tulva::payables::modality {
@@ -200,6 +202,71 @@ DecisaoSaidaBoleto SaiBoletoBanco(const MembroSaidaBoleto& membro, const QVarian
     d.novoCodBanco = banco;
     if (padrao > 0) d.tipo = padrao;
     return d;
+}
+
+const QString kSqlBancoFornecedorPadrao = uR"(SELECT /*PRG #6018 */ COALESCE(
+         (SELECT m.codigo_banco_fornecedor FROM tulva_fin.titulo_pagar_modalidade m
+           WHERE m.id_titulo_pagar_modalidade = CAST(:titulo_modalidade AS numeric) LIMIT 1),
+         f.codigo_banco,
+         (SELECT c.codigo_banco FROM tulva_fin.conta_corrente_entidade c
+           WHERE c.id_entidade = f.id_entidade AND c.ativa = 1
+           ORDER BY c.id_conta_corrente_entidade LIMIT 1)) AS codigo_banco_fornecedor
+  FROM tulva_fin.titulo_pagar t
+  LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+ WHERE t.sequencial_titulo_pagar = CAST(:titulo AS numeric))"_s;
+
+std::optional<QVariant> BancoFornecedorPadrao(platform::Connection& banco, const QVariant& titulo, const QVariant& modalidade)
+{
+    const auto texto = [](const QVariant& v) { return Vazio(v) ? QVariant() : QVariant(v.toString()); };
+    const platform::Result r = banco.exec(kSqlBancoFornecedorPadrao,
+                                          {{u"titulo"_s, texto(titulo)}, {u"titulo_modalidade"_s, texto(modalidade)}});
+    if (r.rowCount() == 0) return std::nullopt;
+    return r.isNull(0, 0) ? QVariant(0.0) : QVariant(r.value(0, 0).toDouble());
+}
+
+const QString kBancoNaoLocalizado = u"Banco não Localizado! Por favor, verifique!"_s;
+
+const std::array<MembroFavorecido, 5> kFavorecidosPessoaFisica = {{
+    {Pagina::BradescoPagfor, "DBEdit32"},
+    {Pagina::Sofisa, "edtSofisaFavorecido"},
+    {Pagina::Banrisul, "edtBanrisulFavorecido"},
+    {Pagina::Safra, "edtSafraFavorecido"},
+    {Pagina::Hsbc, "DBEdit4"},
+}};
+
+const char* EditFavorecido(Pagina pagina)
+{
+    for (const MembroFavorecido& m : kFavorecidosPessoaFisica)
+        if (m.pagina == pagina) return m.edit;
+    return nullptr;
+}
+
+std::optional<QString> TipoPessoaAoSairDoNome(const QVariant& razaoSocial)
+{
+    if (Vazio(razaoSocial)) return std::nullopt;
+    return u"F"_s;
+}
+
+std::optional<QString> TipoDocAoSairDaHora(const QVariant& campoLivre)
+{
+    const QString c = campoLivre.isNull() ? QString() : campoLivre.toString();
+    if (c == u"C" || c == u"D") return std::nullopt;
+    return u"C"_s;
+}
+
+const std::array<MembroLimpaContaTributo, 5> kLimpaContasTributos = {{
+    {Pagina::Sicoob, "SpeedButton30", "SpeedButton32"},
+    {Pagina::Sofisa, "btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"},
+    {Pagina::Banrisul, "SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel"},
+    {Pagina::Bradesco240, "SpeedButton27", "SpeedButton13"},
+    {Pagina::Santander, "SpeedButton24", "SpeedButton28"},
+}};
+
+const MembroLimpaContaTributo* LimpaContaTributoDe(Pagina pagina)
+{
+    for (const MembroLimpaContaTributo& m : kLimpaContasTributos)
+        if (m.pagina == pagina) return &m;
+    return nullptr;
 }
 
 } // namespace tulva::payables::modality

@@ -18,6 +18,10 @@
 #include <optional>
 #include <vector>
 
+namespace tulva::platform {
+class Connection;
+}
+
 namespace tulva::payables::modality {
 
 // When F3 in an edit clicks its lookup button.
@@ -111,6 +115,39 @@ struct DecisaoSaidaBoleto {
 DecisaoSaidaBoleto SaiBoletoBanco(const MembroSaidaBoleto& membro, const QVariant& codigo, const QString& texto,
                                   double novoCodBanco, const QVariant& idTipoCodBar, const NomeDoBanco& nomeDoBanco,
                                   const std::function<double(const QVariant& codigo)>& tipoPadrao);
+
+// The paying bank left on a row being written: the supplier bank it takes, the first of the bank
+// stored for the row, the payable's supplier's bank and the bank of the supplier entity's first
+// active account, in one bound statement (0 when none has one); nullopt when the payable is not
+// found. The keys are bound as text, as the row holds them.
+extern const QString kSqlBancoFornecedorPadrao;
+std::optional<QVariant> BancoFornecedorPadrao(platform::Connection& banco, const QVariant& titulo, const QVariant& modalidade);
+
+// A paying bank that is not registered, has no electronic payment remittance routine or no layout.
+extern const QString kBancoNaoLocalizado; // "Banco não Localizado! Por favor, verifique!"
+
+// The pages' favoured-name edits whose exit makes the favoured party a natural person, and the
+// bank pages' clear buttons of the utility and tax bill sub-pages.
+struct MembroFavorecido {
+    Pagina pagina;
+    const char* edit;
+};
+extern const std::array<MembroFavorecido, 5> kFavorecidosPessoaFisica;
+const char* EditFavorecido(Pagina pagina); // nullptr: the page's edit keeps its declared name
+// The column TIPO_PESSOA_FAVORECIDO takes when the favoured name is left (nullopt: unchanged).
+std::optional<QString> TipoPessoaAoSairDoNome(const QVariant& razaoSocial);
+// The DOC/TED type (CAMPO_LIVRE) when the DOC time is left: "C" unless it holds "C" or "D".
+std::optional<QString> TipoDocAoSairDaHora(const QVariant& campoLivre);
+
+// The utility and tax bill sub-page's two clear buttons: the barcode (its edit emptied and
+// focused, CODIGO_BARRA_BOLETO cleared) and the four line blocks (emptied with the line).
+struct MembroLimpaContaTributo {
+    Pagina pagina;
+    const char* botaoCodigo;
+    const char* botaoLinha; // nullptr: the page has none
+};
+extern const std::array<MembroLimpaContaTributo, 5> kLimpaContasTributos;
+const MembroLimpaContaTributo* LimpaContaTributoDe(Pagina pagina);
 
 // Whether a field's value is empty (Null or blank text).
 bool Vazio(const QVariant& v);

@@ -252,12 +252,16 @@ public:
     Controle favorecido() const
     {
         const Codigos pessoa = {{u"F"_s, u"Física"_s}, {u"J"_s, u"Jurídica"_s}};
+        const char* proprio = EditFavorecido(p_);
+        const QString nomeFavorecido =
+            proprio ? QString::fromLatin1(proprio) : nomeColuna("dbe", u"RAZAO_SOCIAL_FAVORECIDO"_s, "");
+        Controle cnpj = edit("CNPJ_CPF_FAVORECIDO", "", u"CNPJ/CPF"_s);
+        if (p_ == Pagina::Hsbc) cnpj.nome = u"DBEdit5"_s;
         return painel(PainelNome,
-                      {C(Tipo::Edit, nomeColuna("dbe", u"RAZAO_SOCIAL_FAVORECIDO"_s, ""), u"RAZAO_SOCIAL_FAVORECIDO"_s,
-                         u"Favorecido"_s),
+                      {C(Tipo::Edit, nomeFavorecido, u"RAZAO_SOCIAL_FAVORECIDO"_s, u"Favorecido"_s),
                        painel(PainelCnpj, {C(Tipo::Radio, nomeColuna("rg", u"TIPO_PESSOA_FAVORECIDO"_s, ""),
                                              u"TIPO_PESSOA_FAVORECIDO"_s, u"Pessoa"_s, pessoa),
-                                           edit("CNPJ_CPF_FAVORECIDO", "", u"CNPJ/CPF"_s)})},
+                                           cnpj})},
                       u"Favorecido"_s);
     }
 
@@ -412,7 +416,11 @@ public:
             C(Tipo::Edit, n(m->blocos[2]), u"LINHA_DIGITAVEL_BLOCO3"_s),
             C(Tipo::Edit, n(m->blocos[3]), u"LINHA_DIGITAVEL_BLOCO4"_s),
         };
-        if (TemElemento(p_, LimpaLinhaDigitavel)) f.push_back(C(Tipo::Botao, nome(LimpaLinhaDigitavel), {}, u"Limpa"_s));
+        // The buttons that empty the barcode and the line blocks.
+        if (const MembroLimpaContaTributo* l = LimpaContaTributoDe(p_)) {
+            f.insert(f.begin() + 2, C(Tipo::Botao, n(l->botaoCodigo), {}, u"Limpa"_s));
+            f.push_back(C(Tipo::Botao, n(l->botaoLinha), {}, u"Limpa"_s));
+        }
         f.push_back(C(Tipo::Data, n(m->vencimento), u"DATA_VENCIMENTO_BOLETO"_s, u"Vencimento"_s));
         f.push_back(edit("DATA_PAGAMENTO_BOLETO", "CTB", u"Pagamento"_s, Tipo::Data));
         f.push_back(C(Tipo::Numero, n(m->valor), u"VALOR"_s, u"Valor"_s));
@@ -455,7 +463,8 @@ public:
         std::vector<Controle> doc = conta("DOC");
         doc.push_back(codigos("DOC", Secao::DocTed, Coluna::FinalidadeDoc, u"Finalidade"_s));
         doc.push_back(codigos("DOC", Secao::DocTed, Coluna::TipoConta, u"Tipo de Conta"_s));
-        doc.push_back(C(Tipo::Radio, nomeColuna("rg", u"CAMPO_LIVRE"_s, "DOC"), u"CAMPO_LIVRE"_s, u"Tipo DOC/TED"_s, titularidade));
+        doc.push_back(C(Tipo::Edit, u"AdrockDBDateTimeEdit4"_s, u"HORA_CONSULTA_SALDO"_s, u"Hora Consulta Saldo"_s));
+        doc.push_back(C(Tipo::Radio, u"AdrockRadioGroup2"_s, u"CAMPO_LIVRE"_s, u"Tipo DOC/TED"_s, titularidade));
         std::vector<Controle> dda = bancoFornecedor(PagforDDA);
         for (Controle& c : std::vector<Controle>{
             codigos("DDA", Secao::Dda, Coluna::TipoConta, u"Tipo de Conta"_s),

@@ -73,6 +73,14 @@ void AoClicar(const platform::FormBuilder& ui, platform::DBRadioGroup* grupo, st
     for (QAbstractButton* item : grupo->findChildren<QAbstractButton*>()) ui.on(item, acao);
 }
 
+// A lookup or register button beside an edit: it never takes the focus from the edit, and Enter in
+// the window never presses it.
+void BotaoAuxiliar(QAbstractButton* botao)
+{
+    botao->setFocusPolicy(Qt::NoFocus);
+    if (auto* b = qobject_cast<QPushButton*>(botao)) b->setAutoDefault(false);
+}
+
 // The columns of a payee whose edits a titled payee locks.
 const QStringList kColunasFavorecido = {
     u"CODIGO_BANCO_FORNECEDOR"_s, u"CODIGO_AGENCIA_FORNECEDOR"_s, u"DIGITO_AGENCIA_FORNECEDOR"_s, u"DIGITO_CONTA_FORNECEDOR"_s,
@@ -163,7 +171,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             AoClicar(ui, grupo, [this, grupo] { LayoutContasTributos(grupo->itemIndex() == 1 ? u"L"_s : u"B"_s); });
         }
         const Pagina p = PaginaDoBanco(m.banco, m.banco == 237 ? QString::fromLatin1(kLeiauteCnab240) : QString());
-        if (auto* limpa = paginas.get<QAbstractButton>(NomeElemento(p, Elemento::LimpaLinhaDigitavel)))
+        const MembroLimpaContaTributo* limpeza = LimpaContaTributoDe(p);
+        // The barcode's button: the edit emptied and focused, the row's barcode cleared.
+        if (auto* limpa = limpeza ? paginas.get<QAbstractButton>(QString::fromLatin1(limpeza->botaoCodigo)) : nullptr)
+            ui.on(limpa, [this, &m] {
+                if (auto* e = paginas.get<QLineEdit>(QString::fromLatin1(m.codigo))) {
+                    e->clear();
+                    e->setFocus();
+                }
+                if (MainTable && edicao(*MainTable)) MainTable->field(u"CODIGO_BARRA_BOLETO"_s).setValue(QVariant());
+            });
+        if (auto* limpa = limpeza ? paginas.get<QAbstractButton>(QString::fromLatin1(limpeza->botaoLinha)) : nullptr)
             ui.on(limpa, [this, &m] {
                 for (const char* b : m.blocos)
                     if (auto* e = paginas.get<QLineEdit>(QString::fromLatin1(b))) e->clear();
@@ -225,6 +243,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
         auto* botao = paginas.get<QAbstractButton>(QString::fromLatin1(m.botao));
         QWidget* edit = paginas.widget(QString::fromLatin1(m.edit));
         if (!botao || !edit) continue;
+        BotaoAuxiliar(botao);
         ui.on(botao, [this, &m] { PesquisaBancoFornecedor(m); });
         AoF3(edit, botao, m.guarda);
     }
@@ -234,9 +253,51 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     for (const MembroSaidaBoleto& m : kSaidasBoleto) {
         if (auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit)))
             edit->onExit = [this, &m](QWidget&) { SaiBoletoBancoFornecedor(m); };
-        if (auto* cadastro = paginas.get<QAbstractButton>(QString::fromLatin1(m.cadastro))) ui.on(cadastro, [this] { CadastraBancos(); });
+        if (auto* cadastro = paginas.get<QAbstractButton>(QString::fromLatin1(m.cadastro))) {
+            BotaoAuxiliar(cadastro);
+            ui.on(cadastro, [this] { CadastraBancos(); });
+        }
     }
+    BotaoAuxiliar(SpeedButton6);
+    BotaoAuxiliar(SpeedButton7);
     ui.on(SpeedButton7, [this] { CadastraBancos(); });
+    // The paying bank: its lookup (F3 always), its exit.
+    ui.on(SpeedButton6, [this] { PesquisaBancoPagador(); });
+    AoF3(DBEdit2, SpeedButton6, GuardaF3::Sempre);
+    DBEdit2->onExit = [this](QWidget&) { DBEdit2Exit(); };
+    // The favoured name makes the party a natural person; HSBC's purpose and the DOC type default.
+    for (const MembroFavorecido& m : kFavorecidosPessoaFisica)
+        if (auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit)))
+            edit->onExit = [this](QWidget&) {
+                if (!MainTable) return;
+                if (const auto tipo = TipoPessoaAoSairDoNome(MainTable->field(u"RAZAO_SOCIAL_FAVORECIDO"_s).value()))
+                    Escreve(u"TIPO_PESSOA_FAVORECIDO"_s, *tipo);
+            };
+    if (auto* cnpj = paginas.get<platform::DBEdit>(u"DBEdit5"_s))
+        cnpj->onExit = [this](QWidget&) {
+            if (MainTable && MainTable->field(u"FINALIDADE_DOC"_s).isNull()) Escreve(u"FINALIDADE_DOC"_s, u"20"_s);
+        };
+    if (auto* hora = paginas.get<platform::DBEdit>(u"AdrockDBDateTimeEdit4"_s))
+        hora->onExit = [this](QWidget&) {
+            if (!MainTable) return;
+            if (const auto tipo = TipoDocAoSairDaHora(MainTable->field(u"CAMPO_LIVRE"_s).value())) Escreve(u"CAMPO_LIVRE"_s, *tipo);
+            // The group takes the focus through its chosen item (its first when none is chosen).
+            if (QWidget* grupo = paginas.widget(u"AdrockRadioGroup2"_s)) {
+                const QList<QAbstractButton*> itens = grupo->findChildren<QAbstractButton*>();
+                QWidget* foco = itens.isEmpty() ? grupo : itens.first();
+                for (QAbstractButton* i : itens)
+                    if (i->isChecked()) foco = i;
+                foco->setFocus();
+            }
+        };
+    // The grid's row left and reached write its value into the row; the grid takes no new rows.
+    Q_Grid->beforeScroll = [this](platform::Dataset&) {
+        if (!montandoGrid_) SetaValorCampoBoleto(false);
+    };
+    Q_Grid->afterScroll = Q_Grid->beforeScroll;
+    Q_Grid->beforeInsert = [this](platform::Dataset&) {
+        if (!montandoGrid_) platform::abortSilently();
+    };
     ui.on(B_Leitor, [this] {
         ComPortLeitor->fecha();
         frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
@@ -255,6 +316,8 @@ platform::Connection& TF_Titulo_Pagar_Detalhe_Modalidade::banco() const
 
 QVariant TF_Titulo_Pagar_Detalhe_Modalidade::NomeBanco(const QVariant& codigo) const
 {
+    // No bank has an empty number (the key is bound as text to a numeric column).
+    if (Vazio(codigo)) return {};
     return frame::BuscaValor(banco(), u"TULVA_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, codigo.toString());
 }
 
@@ -286,6 +349,55 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(const MembroPes
     if (!saida || !saida->onExit) return;
     if (membro.saidaSoComTexto && saida->text().isEmpty()) return;
     saida->onExit(*saida);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoPagador()
+{
+    DBEdit2->setFocus();
+    const QVariant escolha = frame::PesquisaPalavra(kSqlBancosPagadores, {}, 2);
+    if (escolha.isNull() || !MainTable || !MainTable->active()) return;
+    platform::Query& q = *MainTable;
+    if (!edicao(q)) q.edit();
+    q.field(u"CODIGO_BANCO_MODALIDADE"_s).setValue(escolha.toDouble());
+    DBEdit2Exit();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
+{
+    if (!MainTable || !MainTable->active()) return;
+    platform::Query& q = *MainTable;
+    const QVariant pagador = q.field(u"CODIGO_BANCO_MODALIDADE"_s).value();
+    if (!Vazio(pagador) && pagador.toDouble() != 0) {
+        platform::Field& fornecedor = q.field(u"CODIGO_BANCO_FORNECEDOR"_s);
+        if (edicao(q)) {
+            const auto padrao = BancoFornecedorPadrao(banco(), q.field(u"SEQUENCIAL_TITULO_PAGAR"_s).value(),
+                                                      q.field(u"ID_TITULO_PAGAR_MODALIDADE"_s).value());
+            if (padrao) {
+                const bool insercao = q.state() == platform::DatasetState::Insert;
+                // An edited row keeps the supplier bank typed on it while its paying bank stays the
+                // one it was shown with.
+                const bool outroPagador = pagador.toDouble() != bancoPagadorMostrado_.toDouble() || Vazio(bancoPagadorMostrado_);
+                if (!fornecedor.readOnly && ((insercao && fornecedor.isNull()) || (!insercao && outroPagador)))
+                    fornecedor.setValue(padrao->toDouble());
+                Escreve(u"BANCO_CREDITO"_s, NomeBanco(fornecedor.value()).toString());
+            }
+        }
+        const auto registro = frame::BuscaRegistro(banco(), u"TULVA_FIN.BANCO"_s, u"NOME, LEIAUTE_PAGFOR"_s, u"CODIGO_BANCO"_s,
+                                                   pagador.toString(), u"REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL"_s);
+        const auto coluna = [&](const QString& c) {
+            const QVariant* v = registro ? registro->find(c) : nullptr;
+            return v ? *v : QVariant();
+        };
+        if (q.findField(u"BANCO_MODALIDADE"_s)) Escreve(u"BANCO_MODALIDADE"_s, coluna(u"NOME"_s));
+        leiaute_pagfor = coluna(u"LEIAUTE_PAGFOR"_s).toString();
+        if (leiaute_pagfor.trimmed().isEmpty()) {
+            erro(kBancoNaoLocalizado);
+            for (Pagina p : PaginasComModalidade()) MostraPagina(paginas.de(p, Elemento::PaginaBanco), false);
+            DBEdit2->setFocus();
+            platform::abortSilently();
+        }
+    }
+    MostraTabBanco();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaiContaBancoFornecedor(const MembroSaidaConta& membro)
@@ -638,6 +750,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     platform::Query& q = *MainTable;
     // Every control as declared: what an earlier row locked or hid is the page's again.
     RestauraEstadoDeclarado();
+    bancoPagadorMostrado_ = q.field(u"CODIGO_BANCO_MODALIDADE"_s).value();
     FirstTabField = DBEdit2;
     B_Novo->setEnabled(lista_.utiliza_devolucao == 0);
     if (q.state() == platform::DatasetState::Edit) leiaute_pagfor = q.field(u"LEIAUTE_PAGFOR"_s).asString();

@@ -90,6 +90,12 @@ public:
     // The supplier-bank edit of a bill sub-page left (the name label, the default barcode type,
     // then the barcode-type edit's exit).
     void SaiBoletoBancoFornecedor(const MembroSaidaBoleto& membro);
+    // The paying bank's lookup (banks with a remittance routine) and its exit: the supplier bank
+    // of a row being written (a new row's empty one; an edited row's only when its paying bank is
+    // no longer the one it was shown with), the bank's name and layout, a bank without a layout
+    // refused with every page hidden, then the bank's page.
+    void PesquisaBancoPagador();
+    void DBEdit2Exit();
     // The bank register, modal, released when it closes.
     void CadastraBancos();
 
@@ -142,6 +148,7 @@ private:
 
     titles::TF_Titulo_Pagar& lista_;
     QHash<QObject*, std::function<bool()>> f3_;
+    QVariant bancoPagadorMostrado_; // the paying bank the row had when the window showed it
     std::vector<EstadoDeclarado> declarado_;
     bool montandoGrid_ = false;
 };
