@@ -2,11 +2,13 @@
 // members with their F3 rules, the account exits' five behaviours over a registered, an
 // unregistered and an empty bank, and the bill exits' default-type rule.
 #include "payables/modality/BancosFornecedor.h"
+#include "payables/modality/CodigosTributo.h"
 
 #include "payables/banks/RegrasTipoCodBar.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -218,4 +220,75 @@ TEST(BancosFornecedor, BillExitsLookTheDefaultTypeUpOnlyForAnotherBankOrNoType)
     // A failed name lookup: ignored on the fixed-list pages, the user's to see on the view-based ones.
     EXPECT_EQ(SaiBoletoBanco(itau, 341, u"341"_s, 341, 1502, Falha, padrao).rotulo, "");
     EXPECT_THROW(SaiBoletoBanco(*SaidaBoletoDe(Pagina::Sicoob), 341, u"341"_s, 341, 1502, Falha, padrao), std::runtime_error);
+}
+
+// The payment-code members, the GPS codes by their identifier digit with the descriptions the
+// guide's table gives, and the Citibank branches.
+TEST(CodigosTributo, TheTablesHoldTheirCodes)
+{
+    std::set<std::string> edits;
+    for (const MembroCodigoPagamento& m : kCodigosPagamento) {
+        edits.insert(m.edit);
+        EXPECT_EQ(m.hsbc, m.pagina == Pagina::Hsbc);
+        EXPECT_EQ(m.guarda, m.hsbc ? GuardaF3::Sempre : GuardaF3::BotaoHabilitadoVisivel) << m.edit;
+    }
+    EXPECT_EQ(edits.size(), 6u);
+    const std::map<char, std::vector<int>> porTipo = {
+        {'1', {1201, 3204, 4006, 6440}},
+        {'2', {6009, 6106, 6203, 6300, 8001, 8109, 8133, 8141, 8150, 8168, 8176, 8206, 8257}},
+        {'3', {2003, 2011, 2020, 2100, 2119, 2305, 2402, 2437, 2445, 2500, 2607, 2615, 2631, 2640, 2909,
+               2917, 3000, 4103, 4316, 5037, 5045, 5053, 5061, 5088, 5096, 5100, 5118, 5126, 5134, 6408}},
+        {'6', {2208, 2216, 2321, 2429, 2658, 2682, 2704, 2712, 2801, 2810, 3107, 6432}},
+        {'7', {1007, 1104, 1120, 1147, 1406, 1457, 1503, 1554, 1600, 1651, 1708, 6467}},
+        {'8', {6459, 9008, 9016}},
+        {'9', {4200, 4308}},
+    };
+    std::map<char, std::vector<int>> lidos;
+    int anterior = 0;
+    for (const CodigoGps& c : kCodigosGps) {
+        EXPECT_GT(c.codigo, anterior) << "ascending, each once";
+        anterior = c.codigo;
+        lidos[c.tipo].push_back(c.codigo);
+    }
+    EXPECT_EQ(lidos, porTipo);
+    const std::map<int, QString> citados = {
+        {1007, u"Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"_s},
+        {2100, u"Empresas em Geral CNPJ"_s},
+        {2208, u"Empresas em Geral CEI"_s},
+        {2631, u"Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"_s},
+        {4006, u"Pagamento de Débito DEBCAD (Preenchimento exclusivo pelo INSS)"_s},
+        {6009, u"Pagamento de Dívida Ativa Débito - Referência (Preenchimento exclusivo pelo INSS)"_s},
+        {9008, u"Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)"_s},
+        {4200, u"Pagamento de Débito Administrativo Número do Título de Cobrança (Preenchimento exclusivo pelo INSS)"_s},
+    };
+    for (const CodigoGps& c : kCodigosGps)
+        if (citados.count(c.codigo)) EXPECT_EQ(QString::fromUtf8(c.descricao), citados.at(c.codigo)) << c.codigo;
+    ASSERT_EQ(kFiliaisCitibank.size(), 11u);
+    EXPECT_STREQ(kFiliaisCitibank.front().codigo, "001");
+    EXPECT_EQ(QString::fromUtf8(kFiliaisCitibank.front().cidade), u"SÃO PAULO"_s);
+    EXPECT_STREQ(kFiliaisCitibank[7].cidade, "CURITUBA");
+    EXPECT_STREQ(kFiliaisCitibank.back().codigo, "021");
+}
+
+// An unknown payment code clears the reference and the description: after the message on five
+// pages, silently on HSBC's; a found one writes both; empty and 0 are not looked up.
+TEST(CodigosTributo, AnUnknownPaymentCodeKeepsNoReference)
+{
+    EXPECT_FALSE(ConsultaCodigoPagamento(QVariant()));
+    EXPECT_FALSE(ConsultaCodigoPagamento(0));
+    EXPECT_FALSE(ConsultaCodigoPagamento(u""_s));
+    EXPECT_TRUE(ConsultaCodigoPagamento(2100));
+    const ParametroInss p{1501, u"EMPRESAS"_s};
+    for (bool hsbc : {false, true}) {
+        DecisaoCodigoPagamento d = SaiCodigoPagamento(hsbc, p);
+        ASSERT_EQ(d.escritas.size(), 2u);
+        EXPECT_EQ(d.escritas[0].valor, QVariant(1501));
+        EXPECT_EQ(d.escritas[1].valor, QVariant(u"EMPRESAS"_s));
+        EXPECT_TRUE(d.erro.isEmpty());
+        d = SaiCodigoPagamento(hsbc, std::nullopt);
+        ASSERT_EQ(d.escritas.size(), 2u);
+        EXPECT_TRUE(d.escritas[0].valor.isNull());
+        EXPECT_TRUE(d.escritas[1].valor.isNull());
+        EXPECT_EQ(d.erro, hsbc ? QString() : u"Atenção! \rCódigo de Pagamento não localizado!"_s);
+    }
 }

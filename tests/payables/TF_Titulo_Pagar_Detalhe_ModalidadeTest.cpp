@@ -534,15 +534,6 @@ TEST_F(JanelaModalidade, TheReaderOpensWithTheWorkstationsParametersOnly)
 
 namespace {
 
-// The seed's banks with pages as paying banks: a remittance routine and a layout (Bradesco's
-// PAGFOR), inside the test's transaction.
-void Pagadores(platform::Connection& banco)
-{
-    banco.execute("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = "
-                  "COALESCE(leiaute_pagfor, CASE WHEN codigo_banco = 237 THEN 'PAGFOR' ELSE 'CNAB 240' END) "
-                  "WHERE codigo_banco IN (1, 33, 237, 341, 356, 399, 409, 745, 756)");
-}
-
 // Types the text into the edit (emptied first) and leaves it with Tab, as the user does; whether
 // the focus left it.
 bool Digita(QLineEdit* e, const QString& texto)
@@ -586,7 +577,6 @@ TEST_F(JanelaModalidade, AccountSubPagesWriteTheSupplierBanksNameByTheirBehaviou
 {
     const auto edit = [&](const char* nome) { return janela->paginas.get<QLineEdit>(QString::fromLatin1(nome)); };
     const auto botao = [&](const char* nome) { return janela->paginas.get<QAbstractButton>(QString::fromLatin1(nome)); };
-    Pagadores(banco());
     // Itaú (A): the lookup's choice and its name at once; typed unknown and empty banks.
     linha(16801, 15001, "341, '01', NULL, 341, NULL, NULL, NULL, NULL, 'ITAU', NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, 16801, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
@@ -684,7 +674,6 @@ TEST_F(JanelaModalidade, AccountSubPagesWriteTheSupplierBanksNameByTheirBehaviou
 TEST_F(JanelaModalidade, BillSubPagesShowTheBanksNameAndTakeItsDefaultType)
 {
     const auto edit = [&](const char* nome) { return janela->paginas.get<QLineEdit>(QString::fromLatin1(nome)); };
-    Pagadores(banco());
     linha(16811, 15001, "341, '31', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, 16811, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
         auto* rotulo = j.paginas.get<QLabel>(QStringLiteral("lblBancoFornItau"));
@@ -719,7 +708,6 @@ TEST_F(JanelaModalidade, BillSubPagesShowTheBanksNameAndTakeItsDefaultType)
 // without a remittance routine is not offered and is refused with every page hidden.
 TEST_F(JanelaModalidade, ThePayingBankFillsTheSupplierBankAndChoosesThePage)
 {
-    Pagadores(banco());
     // Payables of Serra Azul and of Couro Norte, as 15001 is.
     for (const auto& [titulo, fornecedor] : {std::pair{15096, 1596}, std::pair{15097, 1503}})
         banco().execute("INSERT INTO tulva_fin.titulo_pagar SELECT (jsonb_populate_record(t, jsonb_build_object("
@@ -783,7 +771,6 @@ TEST_F(JanelaModalidade, ThePayingBankFillsTheSupplierBankAndChoosesThePage)
 // it has none, the DOC time sets the DOC/TED type "C" over an empty or unknown one.
 TEST_F(JanelaModalidade, FieldDefaultsOfTheFavouredPartyAndTheDocTime)
 {
-    Pagadores(banco());
     linha(16831, 15001, "399, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, 16831, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
         q->field("TIPO_PESSOA_FAVORECIDO").setValue("J");
@@ -821,7 +808,6 @@ TEST_F(JanelaModalidade, FieldDefaultsOfTheFavouredPartyAndTheDocTime)
 // each empty their own page's edit and the row's barcode; Santander's line blocks with the line.
 TEST_F(JanelaModalidade, TheBillSubPagesClearButtonsEmptyTheirOwnEdits)
 {
-    Pagadores(banco());
     banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
                     "VALUES (637, 'SOFISA', 'PAGFOR', 'CNAB 240') ON CONFLICT (codigo_banco) DO UPDATE SET "
                     "remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = 'CNAB 240'");
@@ -892,5 +878,107 @@ TEST_F(JanelaModalidade, TheGridsScrollWritesOnlyAnEditedRowAndRefusesNewRows)
         valorDe("MOEDA", "8");
         g.next();
         EXPECT_EQ(campo("MOEDA"), "8");
+    });
+}
+
+// Payment codes on the Itaú and HSBC pages: chosen through the lookup, typed registered, typed
+// unregistered (Itaú's message with its line break; HSBC silent; both clear the reference), 0.
+TEST_F(JanelaModalidade, PaymentCodesFillTheirParameterOrClearIt)
+{
+    struct Caso {
+        int banco;
+        const char *modalidade, *edit, *botao;
+        bool mensagem;
+    };
+    int id = 16860;
+    for (const Caso& c : {Caso{341, "16", "dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", true},
+                          Caso{399, "01", "DBEdit11", "SpeedButton9", false}}) {
+        SCOPED_TRACE(c.edit);
+        linha(++id, 15001, QString("%1, '%2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL")
+                               .arg(c.banco)
+                               .arg(c.modalidade));
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            auto* edit = j.paginas.get<QLineEdit>(QString::fromLatin1(c.edit));
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isVisible());
+            ui.onModal(Escolhe("Código", "2208"));
+            j.paginas.get<QAbstractButton>(QString::fromLatin1(c.botao))->click();
+            EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS"), "2208");
+            EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS"), "1502");
+            EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS"), "EMPRESAS EM GERAL - CEI");
+            EXPECT_TRUE(Digita(edit, "2100"));
+            EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS"), "1501");
+            EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS"), "EMPRESAS EM GERAL - CNPJ");
+            const qsizetype antes = ui.texts().size();
+            EXPECT_TRUE(Digita(edit, "9999"));
+            EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS"), "9999") << "the typed code stays";
+            EXPECT_TRUE(q->field("ID_PARAMETRO_PAGAMENTO_INSS").isNull());
+            EXPECT_TRUE(q->field("DESCRICAO_PARAMETRO_PAG_INSS").isNull());
+            if (c.mensagem) {
+                ASSERT_EQ(ui.texts().size(), antes + 1);
+                EXPECT_EQ(ui.texts().last(), "Atenção! \rCódigo de Pagamento não localizado!");
+            } else {
+                EXPECT_EQ(ui.texts().size(), antes);
+            }
+            Digita(edit, "2100");
+            EXPECT_TRUE(Digita(edit, "0"));
+            EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS"), "1501") << "0 changes nothing";
+            ui.onModal(Escolhe("Código", QVariant()));
+            j.paginas.get<QAbstractButton>(QString::fromLatin1(c.botao))->click();
+            EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS"), "0") << "cancelled";
+        });
+    }
+}
+
+// Unibanco's GPS lookups over the fixed list: row 2208 gives its code to one and its identifier
+// digit to the other; Citibank's branch label by the list.
+TEST_F(JanelaModalidade, TheGpsListAndTheCitibankBranches)
+{
+    linha(16871, 15001, "409, '07', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16871, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        int linhas = 0;
+        QStringList tipos;
+        const auto escolhe2208 = [&](QDialog& d) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+            EXPECT_FALSE(p.WordSearch);
+            linhas = 0;
+            tipos.clear();
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) {
+                ++linhas;
+                tipos << p.Query->field("Tipo documento").asString();
+            }
+            EXPECT_TRUE(p.Query->locate("Código", 2208));
+            EXPECT_EQ(p.Query->field("Descrição").asString(), "Empresas em Geral CEI");
+            return int(QDialog::Accepted);
+        };
+        ui.onModal(escolhe2208);
+        j.paginas.get<QAbstractButton>(QStringLiteral("psqCodPagGPSUnb"))->click();
+        EXPECT_EQ(campo("CODIGO_RECEITA_TRIBUTO"), "2208");
+        EXPECT_EQ(linhas, 76);
+        QStringList ordenados = tipos;
+        std::sort(ordenados.begin(), ordenados.end());
+        EXPECT_EQ(tipos, ordenados) << "by the identifier digit";
+        ui.onModal(escolhe2208);
+        j.paginas.get<QAbstractButton>(QStringLiteral("psqTipoDocUnb"))->click();
+        EXPECT_EQ(campo("TIPO_DOCUMENTO"), "6");
+        // Typed values are taken as typed.
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("dbeTipoDocUnb")), "5"));
+        EXPECT_EQ(campo("TIPO_DOCUMENTO"), "5");
+    });
+    linha(16872, 15001, "745, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16872, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* edit = j.paginas.get<QLineEdit>(QStringLiteral("dbeFilialCitiBank"));
+        auto* rotulo = j.paginas.get<QLabel>(QStringLiteral("lblFilialCitiBank"));
+        ASSERT_TRUE(edit && rotulo);
+        for (const auto& [codigo, cidade] : {std::pair{"001", "SÃO PAULO"}, std::pair{"1", ""}, std::pair{"010", "CURITUBA"},
+                                            std::pair{"999", ""}, std::pair{"", ""}}) {
+            EXPECT_TRUE(Digita(edit, QString::fromLatin1(codigo)));
+            EXPECT_EQ(rotulo->text(), QString::fromUtf8(cidade)) << codigo;
+        }
+        EXPECT_TRUE(Digita(edit, "999"));
+        EXPECT_EQ(campo("CODIGO_FILIAL"), "999") << "an unlisted branch stays";
+        ui.onModal(Escolhe("Código", "016"));
+        j.paginas.get<QAbstractButton>(QStringLiteral("psqFilialCitiBank"))->click();
+        EXPECT_EQ(campo("CODIGO_FILIAL"), "016");
     });
 }

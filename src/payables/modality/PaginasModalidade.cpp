@@ -4,6 +4,7 @@
 #include "payables/banks/RegrasTipoCodBar.h"
 #include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
+#include "payables/modality/CodigosTributo.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/FormBuilder.h"
@@ -162,7 +163,7 @@ const std::map<Elemento, const char*>& Prefixos()
         {PainelTipoConta, "pnlTipoConta"}, {PainelCompensacao, "pnlCompensacao"}, {GrupoCompensacao, "rgCompensacao"},
         {PainelTipoServicoCC, "pnlTipoServicoCC"}, {GrupoTipoServicoCC, "rgTipoServicoCC"},
         {PainelFilial, "pnlFilial"}, {GrupoTipoServicoTIT, "rgTipoServicoTIT"}, {PainelParcelaIpva, "pnlParcelaIpva"},
-        {BotaoCodigoPagamento, "btnCodigoPagamento"}, {PainelBoletoDda, "pnlBoletoDda"},
+ {PainelBoletoDda, "pnlBoletoDda"},
         {GrupoTipoChave, "rgTipoChave"}, {MemoChave, "memoChave"}, {MemoQrCode, "memoQrCode"},
         {GrupoTipoServicoPix, "rgTipoServicoPix"}, {GradeCampos, "grdCampos"}, {ListaModalidade, "cbModalidade"},
     };
@@ -286,7 +287,10 @@ public:
                                                  u"Tipo do Serviço / Tipo do Pagamento"_s)}),
         };
         if (p_ == Pagina::Citibank)
-            f.push_back(painel(PainelFilial, {edit("CODIGO_FILIAL", "CC", u"Filial"_s)}));
+            f.push_back(painel(PainelFilial, {C(Tipo::Edit, u"dbeFilialCitiBank"_s, u"CODIGO_FILIAL"_s, u"Filial"_s),
+                                              C(Tipo::Botao, u"psqFilialCitiBank"_s, {}, u"..."_s),
+                                              C(Tipo::Rotulo, u"lblFilialCitiBank"_s, {}, {})}));
+        if (p_ == Pagina::Hsbc) f.push_back(codigoPagamento(u"Código Pagamento INSS"_s));
         if (Em(p_, {Pagina::Sicoob, Pagina::Sofisa, Pagina::Safra}))
             f.push_back(codigos("CC", Secao::ContaCorrente, Coluna::IndicativoFormaPagamento,
                                 p_ == Pagina::Safra ? u"Ocorrência"_s : u"Indicativo Forma de Pagamento"_s));
@@ -349,11 +353,22 @@ public:
         return C(Tipo::SubPagina, nome(SubTIT), {}, u"Liquidação de Títulos em Carteira de Cobrança"_s, {}, std::move(f));
     }
 
+    // The social-security payment code with its description and lookup, named as its member.
+    Controle codigoPagamento(const QString& legenda) const
+    {
+        const MembroCodigoPagamento* m = CodigoPagamentoDe(p_);
+        return C(Tipo::Painel, u"pnlCodigoPagamentoInss"_s + Sufixo(p_), {}, {}, {},
+                 {C(Tipo::Edit, QString::fromLatin1(m->edit), u"CODIGO_PARAMETRO_PAG_INSS"_s, legenda),
+                  C(Tipo::Botao, QString::fromLatin1(m->botao), {}, u"..."_s),
+                  C(Tipo::Edit, u"dbeDescricaoParametroInss"_s + Sufixo(p_), u"DESCRICAO_PARAMETRO_PAG_INSS"_s, {})});
+    }
+
     Controle tributos() const
     {
         std::vector<Controle> f = {
             codigos("TRIB", Secao::Tributos, Coluna::TipoContribuinte, u"Tipo Contribuinte"_s),
-            edit("CODIGO_RECEITA_TRIBUTO", "TRIB", u"Código Receita"_s),
+            p_ == Pagina::Unibanco ? C(Tipo::Edit, u"dbeCodReceitaUnb"_s, u"CODIGO_RECEITA_TRIBUTO"_s, u"Código Receita"_s)
+                                   : edit("CODIGO_RECEITA_TRIBUTO", "TRIB", u"Código Receita"_s),
             edit("ID_CONTRIBUINTE", "TRIB", u"Identificação Contribuinte"_s),
             edit("NOME_CONTRIBUINTE", "TRIB", u"Nome Contribuinte"_s),
             painel(PainelReferencia, {C(Tipo::Rotulo, nome(RotuloReferencia), {}, u"Nº Referência (Tributo)"_s),
@@ -374,14 +389,20 @@ public:
         if (TemElemento(p_, PainelHonorario))
             f.push_back(painel(PainelHonorario, {edit("VALOR_HONORARIO", "TRIB", u"Valor Honorário"_s, Tipo::Numero)}));
         if (TemElemento(p_, PainelCodigoPagamento)) {
-            std::vector<Controle> g = {edit("CODIGO_PARAMETRO_PAG_INSS", "TRIB", u"Código Pagamento"_s),
+            const MembroCodigoPagamento* m = CodigoPagamentoDe(p_);
+            std::vector<Controle> g = {m ? C(Tipo::Edit, QString::fromLatin1(m->edit), u"CODIGO_PARAMETRO_PAG_INSS"_s, u"Código Pagamento"_s)
+                                         : edit("CODIGO_PARAMETRO_PAG_INSS", "TRIB", u"Código Pagamento"_s),
                                        edit("DESCRICAO_PARAMETRO_PAG_INSS", "TRIB", {})};
+            if (m) g.push_back(C(Tipo::Botao, QString::fromLatin1(m->botao), {}, u"..."_s));
             if (TemElemento(p_, BotaoCodigoPagamento))
                 g.push_back(C(Tipo::Botao, nome(BotaoCodigoPagamento), {}, u"..."_s));
             f.push_back(painel(PainelCodigoPagamento, std::move(g)));
         }
+        else if (CodigoPagamentoDe(p_))
+            f.push_back(codigoPagamento(u"Código Pagamento"_s));
         if (TemElemento(p_, PainelTipoDocumento))
-            f.push_back(painel(PainelTipoDocumento, {edit("TIPO_DOCUMENTO", "TRIB", u"Tipo Documento"_s)}));
+            f.push_back(painel(PainelTipoDocumento, {C(Tipo::Edit, u"dbeTipoDocUnb"_s, u"TIPO_DOCUMENTO"_s, u"Tipo Documento"_s),
+                                                     C(Tipo::Botao, u"psqTipoDocUnb"_s, {}, u"..."_s)}));
         return C(Tipo::SubPagina, nome(SubTRIB), {}, u"Tributo"_s, {}, std::move(f));
     }
 
@@ -641,6 +662,9 @@ QString NomeElemento(Pagina pagina, Elemento elemento)
         const MembroPesquisaBanco* m = PesquisaBancoDe(pagina, SubCC);
         return m ? QString::fromLatin1(elemento == EditBancoFornecedor ? m->edit : m->botao) : QString();
     }
+    // Unibanco's GPS code lookup.
+    if (elemento == BotaoCodigoPagamento)
+        return u"psqCodPagGPSUnb"_s;
     // The Itaú PIX memo keeps the name its key rules know.
     if (elemento == MemoChave && pagina == Pagina::Itau)
         return u"memoChave"_s;

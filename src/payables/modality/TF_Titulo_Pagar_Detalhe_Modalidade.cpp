@@ -5,10 +5,12 @@
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_Configura_Leitor.h"
+#include "frame/Biblioteca.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "payables/banks/RegrasTipoCodBar.h"
 #include "payables/banks/TF_Banco.h"
 #include "payables/modality/CodigosDigitados.h"
+#include "payables/modality/CodigosTributo.h"
 #include "payables/modality/DespachoModalidade.h"
 #include "payables/modality/LeiauteBoleto.h"
 #include "payables/modality/RegrasJanelaModalidade.h"
@@ -261,6 +263,47 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     BotaoAuxiliar(SpeedButton6);
     BotaoAuxiliar(SpeedButton7);
     ui.on(SpeedButton7, [this] { CadastraBancos(); });
+    // The payment codes, Unibanco's GPS code and document type, Citibank's branch.
+    for (const MembroCodigoPagamento& m : kCodigosPagamento) {
+        auto* botao = paginas.get<QAbstractButton>(QString::fromLatin1(m.botao));
+        auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit));
+        if (!botao || !edit) continue;
+        BotaoAuxiliar(botao);
+        ui.on(botao, [this, &m] { PesquisaCodigoPagamento(m); });
+        AoF3(edit, botao, m.guarda);
+        edit->onExit = [this, &m](QWidget&) { SaiCodigoPagamento(m); };
+    }
+    const auto pesquisaFixa = [this, &ui](const char* botao, const char* edit, int coluna, const QString& sql,
+                                          std::function<platform::Params()> parametros, const QString& destino, GuardaF3 guarda) {
+        auto* b = paginas.get<QAbstractButton>(QString::fromLatin1(botao));
+        QWidget* e = paginas.widget(QString::fromLatin1(edit));
+        if (!b || !e) return;
+        BotaoAuxiliar(b);
+        AoF3(e, b, guarda);
+        ui.on(b, [this, e, coluna, sql, parametros, destino] {
+            e->setFocus();
+            frame::TF_PesquisaGlobal& p = *frame::F_PesquisaGlobal;
+            p.Query->close();
+            p.Query->clearParams();
+            p.Query->setSql(sql);
+            const platform::Params valores = parametros();
+            for (const platform::Param& par : valores.items()) p.Query->bind(par.name, par.value);
+            p.ResultField = coluna;
+            p.WordSearch = false;
+            QVariant escolha;
+            p.Open(escolha);
+            if (escolha.isNull() || !MainTable || !MainTable->active()) return;
+            if (!edicao(*MainTable)) MainTable->edit();
+            MainTable->field(destino).setValue(escolha.toString());
+        });
+    };
+    pesquisaFixa("psqCodPagGPSUnb", "dbeCodReceitaUnb", 1, kSqlCodigosGps, ParametrosCodigosGps, u"CODIGO_RECEITA_TRIBUTO"_s,
+                 GuardaF3::BotaoVisivel);
+    pesquisaFixa("psqTipoDocUnb", "dbeTipoDocUnb", 3, kSqlCodigosGps, ParametrosCodigosGps, u"TIPO_DOCUMENTO"_s, GuardaF3::BotaoVisivel);
+    pesquisaFixa("psqFilialCitiBank", "dbeFilialCitiBank", 1, kSqlFiliaisCitibank, ParametrosFiliaisCitibank, u"CODIGO_FILIAL"_s,
+                 GuardaF3::Sempre);
+    if (auto* filial = paginas.get<platform::DBEdit>(u"dbeFilialCitiBank"_s))
+        filial->onExit = [this](QWidget&) { SaiFilialCitibank(); };
     // The paying bank: its lookup (F3 always), its exit.
     ui.on(SpeedButton6, [this] { PesquisaBancoPagador(); });
     AoF3(DBEdit2, SpeedButton6, GuardaF3::Sempre);
@@ -398,6 +441,50 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
         }
     }
     MostraTabBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamento(const MembroCodigoPagamento& membro)
+{
+    auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.edit));
+    if (edit) edit->setFocus();
+    const QVariant escolha = frame::PesquisaPalavra(kSqlParametrosInss, {}, 1);
+    if (escolha.isNull() || !MainTable || !MainTable->active()) return;
+    if (!edicao(*MainTable)) MainTable->edit();
+    MainTable->field(u"CODIGO_PARAMETRO_PAG_INSS"_s).setValue(escolha.toDouble());
+    if (edit && edit->onExit) edit->onExit(*edit);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCodigoPagamento(const MembroCodigoPagamento& membro)
+{
+    if (!MainTable || !MainTable->active()) return;
+    const QVariant codigo = MainTable->field(u"CODIGO_PARAMETRO_PAG_INSS"_s).value();
+    if (!ConsultaCodigoPagamento(codigo)) return;
+    // A failed read leaves the row as it was.
+    DecisaoCodigoPagamento d;
+    try {
+        d = modality::SaiCodigoPagamento(membro.hsbc, LeParametroInss(banco(), static_cast<qint64>(codigo.toDouble())));
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!d.erro.isEmpty()) erro(d.erro);
+    for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiFilialCitibank()
+{
+    auto* rotulo = paginas.get<QLabel>(u"lblFilialCitiBank"_s);
+    if (!rotulo || !MainTable || !MainTable->active()) return;
+    const QVariant filial = MainTable->field(u"CODIGO_FILIAL"_s).value();
+    if (Vazio(filial)) {
+        rotulo->clear();
+        return;
+    }
+    platform::Params p = ParametrosFiliaisCitibank();
+    p.bind(u"codigo_filial"_s, filial.toString());
+    const platform::Result r = banco().exec(kSqlFilialCitibank, p);
+    rotulo->setText(r.rowCount() > 0 ? r.value(0, u"Filial"_s).toString() : QString());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaiContaBancoFornecedor(const MembroSaidaConta& membro)

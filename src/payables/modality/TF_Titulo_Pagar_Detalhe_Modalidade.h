@@ -9,6 +9,7 @@
 #include "frame/TF_DetailGrid2.h"
 #include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
+#include "payables/modality/CodigosTributo.h"
 #include "payables/modality/DespachoModalidade.h"
 #include "payables/modality/PaginasModalidade.h"
 #include "payables/titles/JanelasTitulosPagar.h"
@@ -96,6 +97,11 @@ public:
     // refused with every page hidden, then the bank's page.
     void PesquisaBancoPagador();
     void DBEdit2Exit();
+    // A payment code's lookup and exit (its parameter's reference and description; an unknown
+    // code clears both), and Citibank's branch left (its city in the label).
+    void PesquisaCodigoPagamento(const MembroCodigoPagamento& membro);
+    void SaiCodigoPagamento(const MembroCodigoPagamento& membro);
+    void SaiFilialCitibank();
     // The bank register, modal, released when it closes.
     void CadastraBancos();
 

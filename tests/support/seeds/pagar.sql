@@ -163,3 +163,16 @@ INSERT INTO tulva_fin.config_boleto (sequencial_config_boleto, id_tipo_codbar, c
   (15021, 1502, NULL, 0, 1, 'CODIGO_BANCO', 'Banco', 1, 3), (15022, 1502, NULL, 0, 2, 'MOEDA', 'Moeda', 4, 1),
   (15023, 1502, NULL, 0, 3, 'DIGITO_CODIGO_BARRA', 'Dígito', 5, 1), (15024, 1502, NULL, 0, 4, 'FATOR_VENCIMENTO', 'Fator', 6, 4),
   (15025, 1502, NULL, 0, 5, 'VALOR_DOCUMENTO', 'Valor', 10, 10), (15026, 1502, NULL, 1, 1, 'LINHA_DIGITAVEL_BOLETO', 'Linha', 1, 47);
+-- Payment codes of the social-security guide the modality window looks up.
+INSERT INTO tulva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) VALUES
+  (1501, '2100', 'EMPRESAS EM GERAL - CNPJ'), (1502, '2208', 'EMPRESAS EM GERAL - CEI'),
+  (1503, '1007', 'CONTRIBUINTE INDIVIDUAL - RECOLHIMENTO MENSAL');
+-- The banks with a page in the payment modality window pay electronically: each has its
+-- remittance routine and a payment layout (Bradesco's PAGFOR unless a test says CNAB 240); the
+-- other banks are registered without one.
+UPDATE tulva_fin.banco
+   SET remessa_pagamento_eletronico = 'ex_gera_pagamento_eletronico_' || CASE codigo_banco
+         WHEN 1 THEN 'brasil' WHEN 33 THEN 'santander' WHEN 237 THEN 'bradesco' WHEN 341 THEN 'itau' WHEN 356 THEN 'real'
+         WHEN 399 THEN 'hsbc' WHEN 409 THEN 'unibanco' WHEN 422 THEN 'safra' WHEN 745 THEN 'citibank' ELSE 'cnab240' END,
+       leiaute_pagfor = COALESCE(leiaute_pagfor, CASE WHEN codigo_banco = 237 THEN 'PAGFOR' ELSE 'CNAB 240' END)
+ WHERE codigo_banco IN (1, 33, 237, 341, 356, 399, 409, 422, 745, 756);
