@@ -292,3 +292,30 @@ TEST(CodigosTributo, AnUnknownPaymentCodeKeepsNoReference)
         EXPECT_EQ(d.erro, hsbc ? QString() : u"Atenção! \rCódigo de Pagamento não localizado!"_s);
     }
 }
+
+// The favoured-name members, the bill sub-pages' clear buttons (one barcode and one line button
+// a page), and the two defaults' rules.
+TEST(BancosFornecedor, TheDefaultsAndClearButtonsMembers)
+{
+    std::set<Pagina> favorecidos;
+    for (const MembroFavorecido& m : kFavorecidosPessoaFisica) favorecidos.insert(m.pagina);
+    EXPECT_EQ(favorecidos, (std::set<Pagina>{Pagina::BradescoPagfor, Pagina::Sofisa, Pagina::Banrisul, Pagina::Safra, Pagina::Hsbc}));
+    EXPECT_STREQ(EditFavorecido(Pagina::Hsbc), "DBEdit4");
+    EXPECT_EQ(EditFavorecido(Pagina::Itau), nullptr);
+    const std::map<Pagina, std::pair<std::string, std::string>> limpa = {
+        {Pagina::Sicoob, {"SpeedButton30", "SpeedButton32"}},
+        {Pagina::Sofisa, {"btnCodBarraSofisaCtaTriComCodigoBarra", "btnSofisaCodBrrasLimpaLinhaDigitavel"}},
+        {Pagina::Banrisul, {"SpeedButton39", "btnBanrisulCodBrrasLimpaLinhaDigitavel"}},
+        {Pagina::Bradesco240, {"SpeedButton27", "SpeedButton13"}},
+        {Pagina::Santander, {"SpeedButton24", "SpeedButton28"}},
+    };
+    for (const MembroLimpaContaTributo& m : kLimpaContasTributos)
+        EXPECT_EQ(limpa.at(m.pagina), std::make_pair(std::string(m.botaoCodigo), std::string(m.botaoLinha)));
+    EXPECT_EQ(TipoPessoaAoSairDoNome(u"JOSE"_s), u"F"_s);
+    EXPECT_FALSE(TipoPessoaAoSairDoNome(u"  "_s));
+    EXPECT_FALSE(TipoPessoaAoSairDoNome(QVariant()));
+    EXPECT_EQ(TipoDocAoSairDaHora(QVariant()), u"C"_s);
+    EXPECT_EQ(TipoDocAoSairDaHora(u"X"_s), u"C"_s);
+    EXPECT_FALSE(TipoDocAoSairDaHora(u"D"_s));
+    EXPECT_FALSE(TipoDocAoSairDaHora(u"C"_s));
+}

@@ -740,7 +740,7 @@ TEST_F(JanelaModalidade, ThePayingBankFillsTheSupplierBankAndChoosesThePage)
         EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "237") << "another paying bank: the stored supplier bank again";
         EXPECT_EQ(campo("BANCO_CREDITO"), "BRADESCO");
         EXPECT_TRUE(visivel(Pagina::Brasil));
-        // The lookup offers only banks with a remittance routine.
+        // F3 in the paying bank opens its lookup, which offers only banks with a remittance routine.
         QList<int> listados;
         ui.onModal([&](QDialog& d) {
             auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
@@ -748,7 +748,7 @@ TEST_F(JanelaModalidade, ThePayingBankFillsTheSupplierBankAndChoosesThePage)
             p.Query->locate("Código", 341);
             return int(QDialog::Accepted);
         });
-        j.SpeedButton6->click();
+        QTest::keyClick(pagador(), Qt::Key_F3);
         EXPECT_TRUE(listados.contains(341));
         EXPECT_FALSE(listados.contains(77));
         EXPECT_EQ(campo("CODIGO_BANCO_MODALIDADE"), "341");
