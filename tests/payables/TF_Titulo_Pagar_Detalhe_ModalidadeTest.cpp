@@ -10,6 +10,8 @@
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal.h"
+#include "payables/banks/TF_Banco.h"
 #include "payables/modality/CodigosModalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
@@ -24,7 +26,9 @@
 #include "support/Seeds.h"
 #include "PagarSemeado.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -38,6 +42,7 @@
 #include <unistd.h>
 
 using namespace tulva;
+using namespace Qt::StringLiterals;
 using namespace tulva::payables;
 using namespace tulva::payables::modality;
 
@@ -526,3 +531,454 @@ TEST_F(JanelaModalidade, TheReaderOpensWithTheWorkstationsParametersOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Types the text into the edit (emptied first) and leaves it with Tab, as the user does; whether
+// the focus left it.
+bool Digita(QLineEdit* e, const QString& texto)
+{
+    if (QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() != e->window()) {
+        e->window()->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == e->window(); }, 1000)) {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(e->window());
+            QT_WARNING_POP
+        }
+        EXPECT_EQ(QApplication::activeWindow(), e->window());
+    }
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    if (!texto.isEmpty()) QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Tab);
+    return QApplication::focusWidget() != e;
+}
+
+// The lookup dialog's step choosing the row whose column has the value (or cancelling).
+std::function<int(QDialog&)> Escolhe(const char* coluna, QVariant valor)
+{
+    return [coluna, valor](QDialog& d) {
+        auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+        if (valor.isNull()) return int(QDialog::Rejected);
+        EXPECT_TRUE(p.Query->locate(QString::fromUtf8(coluna), valor)) << valor.toString().toStdString();
+        return int(QDialog::Accepted);
+    };
+}
+
+} // namespace
+
+// The account sub-pages' supplier bank, through the lookup and typed: the name into BANCO_CREDITO
+// by each behaviour (Itaú's name only, Banco do Brasil's clearing emptied for bank 1, Bradesco CNAB
+// 240's warning, SICOOB's refusal, Bradesco PAGFOR DDA's panel); a cancelled lookup changes
+// nothing; F3 under its rule; the bank register's button.
+TEST_F(JanelaModalidade, AccountSubPagesWriteTheSupplierBanksNameByTheirBehaviour)
+{
+    const auto edit = [&](const char* nome) { return janela->paginas.get<QLineEdit>(QString::fromLatin1(nome)); };
+    const auto botao = [&](const char* nome) { return janela->paginas.get<QAbstractButton>(QString::fromLatin1(nome)); };
+    // Itaú (A): the lookup's choice and its name at once; typed unknown and empty banks.
+    linha(16801, 15001, "341, '01', NULL, 341, NULL, NULL, NULL, NULL, 'ITAU', NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16801, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        ui.onModal(Escolhe("Código", QVariant()));
+        botao("psqBancoItau1")->click();
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341") << "cancelled: nothing changed";
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        ui.onModal([](QDialog& d) {
+            test::SalvaRetrato(d, QStringLiteral("modalidade_pesquisa_banco_fornecedor.png"));
+            return Escolhe("Código", 237)(d);
+        });
+        botao("psqBancoItau1")->click();
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "237");
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BRADESCO");
+        EXPECT_TRUE(Digita(edit("dbeCodBancoFornItau"), "999"));
+        EXPECT_EQ(campo("BANCO_CREDITO"), "");
+        EXPECT_TRUE(Digita(edit("dbeCodBancoFornItau"), ""));
+        EXPECT_TRUE(q->field("BANCO_CREDITO").isNull());
+        // F3 always on this edit; on Banco Real's only while its button is enabled.
+        const int antes = ui.modalRuns();
+        ui.onModal(Escolhe("Código", 341));
+        QTest::keyClick(edit("dbeCodBancoFornItau"), Qt::Key_F3);
+        EXPECT_EQ(ui.modalRuns(), antes + 1);
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        botao("psqBancoReal1")->setEnabled(false);
+        QTest::keyClick(edit("dbeCodBancoFornReal"), Qt::Key_F3);
+        EXPECT_EQ(ui.modalRuns(), antes + 1);
+        // The bank register's button opens the register.
+        ui.onModal([](QDialog& d) {
+            EXPECT_NE(dynamic_cast<banks::TF_Banco*>(&d), nullptr);
+            return int(QDialog::Rejected);
+        });
+        botao("SpeedButton21")->click();
+        EXPECT_EQ(ui.modalRuns(), antes + 2);
+    });
+    // Banco do Brasil (B): bank 1 empties the DOC/TED choice, another bank keeps it.
+    linha(16802, 15001, "1, '01', NULL, 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '700', NULL, 0, NULL");
+    abre(15001, 16802, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        ui.onModal(Escolhe("Código", 237));
+        botao("psqBancoBB1")->click();
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "700") << ui.texts().join("|").toStdString();
+        ui.onModal(Escolhe("Código", 1));
+        botao("psqBancoBB1")->click();
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BANCO DO BRASIL");
+        EXPECT_TRUE(q->field("CODIGO_COMPENSACAO").isNull());
+    });
+    // Bradesco CNAB 240 (C): an unknown bank told, the focus back, the exit not refused.
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
+    linha(16803, 15001, "237, '03', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16803, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        const qsizetype antes = ui.texts().size();
+        Digita(edit("dbeCodBancoFornBradesco"), "999");
+        ASSERT_EQ(ui.texts().size(), antes + 1) << ui.texts().join("|").toStdString();
+        EXPECT_EQ(ui.texts().last(), "Banco não encontrado. Verifique!");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        EXPECT_EQ(QApplication::focusWidget(), edit("dbeCodBancoFornBradesco"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "999");
+    });
+    // SICOOB (D): an unknown bank cannot be left; an empty edit can.
+    linha(16804, 15001, "756, '01', NULL, NULL, NULL, NULL, NULL, NULL, 'X', NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16804, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        ASSERT_TRUE(edit("DBEdit156")->isVisible());
+        ASSERT_TRUE(edit("DBEdit156")->isEnabled());
+        EXPECT_FALSE(Digita(edit("DBEdit156"), "999"));
+        EXPECT_EQ(ui.texts().last(), "Banco do Fornecedor não Localizado! Por favor, verifique!");
+        EXPECT_TRUE(q->field("BANCO_CREDITO").isNull());
+        EXPECT_TRUE(Digita(edit("DBEdit156"), ""));
+        EXPECT_TRUE(Digita(edit("DBEdit156"), "341"));
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+    });
+    // Bradesco PAGFOR DDA (E): the boleto panel for a bank other than 237 only.
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    linha(16805, 15001, "237, '30', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16805, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        QWidget* painel = j.paginas.de(Pagina::BradescoPagfor, Elemento::PainelBoletoDda);
+        ui.onModal(Escolhe("Código", 237));
+        botao("SpeedButton4")->click();
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BRADESCO");
+        EXPECT_TRUE(painel->isHidden());
+        EXPECT_TRUE(Digita(edit("DBEdit115"), "341"));
+        EXPECT_FALSE(painel->isHidden());
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        EXPECT_TRUE(Digita(edit("DBEdit115"), ""));
+        EXPECT_TRUE(painel->isHidden());
+        // The DOC lookup refreshes the name through the account edit of the same field.
+        ui.onModal(Escolhe("Código", 1));
+        botao("SpeedButton3")->click();
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BANCO DO BRASIL");
+    });
+}
+
+// A bill sub-page's supplier bank: the name in its label, the bank's default type when the bank
+// changes or no type is set, the user's type kept on the same bank; a disabled edit takes no F3.
+TEST_F(JanelaModalidade, BillSubPagesShowTheBanksNameAndTakeItsDefaultType)
+{
+    const auto edit = [&](const char* nome) { return janela->paginas.get<QLineEdit>(QString::fromLatin1(nome)); };
+    linha(16811, 15001, "341, '31', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16811, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* rotulo = j.paginas.get<QLabel>(QStringLiteral("lblBancoFornItau"));
+        ASSERT_NE(rotulo, nullptr);
+        ui.onModal(Escolhe("Código", 341));
+        j.paginas.get<QAbstractButton>(QStringLiteral("psqBancoItau"))->click();
+        EXPECT_EQ(rotulo->text(), "ITAU");
+        EXPECT_EQ(campo("ID_TIPO_CODBAR"), "1541");
+        EXPECT_DOUBLE_EQ(j.NovoCodBanco, 341);
+        q->field("ID_TIPO_CODBAR").setValue(1502);
+        EXPECT_TRUE(Digita(edit("dbtCodBancoFornItau"), "341"));
+        EXPECT_EQ(campo("ID_TIPO_CODBAR"), "1502") << "the user's type on the same bank";
+        EXPECT_TRUE(Digita(edit("dbtCodBancoFornItau"), "237"));
+        EXPECT_EQ(campo("ID_TIPO_CODBAR"), "1537");
+        EXPECT_EQ(rotulo->text(), "BRADESCO");
+        EXPECT_TRUE(Digita(edit("dbtCodBancoFornItau"), "999"));
+        EXPECT_EQ(rotulo->text(), "");
+        EXPECT_DOUBLE_EQ(j.NovoCodBanco, 999) << "a bank without a default is settled too";
+        // An emptied bank ends in the barcode type's refusal, the focus on the bank edit.
+        EXPECT_FALSE(Digita(edit("dbtCodBancoFornItau"), ""));
+        EXPECT_EQ(ui.texts().last(), "Informe o banco do fornecedor/pagamento para continuar!");
+        edit("dbtCodBancoFornItau")->setEnabled(false);
+        const int antes = ui.modalRuns();
+        QTest::keyClick(edit("dbtCodBancoFornItau"), Qt::Key_F3);
+        EXPECT_EQ(ui.modalRuns(), antes);
+    });
+}
+
+// The paying bank left: a new row of Serra Azul (no bank in its register, an active account at
+// 341) takes 341 and its name, a supplier with no bank anywhere 0; an edited row keeps the
+// supplier bank typed on it while its paying bank stays and is refilled when it changes; a bank
+// without a remittance routine is not offered and is refused with every page hidden.
+TEST_F(JanelaModalidade, ThePayingBankFillsTheSupplierBankAndChoosesThePage)
+{
+    // Payables of Serra Azul and of Couro Norte, as 15001 is.
+    for (const auto& [titulo, fornecedor] : {std::pair{15096, 1596}, std::pair{15097, 1503}})
+        banco().execute("INSERT INTO tulva_fin.titulo_pagar SELECT (jsonb_populate_record(t, jsonb_build_object("
+                        "'sequencial_titulo_pagar', :t, 'numero_titulo', 'NF-' || :t, 'codigo_fornecedor', :f))).* "
+                        "FROM tulva_fin.titulo_pagar t WHERE sequencial_titulo_pagar = 15001",
+                        {{"t", titulo}, {"f", fornecedor}});
+    const auto pagador = [&] { return janela->DBEdit2; };
+    abre(15096, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_TRUE(Digita(pagador(), "237"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341");
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        EXPECT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        EXPECT_TRUE(visivel(Pagina::BradescoPagfor));
+        EXPECT_EQ(j.leiaute_pagfor, "PAGFOR");
+    });
+    abre(15097, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        EXPECT_TRUE(Digita(pagador(), "341"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "0");
+        EXPECT_EQ(campo("BANCO_CREDITO"), "");
+        EXPECT_TRUE(visivel(Pagina::Itau));
+    });
+    linha(16821, 15001, "341, '01', NULL, 237, NULL, NULL, NULL, NULL, 'BRADESCO', NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16821, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* fornecedor = j.paginas.get<QLineEdit>(QStringLiteral("dbeCodBancoFornItau"));
+        EXPECT_TRUE(Digita(fornecedor, "1"));
+        EXPECT_TRUE(Digita(pagador(), "341"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "1") << "the typed supplier bank survives the unchanged paying bank";
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BANCO DO BRASIL");
+        EXPECT_TRUE(Digita(pagador(), "1"));
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "237") << "another paying bank: the stored supplier bank again";
+        EXPECT_EQ(campo("BANCO_CREDITO"), "BRADESCO");
+        EXPECT_TRUE(visivel(Pagina::Brasil));
+        // F3 in the paying bank opens its lookup, which offers only banks with a remittance routine.
+        QList<int> listados;
+        ui.onModal([&](QDialog& d) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) listados << p.Query->field("Código").asInteger();
+            p.Query->locate("Código", 341);
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(pagador(), Qt::Key_F3);
+        EXPECT_TRUE(listados.contains(341));
+        EXPECT_FALSE(listados.contains(77));
+        EXPECT_EQ(campo("CODIGO_BANCO_MODALIDADE"), "341");
+        EXPECT_TRUE(visivel(Pagina::Itau));
+        // Typed, a bank without a routine is refused, every page hidden, the focus kept.
+        const qsizetype antes = ui.texts().size();
+        EXPECT_FALSE(Digita(pagador(), "77"));
+        ASSERT_EQ(ui.texts().size(), antes + 1);
+        EXPECT_EQ(ui.texts().last(), "Banco não Localizado! Por favor, verifique!");
+        EXPECT_EQ(ui.messages().last().icon, QMessageBox::Critical);
+        for (Pagina p : PaginasComModalidade()) EXPECT_FALSE(visivel(p)) << LegendaPagina(p).toStdString();
+        // 0: silent, no page.
+        EXPECT_TRUE(Digita(pagador(), "0"));
+        EXPECT_EQ(ui.texts().size(), antes + 1);
+        EXPECT_EQ(j.PaginaAtual(), Pagina::Nenhuma);
+    });
+}
+
+// The favoured name turns the party into a natural person, HSBC's CNPJ sets the purpose 20 when
+// it has none, the DOC time sets the DOC/TED type "C" over an empty or unknown one.
+TEST_F(JanelaModalidade, FieldDefaultsOfTheFavouredPartyAndTheDocTime)
+{
+    linha(16831, 15001, "399, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16831, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        q->field("TIPO_PESSOA_FAVORECIDO").setValue("J");
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit4")), "JOSE DA SILVA"));
+        EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "F");
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit5")), "12345678909"));
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "20");
+        q->field("FINALIDADE_DOC").setValue("05");
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit5")), "12345678909"));
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "05");
+    });
+    linha(16832, 15001, "237, '03', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16832, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        auto* hora = j.paginas.get<QLineEdit>(QStringLiteral("AdrockDBDateTimeEdit4"));
+        struct Caso {
+            QVariant antes;
+            const char* depois;
+        };
+        for (const Caso& c : {Caso{QVariant(), "C"}, Caso{"D", "D"}, Caso{"X", "C"}, Caso{"C", "C"}}) {
+            q->field("CAMPO_LIVRE").setValue(c.antes);
+            EXPECT_TRUE(Digita(hora, "10:00:00"));
+            EXPECT_EQ(campo("CAMPO_LIVRE"), c.depois) << c.antes.toString().toStdString();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->parentWidget(), j.paginas.widget(QStringLiteral("AdrockRadioGroup2")));
+        }
+        // The Bradesco PAGFOR favoured name over "J".
+        q->field("TIPO_PESSOA_FAVORECIDO").setValue("J");
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit32")), "MARIA"));
+        EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "F");
+    });
+}
+
+// The utility and tax bill sub-pages' clear buttons: SICOOB's and Sofisa's barcode (one handler)
+// each empty their own page's edit and the row's barcode; Santander's line blocks with the line.
+TEST_F(JanelaModalidade, TheBillSubPagesClearButtonsEmptyTheirOwnEdits)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) "
+                    "VALUES (637, 'SOFISA', 'PAGFOR', 'CNAB 240') ON CONFLICT (codigo_banco) DO UPDATE SET "
+                    "remessa_pagamento_eletronico = 'PAGFOR', leiaute_pagfor = 'CNAB 240'");
+    struct Caso {
+        int banco;
+        const char *botao, *edit;
+    };
+    int id = 16840;
+    for (const Caso& c : {Caso{756, "SpeedButton30", "EdtCodBarraSicoobCtaTriComCodigoBarra"},
+                          Caso{637, "btnCodBarraSofisaCtaTriComCodigoBarra", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
+                          Caso{33, "SpeedButton24", "edtCodBarraSantanderCtaTriComCodigoBarra"}}) {
+        SCOPED_TRACE(c.botao);
+        linha(++id, 15001, QString("%1, '11', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL")
+                               .arg(c.banco));
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            q->field("CODIGO_BARRA_BOLETO").setValue("83640000001234567890123456789012345678901234");
+            auto* edit = j.paginas.get<QLineEdit>(QString::fromLatin1(c.edit));
+            ASSERT_NE(edit, nullptr);
+            auto* botao = j.paginas.get<QAbstractButton>(QString::fromLatin1(c.botao));
+            ASSERT_NE(botao, nullptr);
+            Digita(j.DBEdit2, QString::number(c.banco)); // the window active, the page's own
+            botao->click();
+            EXPECT_TRUE(edit->text().isEmpty());
+            EXPECT_TRUE(q->field("CODIGO_BARRA_BOLETO").isNull());
+            EXPECT_EQ(QApplication::focusWidget(), edit);
+        });
+    }
+    linha(++id, 15001, "33, '11', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        q->field("LINHA_DIGITAVEL_BOLETO").setValue("836400000012345678901234567890123456789012345678");
+        q->field("LINHA_DIGITAVEL_BLOCO1").setValue("836400000012");
+        j.paginas.get<QAbstractButton>(QStringLiteral("SpeedButton28"))->click();
+        for (const char* b : MembroContaTributoDoBanco(33)->blocos)
+            EXPECT_TRUE(j.paginas.get<QLineEdit>(QString::fromLatin1(b))->text().isEmpty()) << b;
+        EXPECT_TRUE(q->field("LINHA_DIGITAVEL_BOLETO").isNull());
+    });
+}
+
+// The boleto-field grid: a browsed row takes nothing from the grid's scrolling, an edited one
+// takes the value of the row left and of the row reached; the grid takes no new row.
+TEST_F(JanelaModalidade, TheGridsScrollWritesOnlyAnEditedRowAndRefusesNewRows)
+{
+    linha(16851, 15001, "341, '31', NULL, 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1541, 0, NULL");
+    abre(15001, 16851, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        j.MontaGridCamposBoleto();
+        platform::MemDataset& g = *j.Q_Grid;
+        ASSERT_GT(g.recordCount(), 2);
+        const auto valorDe = [&](const QString& coluna, const QString& valor) {
+            for (g.first(); !g.eof(); g.next())
+                if (g.field("NOME_CAMPO").asString() == coluna) {
+                    g.edit();
+                    g.field("VALOR_CAMPO").setValue(valor);
+                    return;
+                }
+        };
+        // A browsed row: the grid's value typed and the grid scrolled, the row untouched.
+        q->cancel();
+        ASSERT_EQ(q->state(), platform::DatasetState::Browse);
+        valorDe("MOEDA", "9");
+        g.next();
+        EXPECT_TRUE(q->field("MOEDA").isNull());
+        EXPECT_EQ(q->state(), platform::DatasetState::Browse);
+        const int n = g.recordCount();
+        EXPECT_THROW(g.append(), platform::Abort);
+        EXPECT_EQ(g.recordCount(), n);
+        // Edited: the scroll writes the value into its column.
+        q->edit();
+        valorDe("MOEDA", "8");
+        g.next();
+        EXPECT_EQ(campo("MOEDA"), "8");
+    });
+}
+
+// Payment codes on the Itaú and HSBC pages: chosen through the lookup, typed registered, typed
+// unregistered (Itaú's message with its line break; HSBC silent; both clear the reference), 0.
+TEST_F(JanelaModalidade, PaymentCodesFillTheirParameterOrClearIt)
+{
+    struct Caso {
+        int banco;
+        const char *modalidade, *edit, *botao;
+        bool mensagem;
+    };
+    int id = 16860;
+    for (const Caso& c : {Caso{341, "16", "dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", true},
+                          Caso{399, "01", "DBEdit11", "SpeedButton9", false}}) {
+        SCOPED_TRACE(c.edit);
+        linha(++id, 15001, QString("%1, '%2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL")
+                               .arg(c.banco)
+                               .arg(c.modalidade));
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            auto* edit = j.paginas.get<QLineEdit>(QString::fromLatin1(c.edit));
+            ASSERT_NE(edit, nullptr);
+            ASSERT_TRUE(edit->isVisible());
+            ui.onModal(Escolhe("Código", "2208"));
+            j.paginas.get<QAbstractButton>(QString::fromLatin1(c.botao))->click();
+            EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS"), "2208");
+            EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS"), "1502");
+            EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS"), "EMPRESAS EM GERAL - CEI");
+            EXPECT_TRUE(Digita(edit, "2100"));
+            EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS"), "1501");
+            EXPECT_EQ(campo("DESCRICAO_PARAMETRO_PAG_INSS"), "EMPRESAS EM GERAL - CNPJ");
+            const qsizetype antes = ui.texts().size();
+            EXPECT_TRUE(Digita(edit, "9999"));
+            EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS"), "9999") << "the typed code stays";
+            EXPECT_TRUE(q->field("ID_PARAMETRO_PAGAMENTO_INSS").isNull());
+            EXPECT_TRUE(q->field("DESCRICAO_PARAMETRO_PAG_INSS").isNull());
+            if (c.mensagem) {
+                ASSERT_EQ(ui.texts().size(), antes + 1);
+                EXPECT_EQ(ui.texts().last(), "Atenção! \rCódigo de Pagamento não localizado!");
+            } else {
+                EXPECT_EQ(ui.texts().size(), antes);
+            }
+            Digita(edit, "2100");
+            EXPECT_TRUE(Digita(edit, "0"));
+            EXPECT_EQ(campo("ID_PARAMETRO_PAGAMENTO_INSS"), "1501") << "0 changes nothing";
+            ui.onModal(Escolhe("Código", QVariant()));
+            j.paginas.get<QAbstractButton>(QString::fromLatin1(c.botao))->click();
+            EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS"), "0") << "cancelled";
+        });
+    }
+}
+
+// Unibanco's GPS lookups over the fixed list: row 2208 gives its code to one and its identifier
+// digit to the other; Citibank's branch label by the list.
+TEST_F(JanelaModalidade, TheGpsListAndTheCitibankBranches)
+{
+    linha(16871, 15001, "409, '07', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16871, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        int linhas = 0;
+        QStringList tipos;
+        const auto escolhe2208 = [&](QDialog& d) {
+            auto& p = dynamic_cast<frame::TF_PesquisaGlobal&>(d);
+            EXPECT_FALSE(p.WordSearch);
+            linhas = 0;
+            tipos.clear();
+            for (p.Query->first(); !p.Query->eof(); p.Query->next()) {
+                ++linhas;
+                tipos << p.Query->field("Tipo documento").asString();
+            }
+            EXPECT_TRUE(p.Query->locate("Código", 2208));
+            EXPECT_EQ(p.Query->field("Descrição").asString(), "Empresas em Geral CEI");
+            return int(QDialog::Accepted);
+        };
+        ui.onModal(escolhe2208);
+        j.paginas.get<QAbstractButton>(QStringLiteral("psqCodPagGPSUnb"))->click();
+        EXPECT_EQ(campo("CODIGO_RECEITA_TRIBUTO"), "2208");
+        EXPECT_EQ(linhas, 76);
+        QStringList ordenados = tipos;
+        std::sort(ordenados.begin(), ordenados.end());
+        EXPECT_EQ(tipos, ordenados) << "by the identifier digit";
+        ui.onModal(escolhe2208);
+        j.paginas.get<QAbstractButton>(QStringLiteral("psqTipoDocUnb"))->click();
+        EXPECT_EQ(campo("TIPO_DOCUMENTO"), "6");
+        // Typed values are taken as typed.
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("dbeTipoDocUnb")), "5"));
+        EXPECT_EQ(campo("TIPO_DOCUMENTO"), "5");
+    });
+    linha(16872, 15001, "745, '01', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16872, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        auto* edit = j.paginas.get<QLineEdit>(QStringLiteral("dbeFilialCitiBank"));
+        auto* rotulo = j.paginas.get<QLabel>(QStringLiteral("lblFilialCitiBank"));
+        ASSERT_TRUE(edit && rotulo);
+        for (const auto& [codigo, cidade] : {std::pair{"001", "SÃO PAULO"}, std::pair{"1", ""}, std::pair{"010", "CURITUBA"},
+                                            std::pair{"999", ""}, std::pair{"", ""}}) {
+            EXPECT_TRUE(Digita(edit, QString::fromLatin1(codigo)));
+            EXPECT_EQ(rotulo->text(), QString::fromUtf8(cidade)) << codigo;
+        }
+        EXPECT_TRUE(Digita(edit, "999"));
+        EXPECT_EQ(campo("CODIGO_FILIAL"), "999") << "an unlisted branch stays";
+        ui.onModal(Escolhe("Código", "016"));
+        j.paginas.get<QAbstractButton>(QStringLiteral("psqFilialCitiBank"))->click();
+        EXPECT_EQ(campo("CODIGO_FILIAL"), "016");
+    });
+}

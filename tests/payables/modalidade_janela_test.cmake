@@ -1,3 +1,3 @@
 tulva_test(modalidade_janela_test
-           SOURCES TF_Titulo_Pagar_Detalhe_ModalidadeTest.cpp RegrasJanelaModalidadeTest.cpp
+           SOURCES TF_Titulo_Pagar_Detalhe_ModalidadeTest.cpp RegrasJanelaModalidadeTest.cpp BancosFornecedorTest.cpp
            LIBS tulva_payables_modality)

@@ -2,7 +2,9 @@
 #include "payables/modality/PaginasModalidade.h"
 
 #include "payables/banks/RegrasTipoCodBar.h"
+#include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
+#include "payables/modality/CodigosTributo.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
 #include "platform/FormBuilder.h"
@@ -15,6 +17,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -160,7 +163,7 @@ const std::map<Elemento, const char*>& Prefixos()
         {PainelTipoConta, "pnlTipoConta"}, {PainelCompensacao, "pnlCompensacao"}, {GrupoCompensacao, "rgCompensacao"},
         {PainelTipoServicoCC, "pnlTipoServicoCC"}, {GrupoTipoServicoCC, "rgTipoServicoCC"},
         {PainelFilial, "pnlFilial"}, {GrupoTipoServicoTIT, "rgTipoServicoTIT"}, {PainelParcelaIpva, "pnlParcelaIpva"},
-        {BotaoCodigoPagamento, "btnCodigoPagamento"}, {PainelBoletoDda, "pnlBoletoDda"},
+ {PainelBoletoDda, "pnlBoletoDda"},
         {GrupoTipoChave, "rgTipoChave"}, {MemoChave, "memoChave"}, {MemoQrCode, "memoQrCode"},
         {GrupoTipoServicoPix, "rgTipoServicoPix"}, {GradeCampos, "grdCampos"}, {ListaModalidade, "cbModalidade"},
     };
@@ -250,12 +253,16 @@ public:
     Controle favorecido() const
     {
         const Codigos pessoa = {{u"F"_s, u"Física"_s}, {u"J"_s, u"Jurídica"_s}};
+        const char* proprio = EditFavorecido(p_);
+        const QString nomeFavorecido =
+            proprio ? QString::fromLatin1(proprio) : nomeColuna("dbe", u"RAZAO_SOCIAL_FAVORECIDO"_s, "");
+        Controle cnpj = edit("CNPJ_CPF_FAVORECIDO", "", u"CNPJ/CPF"_s);
+        if (p_ == Pagina::Hsbc) cnpj.nome = u"DBEdit5"_s;
         return painel(PainelNome,
-                      {C(Tipo::Edit, nomeColuna("dbe", u"RAZAO_SOCIAL_FAVORECIDO"_s, ""), u"RAZAO_SOCIAL_FAVORECIDO"_s,
-                         u"Favorecido"_s),
+                      {C(Tipo::Edit, nomeFavorecido, u"RAZAO_SOCIAL_FAVORECIDO"_s, u"Favorecido"_s),
                        painel(PainelCnpj, {C(Tipo::Radio, nomeColuna("rg", u"TIPO_PESSOA_FAVORECIDO"_s, ""),
                                              u"TIPO_PESSOA_FAVORECIDO"_s, u"Pessoa"_s, pessoa),
-                                           edit("CNPJ_CPF_FAVORECIDO", "", u"CNPJ/CPF"_s)})},
+                                           cnpj})},
                       u"Favorecido"_s);
     }
 
@@ -280,7 +287,10 @@ public:
                                                  u"Tipo do Serviço / Tipo do Pagamento"_s)}),
         };
         if (p_ == Pagina::Citibank)
-            f.push_back(painel(PainelFilial, {edit("CODIGO_FILIAL", "CC", u"Filial"_s)}));
+            f.push_back(painel(PainelFilial, {C(Tipo::Edit, u"dbeFilialCitiBank"_s, u"CODIGO_FILIAL"_s, u"Filial"_s),
+                                              C(Tipo::Botao, u"psqFilialCitiBank"_s, {}, u"..."_s),
+                                              C(Tipo::Rotulo, u"lblFilialCitiBank"_s, {}, {})}));
+        if (p_ == Pagina::Hsbc) f.push_back(codigoPagamento(u"Código Pagamento INSS"_s));
         if (Em(p_, {Pagina::Sicoob, Pagina::Sofisa, Pagina::Safra}))
             f.push_back(codigos("CC", Secao::ContaCorrente, Coluna::IndicativoFormaPagamento,
                                 p_ == Pagina::Safra ? u"Ocorrência"_s : u"Indicativo Forma de Pagamento"_s));
@@ -312,6 +322,13 @@ public:
             f.push_back(C(Tipo::Botao, QString::fromLatin1(m->botao), {}, u"..."_s));
             f.push_back(C(Tipo::Rotulo, QString::fromLatin1(m->rotulo), {}, {}));
         }
+        // The supplier bank's lookup, its name and the bank register's button.
+        if (const MembroPesquisaBanco* b = PesquisaBancoDe(p_, p_ == Pagina::BradescoPagfor ? PagforTIT : SubTIT))
+            f.push_back(C(Tipo::Botao, QString::fromLatin1(b->botao), {}, u"..."_s));
+        if (const MembroSaidaBoleto* s = SaidaBoletoDe(p_)) {
+            f.push_back(C(Tipo::Rotulo, QString::fromLatin1(s->rotulo), {}, {}));
+            f.push_back(C(Tipo::Botao, QString::fromLatin1(s->cadastro), {}, u"Cadastrar Bancos"_s));
+        }
         f.push_back(C(Tipo::Texto, edit, {}, u"Código de Barras"_s));
         f.push_back(C(Tipo::Botao, BotaoLimpaCodigoBarra(p_), {}, u"Limpa"_s));
         f.push_back(C(Tipo::RadioLivre, grupo, {}, u"Tipo Lay-Out"_s,
@@ -336,11 +353,22 @@ public:
         return C(Tipo::SubPagina, nome(SubTIT), {}, u"Liquidação de Títulos em Carteira de Cobrança"_s, {}, std::move(f));
     }
 
+    // The social-security payment code with its description and lookup, named as its member.
+    Controle codigoPagamento(const QString& legenda) const
+    {
+        const MembroCodigoPagamento* m = CodigoPagamentoDe(p_);
+        return C(Tipo::Painel, u"pnlCodigoPagamentoInss"_s + Sufixo(p_), {}, {}, {},
+                 {C(Tipo::Edit, QString::fromLatin1(m->edit), u"CODIGO_PARAMETRO_PAG_INSS"_s, legenda),
+                  C(Tipo::Botao, QString::fromLatin1(m->botao), {}, u"..."_s),
+                  C(Tipo::Edit, u"dbeDescricaoParametroInss"_s + Sufixo(p_), u"DESCRICAO_PARAMETRO_PAG_INSS"_s, {})});
+    }
+
     Controle tributos() const
     {
         std::vector<Controle> f = {
             codigos("TRIB", Secao::Tributos, Coluna::TipoContribuinte, u"Tipo Contribuinte"_s),
-            edit("CODIGO_RECEITA_TRIBUTO", "TRIB", u"Código Receita"_s),
+            p_ == Pagina::Unibanco ? C(Tipo::Edit, u"dbeCodReceitaUnb"_s, u"CODIGO_RECEITA_TRIBUTO"_s, u"Código Receita"_s)
+                                   : edit("CODIGO_RECEITA_TRIBUTO", "TRIB", u"Código Receita"_s),
             edit("ID_CONTRIBUINTE", "TRIB", u"Identificação Contribuinte"_s),
             edit("NOME_CONTRIBUINTE", "TRIB", u"Nome Contribuinte"_s),
             painel(PainelReferencia, {C(Tipo::Rotulo, nome(RotuloReferencia), {}, u"Nº Referência (Tributo)"_s),
@@ -361,14 +389,20 @@ public:
         if (TemElemento(p_, PainelHonorario))
             f.push_back(painel(PainelHonorario, {edit("VALOR_HONORARIO", "TRIB", u"Valor Honorário"_s, Tipo::Numero)}));
         if (TemElemento(p_, PainelCodigoPagamento)) {
-            std::vector<Controle> g = {edit("CODIGO_PARAMETRO_PAG_INSS", "TRIB", u"Código Pagamento"_s),
+            const MembroCodigoPagamento* m = CodigoPagamentoDe(p_);
+            std::vector<Controle> g = {m ? C(Tipo::Edit, QString::fromLatin1(m->edit), u"CODIGO_PARAMETRO_PAG_INSS"_s, u"Código Pagamento"_s)
+                                         : edit("CODIGO_PARAMETRO_PAG_INSS", "TRIB", u"Código Pagamento"_s),
                                        edit("DESCRICAO_PARAMETRO_PAG_INSS", "TRIB", {})};
+            if (m) g.push_back(C(Tipo::Botao, QString::fromLatin1(m->botao), {}, u"..."_s));
             if (TemElemento(p_, BotaoCodigoPagamento))
                 g.push_back(C(Tipo::Botao, nome(BotaoCodigoPagamento), {}, u"..."_s));
             f.push_back(painel(PainelCodigoPagamento, std::move(g)));
         }
+        else if (CodigoPagamentoDe(p_))
+            f.push_back(codigoPagamento(u"Código Pagamento"_s));
         if (TemElemento(p_, PainelTipoDocumento))
-            f.push_back(painel(PainelTipoDocumento, {edit("TIPO_DOCUMENTO", "TRIB", u"Tipo Documento"_s)}));
+            f.push_back(painel(PainelTipoDocumento, {C(Tipo::Edit, u"dbeTipoDocUnb"_s, u"TIPO_DOCUMENTO"_s, u"Tipo Documento"_s),
+                                                     C(Tipo::Botao, u"psqTipoDocUnb"_s, {}, u"..."_s)}));
         return C(Tipo::SubPagina, nome(SubTRIB), {}, u"Tributo"_s, {}, std::move(f));
     }
 
@@ -403,7 +437,11 @@ public:
             C(Tipo::Edit, n(m->blocos[2]), u"LINHA_DIGITAVEL_BLOCO3"_s),
             C(Tipo::Edit, n(m->blocos[3]), u"LINHA_DIGITAVEL_BLOCO4"_s),
         };
-        if (TemElemento(p_, LimpaLinhaDigitavel)) f.push_back(C(Tipo::Botao, nome(LimpaLinhaDigitavel), {}, u"Limpa"_s));
+        // The buttons that empty the barcode and the line blocks.
+        if (const MembroLimpaContaTributo* l = LimpaContaTributoDe(p_)) {
+            f.insert(f.begin() + 2, C(Tipo::Botao, n(l->botaoCodigo), {}, u"Limpa"_s));
+            f.push_back(C(Tipo::Botao, n(l->botaoLinha), {}, u"Limpa"_s));
+        }
         f.push_back(C(Tipo::Data, n(m->vencimento), u"DATA_VENCIMENTO_BOLETO"_s, u"Vencimento"_s));
         f.push_back(edit("DATA_PAGAMENTO_BOLETO", "CTB", u"Pagamento"_s, Tipo::Data));
         f.push_back(C(Tipo::Numero, n(m->valor), u"VALOR"_s, u"Valor"_s));
@@ -424,12 +462,20 @@ public:
     std::vector<Controle> subPaginasPagfor() const
     {
         const Codigos titularidade = {{u"C"_s, u"Outra Titularidade"_s}, {u"D"_s, u"Mesma Titularidade"_s}};
+        // The supplier bank with its lookup button, named as the lookup members know them.
+        auto bancoFornecedor = [&](Elemento sub) {
+            const MembroPesquisaBanco* m = PesquisaBancoDe(p_, sub);
+            return std::vector<Controle>{C(Tipo::Edit, QString::fromLatin1(m->edit), u"CODIGO_BANCO_FORNECEDOR"_s, u"Banco"_s),
+                                         C(Tipo::Botao, QString::fromLatin1(m->botao), {}, u"..."_s)};
+        };
         auto conta = [&](const char* s) {
-            return std::vector<Controle>{edit("CODIGO_BANCO_FORNECEDOR", s, u"Banco"_s),
-                                         edit("CODIGO_AGENCIA_FORNECEDOR", s, u"Agência"_s),
+            std::vector<Controle> f = bancoFornecedor(std::string_view(s) == "CC" ? PagforCC : PagforDOC);
+            for (Controle& c : std::vector<Controle>{edit("CODIGO_AGENCIA_FORNECEDOR", s, u"Agência"_s),
                                          edit("DIGITO_AGENCIA_FORNECEDOR", s, u"Dígito"_s),
                                          edit("CONTA_CORRENTE_FORNECEDOR", s, u"Conta Corrente"_s),
-                                         edit("DIGITO_CONTA_FORNECEDOR", s, u"Dígito"_s)};
+                                         edit("DIGITO_CONTA_FORNECEDOR", s, u"Dígito"_s)})
+                f.push_back(std::move(c));
+            return f;
         };
         std::vector<Controle> cc = conta("CC");
         cc.push_back(codigos("CC", Secao::ContaCorrente, Coluna::TipoConta, u"Tipo de Conta"_s));
@@ -438,15 +484,17 @@ public:
         std::vector<Controle> doc = conta("DOC");
         doc.push_back(codigos("DOC", Secao::DocTed, Coluna::FinalidadeDoc, u"Finalidade"_s));
         doc.push_back(codigos("DOC", Secao::DocTed, Coluna::TipoConta, u"Tipo de Conta"_s));
-        doc.push_back(C(Tipo::Radio, nomeColuna("rg", u"CAMPO_LIVRE"_s, "DOC"), u"CAMPO_LIVRE"_s, u"Tipo DOC/TED"_s, titularidade));
-        std::vector<Controle> dda = {
+        doc.push_back(C(Tipo::Edit, u"AdrockDBDateTimeEdit4"_s, u"HORA_CONSULTA_SALDO"_s, u"Hora Consulta Saldo"_s));
+        doc.push_back(C(Tipo::Radio, u"AdrockRadioGroup2"_s, u"CAMPO_LIVRE"_s, u"Tipo DOC/TED"_s, titularidade));
+        std::vector<Controle> dda = bancoFornecedor(PagforDDA);
+        for (Controle& c : std::vector<Controle>{
             codigos("DDA", Secao::Dda, Coluna::TipoConta, u"Tipo de Conta"_s),
             edit("CODIGO_RASTREAMENTO", "DDA", u"Código Rastreamento"_s),
             painel(PainelBoletoDda, {edit("MOEDA", "DDA", u"Moeda"_s), edit("CAMPO_LIVRE", "DDA", u"Campo Livre"_s),
                                      edit("DIGITO_CODIGO_BARRA", "DDA", u"Dígito Código Barra"_s),
                                      edit("RECONHECIMENTO_DIVIDA", "DDA", u"Reconhecimento Dívida"_s),
-                                     edit("CODIGO_MOTIVO_ALEGACAO", "DDA", u"Motivo Alegação"_s)}),
-        };
+                                     edit("CODIGO_MOTIVO_ALEGACAO", "DDA", u"Motivo Alegação"_s)})})
+            dda.push_back(std::move(c));
         return {
             C(Tipo::SubPagina, nome(PagforCC), {}, u"Crédito em Conta Corrente"_s, {}, std::move(cc)),
             C(Tipo::SubPagina, nome(PagforDOC), {}, u"DOC - Documento de Ordem de Crédito"_s, {}, std::move(doc)),
@@ -609,6 +657,14 @@ QString NomeElemento(Pagina pagina, Elemento elemento)
         return QString::fromLatin1(MembroContaTributoDoBanco(BancoDaPagina(pagina))->subAba);
     if (elemento == LimpaLinhaDigitavel)
         return pagina == Pagina::Banrisul ? u"btnBanrisulCodBrrasLimpaLinhaDigitavel"_s : u"btnSofisaCodBrrasLimpaLinhaDigitavel"_s;
+    // The account sub-page's supplier bank and its lookup carry the lookup members' names.
+    if (elemento == EditBancoFornecedor || elemento == BotaoBancoFornecedor) {
+        const MembroPesquisaBanco* m = PesquisaBancoDe(pagina, SubCC);
+        return m ? QString::fromLatin1(elemento == EditBancoFornecedor ? m->edit : m->botao) : QString();
+    }
+    // Unibanco's GPS code lookup.
+    if (elemento == BotaoCodigoPagamento)
+        return u"psqCodPagGPSUnb"_s;
     // The Itaú PIX memo keeps the name its key rules know.
     if (elemento == MemoChave && pagina == Pagina::Itau)
         return u"memoChave"_s;

@@ -5,9 +5,12 @@
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_Configura_Leitor.h"
+#include "frame/Biblioteca.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "payables/banks/RegrasTipoCodBar.h"
 #include "payables/banks/TF_Banco.h"
 #include "payables/modality/CodigosDigitados.h"
+#include "payables/modality/CodigosTributo.h"
 #include "payables/modality/DespachoModalidade.h"
 #include "payables/modality/LeiauteBoleto.h"
 #include "payables/modality/RegrasJanelaModalidade.h"
@@ -70,6 +73,14 @@ bool DesabilitaBuscaBancoDoFavorecido(Pagina p) { return p != Pagina::Banrisul &
 void AoClicar(const platform::FormBuilder& ui, platform::DBRadioGroup* grupo, std::function<void()> acao)
 {
     for (QAbstractButton* item : grupo->findChildren<QAbstractButton*>()) ui.on(item, acao);
+}
+
+// A lookup or register button beside an edit: it never takes the focus from the edit, and Enter in
+// the window never presses it.
+void BotaoAuxiliar(QAbstractButton* botao)
+{
+    botao->setFocusPolicy(Qt::NoFocus);
+    if (auto* b = qobject_cast<QPushButton*>(botao)) b->setAutoDefault(false);
 }
 
 // The columns of a payee whose edits a titled payee locks.
@@ -162,7 +173,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             AoClicar(ui, grupo, [this, grupo] { LayoutContasTributos(grupo->itemIndex() == 1 ? u"L"_s : u"B"_s); });
         }
         const Pagina p = PaginaDoBanco(m.banco, m.banco == 237 ? QString::fromLatin1(kLeiauteCnab240) : QString());
-        if (auto* limpa = paginas.get<QAbstractButton>(NomeElemento(p, Elemento::LimpaLinhaDigitavel)))
+        const MembroLimpaContaTributo* limpeza = LimpaContaTributoDe(p);
+        // The barcode's button: the edit emptied and focused, the row's barcode cleared.
+        if (auto* limpa = limpeza ? paginas.get<QAbstractButton>(QString::fromLatin1(limpeza->botaoCodigo)) : nullptr)
+            ui.on(limpa, [this, &m] {
+                if (auto* e = paginas.get<QLineEdit>(QString::fromLatin1(m.codigo))) {
+                    e->clear();
+                    e->setFocus();
+                }
+                if (MainTable && edicao(*MainTable)) MainTable->field(u"CODIGO_BARRA_BOLETO"_s).setValue(QVariant());
+            });
+        if (auto* limpa = limpeza ? paginas.get<QAbstractButton>(QString::fromLatin1(limpeza->botaoLinha)) : nullptr)
             ui.on(limpa, [this, &m] {
                 for (const char* b : m.blocos)
                     if (auto* e = paginas.get<QLineEdit>(QString::fromLatin1(b))) e->clear();
@@ -218,10 +239,108 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
         if (MainTable && MainTable->active()) MostraFormaLancamento();
     });
-    ui.on(SpeedButton7, [this] {
-        banks::TF_Banco cadastro(this);
-        platform::Dialogs::exec(cadastro);
-    });
+    // The supplier-bank lookups with their F3 keys, the edits' exits on the account and bill
+    // sub-pages, and the bank register's buttons.
+    for (const MembroPesquisaBanco& m : kPesquisasBancoFornecedor) {
+        auto* botao = paginas.get<QAbstractButton>(QString::fromLatin1(m.botao));
+        QWidget* edit = paginas.widget(QString::fromLatin1(m.edit));
+        if (!botao || !edit) continue;
+        BotaoAuxiliar(botao);
+        ui.on(botao, [this, &m] { PesquisaBancoFornecedor(m); });
+        AoF3(edit, botao, m.guarda);
+    }
+    for (const MembroSaidaConta& m : kSaidasConta)
+        if (auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit)))
+            edit->onExit = [this, &m](QWidget&) { SaiContaBancoFornecedor(m); };
+    for (const MembroSaidaBoleto& m : kSaidasBoleto) {
+        if (auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit)))
+            edit->onExit = [this, &m](QWidget&) { SaiBoletoBancoFornecedor(m); };
+        if (auto* cadastro = paginas.get<QAbstractButton>(QString::fromLatin1(m.cadastro))) {
+            BotaoAuxiliar(cadastro);
+            ui.on(cadastro, [this] { CadastraBancos(); });
+        }
+    }
+    BotaoAuxiliar(SpeedButton6);
+    BotaoAuxiliar(SpeedButton7);
+    ui.on(SpeedButton7, [this] { CadastraBancos(); });
+    // The payment codes, Unibanco's GPS code and document type, Citibank's branch.
+    for (const MembroCodigoPagamento& m : kCodigosPagamento) {
+        auto* botao = paginas.get<QAbstractButton>(QString::fromLatin1(m.botao));
+        auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit));
+        if (!botao || !edit) continue;
+        BotaoAuxiliar(botao);
+        ui.on(botao, [this, &m] { PesquisaCodigoPagamento(m); });
+        AoF3(edit, botao, m.guarda);
+        edit->onExit = [this, &m](QWidget&) { SaiCodigoPagamento(m); };
+    }
+    const auto pesquisaFixa = [this, &ui](const char* botao, const char* edit, int coluna, const QString& sql,
+                                          std::function<platform::Params()> parametros, const QString& destino, GuardaF3 guarda) {
+        auto* b = paginas.get<QAbstractButton>(QString::fromLatin1(botao));
+        QWidget* e = paginas.widget(QString::fromLatin1(edit));
+        if (!b || !e) return;
+        BotaoAuxiliar(b);
+        AoF3(e, b, guarda);
+        ui.on(b, [this, e, coluna, sql, parametros, destino] {
+            e->setFocus();
+            frame::TF_PesquisaGlobal& p = *frame::F_PesquisaGlobal;
+            p.Query->close();
+            p.Query->clearParams();
+            p.Query->setSql(sql);
+            const platform::Params valores = parametros();
+            for (const platform::Param& par : valores.items()) p.Query->bind(par.name, par.value);
+            p.ResultField = coluna;
+            p.WordSearch = false;
+            QVariant escolha;
+            p.Open(escolha);
+            if (escolha.isNull() || !MainTable || !MainTable->active()) return;
+            if (!edicao(*MainTable)) MainTable->edit();
+            MainTable->field(destino).setValue(escolha.toString());
+        });
+    };
+    pesquisaFixa("psqCodPagGPSUnb", "dbeCodReceitaUnb", 1, kSqlCodigosGps, ParametrosCodigosGps, u"CODIGO_RECEITA_TRIBUTO"_s,
+                 GuardaF3::BotaoVisivel);
+    pesquisaFixa("psqTipoDocUnb", "dbeTipoDocUnb", 3, kSqlCodigosGps, ParametrosCodigosGps, u"TIPO_DOCUMENTO"_s, GuardaF3::BotaoVisivel);
+    pesquisaFixa("psqFilialCitiBank", "dbeFilialCitiBank", 1, kSqlFiliaisCitibank, ParametrosFiliaisCitibank, u"CODIGO_FILIAL"_s,
+                 GuardaF3::Sempre);
+    if (auto* filial = paginas.get<platform::DBEdit>(u"dbeFilialCitiBank"_s))
+        filial->onExit = [this](QWidget&) { SaiFilialCitibank(); };
+    // The paying bank: its lookup (F3 always), its exit.
+    ui.on(SpeedButton6, [this] { PesquisaBancoPagador(); });
+    AoF3(DBEdit2, SpeedButton6, GuardaF3::Sempre);
+    DBEdit2->onExit = [this](QWidget&) { DBEdit2Exit(); };
+    // The favoured name makes the party a natural person; HSBC's purpose and the DOC type default.
+    for (const MembroFavorecido& m : kFavorecidosPessoaFisica)
+        if (auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(m.edit)))
+            edit->onExit = [this](QWidget&) {
+                if (!MainTable) return;
+                if (const auto tipo = TipoPessoaAoSairDoNome(MainTable->field(u"RAZAO_SOCIAL_FAVORECIDO"_s).value()))
+                    Escreve(u"TIPO_PESSOA_FAVORECIDO"_s, *tipo);
+            };
+    if (auto* cnpj = paginas.get<platform::DBEdit>(u"DBEdit5"_s))
+        cnpj->onExit = [this](QWidget&) {
+            if (MainTable && MainTable->field(u"FINALIDADE_DOC"_s).isNull()) Escreve(u"FINALIDADE_DOC"_s, u"20"_s);
+        };
+    if (auto* hora = paginas.get<platform::DBEdit>(u"AdrockDBDateTimeEdit4"_s))
+        hora->onExit = [this](QWidget&) {
+            if (!MainTable) return;
+            if (const auto tipo = TipoDocAoSairDaHora(MainTable->field(u"CAMPO_LIVRE"_s).value())) Escreve(u"CAMPO_LIVRE"_s, *tipo);
+            // The group takes the focus through its chosen item (its first when none is chosen).
+            if (QWidget* grupo = paginas.widget(u"AdrockRadioGroup2"_s)) {
+                const QList<QAbstractButton*> itens = grupo->findChildren<QAbstractButton*>();
+                QWidget* foco = itens.isEmpty() ? grupo : itens.first();
+                for (QAbstractButton* i : itens)
+                    if (i->isChecked()) foco = i;
+                foco->setFocus();
+            }
+        };
+    // The grid's row left and reached write its value into the row; the grid takes no new rows.
+    Q_Grid->beforeScroll = [this](platform::Dataset&) {
+        if (!montandoGrid_) SetaValorCampoBoleto(false);
+    };
+    Q_Grid->afterScroll = Q_Grid->beforeScroll;
+    Q_Grid->beforeInsert = [this](platform::Dataset&) {
+        if (!montandoGrid_) platform::abortSilently();
+    };
     ui.on(B_Leitor, [this] {
         ComPortLeitor->fecha();
         frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
@@ -236,6 +355,169 @@ platform::Connection& TF_Titulo_Pagar_Detalhe_Modalidade::banco() const
 {
     if (MainTable && MainTable->database()) return MainTable->database()->connection();
     return lista_.Q_TituloPagar->database()->connection();
+}
+
+QVariant TF_Titulo_Pagar_Detalhe_Modalidade::NomeBanco(const QVariant& codigo) const
+{
+    // No bank has an empty number (the key is bound as text to a numeric column).
+    if (Vazio(codigo)) return {};
+    return frame::BuscaValor(banco(), u"TULVA_FIN.BANCO"_s, u"NOME"_s, u"CODIGO_BANCO"_s, codigo.toString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AoF3(QWidget* edit, QAbstractButton* botao, GuardaF3 guarda)
+{
+    edit->installEventFilter(this);
+    f3_.insert(edit, [edit, botao, guarda] {
+        if (!F3Atende(guarda, edit->isEnabled(), botao->isEnabled(), !botao->isHidden())) return false;
+        botao->click();
+        return true;
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CadastraBancos()
+{
+    banks::TF_Banco cadastro(this);
+    platform::Dialogs::exec(cadastro);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoFornecedor(const MembroPesquisaBanco& membro)
+{
+    if (QWidget* edit = paginas.widget(QString::fromLatin1(membro.edit))) edit->setFocus();
+    const QVariant escolha = frame::PesquisaPalavra(kSqlBancosFornecedor, {}, 2);
+    if (escolha.isNull() || !MainTable || !MainTable->active()) return;
+    platform::Query& q = *MainTable;
+    if (!edicao(q)) q.edit();
+    q.field(u"CODIGO_BANCO_FORNECEDOR"_s).setValue(escolha.toDouble());
+    auto* saida = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.saida));
+    if (!saida || !saida->onExit) return;
+    if (membro.saidaSoComTexto && saida->text().isEmpty()) return;
+    saida->onExit(*saida);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaBancoPagador()
+{
+    DBEdit2->setFocus();
+    const QVariant escolha = frame::PesquisaPalavra(kSqlBancosPagadores, {}, 2);
+    if (escolha.isNull() || !MainTable || !MainTable->active()) return;
+    platform::Query& q = *MainTable;
+    if (!edicao(q)) q.edit();
+    q.field(u"CODIGO_BANCO_MODALIDADE"_s).setValue(escolha.toDouble());
+    DBEdit2Exit();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
+{
+    if (!MainTable || !MainTable->active()) return;
+    platform::Query& q = *MainTable;
+    const QVariant pagador = q.field(u"CODIGO_BANCO_MODALIDADE"_s).value();
+    if (!Vazio(pagador) && pagador.toDouble() != 0) {
+        platform::Field& fornecedor = q.field(u"CODIGO_BANCO_FORNECEDOR"_s);
+        if (edicao(q)) {
+            const auto padrao = BancoFornecedorPadrao(banco(), q.field(u"SEQUENCIAL_TITULO_PAGAR"_s).value(),
+                                                      q.field(u"ID_TITULO_PAGAR_MODALIDADE"_s).value());
+            if (padrao) {
+                const bool insercao = q.state() == platform::DatasetState::Insert;
+                // An edited row keeps the supplier bank typed on it while its paying bank stays the
+                // one it was shown with.
+                const bool outroPagador = pagador.toDouble() != bancoPagadorMostrado_.toDouble() || Vazio(bancoPagadorMostrado_);
+                if (!fornecedor.readOnly && ((insercao && fornecedor.isNull()) || (!insercao && outroPagador)))
+                    fornecedor.setValue(padrao->toDouble());
+                Escreve(u"BANCO_CREDITO"_s, NomeBanco(fornecedor.value()).toString());
+            }
+        }
+        const auto registro = frame::BuscaRegistro(banco(), u"TULVA_FIN.BANCO"_s, u"NOME, LEIAUTE_PAGFOR"_s, u"CODIGO_BANCO"_s,
+                                                   pagador.toString(), u"REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL"_s);
+        const auto coluna = [&](const QString& c) {
+            const QVariant* v = registro ? registro->find(c) : nullptr;
+            return v ? *v : QVariant();
+        };
+        if (q.findField(u"BANCO_MODALIDADE"_s)) Escreve(u"BANCO_MODALIDADE"_s, coluna(u"NOME"_s));
+        leiaute_pagfor = coluna(u"LEIAUTE_PAGFOR"_s).toString();
+        if (leiaute_pagfor.trimmed().isEmpty()) {
+            erro(kBancoNaoLocalizado);
+            for (Pagina p : PaginasComModalidade()) MostraPagina(paginas.de(p, Elemento::PaginaBanco), false);
+            DBEdit2->setFocus();
+            platform::abortSilently();
+        }
+    }
+    MostraTabBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PesquisaCodigoPagamento(const MembroCodigoPagamento& membro)
+{
+    auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.edit));
+    if (edit) edit->setFocus();
+    const QVariant escolha = frame::PesquisaPalavra(kSqlParametrosInss, {}, 1);
+    if (escolha.isNull() || !MainTable || !MainTable->active()) return;
+    if (!edicao(*MainTable)) MainTable->edit();
+    MainTable->field(u"CODIGO_PARAMETRO_PAG_INSS"_s).setValue(escolha.toDouble());
+    if (edit && edit->onExit) edit->onExit(*edit);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiCodigoPagamento(const MembroCodigoPagamento& membro)
+{
+    if (!MainTable || !MainTable->active()) return;
+    const QVariant codigo = MainTable->field(u"CODIGO_PARAMETRO_PAG_INSS"_s).value();
+    if (!ConsultaCodigoPagamento(codigo)) return;
+    // A failed read leaves the row as it was.
+    DecisaoCodigoPagamento d;
+    try {
+        d = modality::SaiCodigoPagamento(membro.hsbc, LeParametroInss(banco(), static_cast<qint64>(codigo.toDouble())));
+    } catch (const platform::Abort&) {
+        throw;
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!d.erro.isEmpty()) erro(d.erro);
+    for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiFilialCitibank()
+{
+    auto* rotulo = paginas.get<QLabel>(u"lblFilialCitiBank"_s);
+    if (!rotulo || !MainTable || !MainTable->active()) return;
+    const QVariant filial = MainTable->field(u"CODIGO_FILIAL"_s).value();
+    if (Vazio(filial)) {
+        rotulo->clear();
+        return;
+    }
+    platform::Params p = ParametrosFiliaisCitibank();
+    p.bind(u"codigo_filial"_s, filial.toString());
+    const platform::Result r = banco().exec(kSqlFilialCitibank, p);
+    rotulo->setText(r.rowCount() > 0 ? r.value(0, u"Filial"_s).toString() : QString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiContaBancoFornecedor(const MembroSaidaConta& membro)
+{
+    if (!MainTable || !MainTable->active()) return;
+    auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.edit));
+    const DecisaoSaidaConta d = SaiContaBanco(membro.comportamento, MainTable->field(u"CODIGO_BANCO_FORNECEDOR"_s).value(),
+                                              edit ? edit->text() : QString(), [this](const QVariant& c) { return NomeBanco(c); });
+    for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
+    if (d.painelDda) MostraPagina(paginas.de(Pagina::BradescoPagfor, Elemento::PainelBoletoDda), *d.painelDda);
+    if (!d.erro.isEmpty()) erro(d.erro);
+    if ((d.foco || d.recusa) && edit) edit->setFocus();
+    if (d.recusa) platform::abortSilently();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBoletoBancoFornecedor(const MembroSaidaBoleto& membro)
+{
+    if (!MainTable || !MainTable->active()) return;
+    platform::Query& q = *MainTable;
+    auto* edit = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.edit));
+    const QVariant codigo = q.field(u"CODIGO_BANCO_FORNECEDOR"_s).value();
+    const DecisaoSaidaBoleto d = SaiBoletoBanco(
+        membro, codigo, edit ? edit->text() : QString(), NovoCodBanco, q.field(u"ID_TIPO_CODBAR"_s).value(),
+        [this](const QVariant& c) { return NomeBanco(c); },
+        [this](const QVariant& c) { return banks::BuscaTipoCodBarPadrao(banco(), c); });
+    if (auto* rotulo = paginas.get<QLabel>(QString::fromLatin1(membro.rotulo))) rotulo->setText(d.rotulo);
+    if (!d.erro.isEmpty()) {
+        erro(d.erro);
+        if (edit) edit->setFocus();
+    }
+    if (d.novoCodBanco) NovoCodBanco = *d.novoCodBanco;
+    if (d.tipo) Escreve(u"ID_TIPO_CODBAR"_s, *d.tipo);
+    if (auto* tipo = paginas.get<platform::DBEdit>(QString::fromLatin1(membro.tipo)); tipo && tipo->onExit) tipo->onExit(*tipo);
 }
 
 Pagina TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual() const
@@ -555,6 +837,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     platform::Query& q = *MainTable;
     // Every control as declared: what an earlier row locked or hid is the page's again.
     RestauraEstadoDeclarado();
+    bancoPagadorMostrado_ = q.field(u"CODIGO_BANCO_MODALIDADE"_s).value();
     FirstTabField = DBEdit2;
     B_Novo->setEnabled(lista_.utiliza_devolucao == 0);
     if (q.state() == platform::DatasetState::Edit) leiaute_pagfor = q.field(u"LEIAUTE_PAGFOR"_s).asString();
@@ -751,6 +1034,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
 bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* evento)
 {
     const bool tecla = evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride;
+    // F3 in a lookup's edit clicks its button when the member's rule allows it.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3)
+        if (auto it = f3_.constFind(objeto); it != f3_.constEnd()) {
+            bool clicado = false;
+            platform::Guarded([&] { clicado = (*it)(); });
+            if (clicado) return true;
+        }
     // The page's barcode edit: Enter checks and splits the code, then moves on as Enter does;
     // leaving it checks the code (a refusal brings the focus back).
     if (objeto == paginas.de(PaginaAtual(), Elemento::EditCodigoBarra)) {

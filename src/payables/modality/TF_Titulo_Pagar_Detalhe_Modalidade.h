@@ -7,13 +7,16 @@
 // locked for a closed entry note or a payee never stay locked for the next title's row.
 
 #include "frame/TF_DetailGrid2.h"
+#include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
+#include "payables/modality/CodigosTributo.h"
 #include "payables/modality/DespachoModalidade.h"
 #include "payables/modality/PaginasModalidade.h"
 #include "payables/titles/JanelasTitulosPagar.h"
 
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -80,6 +83,28 @@ public:
     void FormShow() override;
     void Grava() override;
 
+    // A supplier-bank lookup of its member: the chosen bank into CODIGO_BANCO_FORNECEDOR and the
+    // member's exit handling at once; a cancelled lookup changes nothing.
+    void PesquisaBancoFornecedor(const MembroPesquisaBanco& membro);
+    // The supplier-bank edit of an account sub-page left (the bank's name into BANCO_CREDITO).
+    void SaiContaBancoFornecedor(const MembroSaidaConta& membro);
+    // The supplier-bank edit of a bill sub-page left (the name label, the default barcode type,
+    // then the barcode-type edit's exit).
+    void SaiBoletoBancoFornecedor(const MembroSaidaBoleto& membro);
+    // The paying bank's lookup (banks with a remittance routine) and its exit: the supplier bank
+    // of a row being written (a new row's empty one; an edited row's only when its paying bank is
+    // no longer the one it was shown with), the bank's name and layout, a bank without a layout
+    // refused with every page hidden, then the bank's page.
+    void PesquisaBancoPagador();
+    void DBEdit2Exit();
+    // A payment code's lookup and exit (its parameter's reference and description; an unknown
+    // code clears both), and Citibank's branch left (its city in the label).
+    void PesquisaCodigoPagamento(const MembroCodigoPagamento& membro);
+    void SaiCodigoPagamento(const MembroCodigoPagamento& membro);
+    void SaiFilialCitibank();
+    // The bank register, modal, released when it closes.
+    void CadastraBancos();
+
     // The page of the row's paying bank (by leiaute_pagfor for 237).
     Pagina PaginaAtual() const;
 
@@ -121,9 +146,15 @@ private:
     bool LinhaDigitavelEscolhida(const MembroCodigoBoleto& membro) const;
     void AplicaDecisaoContaTributo(const MembroContaTributo& membro, QWidget* remetente, const DecisaoContaTributo& d);
     QDate EmissaoTitulo() const;
+
+    // F3 in an edit clicks its lookup button under the member's rule.
+    void AoF3(QWidget* edit, QAbstractButton* botao, GuardaF3 guarda);
     platform::Connection& banco() const;
+    QVariant NomeBanco(const QVariant& codigo) const;
 
     titles::TF_Titulo_Pagar& lista_;
+    QHash<QObject*, std::function<bool()>> f3_;
+    QVariant bancoPagadorMostrado_; // the paying bank the row had when the window showed it
     std::vector<EstadoDeclarado> declarado_;
     bool montandoGrid_ = false;
 };

@@ -31,17 +31,23 @@ INSERT INTO tulva_fin.especie_titulo_usuario (id_especie_titulo, usuario) VALUES
   (151, tulva.usuario_banco()), (152, tulva.usuario_banco()), (153, tulva.usuario_banco()), (151, 'OUTRO');
 INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, visualizar_titulo_pagar) VALUES (1501, tulva.usuario_banco(), 1);
 INSERT INTO tulva_ven.entidade (id_entidade, nome, ativa) VALUES
-  (1501, 'FRIGOVALE INSUMOS', 1), (1503, 'COURO NORTE', 0), (1504, 'FACTORING SUL', 1);
+  (1501, 'FRIGOVALE INSUMOS', 1), (1503, 'COURO NORTE', 0), (1504, 'FACTORING SUL', 1), (1596, 'SERRA AZUL CARNES', 1);
 INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, nome_fantasia, cgc, tipo_pessoa, situacao,
                                   codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente) VALUES
   (1501, 1501, 'FRIGOVALE INSUMOS LTDA', 'FRIGOVALE', '15.010.000/0001-01', 'J', 'A', 341, '1501', '1', '15010', '2'),
   (1502, NULL, 'EMBALAGENS PARADAS LTDA', 'PARADAS', '15.020.000/0001-02', 'J', 'I', NULL, NULL, NULL, NULL, NULL),
   (1503, 1503, 'COURO NORTE S/A', 'COURO NORTE', '15.030.000/0001-03', 'J', 'A', NULL, NULL, NULL, NULL, NULL),
   (1504, 1504, 'FACTORING SUL LTDA', 'FACTORING', '15.040.000/0001-04', 'J', 'A', 237, '1504', '4', '15040', '5'),
-  (1505, NULL, 'TRANSPORTES D''AVILA LTDA', 'D''AVILA', '15.050.000/0001-05', 'J', 'A', NULL, NULL, NULL, NULL, NULL);
+  (1505, NULL, 'TRANSPORTES D''AVILA LTDA', 'D''AVILA', '15.050.000/0001-05', 'J', 'A', NULL, NULL, NULL, NULL, NULL),
+  (1596, 1596, 'SERRA AZUL CARNES LTDA', 'SERRA AZUL', '15.060.000/0001-06', 'J', 'A', NULL, NULL, NULL, NULL, NULL);
 INSERT INTO tulva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, tipo_pessoa,
                                                cnpj_cpf, codigo_banco, agencia, digito_agencia, conta, digito_conta) VALUES
   (1501, 1501, 1504, 'J', '15.040.000/0001-04', 237, '1504', '4', '77001', '9');
+-- Serra Azul has no bank in its register: a closed account at 237 and an active one at 341.
+INSERT INTO tulva_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, id_entidade_favorecido, tipo_pessoa,
+                                               cnpj_cpf, codigo_banco, agencia, digito_agencia, conta, digito_conta, ativa) VALUES
+  (1596, 1596, NULL, 'J', '15.060.000/0001-06', 237, '1506', '6', '15060', '1', 0),
+  (1597, 1596, NULL, 'J', '15.060.000/0001-06', 341, '1507', '7', '15070', '3', 1);
 INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (341, 'ITAU'), (237, 'BRADESCO') ON CONFLICT (codigo_banco) DO NOTHING;
 INSERT INTO tulva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia) VALUES (1541, 341, '0341'), (1537, 237, '0237');
 INSERT INTO tulva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, codigo_empresa, numero_conta) VALUES
@@ -177,3 +183,16 @@ INSERT INTO tulva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_
    current_date - 2 + time '08:00', 'A', 1511),
   (15125, 15010, 159, '.', current_date - 1, tulva.usuario_banco(), 'Ocorrência de entrega', current_date - 1 + time '09:00', NULL, NULL);
 INSERT INTO tulva_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia) VALUES (1512, 15125);
+-- Payment codes of the social-security guide the modality window looks up.
+INSERT INTO tulva_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) VALUES
+  (1501, '2100', 'EMPRESAS EM GERAL - CNPJ'), (1502, '2208', 'EMPRESAS EM GERAL - CEI'),
+  (1503, '1007', 'CONTRIBUINTE INDIVIDUAL - RECOLHIMENTO MENSAL');
+-- The banks with a page in the payment modality window pay electronically: each has its
+-- remittance routine and a payment layout (Bradesco's PAGFOR unless a test says CNAB 240); the
+-- other banks are registered without one.
+UPDATE tulva_fin.banco
+   SET remessa_pagamento_eletronico = 'ex_gera_pagamento_eletronico_' || CASE codigo_banco
+         WHEN 1 THEN 'brasil' WHEN 33 THEN 'santander' WHEN 237 THEN 'bradesco' WHEN 341 THEN 'itau' WHEN 356 THEN 'real'
+         WHEN 399 THEN 'hsbc' WHEN 409 THEN 'unibanco' WHEN 422 THEN 'safra' WHEN 745 THEN 'citibank' ELSE 'cnab240' END,
+       leiaute_pagfor = COALESCE(leiaute_pagfor, CASE WHEN codigo_banco = 237 THEN 'PAGFOR' ELSE 'CNAB 240' END)
+ WHERE codigo_banco IN (1, 33, 237, 341, 356, 399, 409, 422, 745, 756);
