@@ -47,7 +47,9 @@ TEST(BancosFornecedor, TheMemberTablesAreComplete)
         edits.insert(m.edit);
         editHabilitado += m.guarda == GuardaF3::EditHabilitado;
         botaoHabilitado += m.guarda == GuardaF3::BotaoHabilitado;
-        if (m.guarda == GuardaF3::EditHabilitado) EXPECT_EQ(m.subPagina, Elemento::SubTIT) << m.botao;
+        if (m.guarda == GuardaF3::EditHabilitado) {
+            EXPECT_EQ(m.subPagina, Elemento::SubTIT) << m.botao;
+        }
         EXPECT_EQ(std::string(m.saida) == m.edit, std::string(m.botao) != "SpeedButton3") << m.botao;
         EXPECT_EQ(m.saidaSoComTexto, std::string(m.botao) == "SpeedButton3");
     }
@@ -262,7 +264,9 @@ TEST(CodigosTributo, TheTablesHoldTheirCodes)
         {4200, u"Pagamento de Débito Administrativo Número do Título de Cobrança (Preenchimento exclusivo pelo INSS)"_s},
     };
     for (const CodigoGps& c : kCodigosGps)
-        if (citados.count(c.codigo)) EXPECT_EQ(QString::fromUtf8(c.descricao), citados.at(c.codigo)) << c.codigo;
+        if (citados.count(c.codigo)) {
+            EXPECT_EQ(QString::fromUtf8(c.descricao), citados.at(c.codigo)) << c.codigo;
+        }
     ASSERT_EQ(kFiliaisCitibank.size(), 11u);
     EXPECT_STREQ(kFiliaisCitibank.front().codigo, "001");
     EXPECT_EQ(QString::fromUtf8(kFiliaisCitibank.front().cidade), u"SÃO PAULO"_s);
