@@ -64,7 +64,7 @@ TEST(CamposImpostoItem, EveryFieldItsPairBoxesAndFlags)
         {F::Diferimento, "ICMS_DIFERIDO", 0.0, 30.0, {}, A({}), A({})},
         {F::AliquotaDesoneracao, "ALIQUOTA_DESONERACAO", 0.0, 5.0, {B::Desoneracao}, A({&S::valorDesoneracao}), A({})},
         {F::IcmsDestacado, "VALOR_ICMS_DESTACADO_NFE", 0.0, 12.0, {}, A({&S::basePisCofins}), std::nullopt},
-        {F::AliquotaEstadoOrigem, "ALIQUOTA_ESTADO_ORIGEM", QStringLiteral("4"), QStringLiteral("7"), {}, std::nullopt, std::nullopt},
+        {F::AliquotaEstadoOrigem, "ALIQUOTA_ESTADO_ORIGEM", 4.0, 7.0, {}, std::nullopt, std::nullopt},
         {F::SituacaoIpi, "SITUACAO_TRIBUTARIA_IPI", QStringLiteral("03"), QStringLiteral("00"), {B::Ipi}, A({&S::baseIpi, &S::valorIpi}), A({})},
         {F::BaseIpi, "BASE_CALCULO_IPI", 100.0, 90.0, {B::Ipi}, A({&S::valorIpi}), A({})},
         {F::SituacaoPisCofins, "SITUACAO_TRIBUTARIA_PIS", QStringLiteral("70"), QStringLiteral("50"), {B::Pis, B::Cofins},

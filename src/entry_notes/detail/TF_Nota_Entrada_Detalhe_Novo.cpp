@@ -157,7 +157,7 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
 // The items of the note with what the grid and the item window show of their material (stock
 // unit, batch control, NCM; under a return bulletin of the note the product's name), store room,
 // average cost, the supplier's own code, situations (with the PIS/COFINS situation's base
-// exception and deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
+// exception and deductions, 0 when it has none), the book observation's CST, CFOP, asset (its model, location and the asset it
 // is an aggregate of), the clearance state's name, the unit's description, the import's
 // intermediary, bulletin, credit, exporter, tax type, whether the material's product is composed,
 // the PIS/COFINS bases and values by origin with their sums, social-security processes (the totals
@@ -179,6 +179,9 @@ const char* const kSqlItemEntrada = R"(
            (SELECT max(mf.codigo_material_fornecedor) FROM tulva_mat.material_fornecedor mf
              WHERE mf.codigo_material = i.codigo_material AND mf.codigo_fornecedor = n.codigo_fornecedor) AS codigo_material_fornecedor,
            sti.descricao AS descricao_situacao_icms, stp.descricao AS descricao_situacao_ipi,
+           (SELECT so.descricao FROM tulva_fis.situacao_tributaria so
+             WHERE CASE WHEN so.codigo ~ '^[0-9]+$' THEN CAST(so.codigo AS numeric) END = i.imprime_obs_cst_icms_nota
+             ORDER BY so.codigo LIMIT 1) AS desc_cst_obs_icms,
            stpc.descricao AS descricao_situacao_pis_cofins, nat.descricao AS descricao_natureza_operacao,
            b.codigo_bem, b.marca_bem, cb.descricao AS descricao_categoria_bem,
            COALESCE(cb.calcular_depreciacao, 0) AS calcular_depreciacao, ob.descricao AS descricao_objeto_custo_bem,

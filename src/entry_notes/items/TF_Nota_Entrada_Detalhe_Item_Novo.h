@@ -208,6 +208,24 @@ public:
     void dbCheckImprimeObsLivrosClick();
     // Either ST value edit left: a retained format (1 or 2) copies the retained ST value; the totals.
     void DbEdtValorSAproveitamentoICMSSTExit();
+    // The retained ST format chosen: the situations again (they open the retained edits for the
+    // format), then the ST value edits' exit.
+    void DBLCBFormatoICMSSTCloseUp();
+    // The ICMS base's exit: the field table's row, then the DIFAL again while the row is edited.
+    void DBEdit43Exit();
+    // The origin state's rate: a change gives the rate difference again ("DIF (+)" with it) and the
+    // item's DIFAL; unchanged, nothing.
+    void Edt_AliquotaEstadoOrigemExit();
+    // The rate difference left: the unit cost, then "DIF (+)".
+    void DBEdit45Exit();
+    // The book observation's CST: its lookup (F3 in the edit while the button is enabled) writes the
+    // chosen code and runs the exit; the exit gives its description, and an empty CST clears it and
+    // aborts silently, the focus kept in the edit.
+    void b_cst_obsicmsClick();
+    void DBEditCSTOBSExit();
+    // The highlighted ICMS's edit by the ICMS situation's tax type (-1: the item has none): open
+    // only for a situation not taxed, never on a note cancelled, closed, awaiting analysis or denied.
+    void HabilitaIcmsDestacado(int tipoTributacao);
     // The PIS/COFINS situation typed: both situations set to it, the boxes given back when it changed,
     // the check, its description, the credit boxes and the exception flags, the regime's default
     // rates for a new situation, then the PIS/COFINS recomputed.
@@ -354,7 +372,20 @@ public:
     platform::DBEdit* DBEditObsAliqRed = nullptr; // IMPRIME_OBS_ALIQUOTA_REDUCAO
     platform::DBEdit* DBEditObsBase = nullptr;   // IMPRIME_OBS_BASE_CALCULO_ICMS
     platform::DBEdit* DBEditObsValor = nullptr;  // IMPRIME_OBS_VALOR_ICMS
+    QPushButton* b_cst_obsicms = nullptr;
+    platform::DBText* DBText20ObsCst = nullptr;  // DESC_CST_OBS_ICMS
+    platform::DBEdit* Edt_AliquotaEstadoOrigem = nullptr; // ALIQUOTA_ESTADO_ORIGEM, "Alíquota Origem"
+    platform::DBEdit* DBEdit45 = nullptr;        // DIFERENCIAL_ALIQUOTA
+    QGroupBox* GBAproveitamentoCreditoICMSST = nullptr;    // "Aproveitamento de Crédito"
+    platform::DBEdit* DbEdtBaseCalculoAproveitamentoICMSST = nullptr; // BASE_CALCULO_ICMS_ST
+    platform::DBEdit* DbEdtAliquotaAproveitamentoICMSST = nullptr;    // ALIQUOTA_ICMS_ST
+    platform::DBEdit* DbEdtAliquotaRedAproveitamentoICMSST = nullptr; // ALIQUOTA_REDUCAO_ICMS_ST
     platform::DBEdit* DbEdtValorAproveitamentoICMSST = nullptr;  // VALOR_ICMS_ST
+    QGroupBox* GBSemAproveitamentoCreditoICMSST = nullptr; // "Sem Aproveitamento de Crédito"
+    platform::DBLookupComboBox* DBLCBFormatoICMSST = nullptr; // FORMATO_ICMS_ST_RETIDO over Q_FormatoICMSSTRetido
+    platform::DBEdit* DbEdtBaseCalculoSAproveitamentoICMSST = nullptr; // BASE_CALCULO_ICMS_ST_RETIDO
+    platform::DBEdit* DbEdtAliquotaSAproveitamentoICMSST = nullptr;    // ALIQUOTA_ICMS_ST_RETIDO
+    platform::DBEdit* DbEdtAliquotaRedSAproveitamentoICMSST = nullptr; // ALIQUOTA_RED_ICMS_ST_RETIDO
     platform::DBEdit* DbEdtValorSAproveitamentoICMSST = nullptr; // VALOR_ICMS_ST_RETIDO
     QPushButton* b_STributaria = nullptr;
     QPushButton* SpeedButton11 = nullptr;
@@ -514,6 +545,12 @@ private:
     platform::DBEdit* CampoLiberadoDe(CaixaLiberada caixa) const;
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
     void recalculaDifalItem(ValoresItem&) {} // the item's DIFAL after its ICMS (the DIFAL work)
+    void recalculaDifalItem() {}         // the item's DIFAL on the row being edited (the DIFAL work)
+    void calculaDiferencialAliquota() {} // the DIFAL base and value (the DIFAL work)
+    // Whether the automatic entry taxes apply, with their locks (the automatic taxes' work).
+    void VerificaImpostoEntradaAutomatico() {}
+    // The social-security withholding and its totals (the withholding's work).
+    void CalculaRetencaoPrevidencia() {}
     // The PIS/COFINS bases less the highlighted ICMS under the supplier's injunction (the DIFAL work).
     void deduzBasePisCofinsLiminar(ValoresItem&, platform::Currency /*mercadoria*/, platform::Currency /*despesas*/,
                                    platform::Currency /*desconto*/, platform::Currency /*frete*/) {}
