@@ -5,7 +5,8 @@
 // without a factor, the discount unchecking the boxes, "Agregado", a read-only edit; the released
 // boxes clicked and changed by code; the IPI situation; the IVA fields of a 5860 company; the
 // retained ST format and the ST edits; the origin rate and the rate difference; the book
-// observation's CST; the highlighted ICMS's edit by the situation; the tabs' pictures.
+// observation's CST; the highlighted ICMS's edit by the situation and the ICMS value carried into
+// it; the exempted ICMS after the rate and the reduction; the tabs' pictures.
 #include "JanelaItemEntradaSupport.h"
 
 #include "frame/FrameTestSupport.h"
@@ -728,6 +729,7 @@ TEST_F(CamposItemJanela, TheBookObservationsCst)
 TEST_F(CamposItemJanela, TheHighlightedIcmsEditByTheSituation)
 {
     AbreItem(kNota, kItem, [&] {
+        EXPECT_FALSE(item->Edt_ValorIcmsDestacadoNfe->isEnabled()) << "opened on the taxed 020";
         const struct {
             const char* situacao;
             bool aberto;
@@ -741,6 +743,66 @@ TEST_F(CamposItemJanela, TheHighlightedIcmsEditByTheSituation)
             EXPECT_EQ(item->Edt_ValorIcmsDestacadoNfe->isReadOnly(), !c.aberto);
             EXPECT_EQ(item->Edt_ValorIcmsDestacadoNfe->palette().color(QPalette::Base),
                       c.aberto ? QColor(Qt::white) : frame::CorDoNome(u"clMenu"_s));
+        }
+    });
+}
+
+// The ICMS value followed by the highlighted ICMS: a value the situation run computes for the taxed
+// "020" is carried once the run is written; under the exempt "040" a changed value is not.
+TEST_F(CamposItemJanela, TheIcmsValueCarriedIntoTheHighlightedIcms)
+{
+    AbreItem(kNota, kItem, [&] {
+        coloca("VALOR_ICMS_DESTACADO_NFE", 0);
+        item->DBEdit16->onEnter(*item->DBEdit16);
+        coloca("REDUCAO_ICMS", 10);
+        item->DBEdit16Exit();
+        EXPECT_GT(valor("VALOR_ICMS_NFE"), C("0"));
+        EXPECT_EQ(valor("VALOR_ICMS_DESTACADO_NFE"), valor("VALOR_ICMS_NFE"));
+
+        item->DBEdit20->onEnter(*item->DBEdit20);
+        coloca("CODIGO_SITUACAO_TRIBUTARIA", u"040"_s);
+        item->DBEdit20Exit();
+        coloca("VALOR_ICMS_NFE", 33);
+        EXPECT_EQ(valor("VALOR_ICMS_DESTACADO_NFE"), C("0"));
+    });
+}
+
+// The exempted ICMS after the exemption rate's and the reduction's exits over the seed's SUFRAMA
+// customer (note 12792, the rate on the base): computed again when the value changed, left as it
+// was when it did not.
+TEST_F(CamposItemJanela, TheExemptionAfterTheRateAndTheReduction)
+{
+    const QVariant metodoAntes = banco().scalar(u"SELECT calculo_faturamento FROM tulva.config_tulva LIMIT 1"_s);
+    const auto volta = qScopeGuard([&] { banco().execute(u"UPDATE tulva.config_tulva SET calculo_faturamento = :m"_s, {{u"m"_s, metodoAntes}}); });
+    banco().execute(u"UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"_s);
+    AbreItem(12792, 127921, [&] {
+        item->verifica_situacao(ChamadaSituacao::SituacaoIcms);
+        coloca("BASE_CALCULO_ICMS", 1000);
+        const struct {
+            const char* caso;
+            CampoItem campo;
+            platform::DBEdit* edit;
+            const char* coluna;
+            QVariant valor;
+            bool recalcula;
+        } casos[] = {
+            {"a new exemption rate", CampoItem::AliquotaDesoneracao, item->Edt_AliquotaDesoneracao, "ALIQUOTA_DESONERACAO", 7, true},
+            {"the same rate", CampoItem::AliquotaDesoneracao, item->Edt_AliquotaDesoneracao, "ALIQUOTA_DESONERACAO", 7, false},
+            {"the same reduction", CampoItem::ReducaoIcms, item->DBEdit16, "REDUCAO_ICMS", 0, false},
+            {"a new reduction", CampoItem::ReducaoIcms, item->DBEdit16, "REDUCAO_ICMS", 10, true},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            item->EntraCampoItem(c.campo);
+            coloca("VALOR_DESONERACAO", 1);
+            coloca(c.coluna, c.valor);
+            c.edit->onExit(*c.edit);
+            if (c.recalcula) {
+                EXPECT_NEAR(campo("VALOR_DESONERACAO").value().toDouble(), campo("BASE_CALCULO_ICMS").value().toDouble() * 0.07, 1e-9);
+                EXPECT_EQ(flag("MOTIVO_DESONERACAO_ICMS"), 7);
+            } else {
+                EXPECT_EQ(valor("VALOR_DESONERACAO"), C("1"));
+            }
         }
     });
 }

@@ -25,6 +25,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -785,6 +786,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit19->onExit = [this](QWidget&) { DBEdit19Exit(); };
     DBEdit46->onExit = [this](QWidget&) { DBEdit46Exit(); };
     DBEdit43->onExit = [this](QWidget&) { DBEdit43Exit(); };
+    DBEdit16->onExit = [this](QWidget&) { DBEdit16Exit(); };
+    Edt_AliquotaDesoneracao->onExit = [this](QWidget&) { Edt_AliquotaDesoneracaoExit(); };
+    // Every change of the ICMS value in the row, whoever writes it.
+    connect(fonte, &platform::DataSource::recordChanged, this, [this](platform::Field* f) {
+        if (f && f->name().compare(u"VALOR_ICMS_NFE"_s, Qt::CaseInsensitive) == 0) platform::Guarded([this] { DBEdit44Change(); });
+    });
     Edt_AliquotaEstadoOrigem->onExit = [this](QWidget&) { Edt_AliquotaEstadoOrigemExit(); };
     DBEdit45->onExit = [this](QWidget&) { DBEdit45Exit(); };
     DBEdit38->onExit = [this](QWidget&) { DBEdit38Exit(); };
@@ -1018,6 +1025,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 36 and 37. The released-value boxes, the situations' exits and the rest of the tax tabs.
     ClicaCaixasLiberadas();
     HabilitaAbaDifal();
+    HabilitaIcmsDestacado(estado_.codigoTipoTributacao);
     if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
     AtualizaImpostosAbertura();
 }
@@ -1989,6 +1997,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
                                                           const AtualizacoesSituacao& atualizacoes)
 {
     if (!estado_.executaVerificaSituacao || valorNota("SITUACAO").toString() == u"F" || !MainTable) return;
+    // A change of the ICMS value the run writes is followed once the whole run is written.
+    ++situacaoEmCurso_;
+    try {
+        ExecutaSituacao(situacao_icms, situacao_ipi, situacao_pis_cofins, atualizacoes);
+    } catch (...) {
+        if (--situacaoEmCurso_ == 0) destacadoPendente_ = false;
+        throw;
+    }
+    if (--situacaoEmCurso_ > 0 || !destacadoPendente_) return;
+    destacadoPendente_ = false;
+    AtualizaIcmsDestacado();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExecutaSituacao(const QString& situacao_icms, const QString& situacao_ipi,
+                                                        const QString& situacao_pis_cofins, const AtualizacoesSituacao& atualizacoes)
+{
     const auto dinheiro = [this](const char* c) { return platform::Currency::fromVariant(valorNota(c)); };
     const auto categoria = [this](const char* c) {
         return Q_Categoria->active() && !Q_Categoria->isEmpty() && Q_Categoria->field(QString::fromLatin1(c)).asInteger() == 1;
@@ -2856,6 +2880,28 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBLCBFormatoICMSSTCloseUp()
 {
     verifica_situacao(ChamadaSituacao::FormatoSt);
     DbEdtValorSAproveitamentoICMSSTExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit()
+{
+    if (SaiCampoItem(CampoItem::ReducaoIcms).mudou) CalculaDesoneracaoIcms();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit()
+{
+    if (SaiCampoItem(CampoItem::AliquotaDesoneracao).mudou) CalculaDesoneracaoIcms();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Change()
+{
+    // The opening refreshes the highlighted ICMS itself; a run in course has not written the rest
+    // of the row yet.
+    if (abrindo_ || !isVisible()) return;
+    if (situacaoEmCurso_ > 0) {
+        destacadoPendente_ = true;
+        return;
+    }
+    AtualizaIcmsDestacado();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit()

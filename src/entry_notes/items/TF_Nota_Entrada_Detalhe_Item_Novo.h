@@ -213,6 +213,14 @@ public:
     void DBLCBFormatoICMSSTCloseUp();
     // The ICMS base's exit: the field table's row, then the DIFAL again while the row is edited.
     void DBEdit43Exit();
+    // The ICMS reduction's and the exemption rate's exits: the field table's row, then the exempted
+    // ICMS again when the value changed.
+    void DBEdit16Exit();
+    void Edt_AliquotaDesoneracaoExit();
+    // The ICMS value changed in the row, typed or computed: the highlighted ICMS follows it
+    // (AtualizaIcmsDestacado); a change written by a situation run is followed once the run has
+    // written everything.
+    void DBEdit44Change();
     // The origin state's rate: a change gives the rate difference again ("DIF (+)" with it) and the
     // item's DIFAL; unchanged, nothing.
     void Edt_AliquotaEstadoOrigemExit();
@@ -564,6 +572,9 @@ private:
     ValoresItem LeValoresItem() const;
     void GravaValoresItem(const ValoresItem& antes, const ValoresItem& depois);
     void AplicaControlesSituacao(const ControlesSituacao& k);
+    // verifica_situacao's run itself: its reads, its computation and its writes.
+    void ExecutaSituacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                         const AtualizacoesSituacao& atualizacoes);
 
     platform::Query& nota() const;
     QVariant valorNota(const char* campo) const;
@@ -577,6 +588,8 @@ private:
     // Set while the situation run sets the boxes: their clicks leave the unit cost to the run, which
     // read it before writing anything.
     bool custoPelaSituacao_ = false;
+    int situacaoEmCurso_ = 0;           // verifica_situacao runs under way (nested ones counted)
+    bool destacadoPendente_ = false;    // the ICMS value changed during them
     bool ajustando_ = false;
     bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared
