@@ -6,7 +6,8 @@
 // boxes clicked and changed by code; the IPI situation; the IVA fields of a 5860 company; the
 // retained ST format and the ST edits; the origin rate and the rate difference; the book
 // observation's CST; the highlighted ICMS's edit by the situation and the ICMS value carried into
-// it; the exempted ICMS after the rate and the reduction; the tabs' pictures.
+// it; the exempted ICMS after the rate and the reduction; the ICMS and IPI rates' old values; the
+// tabs' pictures.
 #include "JanelaItemEntradaSupport.h"
 
 #include "frame/FrameTestSupport.h"
@@ -804,6 +805,38 @@ TEST_F(CamposItemJanela, TheExemptionAfterTheRateAndTheReduction)
                 EXPECT_EQ(valor("VALOR_DESONERACAO"), C("1"));
             }
         }
+    });
+}
+
+// The ICMS and IPI rates keep their value on entering: a changed rate gives back its released value
+// and computes it again; leaving the same rate once more keeps a value released meanwhile.
+TEST_F(CamposItemJanela, TheRateEditsKeepTheirValueOnEntering)
+{
+    AbreItem(kNota, kItem, [&] {
+        coloca("BASE_CALCULO_IPI", 1000);
+        const struct {
+            const char* caso;
+            platform::DBEdit* edit;
+            const char* coluna;
+            const char* caixa;
+            double taxa;
+        } casos[] = {
+            {"ICMS", item->DBEdit4, "ICMS", "LIBERADO_VALOR_ICMS_NFE1", 17},
+            {"IPI", item->DBEdit5, "IPI", "LIBERADO_VALOR_IPI_NFE1", 15},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            coloca(c.caixa, 1);
+            c.edit->onEnter(*c.edit);
+            coloca(c.coluna, c.taxa);
+            c.edit->onExit(*c.edit);
+            EXPECT_EQ(flag(c.caixa), 0) << "a new rate gives the typed value back";
+            coloca(c.caixa, 1);
+            c.edit->onEnter(*c.edit);
+            c.edit->onExit(*c.edit);
+            EXPECT_EQ(flag(c.caixa), 1) << "the same rate keeps it";
+        }
+        EXPECT_EQ(valor("VALOR_IPI_NFE"), C("150")) << "15 % of the IPI base";
     });
 }
 

@@ -760,7 +760,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(b_fornecedor, [this] { b_fornecedorClick(); });
     ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
-    DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit12->onExit = [this](QWidget&) { DBEdit12Exit(); };
     // The field table's edits: every enter keeps the old value; the exits run the field's row, those
     // that do more through their own handler.
@@ -769,7 +768,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         {DBEdit13, F::QuantidadeCompra}, {DBEdit14, F::ValorMercadoria}, {DBEdit15, F::ValorIpi}, {DBEdit17, F::ValorDesconto},
         {DBEdit46, F::Frete}, {DBEdit19, F::Caixas}, {DBEdit16, F::ReducaoIcms}, {DBEdit43, F::BaseIcms},
         {DBEdit44, F::ValorIcms}, {edtIcmsDiferido, F::Diferimento}, {Edt_AliquotaDesoneracao, F::AliquotaDesoneracao},
-        {Edt_ValorIcmsDestacadoNfe, F::IcmsDestacado}, {Edt_AliquotaEstadoOrigem, F::AliquotaEstadoOrigem},
+        {DBEdit4, F::AliquotaIcms}, {DBEdit5, F::AliquotaIpi}, {Edt_ValorIcmsDestacadoNfe, F::IcmsDestacado}, {Edt_AliquotaEstadoOrigem, F::AliquotaEstadoOrigem},
         {DBEdit38, F::SituacaoIpi}, {DBEdit47, F::BaseIpi},
         {DBEdit51, F::SituacaoPisCofins}, {DBEdit52, F::BasePis}, {Edt_BaseCalculoCofins, F::BaseCofins},
         {DBEdit53, F::AliquotaPis}, {DBEdit54, F::AliquotaCofins}, {DBEdit58, F::BaseIss}, {DBEdit59, F::AliquotaIss},
@@ -786,6 +785,30 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit19->onExit = [this](QWidget&) { DBEdit19Exit(); };
     DBEdit46->onExit = [this](QWidget&) { DBEdit46Exit(); };
     DBEdit43->onExit = [this](QWidget&) { DBEdit43Exit(); };
+    DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
+    DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
+    // The PIS and COFINS rates' rows, then the unit cost.
+    for (const auto& [edit, c] : {std::pair{DBEdit53, CampoItem::AliquotaPis}, std::pair{DBEdit54, CampoItem::AliquotaCofins}}) {
+        const CampoItem campo = c;
+        edit->onExit = [this, campo](QWidget&) {
+            SaiCampoItem(campo);
+            Valor_Unitario();
+        };
+    }
+    // The unit value's and the discount percentage's old values; the quantities and values a
+    // category with an occurrence bulletin checks first.
+    DBEdit3->onEnter = [this](QWidget&) {
+        verificaBoletimNotaEntrada();
+        estado_.valorUnitario.antigo = valorItem("VALOR_UNITARIO_ITEM").toDouble();
+    };
+    DBEdit12->onEnter = [this](QWidget&) { estado_.desconto.antigo = valorItem("PERCENTUAL_DESCONTO_ITEM").toDouble(); };
+    for (platform::DBEdit* e : {DBEdit13, DBEdit14}) {
+        const auto entra = e->onEnter;
+        e->onEnter = [this, entra](QWidget& w) {
+            verificaBoletimNotaEntrada();
+            entra(w);
+        };
+    }
     DBEdit16->onExit = [this](QWidget&) { DBEdit16Exit(); };
     Edt_AliquotaDesoneracao->onExit = [this](QWidget&) { Edt_AliquotaDesoneracaoExit(); };
     // Every change of the ICMS value in the row, whoever writes it.
@@ -2148,14 +2171,19 @@ QVariant ValorDe(const platform::Query& q, const QString& campo)
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit()
 {
     Valor_Unitario();
-    estado_.aliq.novo = valorItem("ICMS").toDouble();
-    // A changed rate no longer matches a typed ICMS value: its release is given back.
-    if (estado_.aliq.novo != estado_.aliq.antigo) ResetaLiberado(CaixaLiberada::Icms);
-    verifica_situacao(ChamadaSituacao::AliquotaIcms, estado_.aliq.novo != estado_.aliq.antigo);
+    // A changed rate no longer matches a typed ICMS value: its release is given back (the field's row).
+    SaiCampoItem(CampoItem::AliquotaIcms);
     if (Q_Categoria->active()
         && (ValorDe(*Q_Categoria, u"nota_transferencia_icms"_s).toInt() == 1 || ValorDe(*Q_Categoria, u"possui_regime_especial"_s).toInt() == 1)
         && valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString() == u"090" && !estado_.impostoEntradaAutomatico)
         Liga(DBEdit4, true); // "090" of a transfer or special regime keeps a typed rate, unless the rules set it
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit5Exit()
+{
+    // A changed rate gives the typed IPI value back (the field's row); then the unit cost.
+    SaiCampoItem(CampoItem::AliquotaIpi);
+    Valor_Unitario();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()

@@ -115,6 +115,9 @@ public:
     // The ICMS rate's exit: the unit cost; a changed rate clears the released ICMS value; the
     // situations; "090" of a transfer or special-regime category keeps the rate open.
     void DBEdit4Exit();
+    // The IPI rate's exit: a changed rate gives back the released IPI value; the IPI value again
+    // unless released; the unit cost.
+    void DBEdit5Exit();
     // The discount percentage's exit: the goods value, the total and the unit cost; a changed
     // percentage clears the released values (ICMS base, ICMS, IPI, COFINS, PIS, ISS); the situations.
     void DBEdit12Exit();
@@ -546,6 +549,7 @@ private:
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
+    void verificaBoletimNotaEntrada() {} // the occurrence bulletin's check of the values (the stock room's work)
     void ClicaCaixasLiberadas();    // every released box repaints its edit (as changed by code)
     platform::DBCheckBox* CaixaDe(CaixaLiberada caixa) const;
     // The tax check a released box's handler asks for: the rate edits and the value edit's box and look.
