@@ -692,6 +692,9 @@ TEST_F(CamposItemJanela, TheBookObservationsCst)
     AbreItem(kNota, kItem, [&] {
         ASSERT_NE(item->MainTable->findField(u"DESC_CST_OBS_ICMS"_s), nullptr);
         EXPECT_EQ(campo("DESC_CST_OBS_ICMS").value().toString(), u"Isenta"_s) << "the item query's description";
+        // The item's IPI ("00") and PIS/COFINS ("50") situations are described as it opens.
+        EXPECT_EQ(campo("DESCRICAO_SITUACAO_IPI").value().toString(), u"Entrada com recuperação de crédito"_s);
+        EXPECT_FALSE(campo("DESCRICAO_SITUACAO_PIS_COFINS").value().toString().isEmpty());
         item->HabilitaObservacaoLivros(true);
         EXPECT_TRUE(item->b_cst_obsicms->isEnabled());
         const struct {

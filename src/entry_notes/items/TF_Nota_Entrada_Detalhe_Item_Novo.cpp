@@ -539,36 +539,54 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DbEdtValorSAproveitamentoICMSST =
         semCredito.edit(u"DbEdtValorSAproveitamentoICMSST"_s, campo("VALOR_ICMS_ST_RETIDO"), u"Valor Imposto"_s);
     st.stretch();
-    platform::Area ipi = tributacao.page(PageControl4, u"TabSheet12"_s, u"IPI"_s, Arrange::Form);
+    // "IPI" and "PIS/COFINS" as "ICMS": the edits' captions above them, each code with its lookup and
+    // its description beside it, each released box beside its value.
+    const auto compacta = [](platform::Area& a) {
+        a.layout()->setContentsMargins(6, 2, 6, 2);
+        for (int c : {0, 2, 4}) a.stretchColumn(c);
+        // The rows kept together at the top.
+        if (auto* grade = qobject_cast<QGridLayout*>(a.layout())) {
+            grade->setVerticalSpacing(1);
+            grade->setRowStretch(grade->rowCount(), 1);
+        }
+    };
+    const auto descricao = [&](platform::Area& a, const char* nome, const char* coluna, platform::Place p) {
+        platform::DBText* t = a.make<platform::DBText>(QString::fromLatin1(nome), {}, p);
+        t->setDataSource(fonte);
+        t->setDataField(QString::fromLatin1(coluna));
+        return t;
+    };
+    platform::Area ipi = tributacao.page(PageControl4, u"TabSheet12"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
     TabSheet12 = ipi.widget();
-    DBEdit38 = ipi.edit(u"DBEdit38"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Sit. Tributária"_s);
-    SpeedButton11 = lupa(ipi, "SpeedButton11");
-    DBText13 = ipi.make<platform::DBText>(u"DBText13"_s);
-    DBText13->setDataSource(fonte);
-    DBText13->setDataField(u"DESCRICAO_SITUACAO_IPI"_s);
-    DBEdit5 = ipi.edit(u"DBEdit5"_s, campo("IPI"), u"Alíquota"_s);
-    DBEdit47 = ipi.edit(u"DBEdit47"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s);
-    DBEdit48 = ipi.edit(u"DBEdit48"_s, campo("VALOR_IPI_NFE"), u"Valor Imposto"_s);
-    chkLiberadoIPI = liberado(ipi, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto");
-    platform::Area pis = tributacao.page(PageControl4, u"TabSheet13"_s, u"PIS/COFINS"_s, Arrange::Form);
+    DBEdit38 = ipi.edit(u"DBEdit38"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Sit. Tributária"_s, at(1, 0));
+    SpeedButton11 = lupa(ipi, "SpeedButton11", at(1, 1));
+    DBText13 = descricao(ipi, "DBText13", "DESCRICAO_SITUACAO_IPI", at(1, 2, 1, 4));
+    DBEdit5 = ipi.edit(u"DBEdit5"_s, campo("IPI"), u"Alíquota"_s, at(3, 0));
+    DBEdit47 = ipi.edit(u"DBEdit47"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s, at(3, 2));
+    DBEdit48 = ipi.edit(u"DBEdit48"_s, campo("VALOR_IPI_NFE"), u"Valor Imposto"_s, at(3, 4));
+    chkLiberadoIPI = liberado(ipi, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto", at(3, 5));
+    compacta(ipi);
+    platform::Area pis = tributacao.page(PageControl4, u"TabSheet13"_s, u"PIS/COFINS"_s, Arrange::GridCaptionsAbove);
     TabSheet13 = pis.widget();
-    DBEdit49 = pis.edit(u"DBEdit49"_s, campo("CODIGO_BASE_CREDITO"), u"Base de Crédito"_s);
-    b_base_credito = lupa(pis, "b_base_credito");
-    DBEdit50 = pis.edit(u"DBEdit50"_s, campo("CODIGO_TIPO_CREDITO"), u"Tipo de Crédito"_s);
-    b_tipo_credito = lupa(pis, "b_tipo_credito");
-    DBEdit51 = pis.edit(u"DBEdit51"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s);
-    b_sit_pis_cofins = lupa(pis, "b_sit_pis_cofins");
-    DBText16 = pis.make<platform::DBText>(u"DBText16"_s);
-    DBText16->setDataSource(fonte);
-    DBText16->setDataField(u"DESCRICAO_SITUACAO_PIS_COFINS"_s);
-    DBEdit52 = pis.edit(u"DBEdit52"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo PIS"_s);
-    DBEdit53 = pis.edit(u"DBEdit53"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s);
-    DBEdit56 = pis.edit(u"DBEdit56"_s, campo("VALOR_PIS_NFE"), u"Valor PIS"_s);
-    chkLiberadoPIS = liberado(pis, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto");
-    Edt_BaseCalculoCofins = pis.edit(u"Edt_BaseCalculoCofins"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo COFINS"_s);
-    DBEdit54 = pis.edit(u"DBEdit54"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s);
-    DBEdit57 = pis.edit(u"DBEdit57"_s, campo("VALOR_COFINS_NFE"), u"Valor COFINS"_s);
-    chkLiberadoCOFINS = liberado(pis, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto");
+    DBEdit49 = pis.edit(u"DBEdit49"_s, campo("CODIGO_BASE_CREDITO"), u"Base de Crédito"_s, at(1, 0));
+    b_base_credito = lupa(pis, "b_base_credito", at(1, 1));
+    DBText14 = descricao(pis, "DBText14", "DESCRICAO_BASE_CREDITO", at(1, 2, 1, 4));
+    DBEdit50 = pis.edit(u"DBEdit50"_s, campo("CODIGO_TIPO_CREDITO"), u"Tipo de Crédito"_s, at(3, 0));
+    b_tipo_credito = lupa(pis, "b_tipo_credito", at(3, 1));
+    DBText15 = descricao(pis, "DBText15", "DESCRICAO_TIPO_CREDITO", at(3, 2, 1, 4));
+    DBEdit51 = pis.edit(u"DBEdit51"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s, at(5, 0));
+    b_sit_pis_cofins = lupa(pis, "b_sit_pis_cofins", at(5, 1));
+    DBText16 = descricao(pis, "DBText16", "DESCRICAO_SITUACAO_PIS_COFINS", at(5, 2, 1, 4));
+    DBEdit52 = pis.edit(u"DBEdit52"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo PIS"_s, at(7, 0));
+    DBEdit53 = pis.edit(u"DBEdit53"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(7, 2));
+    DBEdit56 = pis.edit(u"DBEdit56"_s, campo("VALOR_PIS_NFE"), u"Valor PIS"_s, at(7, 4));
+    chkLiberadoPIS = liberado(pis, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto", at(7, 5));
+    Edt_BaseCalculoCofins = pis.edit(u"Edt_BaseCalculoCofins"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo COFINS"_s, at(9, 0));
+    DBEdit54 = pis.edit(u"DBEdit54"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(9, 2));
+    DBEdit57 = pis.edit(u"DBEdit57"_s, campo("VALOR_COFINS_NFE"), u"Valor COFINS"_s, at(9, 4));
+    chkLiberadoCOFINS = liberado(pis, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto", at(9, 5));
+    DBEdit55 = pis.edit(u"DBEdit55"_s, campo("CREDITO_PRESUMIDO_PIS_COFINS"), u"Crédito Presumido"_s, at(11, 0));
+    compacta(pis);
     platform::Area iss = tributacao.page(PageControl4, u"TabSheet14"_s, u"ISS"_s, Arrange::Form);
     TabSheet14 = iss.widget();
     DBEdit58 = iss.edit(u"DBEdit58"_s, campo("BASE_CALCULO_ISS"), u"Base Cálculo"_s);

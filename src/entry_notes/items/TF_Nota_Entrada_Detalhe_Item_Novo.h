@@ -413,6 +413,9 @@ public:
     platform::DBEdit* DBEdit50 = nullptr;      // CODIGO_TIPO_CREDITO
     platform::DBEdit* DBEdit51 = nullptr;      // SITUACAO_TRIBUTARIA_PIS
     platform::DBText* DBText16 = nullptr;      // DESCRICAO_SITUACAO_PIS_COFINS
+    platform::DBText* DBText14 = nullptr;      // DESCRICAO_BASE_CREDITO
+    platform::DBText* DBText15 = nullptr;      // DESCRICAO_TIPO_CREDITO
+    platform::DBEdit* DBEdit55 = nullptr;      // CREDITO_PRESUMIDO_PIS_COFINS
     platform::DBEdit* DBEdit52 = nullptr;      // BASE_CALCULO_PIS
     platform::DBEdit* Edt_BaseCalculoCofins = nullptr; // BASE_CALCULO_COFINS
     platform::DBEdit* DBEdit53 = nullptr;      // ALIQUOTA_PERCENTUAL_PIS
