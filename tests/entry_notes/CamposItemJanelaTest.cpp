@@ -4,12 +4,16 @@
 // regime's rates, a refusal, the credit rate and its read failing; the purchase quantity with and
 // without a factor, the discount unchecking the boxes, "Agregado", a read-only edit; the released
 // boxes clicked and changed by code; the IPI situation; the IVA fields of a 5860 company; the
+// retained ST format and the ST edits; the origin rate and the rate difference; the book
+// observation's CST; the highlighted ICMS's edit by the situation and the ICMS value carried into
+// it; the exempted ICMS after the rate and the reduction; the ICMS and IPI rates' old values; the
 // tabs' pictures.
 #include "JanelaItemEntradaSupport.h"
 
 #include "frame/FrameTestSupport.h"
 #include "support/Retrato.h"
 
+#include "frame/Cores.h"
 #include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -562,6 +566,280 @@ TEST_F(CamposItemJanela, TheExemptionsAdjustmentReadFailingReachesTheUser)
             banco.execute(u"RESET lock_timeout"_s);
         });
         EXPECT_ANY_THROW(item->BuscaAjusteIcmsDesonerado(u"MS"_s, 12701));
+    });
+}
+
+// The retained ST format's close-up over the seed's formats: without substitution the retained
+// group and its combo open, formats 1 and 2 open the retained base, rates and value and carry the
+// retained value into the ST value (a retained 0 clears it), another format or none closes them;
+// under substitution the ST with credit opens, the retained format and figures are cleared, and
+// leaving it again clears the ST with credit's base and rates.
+TEST_F(CamposItemJanela, TheRetainedStFormatAndTheStEdits)
+{
+    const auto situacao = [&](const char* codigo) {
+        item->DBEdit20->onEnter(*item->DBEdit20);
+        coloca("CODIGO_SITUACAO_TRIBUTARIA", QString::fromLatin1(codigo));
+        item->DBEdit20Exit();
+    };
+    const auto escolhe = [&](const QString& descricao) {
+        const int i = item->DBLCBFormatoICMSST->findText(descricao);
+        ASSERT_GE(i, 0) << descricao.toStdString();
+        item->DBLCBFormatoICMSST->setCurrentIndex(i);
+        emit item->DBLCBFormatoICMSST->activated(i);
+    };
+    AbreItem(kNota, kItem, [&] {
+        const QList<QWidget*> editsRetidos = {item->DbEdtBaseCalculoSAproveitamentoICMSST, item->DbEdtAliquotaSAproveitamentoICMSST,
+                                              item->DbEdtAliquotaRedSAproveitamentoICMSST, item->DbEdtValorSAproveitamentoICMSST};
+        situacao("000");
+        EXPECT_TRUE(item->GBSemAproveitamentoCreditoICMSST->isEnabled());
+        EXPECT_TRUE(item->DBLCBFormatoICMSST->isEnabled());
+        EXPECT_FALSE(item->GBAproveitamentoCreditoICMSST->isEnabled());
+        QStringList lista;
+        for (int i = 0; i < item->DBLCBFormatoICMSST->count(); ++i) lista << item->DBLCBFormatoICMSST->itemText(i);
+        EXPECT_EQ(lista, QStringList({QString(), u"Retido pelo remetente"_s, u"Retido anteriormente"_s, u"A recolher na entrada"_s}));
+
+        const struct {
+            const char* caso;
+            QString formato;
+            double retido, st; // VALOR_ICMS_ST_RETIDO typed, VALOR_ICMS_ST after the close-up
+            bool abertos;
+        } casos[] = {
+            {"format 1 carries the retained value", u"Retido pelo remetente"_s, 7, 7, true},
+            {"format 3 keeps the ST value", u"A recolher na entrada"_s, 9, 7, false},
+            {"no format keeps it too", QString(), 4, 7, false},
+            {"format 2 with a retained 0 clears it", u"Retido anteriormente"_s, 0, 0, true},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            coloca("VALOR_ICMS_ST_RETIDO", c.retido);
+            escolhe(c.formato);
+            EXPECT_EQ(campo("FORMATO_ICMS_ST_RETIDO").isNull(), c.formato.isEmpty());
+            EXPECT_DOUBLE_EQ(campo("VALOR_ICMS_ST").value().toDouble(), c.st);
+            for (QWidget* e : editsRetidos) EXPECT_EQ(e->isEnabled(), c.abertos) << e->objectName().toStdString();
+        }
+
+        escolhe(u"Retido pelo remetente"_s);
+        coloca("BASE_CALCULO_ICMS_ST_RETIDO", 100);
+        situacao("010");
+        EXPECT_TRUE(item->GBAproveitamentoCreditoICMSST->isEnabled());
+        for (QWidget* e : {item->DbEdtBaseCalculoAproveitamentoICMSST, item->DbEdtAliquotaAproveitamentoICMSST,
+                           item->DbEdtAliquotaRedAproveitamentoICMSST, item->DbEdtValorAproveitamentoICMSST})
+            EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_FALSE(item->GBSemAproveitamentoCreditoICMSST->isEnabled());
+        EXPECT_FALSE(item->DBLCBFormatoICMSST->isEnabled());
+        EXPECT_TRUE(campo("FORMATO_ICMS_ST_RETIDO").isNull());
+        EXPECT_EQ(valor("BASE_CALCULO_ICMS_ST_RETIDO"), C("0"));
+
+        coloca("BASE_CALCULO_ICMS_ST", 200);
+        coloca("ALIQUOTA_ICMS_ST", 18);
+        coloca("ALIQUOTA_REDUCAO_ICMS_ST", 10);
+        coloca("VALOR_ICMS_ST", 36);
+        situacao("000");
+        for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"}) EXPECT_EQ(valor(c), C("0")) << c;
+        EXPECT_EQ(valor("VALOR_ICMS_ST"), C("36")) << "the ST value itself stays";
+    });
+}
+
+// The origin state's rate and the rate difference: a changed origin rate gives the difference
+// again from the internal rate and marks "DIF (+)" for a company that marks it by itself; an
+// unchanged one does nothing; leaving the difference marks the box by it.
+TEST_F(CamposItemJanela, TheOriginRateAndTheRateDifference)
+{
+    const auto volta = qScopeGuard([&] { banco().execute(u"DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81"_s); });
+    banco().execute(u"DELETE FROM tulva_mat.parametro_materiais WHERE codigo_empresa = 81"_s);
+    banco().execute(u"INSERT INTO tulva_mat.parametro_materiais (codigo_empresa, marcar_auto_nota_entrada_difal) VALUES (81, 1)"_s);
+    AbreItem(kNota, kItem, [&] {
+        coloca("ALIQUOTA_ICMS_INTERNO", 17);
+        coloca("ALIQUOTA_ESTADO_ORIGEM", 12);
+        const struct {
+            const char* caso;
+            double origem, diferencial; // typed; DIFERENCIAL_ALIQUOTA after the exit (9: left as it was)
+            int marcado;
+        } casos[] = {
+            {"a lower origin rate", 7, 10, 1},
+            {"the same rate does nothing", 7, 9, 0},
+            {"the internal rate itself: no difference", 17, 0, 0},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            item->Edt_AliquotaEstadoOrigem->onEnter(*item->Edt_AliquotaEstadoOrigem);
+            coloca("DIFERENCIAL_ALIQUOTA", 9);
+            coloca("CREDITA_DIFERENCIAL_ALIQUOTA", 0);
+            coloca("ALIQUOTA_ESTADO_ORIGEM", c.origem);
+            item->Edt_AliquotaEstadoOrigemExit();
+            EXPECT_DOUBLE_EQ(campo("DIFERENCIAL_ALIQUOTA").value().toDouble(), c.diferencial);
+            EXPECT_EQ(flag("CREDITA_DIFERENCIAL_ALIQUOTA"), c.marcado);
+        }
+        coloca("DIFERENCIAL_ALIQUOTA", 3);
+        item->DBEdit45Exit();
+        EXPECT_EQ(flag("CREDITA_DIFERENCIAL_ALIQUOTA"), 1);
+        coloca("DIFERENCIAL_ALIQUOTA", 0);
+        item->DBEdit45Exit();
+        EXPECT_EQ(flag("CREDITA_DIFERENCIAL_ALIQUOTA"), 0);
+    });
+}
+
+// The book observation's CST: read with the item, described on leaving it (empty for a code not
+// registered), an empty CST clearing its description and aborting, the lookup by F3 writing the
+// code; the observation closed takes the lookup and the description away.
+TEST_F(CamposItemJanela, TheBookObservationsCst)
+{
+    banco().execute(u"UPDATE tulva_mat.item_entrada SET imprime_obs_cst_icms_nota = 40 WHERE sequencial_item_entrada = :i"_s, {{u"i"_s, kItem}});
+    const auto volta = qScopeGuard([&] {
+        banco().execute(u"UPDATE tulva_mat.item_entrada SET imprime_obs_cst_icms_nota = NULL WHERE sequencial_item_entrada = :i"_s,
+                        {{u"i"_s, kItem}});
+    });
+    AbreItem(kNota, kItem, [&] {
+        ASSERT_NE(item->MainTable->findField(u"DESC_CST_OBS_ICMS"_s), nullptr);
+        EXPECT_EQ(campo("DESC_CST_OBS_ICMS").value().toString(), u"Isenta"_s) << "the item query's description";
+        // The item's IPI ("00") and PIS/COFINS ("50") situations are described as it opens.
+        EXPECT_EQ(campo("DESCRICAO_SITUACAO_IPI").value().toString(), u"Entrada com recuperação de crédito"_s);
+        EXPECT_FALSE(campo("DESCRICAO_SITUACAO_PIS_COFINS").value().toString().isEmpty());
+        item->HabilitaObservacaoLivros(true);
+        EXPECT_TRUE(item->b_cst_obsicms->isEnabled());
+        const struct {
+            QVariant cst;
+            QString descricao;
+        } casos[] = {{20, u"Com redução de base de cálculo"_s}, {999, QString()}, {0, u"Tributada integralmente"_s}};
+        for (const auto& c : casos) {
+            coloca("IMPRIME_OBS_CST_ICMS_NOTA", c.cst);
+            EXPECT_NO_THROW(item->DBEditCSTOBSExit());
+            EXPECT_EQ(campo("DESC_CST_OBS_ICMS").value().toString(), c.descricao) << c.cst.toInt();
+        }
+        coloca("IMPRIME_OBS_CST_ICMS_NOTA", QVariant());
+        EXPECT_THROW(item->DBEditCSTOBSExit(), platform::Abort);
+        EXPECT_TRUE(campo("DESC_CST_OBS_ICMS").isNull());
+
+        roteiro.onModal([&](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            if (!p || !p->Query->locate(u"Código"_s, u"051"_s)) return int(QDialog::Rejected);
+            return int(QDialog::Accepted);
+        });
+        QKeyEvent f3(QEvent::KeyPress, Qt::Key_F3, Qt::NoModifier);
+        QCoreApplication::sendEvent(item->DBEditCSTOBS, &f3);
+        EXPECT_EQ(campo("IMPRIME_OBS_CST_ICMS_NOTA").value().toInt(), 51);
+        EXPECT_EQ(campo("DESC_CST_OBS_ICMS").value().toString(), u"Diferimento"_s);
+
+        item->HabilitaObservacaoLivros(false);
+        EXPECT_FALSE(item->b_cst_obsicms->isEnabled());
+        EXPECT_TRUE(item->DBText20ObsCst->text().isEmpty());
+        EXPECT_TRUE(campo("DESC_CST_OBS_ICMS").isNull());
+        EXPECT_TRUE(campo("IMPRIME_OBS_CST_ICMS_NOTA").isNull());
+    });
+}
+
+// The highlighted ICMS's edit after the ICMS situation's exit: closed and grey for a taxed
+// situation, open and white for an exempt or other one.
+TEST_F(CamposItemJanela, TheHighlightedIcmsEditByTheSituation)
+{
+    AbreItem(kNota, kItem, [&] {
+        EXPECT_FALSE(item->Edt_ValorIcmsDestacadoNfe->isEnabled()) << "opened on the taxed 020";
+        const struct {
+            const char* situacao;
+            bool aberto;
+        } casos[] = {{"000", false}, {"040", true}, {"090", true}, {"020", false}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.situacao);
+            item->DBEdit20->onEnter(*item->DBEdit20);
+            coloca("CODIGO_SITUACAO_TRIBUTARIA", QString::fromLatin1(c.situacao));
+            item->DBEdit20Exit();
+            EXPECT_EQ(item->Edt_ValorIcmsDestacadoNfe->isEnabled(), c.aberto);
+            EXPECT_EQ(item->Edt_ValorIcmsDestacadoNfe->isReadOnly(), !c.aberto);
+            EXPECT_EQ(item->Edt_ValorIcmsDestacadoNfe->palette().color(QPalette::Base),
+                      c.aberto ? QColor(Qt::white) : frame::CorDoNome(u"clMenu"_s));
+        }
+    });
+}
+
+// The ICMS value followed by the highlighted ICMS: a value the situation run computes for the taxed
+// "020" is carried once the run is written; under the exempt "040" a changed value is not.
+TEST_F(CamposItemJanela, TheIcmsValueCarriedIntoTheHighlightedIcms)
+{
+    AbreItem(kNota, kItem, [&] {
+        coloca("VALOR_ICMS_DESTACADO_NFE", 0);
+        item->DBEdit16->onEnter(*item->DBEdit16);
+        coloca("REDUCAO_ICMS", 10);
+        item->DBEdit16Exit();
+        EXPECT_GT(valor("VALOR_ICMS_NFE"), C("0"));
+        EXPECT_EQ(valor("VALOR_ICMS_DESTACADO_NFE"), valor("VALOR_ICMS_NFE"));
+
+        item->DBEdit20->onEnter(*item->DBEdit20);
+        coloca("CODIGO_SITUACAO_TRIBUTARIA", u"040"_s);
+        item->DBEdit20Exit();
+        coloca("VALOR_ICMS_NFE", 33);
+        EXPECT_EQ(valor("VALOR_ICMS_DESTACADO_NFE"), C("0"));
+    });
+}
+
+// The exempted ICMS after the exemption rate's and the reduction's exits over the seed's SUFRAMA
+// customer (note 12792, the rate on the base): computed again when the value changed, left as it
+// was when it did not.
+TEST_F(CamposItemJanela, TheExemptionAfterTheRateAndTheReduction)
+{
+    const QVariant metodoAntes = banco().scalar(u"SELECT calculo_faturamento FROM tulva.config_tulva LIMIT 1"_s);
+    const auto volta = qScopeGuard([&] { banco().execute(u"UPDATE tulva.config_tulva SET calculo_faturamento = :m"_s, {{u"m"_s, metodoAntes}}); });
+    banco().execute(u"UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"_s);
+    AbreItem(12792, 127921, [&] {
+        item->verifica_situacao(ChamadaSituacao::SituacaoIcms);
+        coloca("BASE_CALCULO_ICMS", 1000);
+        const struct {
+            const char* caso;
+            CampoItem campo;
+            platform::DBEdit* edit;
+            const char* coluna;
+            QVariant valor;
+            bool recalcula;
+        } casos[] = {
+            {"a new exemption rate", CampoItem::AliquotaDesoneracao, item->Edt_AliquotaDesoneracao, "ALIQUOTA_DESONERACAO", 7, true},
+            {"the same rate", CampoItem::AliquotaDesoneracao, item->Edt_AliquotaDesoneracao, "ALIQUOTA_DESONERACAO", 7, false},
+            {"the same reduction", CampoItem::ReducaoIcms, item->DBEdit16, "REDUCAO_ICMS", 0, false},
+            {"a new reduction", CampoItem::ReducaoIcms, item->DBEdit16, "REDUCAO_ICMS", 10, true},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            item->EntraCampoItem(c.campo);
+            coloca("VALOR_DESONERACAO", 1);
+            coloca(c.coluna, c.valor);
+            c.edit->onExit(*c.edit);
+            if (c.recalcula) {
+                EXPECT_NEAR(campo("VALOR_DESONERACAO").value().toDouble(), campo("BASE_CALCULO_ICMS").value().toDouble() * 0.07, 1e-9);
+                EXPECT_EQ(flag("MOTIVO_DESONERACAO_ICMS"), 7);
+            } else {
+                EXPECT_EQ(valor("VALOR_DESONERACAO"), C("1"));
+            }
+        }
+    });
+}
+
+// The ICMS and IPI rates keep their value on entering: a changed rate gives back its released value
+// and computes it again; leaving the same rate once more keeps a value released meanwhile.
+TEST_F(CamposItemJanela, TheRateEditsKeepTheirValueOnEntering)
+{
+    AbreItem(kNota, kItem, [&] {
+        coloca("BASE_CALCULO_IPI", 1000);
+        const struct {
+            const char* caso;
+            platform::DBEdit* edit;
+            const char* coluna;
+            const char* caixa;
+            double taxa;
+        } casos[] = {
+            {"ICMS", item->DBEdit4, "ICMS", "LIBERADO_VALOR_ICMS_NFE1", 17},
+            {"IPI", item->DBEdit5, "IPI", "LIBERADO_VALOR_IPI_NFE1", 15},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            coloca(c.caixa, 1);
+            c.edit->onEnter(*c.edit);
+            coloca(c.coluna, c.taxa);
+            c.edit->onExit(*c.edit);
+            EXPECT_EQ(flag(c.caixa), 0) << "a new rate gives the typed value back";
+            coloca(c.caixa, 1);
+            c.edit->onEnter(*c.edit);
+            c.edit->onExit(*c.edit);
+            EXPECT_EQ(flag(c.caixa), 1) << "the same rate keeps it";
+        }
+        EXPECT_EQ(valor("VALOR_IPI_NFE"), C("150")) << "15 % of the IPI base";
     });
 }
 

@@ -224,3 +224,20 @@ TEST(RegrasCamposItem, TheExemptionsEdits)
         EXPECT_EQ(d.zera, c.zera) << c.solicita << c.motivo << c.regime;
     }
 }
+
+// The highlighted ICMS's edit: open for a situation not taxed, closed for a taxed one, for an item
+// without a situation and on a note cancelled, closed, awaiting analysis or denied.
+TEST(RegrasCamposItem, TheHighlightedIcmsEditByTheTaxType)
+{
+    const struct {
+        const char* situacaoNota;
+        int tipo;
+        bool aberto;
+    } casos[] = {
+        {"A", 2, true}, {"A", 3, true}, {"A", 0, true}, {"A", 1, false}, {"A", -1, false}, {"", 2, true},
+        {"C", 2, false}, {"F", 2, false}, {"O", 2, false}, {"R", 2, false}, {"RC", 2, false}, {"P", 2, true},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(HabilitaIcmsDestacado(QString::fromLatin1(c.situacaoNota), c.tipo).habilitado, c.aberto)
+            << c.situacaoNota << " " << c.tipo;
+}

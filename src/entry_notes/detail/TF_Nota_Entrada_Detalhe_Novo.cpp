@@ -159,8 +159,9 @@ void MontaUpdItemEntrada(platform::UpdateSql& upd)
 // The items of the note with what the grid and the item window show of their material (stock
 // unit, batch control, NCM; under a return bulletin of the note the product's name), store room,
 // average cost (figured once for each material of the note: it reads the material's stored
-// items), the supplier's own code, situations (with the PIS/COFINS situation's base exception and
-// deductions, 0 when it has none), CFOP, asset (its model, location and the asset it
+// items), the supplier's own code, situations (the IPI and PIS/COFINS ones by the columns the item
+// window writes, the older ones when those are empty; with the PIS/COFINS situation's base
+// exception and deductions, 0 when it has none), the book observation's CST, CFOP, asset (its model, location and the asset it
 // is an aggregate of), the clearance state's name, the unit's description, the import's
 // intermediary, bulletin, credit, exporter, tax type, whether the material's product is composed,
 // the PIS/COFINS bases and values by origin with their sums, social-security processes (the totals
@@ -182,6 +183,9 @@ const char* const kSqlItemEntrada = R"(
            (SELECT max(mf.codigo_material_fornecedor) FROM tulva_mat.material_fornecedor mf
              WHERE mf.codigo_material = i.codigo_material AND mf.codigo_fornecedor = n.codigo_fornecedor) AS codigo_material_fornecedor,
            sti.descricao AS descricao_situacao_icms, stp.descricao AS descricao_situacao_ipi,
+           (SELECT so.descricao FROM tulva_fis.situacao_tributaria so
+             WHERE CASE WHEN so.codigo ~ '^[0-9]+$' THEN CAST(so.codigo AS numeric) END = i.imprime_obs_cst_icms_nota
+             ORDER BY so.codigo LIMIT 1) AS desc_cst_obs_icms,
            stpc.descricao AS descricao_situacao_pis_cofins, nat.descricao AS descricao_natureza_operacao,
            b.codigo_bem, b.marca_bem, cb.descricao AS descricao_categoria_bem,
            COALESCE(cb.calcular_depreciacao, 0) AS calcular_depreciacao, ob.descricao AS descricao_objeto_custo_bem,
@@ -233,9 +237,10 @@ const char* const kSqlItemEntrada = R"(
       LEFT JOIN tulva_fis.v_nota_entrada_pis_cofins pc ON pc.sequencial_item_entrada = i.sequencial_item_entrada
       LEFT JOIN tulva_fis.classificacao_fiscal cf ON cf.sequencial_classificacao_fiscal = m.sequencial_classificacao_fiscal
       LEFT JOIN tulva_fis.situacao_tributaria sti ON sti.codigo = i.codigo_situacao_tributaria
-      LEFT JOIN tulva_fis.situacao_tributaria_ipi stp ON stp.codigo_situacao_ipi = i.situacao_ipi AND stp.operacao = 'E'
+      LEFT JOIN tulva_fis.situacao_tributaria_ipi stp
+             ON stp.codigo_situacao_ipi = COALESCE(i.situacao_tributaria_ipi, i.situacao_ipi) AND stp.operacao = 'E'
       LEFT JOIN tulva_fis.situacao_tributaria_pis_cofins stpc
-             ON stpc.codigo_situacao_pis_cofins = i.situacao_pis AND stpc.operacao = 'E'
+             ON stpc.codigo_situacao_pis_cofins = COALESCE(i.situacao_tributaria_pis, i.situacao_pis) AND stpc.operacao = 'E'
       LEFT JOIN tulva_mat.natureza_operacao nat ON nat.codigo_natureza_operacao = i.codigo_natureza_operacao
       LEFT JOIN tulva_fis.bem b ON b.sequencial_bem = i.id_bem
       LEFT JOIN tulva_fis.categoria_bem cb ON cb.id_categoria_bem = i.id_categoria_bem

@@ -26,8 +26,8 @@ extern const QList<CaixaLiberada> kResetTotal;
 // The item's fields whose enter keeps the old value and whose exit compares, resets and recomputes.
 enum class CampoItem {
     QuantidadeCompra, ValorMercadoria, ValorIpi, ValorDesconto, Frete, Caixas,
-    SituacaoIcms, ReducaoIcms, BaseIcms, ValorIcms, Diferimento, AliquotaDesoneracao, IcmsDestacado, AliquotaEstadoOrigem,
-    SituacaoIpi, BaseIpi, SituacaoPisCofins, BasePis, BaseCofins, AliquotaPis, AliquotaCofins, BaseIss, AliquotaIss,
+    SituacaoIcms, AliquotaIcms, ReducaoIcms, BaseIcms, ValorIcms, Diferimento, AliquotaDesoneracao, IcmsDestacado, AliquotaEstadoOrigem,
+    SituacaoIpi, AliquotaIpi, BaseIpi, SituacaoPisCofins, BasePis, BaseCofins, AliquotaPis, AliquotaCofins, BaseIss, AliquotaIss,
     BaseIva, AliquotaIva, ImpostoIva,
 };
 

@@ -36,7 +36,7 @@ struct EstadoItemEntrada {
     Par<QString> sitTribIpi;         // SITUACAO_TRIBUTARIA_IPI
     Par<double> valorBaseCiap;       // VALOR_BASE_CIAP_BEM
     Par<double> aliqDesoneracao;     // ALIQUOTA_DESONERACAO
-    Par<QString> aliqEstadoOrigem;   // ALIQUOTA_ESTADO_ORIGEM
+    Par<double> aliqEstadoOrigem;    // ALIQUOTA_ESTADO_ORIGEM
     Par<double> aliqIcmsInterno;     // ALIQUOTA_ICMS_INTERNO
     Par<QVariant> cfop;              // CODIGO_NATUREZA_OPERACAO
     Par<QVariant> codBem;            // CODIGO_BEM_INICIAL

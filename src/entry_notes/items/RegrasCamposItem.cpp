@@ -109,6 +109,15 @@ EstadoDesoneracao HabilitaDesoneracao(bool solicitaBoletim, bool temMotivo, bool
     return d;
 }
 
+EstadoIcmsDestacado HabilitaIcmsDestacado(const QString& situacaoNota, int tipoTributacao)
+{
+    const QString s = situacaoNota.trimmed();
+    const bool fechada = !s.isEmpty() && u"CFOR"_s.contains(s.front());
+    EstadoIcmsDestacado e;
+    e.habilitado = !fechada && tipoTributacao >= 0 && tipoTributacao != 1;
+    return e;
+}
+
 std::pair<double, double> AliquotasPadraoPisCofins(const PisCofinsLido& s, const QVariant& incidencia)
 {
     const bool naoCumulativo = incidencia.isNull() || incidencia.toString().trimmed().isEmpty() || incidencia.toInt() == 1;

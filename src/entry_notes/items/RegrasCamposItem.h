@@ -88,6 +88,14 @@ struct EstadoDesoneracao {
 EstadoDesoneracao HabilitaDesoneracao(bool solicitaBoletim, bool temMotivo, bool exigeBeneficio, bool regimeEspecial,
                                       bool caixaMarcada);
 
+// The highlighted ICMS's edit (VALOR_ICMS_DESTACADO_NFE) by the ICMS situation's tax type (-1:
+// the item has none): closed on a note whose situation begins with C, F, O or R and without a
+// situation; otherwise open exactly when the situation is not taxed (1), read-only when closed.
+struct EstadoIcmsDestacado {
+    bool habilitado = false;
+};
+EstadoIcmsDestacado HabilitaIcmsDestacado(const QString& situacaoNota, int tipoTributacao);
+
 // ---- PIS/COFINS
 
 // The PIS/COFINS situation's row for the company.

@@ -25,6 +25,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -455,75 +456,137 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBText5->setDataField(u"DESCRICAO_NATUREZA_OPERACAO"_s);
     btnRegrasImposto = cfop.button(u"btnRegrasImposto"_s, u"Regras"_s);
     PageControl4 = tributacao.tabs(u"PageControl4"_s);
-    platform::Area icms = tributacao.page(PageControl4, u"TabSheet10"_s, u"ICMS"_s, Arrange::Form);
+    // "ICMS": three columns of edits with their captions above, each released box beside its
+    // value; under them the rate difference's group and the book observation's.
+    platform::Area icms = tributacao.page(PageControl4, u"TabSheet10"_s, u"ICMS"_s, Arrange::GridCaptionsAbove);
     TabSheet10 = icms.widget();
-    DBEdit20 = icms.edit(u"DBEdit20"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária"_s);
-    b_STributaria = lupa(icms, "b_STributaria");
-    DBEdit4 = icms.edit(u"DBEdit4"_s, campo("ICMS"), u"Alíquota"_s);
-    DBEdit16 = icms.edit(u"DBEdit16"_s, campo("REDUCAO_ICMS"), u"Aliquota Redução"_s);
+    icms.layout()->setContentsMargins(6, 2, 6, 2);
+    if (auto* grade = qobject_cast<QGridLayout*>(icms.layout())) grade->setVerticalSpacing(1);
+    DBEdit20 = icms.edit(u"DBEdit20"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária"_s, at(1, 0));
+    b_STributaria = lupa(icms, "b_STributaria", at(1, 1));
+    DBEdit4 = icms.edit(u"DBEdit4"_s, campo("ICMS"), u"Alíquota"_s, at(1, 2));
+    DBEdit16 = icms.edit(u"DBEdit16"_s, campo("REDUCAO_ICMS"), u"Aliquota Redução"_s, at(1, 4));
     // A released value's box: 1/0 in its field, its hint naming what it frees.
-    const auto liberado = [&](platform::Area& a, const char* nome, const char* coluna, const char* dica) {
-        platform::DBCheckBox* c = a.checkBox(QString::fromLatin1(nome), campo(coluna), {});
+    const auto liberado = [&](platform::Area& a, const char* nome, const char* coluna, const char* dica, platform::Place p = {}) {
+        platform::DBCheckBox* c = a.checkBox(QString::fromLatin1(nome), campo(coluna), {}, p);
         c->valueChecked = 1;
         c->valueUnchecked = 0;
         c->setToolTip(QString::fromUtf8(dica));
         return c;
     };
-    DBEdit43 = icms.edit(u"DBEdit43"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s);
-    chkLiberadaBaseICMS = liberado(icms, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo");
-    DBEdit44 = icms.edit(u"DBEdit44"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s);
-    chkLiberadoICMS = liberado(icms, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto");
-    edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s);
-    Edt_AliquotaDesoneracao = icms.edit(u"Edt_AliquotaDesoneracao"_s, campo("ALIQUOTA_DESONERACAO"), u"Alíq. Desoneração"_s);
-    Edt_ValorDesoneracao = icms.edit(u"Edt_ValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s);
-    chkLiberadaValorDesoneracao =
-        liberado(icms, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1", "Alterar o valor da Desoneração");
-    Edt_ValorIcmsDestacadoNfe = icms.edit(u"Edt_ValorIcmsDestacadoNfe"_s, campo("VALOR_ICMS_DESTACADO_NFE"), u"ICMS Destacado Nota"_s);
-    platform::Area obs = icms.group(u"GPObsIcms"_s, {}, Arrange::Form);
+    DBEdit43 = icms.edit(u"DBEdit43"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(3, 0));
+    chkLiberadaBaseICMS =
+        liberado(icms, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo", at(3, 1));
+    DBEdit44 = icms.edit(u"DBEdit44"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(3, 2));
+    chkLiberadoICMS = liberado(icms, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", at(3, 3));
+    edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s, at(3, 4));
+    Edt_AliquotaDesoneracao =
+        icms.edit(u"Edt_AliquotaDesoneracao"_s, campo("ALIQUOTA_DESONERACAO"), u"Alíq. Desoneração"_s, at(5, 0));
+    Edt_ValorDesoneracao = icms.edit(u"Edt_ValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s, at(5, 2));
+    chkLiberadaValorDesoneracao = liberado(icms, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1",
+                                           "Alterar o valor da Desoneração", at(5, 3));
+    Edt_ValorIcmsDestacadoNfe =
+        icms.edit(u"Edt_ValorIcmsDestacadoNfe"_s, campo("VALOR_ICMS_DESTACADO_NFE"), u"ICMS Destacado Nota"_s, at(5, 4));
+    platform::Area diferencial = icms.group(u"GBDiferencialAliquota"_s, u"Diferencial de Alíquota"_s, Arrange::Row, at(6, 0, 1, 5));
+    diferencial.layout()->setContentsMargins(6, 0, 6, 2);
+    Edt_AliquotaEstadoOrigem =
+        diferencial.edit(u"Edt_AliquotaEstadoOrigem"_s, campo("ALIQUOTA_ESTADO_ORIGEM"), u"Alíquota Origem"_s, grow());
+    DBEdit45 = diferencial.edit(u"DBEdit45"_s, campo("DIFERENCIAL_ALIQUOTA"), u"Diferencial"_s, grow());
+    platform::Area obs = icms.group(u"GPObsIcms"_s, {}, Arrange::GridCaptionsAbove, at(7, 0, 1, 5));
     GPObsIcms = obs.as<QGroupBox>();
-    dbCheckImprimeObsLivros = obs.checkBox(u"dbCheckImprimeObsLivros"_s, campo("IMPRIME_OBS_LIVROS"), u"Imprime na OBS. dos Livros"_s);
+    obs.layout()->setContentsMargins(6, 0, 6, 2);
+    if (auto* grade = qobject_cast<QGridLayout*>(obs.layout())) grade->setVerticalSpacing(1);
+    dbCheckImprimeObsLivros =
+        obs.checkBox(u"dbCheckImprimeObsLivros"_s, campo("IMPRIME_OBS_LIVROS"), u"Imprime na OBS. dos Livros"_s, at(0, 0, 1, 3));
     dbCheckImprimeObsLivros->valueChecked = 1;
     dbCheckImprimeObsLivros->valueUnchecked = 0;
-    DBEditCSTOBS = obs.edit(u"DBEditCSTOBS"_s, campo("IMPRIME_OBS_CST_ICMS_NOTA"), u"CST Nota"_s);
-    DBEditObsAliq = obs.edit(u"DBEditObsAliq"_s, campo("IMPRIME_OBS_ALIQUOTA_ICMS"), u"Alíquota"_s);
-    DBEditObsAliqRed = obs.edit(u"DBEditObsAliqRed"_s, campo("IMPRIME_OBS_ALIQUOTA_REDUCAO"), u"Aliquota Redução"_s);
-    DBEditObsBase = obs.edit(u"DBEditObsBase"_s, campo("IMPRIME_OBS_BASE_CALCULO_ICMS"), u"Base Cálculo"_s);
-    DBEditObsValor = obs.edit(u"DBEditObsValor"_s, campo("IMPRIME_OBS_VALOR_ICMS"), u"Valor Imposto"_s);
-    platform::Area st = tributacao.page(PageControl4, u"TSICMSST"_s, u"ICMS ST"_s, Arrange::Form);
+    DBEditCSTOBS = obs.edit(u"DBEditCSTOBS"_s, campo("IMPRIME_OBS_CST_ICMS_NOTA"), u"CST Nota"_s, at(2, 0));
+    b_cst_obsicms = lupa(obs, "b_cst_obsicms", at(2, 1));
+    DBText20ObsCst = obs.make<platform::DBText>(u"DBText20ObsCst"_s, {}, at(0, 2, 1, 2));
+    DBText20ObsCst->setDataSource(fonte);
+    DBText20ObsCst->setDataField(u"DESC_CST_OBS_ICMS"_s);
+    DBEditObsAliq = obs.edit(u"DBEditObsAliq"_s, campo("IMPRIME_OBS_ALIQUOTA_ICMS"), u"Alíquota"_s, at(2, 2));
+    DBEditObsAliqRed = obs.edit(u"DBEditObsAliqRed"_s, campo("IMPRIME_OBS_ALIQUOTA_REDUCAO"), u"Aliquota Redução"_s, at(2, 3));
+    DBEditObsBase = obs.edit(u"DBEditObsBase"_s, campo("IMPRIME_OBS_BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(4, 0));
+    DBEditObsValor = obs.edit(u"DBEditObsValor"_s, campo("IMPRIME_OBS_VALOR_ICMS"), u"Valor Imposto"_s, at(4, 2));
+    for (int c : {0, 2, 3}) obs.stretchColumn(c);
+    for (int c : {0, 2, 4}) icms.stretchColumn(c);
+    // "ICMS ST": the ST with its credit used, and the retained ST without credit with its format.
+    platform::Area st = tributacao.page(PageControl4, u"TSICMSST"_s, u"ICMS ST"_s, Arrange::Column);
     TSICMSST = st.widget();
-    DbEdtValorAproveitamentoICMSST = st.edit(u"DbEdtValorAproveitamentoICMSST"_s, campo("VALOR_ICMS_ST"), u"Aproveitamento de Crédito"_s);
+    platform::Area comCredito = st.group(u"GBAproveitamentoCreditoICMSST"_s, u"Aproveitamento de Crédito"_s, Arrange::Form);
+    GBAproveitamentoCreditoICMSST = comCredito.as<QGroupBox>();
+    DbEdtBaseCalculoAproveitamentoICMSST =
+        comCredito.edit(u"DbEdtBaseCalculoAproveitamentoICMSST"_s, campo("BASE_CALCULO_ICMS_ST"), u"Base Cálculo"_s);
+    DbEdtAliquotaAproveitamentoICMSST = comCredito.edit(u"DbEdtAliquotaAproveitamentoICMSST"_s, campo("ALIQUOTA_ICMS_ST"), u"Alíquota"_s);
+    DbEdtAliquotaRedAproveitamentoICMSST =
+        comCredito.edit(u"DbEdtAliquotaRedAproveitamentoICMSST"_s, campo("ALIQUOTA_REDUCAO_ICMS_ST"), u"Aliq. Redução"_s);
+    DbEdtValorAproveitamentoICMSST = comCredito.edit(u"DbEdtValorAproveitamentoICMSST"_s, campo("VALOR_ICMS_ST"), u"Valor Imposto"_s);
+    platform::Area semCredito = st.group(u"GBSemAproveitamentoCreditoICMSST"_s, u"Sem Aproveitamento de Crédito"_s, Arrange::Form);
+    GBSemAproveitamentoCreditoICMSST = semCredito.as<QGroupBox>();
+    DBLCBFormatoICMSST = semCredito.make<platform::DBLookupComboBox>(u"DBLCBFormatoICMSST"_s, u"Formato"_s);
+    DBLCBFormatoICMSST->setDataSource(fonte);
+    DBLCBFormatoICMSST->setDataField(u"FORMATO_ICMS_ST_RETIDO"_s);
+    DBLCBFormatoICMSST->keyField = u"CODIGO"_s;
+    DBLCBFormatoICMSST->listField = u"DESCRICAO"_s;
+    DBLCBFormatoICMSST->setListSource(DS_FormatoICMSSTRetido);
+    DbEdtBaseCalculoSAproveitamentoICMSST =
+        semCredito.edit(u"DbEdtBaseCalculoSAproveitamentoICMSST"_s, campo("BASE_CALCULO_ICMS_ST_RETIDO"), u"Base Cálculo"_s);
+    DbEdtAliquotaSAproveitamentoICMSST =
+        semCredito.edit(u"DbEdtAliquotaSAproveitamentoICMSST"_s, campo("ALIQUOTA_ICMS_ST_RETIDO"), u"Alíquota"_s);
+    DbEdtAliquotaRedSAproveitamentoICMSST =
+        semCredito.edit(u"DbEdtAliquotaRedSAproveitamentoICMSST"_s, campo("ALIQUOTA_RED_ICMS_ST_RETIDO"), u"Aliq. Redução"_s);
     DbEdtValorSAproveitamentoICMSST =
-        st.edit(u"DbEdtValorSAproveitamentoICMSST"_s, campo("VALOR_ICMS_ST_RETIDO"), u"Sem Aproveitamento de Crédito"_s);
-    platform::Area ipi = tributacao.page(PageControl4, u"TabSheet12"_s, u"IPI"_s, Arrange::Form);
+        semCredito.edit(u"DbEdtValorSAproveitamentoICMSST"_s, campo("VALOR_ICMS_ST_RETIDO"), u"Valor Imposto"_s);
+    st.stretch();
+    // "IPI" and "PIS/COFINS" as "ICMS": the edits' captions above them, each code with its lookup and
+    // its description beside it, each released box beside its value.
+    const auto compacta = [](platform::Area& a) {
+        a.layout()->setContentsMargins(6, 2, 6, 2);
+        for (int c : {0, 2, 4}) a.stretchColumn(c);
+        // The rows kept together at the top.
+        if (auto* grade = qobject_cast<QGridLayout*>(a.layout())) {
+            grade->setVerticalSpacing(1);
+            grade->setRowStretch(grade->rowCount(), 1);
+        }
+    };
+    const auto descricao = [&](platform::Area& a, const char* nome, const char* coluna, platform::Place p) {
+        platform::DBText* t = a.make<platform::DBText>(QString::fromLatin1(nome), {}, p);
+        t->setDataSource(fonte);
+        t->setDataField(QString::fromLatin1(coluna));
+        return t;
+    };
+    platform::Area ipi = tributacao.page(PageControl4, u"TabSheet12"_s, u"IPI"_s, Arrange::GridCaptionsAbove);
     TabSheet12 = ipi.widget();
-    DBEdit38 = ipi.edit(u"DBEdit38"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Sit. Tributária"_s);
-    SpeedButton11 = lupa(ipi, "SpeedButton11");
-    DBText13 = ipi.make<platform::DBText>(u"DBText13"_s);
-    DBText13->setDataSource(fonte);
-    DBText13->setDataField(u"DESCRICAO_SITUACAO_IPI"_s);
-    DBEdit5 = ipi.edit(u"DBEdit5"_s, campo("IPI"), u"Alíquota"_s);
-    DBEdit47 = ipi.edit(u"DBEdit47"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s);
-    DBEdit48 = ipi.edit(u"DBEdit48"_s, campo("VALOR_IPI_NFE"), u"Valor Imposto"_s);
-    chkLiberadoIPI = liberado(ipi, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto");
-    platform::Area pis = tributacao.page(PageControl4, u"TabSheet13"_s, u"PIS/COFINS"_s, Arrange::Form);
+    DBEdit38 = ipi.edit(u"DBEdit38"_s, campo("SITUACAO_TRIBUTARIA_IPI"), u"Sit. Tributária"_s, at(1, 0));
+    SpeedButton11 = lupa(ipi, "SpeedButton11", at(1, 1));
+    DBText13 = descricao(ipi, "DBText13", "DESCRICAO_SITUACAO_IPI", at(1, 2, 1, 4));
+    DBEdit5 = ipi.edit(u"DBEdit5"_s, campo("IPI"), u"Alíquota"_s, at(3, 0));
+    DBEdit47 = ipi.edit(u"DBEdit47"_s, campo("BASE_CALCULO_IPI"), u"Base Cálculo"_s, at(3, 2));
+    DBEdit48 = ipi.edit(u"DBEdit48"_s, campo("VALOR_IPI_NFE"), u"Valor Imposto"_s, at(3, 4));
+    chkLiberadoIPI = liberado(ipi, "chkLiberadoIPI", "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto", at(3, 5));
+    compacta(ipi);
+    platform::Area pis = tributacao.page(PageControl4, u"TabSheet13"_s, u"PIS/COFINS"_s, Arrange::GridCaptionsAbove);
     TabSheet13 = pis.widget();
-    DBEdit49 = pis.edit(u"DBEdit49"_s, campo("CODIGO_BASE_CREDITO"), u"Base de Crédito"_s);
-    b_base_credito = lupa(pis, "b_base_credito");
-    DBEdit50 = pis.edit(u"DBEdit50"_s, campo("CODIGO_TIPO_CREDITO"), u"Tipo de Crédito"_s);
-    b_tipo_credito = lupa(pis, "b_tipo_credito");
-    DBEdit51 = pis.edit(u"DBEdit51"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s);
-    b_sit_pis_cofins = lupa(pis, "b_sit_pis_cofins");
-    DBText16 = pis.make<platform::DBText>(u"DBText16"_s);
-    DBText16->setDataSource(fonte);
-    DBText16->setDataField(u"DESCRICAO_SITUACAO_PIS_COFINS"_s);
-    DBEdit52 = pis.edit(u"DBEdit52"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo PIS"_s);
-    DBEdit53 = pis.edit(u"DBEdit53"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s);
-    DBEdit56 = pis.edit(u"DBEdit56"_s, campo("VALOR_PIS_NFE"), u"Valor PIS"_s);
-    chkLiberadoPIS = liberado(pis, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto");
-    Edt_BaseCalculoCofins = pis.edit(u"Edt_BaseCalculoCofins"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo COFINS"_s);
-    DBEdit54 = pis.edit(u"DBEdit54"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s);
-    DBEdit57 = pis.edit(u"DBEdit57"_s, campo("VALOR_COFINS_NFE"), u"Valor COFINS"_s);
-    chkLiberadoCOFINS = liberado(pis, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto");
+    DBEdit49 = pis.edit(u"DBEdit49"_s, campo("CODIGO_BASE_CREDITO"), u"Base de Crédito"_s, at(1, 0));
+    b_base_credito = lupa(pis, "b_base_credito", at(1, 1));
+    DBText14 = descricao(pis, "DBText14", "DESCRICAO_BASE_CREDITO", at(1, 2, 1, 4));
+    DBEdit50 = pis.edit(u"DBEdit50"_s, campo("CODIGO_TIPO_CREDITO"), u"Tipo de Crédito"_s, at(3, 0));
+    b_tipo_credito = lupa(pis, "b_tipo_credito", at(3, 1));
+    DBText15 = descricao(pis, "DBText15", "DESCRICAO_TIPO_CREDITO", at(3, 2, 1, 4));
+    DBEdit51 = pis.edit(u"DBEdit51"_s, campo("SITUACAO_TRIBUTARIA_PIS"), u"Situação Tributária"_s, at(5, 0));
+    b_sit_pis_cofins = lupa(pis, "b_sit_pis_cofins", at(5, 1));
+    DBText16 = descricao(pis, "DBText16", "DESCRICAO_SITUACAO_PIS_COFINS", at(5, 2, 1, 4));
+    DBEdit52 = pis.edit(u"DBEdit52"_s, campo("BASE_CALCULO_PIS"), u"Base Cálculo PIS"_s, at(7, 0));
+    DBEdit53 = pis.edit(u"DBEdit53"_s, campo("ALIQUOTA_PERCENTUAL_PIS"), u"Alíquota PIS"_s, at(7, 2));
+    DBEdit56 = pis.edit(u"DBEdit56"_s, campo("VALOR_PIS_NFE"), u"Valor PIS"_s, at(7, 4));
+    chkLiberadoPIS = liberado(pis, "chkLiberadoPIS", "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto", at(7, 5));
+    Edt_BaseCalculoCofins = pis.edit(u"Edt_BaseCalculoCofins"_s, campo("BASE_CALCULO_COFINS"), u"Base Cálculo COFINS"_s, at(9, 0));
+    DBEdit54 = pis.edit(u"DBEdit54"_s, campo("ALIQUOTA_PERCENTUAL_COFINS"), u"Alíquota COFINS"_s, at(9, 2));
+    DBEdit57 = pis.edit(u"DBEdit57"_s, campo("VALOR_COFINS_NFE"), u"Valor COFINS"_s, at(9, 4));
+    chkLiberadoCOFINS = liberado(pis, "chkLiberadoCOFINS", "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto", at(9, 5));
+    DBEdit55 = pis.edit(u"DBEdit55"_s, campo("CREDITO_PRESUMIDO_PIS_COFINS"), u"Crédito Presumido"_s, at(11, 0));
+    compacta(pis);
     platform::Area iss = tributacao.page(PageControl4, u"TabSheet14"_s, u"ISS"_s, Arrange::Form);
     TabSheet14 = iss.widget();
     DBEdit58 = iss.edit(u"DBEdit58"_s, campo("BASE_CALCULO_ISS"), u"Base Cálculo"_s);
@@ -715,7 +778,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(b_fornecedor, [this] { b_fornecedorClick(); });
     ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
-    DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit12->onExit = [this](QWidget&) { DBEdit12Exit(); };
     // The field table's edits: every enter keeps the old value; the exits run the field's row, those
     // that do more through their own handler.
@@ -724,7 +786,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         {DBEdit13, F::QuantidadeCompra}, {DBEdit14, F::ValorMercadoria}, {DBEdit15, F::ValorIpi}, {DBEdit17, F::ValorDesconto},
         {DBEdit46, F::Frete}, {DBEdit19, F::Caixas}, {DBEdit16, F::ReducaoIcms}, {DBEdit43, F::BaseIcms},
         {DBEdit44, F::ValorIcms}, {edtIcmsDiferido, F::Diferimento}, {Edt_AliquotaDesoneracao, F::AliquotaDesoneracao},
-        {Edt_ValorIcmsDestacadoNfe, F::IcmsDestacado}, {DBEdit38, F::SituacaoIpi}, {DBEdit47, F::BaseIpi},
+        {DBEdit4, F::AliquotaIcms}, {DBEdit5, F::AliquotaIpi}, {Edt_ValorIcmsDestacadoNfe, F::IcmsDestacado}, {Edt_AliquotaEstadoOrigem, F::AliquotaEstadoOrigem},
+        {DBEdit38, F::SituacaoIpi}, {DBEdit47, F::BaseIpi},
         {DBEdit51, F::SituacaoPisCofins}, {DBEdit52, F::BasePis}, {Edt_BaseCalculoCofins, F::BaseCofins},
         {DBEdit53, F::AliquotaPis}, {DBEdit54, F::AliquotaCofins}, {DBEdit58, F::BaseIss}, {DBEdit59, F::AliquotaIss},
         {DBEditBaseIVA, F::BaseIva}, {DBEditAliquotaIVA, F::AliquotaIva}, {DBEditImpostoIVA, F::ImpostoIva}};
@@ -739,6 +802,39 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit17->onExit = [this](QWidget&) { DBEdit17Exit(); };
     DBEdit19->onExit = [this](QWidget&) { DBEdit19Exit(); };
     DBEdit46->onExit = [this](QWidget&) { DBEdit46Exit(); };
+    DBEdit43->onExit = [this](QWidget&) { DBEdit43Exit(); };
+    DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
+    DBEdit5->onExit = [this](QWidget&) { DBEdit5Exit(); };
+    // The PIS and COFINS rates' rows, then the unit cost.
+    for (const auto& [edit, c] : {std::pair{DBEdit53, CampoItem::AliquotaPis}, std::pair{DBEdit54, CampoItem::AliquotaCofins}}) {
+        const CampoItem campo = c;
+        edit->onExit = [this, campo](QWidget&) {
+            SaiCampoItem(campo);
+            Valor_Unitario();
+        };
+    }
+    // The unit value's and the discount percentage's old values; the quantities and values a
+    // category with an occurrence bulletin checks first.
+    DBEdit3->onEnter = [this](QWidget&) {
+        verificaBoletimNotaEntrada();
+        estado_.valorUnitario.antigo = valorItem("VALOR_UNITARIO_ITEM").toDouble();
+    };
+    DBEdit12->onEnter = [this](QWidget&) { estado_.desconto.antigo = valorItem("PERCENTUAL_DESCONTO_ITEM").toDouble(); };
+    for (platform::DBEdit* e : {DBEdit13, DBEdit14}) {
+        const auto entra = e->onEnter;
+        e->onEnter = [this, entra](QWidget& w) {
+            verificaBoletimNotaEntrada();
+            entra(w);
+        };
+    }
+    DBEdit16->onExit = [this](QWidget&) { DBEdit16Exit(); };
+    Edt_AliquotaDesoneracao->onExit = [this](QWidget&) { Edt_AliquotaDesoneracaoExit(); };
+    // Every change of the ICMS value in the row, whoever writes it.
+    connect(fonte, &platform::DataSource::recordChanged, this, [this](platform::Field* f) {
+        if (f && f->name().compare(u"VALOR_ICMS_NFE"_s, Qt::CaseInsensitive) == 0) platform::Guarded([this] { DBEdit44Change(); });
+    });
+    Edt_AliquotaEstadoOrigem->onExit = [this](QWidget&) { Edt_AliquotaEstadoOrigemExit(); };
+    DBEdit45->onExit = [this](QWidget&) { DBEdit45Exit(); };
     DBEdit38->onExit = [this](QWidget&) { DBEdit38Exit(); };
     DBEdit20->onEnter = [this](QWidget&) { EntraCampoItem(CampoItem::SituacaoIcms); };
     DBEdit20->onExit = [this](QWidget&) { DBEdit20Exit(); };
@@ -747,6 +843,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(dbCheckImprimeObsLivros, &QCheckBox::clicked, [this] { dbCheckImprimeObsLivrosClick(); });
     for (platform::DBEdit* st : {DbEdtValorAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
         st->onExit = [this](QWidget&) { DbEdtValorSAproveitamentoICMSSTExit(); };
+    // The format's choice is its close-up.
+    ui.on(DBLCBFormatoICMSST, &QComboBox::activated, [this] { DBLCBFormatoICMSSTCloseUp(); });
+    ui.on(b_cst_obsicms, [this] { b_cst_obsicmsClick(); });
+    DBEditCSTOBS->onExit = [this](QWidget&) { DBEditCSTOBSExit(); };
     DBEdit51->onExit = [this](QWidget&) { DBEdit51Exit(); };
     DBEdit44->onExit = [this](QWidget&) {
         if (SaiCampo(estado_, CampoItem::ValorIcms, valorItem("VALOR_ICMS_NFE"), CaixasDoItem()).mudou) AtualizaIcmsDestacado();
@@ -769,7 +869,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit49->onExit = [this](QWidget&) { DBEdit49Exit(); };
     DBEdit50->onExit = [this](QWidget&) { DBEdit50Exit(); };
     for (QWidget* w : {static_cast<QWidget*>(DBEdit18), static_cast<QWidget*>(DBEdit20), static_cast<QWidget*>(DBEdit38),
-                       static_cast<QWidget*>(DBEdit51), static_cast<QWidget*>(DBEdit49), static_cast<QWidget*>(DBEdit50)})
+                       static_cast<QWidget*>(DBEdit51), static_cast<QWidget*>(DBEdit49), static_cast<QWidget*>(DBEdit50),
+                       static_cast<QWidget*>(DBEditCSTOBS)})
         w->installEventFilter(this);
     // The released boxes: a click is the user's; a change by code runs the handler itself.
     for (CaixaLiberada c : {CaixaLiberada::BaseIcms, CaixaLiberada::Icms, CaixaLiberada::Ipi, CaixaLiberada::Cofins,
@@ -965,6 +1066,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 36 and 37. The released-value boxes, the situations' exits and the rest of the tax tabs.
     ClicaCaixasLiberadas();
     HabilitaAbaDifal();
+    HabilitaIcmsDestacado(estado_.codigoTipoTributacao);
     if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
     AtualizaImpostosAbertura();
 }
@@ -994,7 +1096,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LeEstadoDoItem()
     e.sitTribIpi.carrega(s("SITUACAO_TRIBUTARIA_IPI"));
     e.valorBaseCiap.carrega(d("VALOR_BASE_CIAP_BEM"));
     e.aliqDesoneracao.carrega(d("ALIQUOTA_DESONERACAO"));
-    e.aliqEstadoOrigem.carrega(s("ALIQUOTA_ESTADO_ORIGEM"));
+    e.aliqEstadoOrigem.carrega(d("ALIQUOTA_ESTADO_ORIGEM"));
     e.aliqIcmsInterno.carrega(d("ALIQUOTA_ICMS_INTERNO"));
     // 7. The tax type of the loaded ICMS situation, -1 without one.
     e.codigoTipoTributacao = e.sitTrib.antigo.trimmed().isEmpty() ? -1 : valorItem("CODIGO_TIPO_TRIBUTACAO").toInt();
@@ -1396,7 +1498,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* eve
         && static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier) {
         const std::pair<QObject*, QPushButton*> lupas[] = {{DBEdit18, b_cfop},          {DBEdit20, b_STributaria},
                                                            {DBEdit38, SpeedButton11},   {DBEdit51, b_sit_pis_cofins},
-                                                           {DBEdit49, b_base_credito},  {DBEdit50, b_tipo_credito}};
+                                                           {DBEdit49, b_base_credito},  {DBEdit50, b_tipo_credito},
+                                                           {DBEditCSTOBS, b_cst_obsicms}};
         for (const auto& [edit, botao] : lupas)
             if (objeto == edit) {
                 if (botao->isEnabled()) botao->click();
@@ -1890,12 +1993,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaValoresItem(const ValoresItem& ante
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaControlesSituacao(const ControlesSituacao& k)
 {
-    // The reduction, deferral and ST value edits the window holds; the differential-rate edits come
-    // with the DIFAL tab's work.
+    // The reduction, deferral, origin rate, rate difference and ST edits; the DIFAL tab's own edits
+    // (the internal rate, the DIFAL base and its box) come with the DIFAL work.
     if (k.reducaoIcms) frame::HabilitaCampo(DBEdit16, *k.reducaoIcms);
+    if (k.diferencialAliquota) Liga(DBEdit45, *k.diferencialAliquota);
+    if (k.aliquotaEstadoOrigem) Liga(Edt_AliquotaEstadoOrigem, *k.aliquotaEstadoOrigem);
     Liga(edtIcmsDiferido, k.diferido);
+    // The ST with its credit used: its group, base and value, and its rates unless the automatic
+    // taxes hold them; the retained ST: its group, format and value, and its base and rates by format.
+    GBAproveitamentoCreditoICMSST->setEnabled(k.aproveitamentoSt);
+    Liga(DbEdtBaseCalculoAproveitamentoICMSST, k.aproveitamentoSt);
     Liga(DbEdtValorAproveitamentoICMSST, k.aproveitamentoSt);
-    Liga(DbEdtValorSAproveitamentoICMSST, k.semAproveitamentoSt && k.retidoSt);
+    if (k.aliquotasAproveitamentoSt) {
+        Liga(DbEdtAliquotaAproveitamentoICMSST, *k.aliquotasAproveitamentoSt);
+        Liga(DbEdtAliquotaRedAproveitamentoICMSST, *k.aliquotasAproveitamentoSt);
+    }
+    GBSemAproveitamentoCreditoICMSST->setEnabled(k.semAproveitamentoSt);
+    Liga(DBLCBFormatoICMSST, k.semAproveitamentoSt);
+    for (platform::DBEdit* e : {DbEdtBaseCalculoSAproveitamentoICMSST, DbEdtAliquotaSAproveitamentoICMSST,
+                                DbEdtAliquotaRedSAproveitamentoICMSST, DbEdtValorSAproveitamentoICMSST})
+        Liga(e, k.semAproveitamentoSt && k.retidoSt);
     // MarcaCreditosSituacao: ICMS, ICMS ST, IPI, then PIS and COFINS.
     if (k.creditaIcms) MarcaCaixaCredito(cbIcms, *k.creditaIcms);
     if (k.creditaIcmsSt) MarcaCaixaCredito(CBICMSST, *k.creditaIcmsSt);
@@ -1921,6 +2038,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
                                                           const AtualizacoesSituacao& atualizacoes)
 {
     if (!estado_.executaVerificaSituacao || valorNota("SITUACAO").toString() == u"F" || !MainTable) return;
+    // A change of the ICMS value the run writes is followed once the whole run is written.
+    ++situacaoEmCurso_;
+    try {
+        ExecutaSituacao(situacao_icms, situacao_ipi, situacao_pis_cofins, atualizacoes);
+    } catch (...) {
+        if (--situacaoEmCurso_ == 0) destacadoPendente_ = false;
+        throw;
+    }
+    if (--situacaoEmCurso_ > 0 || !destacadoPendente_) return;
+    destacadoPendente_ = false;
+    AtualizaIcmsDestacado();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ExecutaSituacao(const QString& situacao_icms, const QString& situacao_ipi,
+                                                        const QString& situacao_pis_cofins, const AtualizacoesSituacao& atualizacoes)
+{
     const auto dinheiro = [this](const char* c) { return platform::Currency::fromVariant(valorNota(c)); };
     const auto categoria = [this](const char* c) {
         return Q_Categoria->active() && !Q_Categoria->isEmpty() && Q_Categoria->field(QString::fromLatin1(c)).asInteger() == 1;
@@ -2056,14 +2189,19 @@ QVariant ValorDe(const platform::Query& q, const QString& campo)
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit()
 {
     Valor_Unitario();
-    estado_.aliq.novo = valorItem("ICMS").toDouble();
-    // A changed rate no longer matches a typed ICMS value: its release is given back.
-    if (estado_.aliq.novo != estado_.aliq.antigo) ResetaLiberado(CaixaLiberada::Icms);
-    verifica_situacao(ChamadaSituacao::AliquotaIcms, estado_.aliq.novo != estado_.aliq.antigo);
+    // A changed rate no longer matches a typed ICMS value: its release is given back (the field's row).
+    SaiCampoItem(CampoItem::AliquotaIcms);
     if (Q_Categoria->active()
         && (ValorDe(*Q_Categoria, u"nota_transferencia_icms"_s).toInt() == 1 || ValorDe(*Q_Categoria, u"possui_regime_especial"_s).toInt() == 1)
         && valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString() == u"090" && !estado_.impostoEntradaAutomatico)
         Liga(DBEdit4, true); // "090" of a transfer or special regime keeps a typed rate, unless the rules set it
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit5Exit()
+{
+    // A changed rate gives the typed IPI value back (the field's row); then the unit cost.
+    SaiCampoItem(CampoItem::AliquotaIpi);
+    Valor_Unitario();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit12Exit()
@@ -2349,6 +2487,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(CaixaLiberada caixa
     if (r.recalcula)
         verifica_situacao(valorItem("CODIGO_SITUACAO_TRIBUTARIA").toString(), valorItem("SITUACAO_TRIBUTARIA_IPI").toString(),
                           valorItem("SITUACAO_TRIBUTARIA_PIS").toString(), false, *r.recalcula);
+    if (r.atualizaRegras) VerificaImpostoEntradaAutomatico();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::EntraCampoItem(CampoItem campo)
@@ -2646,7 +2785,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change()
     if (abrindo_) return;
     QWidget* aba = PageControl4->currentWidget();
     QWidget* foco = aba == TabSheet10   ? static_cast<QWidget*>(DBEdit20)
-                    : aba == TSICMSST   ? static_cast<QWidget*>(DbEdtValorAproveitamentoICMSST)
+                    : aba == TSICMSST   ? static_cast<QWidget*>(DbEdtAliquotaAproveitamentoICMSST)
                     : aba == TabSheet12 ? static_cast<QWidget*>(DBEdit38)
                     : aba == TabSheet13 ? static_cast<QWidget*>(DBEdit51)
                     : aba == TabSheet14 ? static_cast<QWidget*>(DBEdit58)
@@ -2729,6 +2868,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
     if (r.zeraDestacado && EmEdicao(MainTable)) colocaCampo("VALOR_ICMS_DESTACADO_NFE", 0);
     verifica_situacao(ChamadaSituacao::SituacaoIcms, e.mudou);
     Valor_Unitario();
+    calculaDiferencialAliquota();
+    HabilitaIcmsDestacado(estado_.codigoTipoTributacao);
     if (e.mudou) {
         if (LiminarExcluiIcmsBasePis(banco, valorNota("CODIGO_FORNECEDOR")) == 1)
             verifica_situacao(ChamadaSituacao::SituacaoIcmsLiminar, true);
@@ -2756,7 +2897,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaDesoneracao()
 void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaObservacaoLivros(bool habilita)
 {
     for (platform::DBEdit* e : {DBEditObsAliq, DBEditCSTOBS, DBEditObsAliqRed, DBEditObsBase, DBEditObsValor}) Liga(e, habilita);
-    if (habilita || !EmEdicao(MainTable)) return;
+    b_cst_obsicms->setEnabled(habilita);
+    if (habilita) return;
+    DBText20ObsCst->setText({});
+    if (!EmEdicao(MainTable)) return;
+    colocaCampo("DESC_CST_OBS_ICMS", QVariant());
     for (const char* c : {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO"})
         colocaCampo(c, 0);
     colocaCampo("IMPRIME_OBS_CST_ICMS_NOTA", QVariant());
@@ -2775,6 +2920,78 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DbEdtValorSAproveitamentoICMSSTExit()
     if (EmEdicao(MainTable) && (formato == 1 || formato == 2)) colocaCampo("VALOR_ICMS_ST", valorItem("VALOR_ICMS_ST_RETIDO"));
     Valor_Total();
     Valor_Unitario();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBLCBFormatoICMSSTCloseUp()
+{
+    verifica_situacao(ChamadaSituacao::FormatoSt);
+    DbEdtValorSAproveitamentoICMSSTExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit16Exit()
+{
+    if (SaiCampoItem(CampoItem::ReducaoIcms).mudou) CalculaDesoneracaoIcms();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit()
+{
+    if (SaiCampoItem(CampoItem::AliquotaDesoneracao).mudou) CalculaDesoneracaoIcms();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Change()
+{
+    // The opening refreshes the highlighted ICMS itself; a run in course has not written the rest
+    // of the row yet.
+    if (abrindo_ || !isVisible()) return;
+    if (situacaoEmCurso_ > 0) {
+        destacadoPendente_ = true;
+        return;
+    }
+    AtualizaIcmsDestacado();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit43Exit()
+{
+    SaiCampoItem(CampoItem::BaseIcms);
+    if (EmEdicao(MainTable)) calculaDiferencialAliquota();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaEstadoOrigemExit()
+{
+    if (!SaiCampoItem(CampoItem::AliquotaEstadoOrigem).mudou) return;
+    AtualizaDiferencialAliquota();
+    recalculaDifalItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit45Exit()
+{
+    Valor_Unitario();
+    MarcaDiferencialAliquota();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacado(int tipoTributacao)
+{
+    const EstadoIcmsDestacado e = items::HabilitaIcmsDestacado(valorNota("SITUACAO").toString(), tipoTributacao);
+    Edt_ValorIcmsDestacadoNfe->setEnabled(e.habilitado);
+    Edt_ValorIcmsDestacadoNfe->setReadOnly(!e.habilitado);
+    frame::PintaAparencia(Edt_ValorIcmsDestacadoNfe, e.habilitado ? frame::Aparencia{frame::CorDoNome(u"clWindow"_s), QColor(Qt::black)}
+                                                                  : frame::Aparencia{frame::CorDoNome(u"clMenu"_s),
+                                                                                     frame::CorDoNome(u"clWindowText"_s)});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit()
+{
+    if (DBEditCSTOBS->text().trimmed().isEmpty()) {
+        if (EmEdicao(MainTable)) colocaCampo("DESC_CST_OBS_ICMS", QVariant());
+        throw platform::Abort();
+    }
+    // The CST is kept as a number: the situation whose code reads as that number.
+    const QVariant descricao = MainTable->database()->connection().scalar(
+        uR"(SELECT /*PRG #1759*/ descricao FROM tulva_fis.situacao_tributaria
+             WHERE CASE WHEN codigo ~ '^[0-9]+$' THEN CAST(codigo AS numeric) END = CAST(:cst AS numeric)
+             ORDER BY codigo LIMIT 1)"_s,
+        {{u"cst"_s, valorItem("IMPRIME_OBS_CST_ICMS_NOTA")}});
+    if (EmEdicao(MainTable)) colocaCampo("DESC_CST_OBS_ICMS", descricao.isNull() ? QVariant(QString()) : descricao);
 }
 
 namespace {
@@ -2830,6 +3047,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick()
     if (!EmEdicao(MainTable)) MainTable->edit();
     colocaCampo("CODIGO_SITUACAO_TRIBUTARIA", escolhido);
     DBEdit20Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick()
+{
+    if (Habilitavel(DBEditCSTOBS)) DBEditCSTOBS->setFocus(Qt::OtherFocusReason);
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(QString::fromUtf8(kSqlPesquisaSituacaoIcms), 2, escolhido, frame::pgWordSearch, 1, 1);
+    if (platform::isNull(escolhido)) return;
+    if (!EmEdicao(MainTable)) MainTable->edit();
+    colocaCampo("IMPRIME_OBS_CST_ICMS_NOTA", escolhido);
+    DBEditCSTOBSExit();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click()
@@ -2937,19 +3166,25 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaDifalAutomatico(double empresa)
 }
 
 namespace {
-// A withheld value released for typing, or computed.
-void LiberaRetencao(platform::DBCheckBox* caixa, platform::DBEdit* campo)
+// A withheld value released for typing, or computed; true: computed again (the box unchecked).
+bool LiberaRetencao(platform::DBCheckBox* caixa, platform::DBEdit* campo)
 {
     const bool liberado = caixa->isChecked();
     campo->setEnabled(liberado);
     campo->setReadOnly(!liberado);
     frame::PintaAparencia(campo, frame::AparenciaLiberado(liberado));
+    return !liberado;
 }
 } // namespace
 
-// The withholding itself is recomputed by the social-security work once it lands.
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick() { LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada); }
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick() { LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoPrincipalClick()
+{
+    if (LiberaRetencao(chkLiberaRetencaoPrincipal, edtPrincipalRetApurada) && MainTable) CalculaRetencaoPrevidencia();
+}
+void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberaRetencaoAdicionalClick()
+{
+    if (LiberaRetencao(chkLiberaRetencaoAdicional, edtAdicionalApurada) && MainTable) CalculaRetencaoPrevidencia();
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaChecagemLiberado(ResultadoLiberado::Checagem checagem)
 {

@@ -115,6 +115,9 @@ public:
     // The ICMS rate's exit: the unit cost; a changed rate clears the released ICMS value; the
     // situations; "090" of a transfer or special-regime category keeps the rate open.
     void DBEdit4Exit();
+    // The IPI rate's exit: a changed rate gives back the released IPI value; the IPI value again
+    // unless released; the unit cost.
+    void DBEdit5Exit();
     // The discount percentage's exit: the goods value, the total and the unit cost; a changed
     // percentage clears the released values (ICMS base, ICMS, IPI, COFINS, PIS, ISS); the situations.
     void DBEdit12Exit();
@@ -208,6 +211,32 @@ public:
     void dbCheckImprimeObsLivrosClick();
     // Either ST value edit left: a retained format (1 or 2) copies the retained ST value; the totals.
     void DbEdtValorSAproveitamentoICMSSTExit();
+    // The retained ST format chosen: the situations again (they open the retained edits for the
+    // format), then the ST value edits' exit.
+    void DBLCBFormatoICMSSTCloseUp();
+    // The ICMS base's exit: the field table's row, then the DIFAL again while the row is edited.
+    void DBEdit43Exit();
+    // The ICMS reduction's and the exemption rate's exits: the field table's row, then the exempted
+    // ICMS again when the value changed.
+    void DBEdit16Exit();
+    void Edt_AliquotaDesoneracaoExit();
+    // The ICMS value changed in the row, typed or computed: the highlighted ICMS follows it
+    // (AtualizaIcmsDestacado); a change written by a situation run is followed once the run has
+    // written everything.
+    void DBEdit44Change();
+    // The origin state's rate: a change gives the rate difference again ("DIF (+)" with it) and the
+    // item's DIFAL; unchanged, nothing.
+    void Edt_AliquotaEstadoOrigemExit();
+    // The rate difference left: the unit cost, then "DIF (+)".
+    void DBEdit45Exit();
+    // The book observation's CST: its lookup (F3 in the edit while the button is enabled) writes the
+    // chosen code and runs the exit; the exit gives its description, and an empty CST clears it and
+    // aborts silently, the focus kept in the edit.
+    void b_cst_obsicmsClick();
+    void DBEditCSTOBSExit();
+    // The highlighted ICMS's edit by the ICMS situation's tax type (-1: the item has none): open
+    // only for a situation not taxed, never on a note cancelled, closed, awaiting analysis or denied.
+    void HabilitaIcmsDestacado(int tipoTributacao);
     // The PIS/COFINS situation typed: both situations set to it, the boxes given back when it changed,
     // the check, its description, the credit boxes and the exception flags, the regime's default
     // rates for a new situation, then the PIS/COFINS recomputed.
@@ -354,7 +383,20 @@ public:
     platform::DBEdit* DBEditObsAliqRed = nullptr; // IMPRIME_OBS_ALIQUOTA_REDUCAO
     platform::DBEdit* DBEditObsBase = nullptr;   // IMPRIME_OBS_BASE_CALCULO_ICMS
     platform::DBEdit* DBEditObsValor = nullptr;  // IMPRIME_OBS_VALOR_ICMS
+    QPushButton* b_cst_obsicms = nullptr;
+    platform::DBText* DBText20ObsCst = nullptr;  // DESC_CST_OBS_ICMS
+    platform::DBEdit* Edt_AliquotaEstadoOrigem = nullptr; // ALIQUOTA_ESTADO_ORIGEM, "Alíquota Origem"
+    platform::DBEdit* DBEdit45 = nullptr;        // DIFERENCIAL_ALIQUOTA
+    QGroupBox* GBAproveitamentoCreditoICMSST = nullptr;    // "Aproveitamento de Crédito"
+    platform::DBEdit* DbEdtBaseCalculoAproveitamentoICMSST = nullptr; // BASE_CALCULO_ICMS_ST
+    platform::DBEdit* DbEdtAliquotaAproveitamentoICMSST = nullptr;    // ALIQUOTA_ICMS_ST
+    platform::DBEdit* DbEdtAliquotaRedAproveitamentoICMSST = nullptr; // ALIQUOTA_REDUCAO_ICMS_ST
     platform::DBEdit* DbEdtValorAproveitamentoICMSST = nullptr;  // VALOR_ICMS_ST
+    QGroupBox* GBSemAproveitamentoCreditoICMSST = nullptr; // "Sem Aproveitamento de Crédito"
+    platform::DBLookupComboBox* DBLCBFormatoICMSST = nullptr; // FORMATO_ICMS_ST_RETIDO over Q_FormatoICMSSTRetido
+    platform::DBEdit* DbEdtBaseCalculoSAproveitamentoICMSST = nullptr; // BASE_CALCULO_ICMS_ST_RETIDO
+    platform::DBEdit* DbEdtAliquotaSAproveitamentoICMSST = nullptr;    // ALIQUOTA_ICMS_ST_RETIDO
+    platform::DBEdit* DbEdtAliquotaRedSAproveitamentoICMSST = nullptr; // ALIQUOTA_RED_ICMS_ST_RETIDO
     platform::DBEdit* DbEdtValorSAproveitamentoICMSST = nullptr; // VALOR_ICMS_ST_RETIDO
     QPushButton* b_STributaria = nullptr;
     QPushButton* SpeedButton11 = nullptr;
@@ -371,6 +413,9 @@ public:
     platform::DBEdit* DBEdit50 = nullptr;      // CODIGO_TIPO_CREDITO
     platform::DBEdit* DBEdit51 = nullptr;      // SITUACAO_TRIBUTARIA_PIS
     platform::DBText* DBText16 = nullptr;      // DESCRICAO_SITUACAO_PIS_COFINS
+    platform::DBText* DBText14 = nullptr;      // DESCRICAO_BASE_CREDITO
+    platform::DBText* DBText15 = nullptr;      // DESCRICAO_TIPO_CREDITO
+    platform::DBEdit* DBEdit55 = nullptr;      // CREDITO_PRESUMIDO_PIS_COFINS
     platform::DBEdit* DBEdit52 = nullptr;      // BASE_CALCULO_PIS
     platform::DBEdit* Edt_BaseCalculoCofins = nullptr; // BASE_CALCULO_COFINS
     platform::DBEdit* DBEdit53 = nullptr;      // ALIQUOTA_PERCENTUAL_PIS
@@ -507,6 +552,7 @@ private:
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
+    void verificaBoletimNotaEntrada() {} // the occurrence bulletin's check of the values (the stock room's work)
     void ClicaCaixasLiberadas();    // every released box repaints its edit (as changed by code)
     platform::DBCheckBox* CaixaDe(CaixaLiberada caixa) const;
     // The tax check a released box's handler asks for: the rate edits and the value edit's box and look.
@@ -514,6 +560,12 @@ private:
     platform::DBEdit* CampoLiberadoDe(CaixaLiberada caixa) const;
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
     void recalculaDifalItem(ValoresItem&) {} // the item's DIFAL after its ICMS (the DIFAL work)
+    void recalculaDifalItem() {}         // the item's DIFAL on the row being edited (the DIFAL work)
+    void calculaDiferencialAliquota() {} // the DIFAL base and value (the DIFAL work)
+    // Whether the automatic entry taxes apply, with their locks (the automatic taxes' work).
+    void VerificaImpostoEntradaAutomatico() {}
+    // The social-security withholding and its totals (the withholding's work).
+    void CalculaRetencaoPrevidencia() {}
     // The PIS/COFINS bases less the highlighted ICMS under the supplier's injunction (the DIFAL work).
     void deduzBasePisCofinsLiminar(ValoresItem&, platform::Currency /*mercadoria*/, platform::Currency /*despesas*/,
                                    platform::Currency /*desconto*/, platform::Currency /*frete*/) {}
@@ -527,6 +579,9 @@ private:
     ValoresItem LeValoresItem() const;
     void GravaValoresItem(const ValoresItem& antes, const ValoresItem& depois);
     void AplicaControlesSituacao(const ControlesSituacao& k);
+    // verifica_situacao's run itself: its reads, its computation and its writes.
+    void ExecutaSituacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                         const AtualizacoesSituacao& atualizacoes);
 
     platform::Query& nota() const;
     QVariant valorNota(const char* campo) const;
@@ -540,6 +595,8 @@ private:
     // Set while the situation run sets the boxes: their clicks leave the unit cost to the run, which
     // read it before writing anything.
     bool custoPelaSituacao_ = false;
+    int situacaoEmCurso_ = 0;           // verifica_situacao runs under way (nested ones counted)
+    bool destacadoPendente_ = false;    // the ICMS value changed during them
     bool ajustando_ = false;
     bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared

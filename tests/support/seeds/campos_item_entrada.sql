@@ -41,3 +41,7 @@ INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
        aliquota_percentual_cofins)
 VALUES (127951, 12795, 12701, 12702, 'KG', 'KG', 25, 25, 25, 0, 20.00, 20.00, 500.00, 500.00, 0, 0, 0, 'C', '000', '00', '50',
         1101.0, 12, 0, 0, 1.65, 7.6);
+-- The retained ICMS ST formats: 1 and 2 carry the retained value into the ST value, 3 does not.
+INSERT INTO tulva_fis.formato_icms_st_retido (codigo, descricao)
+VALUES (1, 'Retido pelo remetente'), (2, 'Retido anteriormente'), (3, 'A recolher na entrada')
+ON CONFLICT (codigo) DO NOTHING;
