@@ -205,7 +205,6 @@ const char* const kSqlFormatoIcmsStRetido = R"(
       SELECT f.codigo, f.descricao, 1 FROM tulva_fis.vw_formato_icms_st_retido f) x
      ORDER BY ordem, codigo)";
 
-// The product receptions of the note whose stock rooms match the note's items.
 // The smallest credit base and type the CFOP allows, a row when one of them exists.
 const char* const kSqlBaseCreditoCfop = R"(
     SELECT /*PRG #1759*/ b.codigo_base_credito, bp.descricao AS descricao_base_credito,
@@ -221,17 +220,21 @@ const char* const kSqlBaseCreditoCfop = R"(
        AND (b.codigo_base_credito IS NOT NULL OR t.codigo_tipo_credito IS NOT NULL)
      ORDER BY 1, 3)";
 
+// The product receptions of the note whose stock rooms are those of the note's items, with the
+// item's material: one row a material and reception stock room.
 const char* const kSqlValidaNotaAlmoxarifado = R"(
-    SELECT /*PRG #1755*/ DISTINCT irp.codigo_almoxarifado, a.descricao
-      FROM tulva_ven.recepcao_produto rp
+    SELECT /*PRG #1755*/ DISTINCT i.codigo_material, irp.codigo_almoxarifado AS almoxarifado_recepcao, a.nome AS nome_almoxarifado,
+           n.nota_entrada, n.serie, n.data_emissao, min(i.sequencial_item_entrada) OVER (PARTITION BY i.codigo_material) AS ordem
+      FROM tulva_mat.nota_entrada n
+      JOIN tulva_ven.recepcao_produto rp ON rp.codigo_empresa = n.codigo_empresa AND rp.numero_nota_entrada = n.nota_entrada
+                                        AND rp.serie = n.serie
       JOIN tulva_ven.item_recepcao_produto irp ON irp.id_recepcao_produto = rp.id_recepcao_produto
-      JOIN tulva_mat.nota_entrada n ON n.nota_entrada = rp.numero_nota_entrada AND n.serie = rp.serie
-                                   AND n.codigo_empresa = rp.codigo_empresa
       JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
                                    AND i.codigo_almoxarifado = irp.codigo_almoxarifado
-      JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = irp.codigo_almoxarifado
-     WHERE rp.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND rp.numero_nota_entrada = CAST(:NOTA_ENTRADA AS numeric)
-       AND rp.serie = :SERIE AND n.codigo_fornecedor = CAST(:ENTIDADE AS numeric))";
+      LEFT JOIN tulva_mat.v_almoxarifado a ON a.codigo_almoxarifado = irp.codigo_almoxarifado
+     WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND n.nota_entrada = CAST(:NOTA_ENTRADA AS numeric)
+       AND n.serie = CAST(:SERIE AS varchar) AND n.codigo_fornecedor = CAST(:ENTIDADE AS numeric)
+     ORDER BY ordem, almoxarifado_recepcao)";
 
 // What the item's batch rows write; the modify statement is one of two, chosen by the origin.
 void MontaUpdLote(platform::UpdateSql& u)
@@ -701,7 +704,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
 
     // Every save of the item writes its assets' cost objects in its unit.
     OnCommit = [this](int operacao) {
-        if (operacao == 0) GravaObjetosCustoBens();
+        if (operacao != 0) return;
+        GravaObjetosCustoBens();
+        ApagaDistribuicaoPendente();
     };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(cbIcms, &QCheckBox::clicked, [this] { cbIcmsClick(); });
@@ -717,6 +722,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
     DBEdit4->onExit = [this](QWidget&) { DBEdit4Exit(); };
     DBEdit12->onExit = [this](QWidget&) { DBEdit12Exit(); };
+    // The stock room, the direct application and the apportionment table (DistribuicaoJanelaItem.cpp).
+    DBEdit11->onExit = [this](QWidget&) { DBEdit11Exit(); };
+    ui.on(b_almoxarifado, [this] { b_almoxarifadoClick(); });
+    ui.on(cbTipoAplicacao, &QCheckBox::clicked, [this] { cbTipoAplicacaoClick(); });
+    ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
     // The field table's edits: every enter keeps the old value; the exits run the field's row, those
     // that do more through their own handler.
     using F = CampoItem;
@@ -782,6 +792,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBLookupComboBox1->onExit = [this](QWidget&) { DBEdit13Exit(); };
     DBLookupComboBox1->installEventFilter(this);
     DBEdit1->installEventFilter(this);
+    DBEdit11->installEventFilter(this);
 
     // The window takes the height the lay-out gives it (515 without a lower tab cuts the tabs
     // off), not what its controls would ask for.
@@ -828,6 +839,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 {
     if (!MainTable) return;
     abrindo_ = true;
+    distribuicaoApagada_.reset();
     const auto fim = qScopeGuard([this] { abrindo_ = false; });
     const QString situacao = valorNota("SITUACAO").toString();
     const QString origem = valorNota("ORIGEM").toString().trimmed().toUpper();
@@ -1384,10 +1396,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaObjetosCustoBens()
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == DBEdit1 && evento->type() == QEvent::KeyPress) {
+    if ((objeto == DBEdit1 || objeto == DBEdit11) && evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier) {
-            if (b_fornecedor->isEnabled()) b_fornecedor->click();
+            QPushButton* lupa = objeto == DBEdit1 ? b_fornecedor : b_almoxarifado;
+            if (lupa->isEnabled()) lupa->click();
             return true;
         }
     }

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -248,6 +249,27 @@ public:
     // refused with the check's message, the focus kept, the exit aborted.
     void DBEdit49Exit();
     void DBEdit50Exit();
+
+    // ---- the stock room, the direct application and the note checks (DistribuicaoJanelaItem.cpp)
+    // The stock rooms of the note's company with active stock of the material; a choice runs the exit.
+    void b_almoxarifadoClick();
+    // The stock room's exit (enabled and writable only): a code above 0 checked by the detail's
+    // ValidaAlmoxarifado (a refusal aborts, the code kept as typed); the name written, empty for 0.
+    void DBEdit11Exit();
+    // "Aplicação Direta" clicked (AlmoxarifadoItem.h's DecideTipoAplicacao): a refusal checks the
+    // box again; the tab, the details and the lines given up with the item's save.
+    void cbTipoAplicacaoClick();
+    // The material's direct application (AlmoxarifadoItem.h's DecideAplicacaoDireta); a product
+    // refused aborts with the box cleared.
+    void VerificaAplicacaoDireta();
+    // An approved purchase-order item of the material on the orders delivered with the note.
+    bool ExisteOrdemCompraMaterial(double material, double nota);
+    // The item's stock room against the note's product receptions of its material; aborts.
+    bool ValidaNotaAlmoxarifado();
+    // A bulletin category's note with bulletins: the warning and the three value edits locked.
+    void verificaBoletimNotaEntrada();
+    // The apportionment tables' lookup into Edit2.
+    void SpeedButton1Click();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
@@ -503,10 +525,15 @@ private:
     MaterialLido LeMaterial(const QVariant& codigo);
     bool AplicaCargaMaterial(); // false: refused, the focus on the code
     bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
-    void DBEdit11Exit() {}      // the stock room's exit (the stock room's work)
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
-    void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
+    // The lines given up by a cleared direct application: deleted by the item's next save, in its
+    // unit (none: nothing pending).
+    void ApagaDistribuicaoPendente();
+    struct ChaveDistribuicao {
+        QVariant nota, material, almoxarifado;
+    };
+    std::optional<ChaveDistribuicao> distribuicaoApagada_;
     void ClicaCaixasLiberadas();    // every released box repaints its edit (as changed by code)
     platform::DBCheckBox* CaixaDe(CaixaLiberada caixa) const;
     // The tax check a released box's handler asks for: the rate edits and the value edit's box and look.
