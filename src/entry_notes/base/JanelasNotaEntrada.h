@@ -104,7 +104,8 @@ struct FlagsItensDetalhe {
 // orders and occurrence bulletins, the category's flags and the note-discount edit (DBEdit8); the
 // note's distribution total read again (Q_Total_Custo) and the check that the item's cost
 // distribution agrees with its value (`Verifica_RateioItem`, which shows its own messages); the
-// stock room's check (`ValidaAlmoxarifado`: its name, or empty after its own message).
+// stock room's check (`ValidaAlmoxarifado`: its name, or empty after its own message); the note's
+// referenced-notes indicator (`referenciada`, 0 when not read).
 class ItensNotaEntrada {
 public:
     virtual ~ItensNotaEntrada() = default;
@@ -120,6 +121,7 @@ public:
     virtual void ReabreTotalCusto() = 0;
     virtual bool RateioItemConfere() = 0;
     virtual QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material) = 0;
+    virtual int NotaReferenciada() = 0;
 };
 
 // What the tax sub-windows use of the detail window (entry_notes/detail's window implements it):

@@ -106,6 +106,7 @@ public:
     void ReabreTotalCusto() override;
     // The item's distribution check (Verifica_RateioItem).
     bool RateioItemConfere() override { return Verifica_RateioItem(); }
+    int NotaReferenciada() override;
     QLabel* Label1 = nullptr; // the partner's caption
 
     // The enable rule with the given status: the editing controls, the close command's caption.

@@ -8,6 +8,7 @@
 #include "entry_notes/items/AtribuicaoLocalizacao.h"
 #include "entry_notes/items/FechamentoItem.h"
 #include "entry_notes/items/RegrasCamposItem.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "frame/BeneficioIcms.h"
@@ -78,31 +79,6 @@ const char* const kSqlCategoria = R"(
            COALESCE(c.exige_os_mnt_aplicacao_direta, 0) AS exige_os_mnt_aplicacao_direta
       FROM tulva_mat.categoria_nota_entrada c
      WHERE c.numero = :sequencial_categoria_entrada)";
-
-const char* const kSqlObjetoCustoEmpenho = R"(
-    SELECT /*PRG #1755*/ o.id_objeto_custo_item_entrada, o.sequencial_nota_entrada, o.codigo_material, o.codigo_almoxarifado,
-           o.codigo_empenho, o.codigo_objeto_custo, oc.descricao AS descricao_objeto_custo, o.valor,
-           o.quantidade_combustivel, o.km_atual, o.num_os_servico, o.quantidade_os_manutencao
-      FROM tulva_mat.objeto_custo_item_entrada o
-      LEFT JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = o.codigo_objeto_custo
-     WHERE o.sequencial_nota_entrada = :nota AND o.codigo_material = :material
-       AND o.codigo_almoxarifado IS NOT DISTINCT FROM CAST(:almoxarifado AS numeric)
-     ORDER BY o.id_objeto_custo_item_entrada)";
-
-const char* const kSqlViagemDespesa = R"(
-    SELECT /*PRG #1755*/ d.id_cte_viagem_despesa, d.id_objeto_custo_item_entrada, d.descricao, d.valor
-      FROM tulva_fis.cte_viagem_despesa d
-     WHERE d.id_objeto_custo_item_entrada = :id_objeto_custo_item_entrada
-     ORDER BY d.id_cte_viagem_despesa)";
-
-// What of the item's value (its material's items on the note, less the discount) is distributed.
-const char* const kSqlTotalCusto = R"(
-    SELECT /*PRG #1755*/ COALESCE(sum(o.valor), 0) AS valor_distribuido,
-           (SELECT COALESCE(sum(i.valor_mercadoria), 0) FROM tulva_mat.item_entrada i
-             WHERE i.sequencial_nota_entrada = CAST(:NOTA_ENTRADA AS numeric) AND i.codigo_material = CAST(:MATERIAL AS numeric))
-             - COALESCE(CAST(:VALOR_DESCONTO AS numeric), 0) - COALESCE(sum(o.valor), 0) AS valor_a_distribuir
-      FROM tulva_mat.objeto_custo_item_entrada o
-     WHERE o.sequencial_nota_entrada = CAST(:NOTA_ENTRADA AS numeric) AND o.codigo_material = CAST(:MATERIAL AS numeric))";
 
 const char* const kSqlLoteValidade = R"(
     SELECT /*PRG #1755*/ l.id_lote_validade, l.sequencial_item_entrada, l.lote, l.numero_lote_fabrica, l.sequencial_produto,
@@ -278,6 +254,10 @@ SubJanelasItem& SubJanelasItemEntrada()
     // The rules' view is a room below: its slot is filled here, with the item's three rule ids.
     static SubJanelasItem fabricas = [] {
         SubJanelasItem f;
+        // The cost-object window of the distribution lines, of this room.
+        f.objetoCusto = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
+            return new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(janela);
+        };
         f.regrasImposto = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
             auto* tela = tax_rules::CriaRegrasImposto();
             const auto id = [&](const char* c) {
@@ -323,19 +303,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Q_Unidade = consulta("Q_Unidade", kSqlUnidade);
     F_UNIDADE_COMPRA = consulta("F_UNIDADE_COMPRA", kSqlUnidadeCompra);
     Q_Categoria = consulta("Q_Categoria", kSqlCategoria);
-    Q_Objeto_Custo_Empenho = comUpd(consulta("Q_Objeto_Custo_Empenho", kSqlObjetoCustoEmpenho), &UPD_Objeto_Custo_Empenho);
-    UPD_Objeto_Custo_Empenho->insertSql = uR"(INSERT INTO tulva_mat.objeto_custo_item_entrada
-          (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho,
-           codigo_objeto_custo, valor)
-        VALUES (COALESCE(CAST(:ID_OBJETO_CUSTO_ITEM_ENTRADA AS numeric), nextval('tulva_mat.sq_objeto_custo_item_entrada')),
-                :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO, :VALOR))"_s;
-    UPD_Objeto_Custo_Empenho->modifySql = uR"(UPDATE tulva_mat.objeto_custo_item_entrada
-           SET codigo_empenho = :CODIGO_EMPENHO, codigo_objeto_custo = :CODIGO_OBJETO_CUSTO, valor = :VALOR
-         WHERE id_objeto_custo_item_entrada = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA)"_s;
-    UPD_Objeto_Custo_Empenho->deleteSql =
-        u"DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA"_s;
-    Q_Viagem_Despesa = consulta("Q_Viagem_Despesa", kSqlViagemDespesa);
-    Q_Total_Custo = consulta("Q_Total_Custo", kSqlTotalCusto);
+    // The distribution lines, their trip expense and the balance (DistribuicaoJanelaItem.cpp).
+    Q_Objeto_Custo_Empenho = comUpd(ui.query(u"Q_Objeto_Custo_Empenho"_s), &UPD_Objeto_Custo_Empenho);
+    Q_Viagem_Despesa = ui.query(u"Q_Viagem_Despesa"_s);
+    Q_Total_Custo = ui.query(u"Q_Total_Custo"_s);
     Q_LoteValidade = comUpd(consulta("Q_LoteValidade", kSqlLoteValidade), &Upd_LoteValidade);
     MontaUpdLote(*Upd_LoteValidade);
     Upd_LoteValidade->modifySql = QString::fromUtf8(ModificaLote({}));
@@ -374,6 +345,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Q_BaseCreditoCFOP = consulta("Q_BaseCreditoCFOP", kSqlBaseCreditoCfop);
     Q_FormatoICMSSTRetido = consulta("Q_FormatoICMSSTRetido", kSqlFormatoIcmsStRetido);
     Q_VerificaOrdemServicoIndustrial = ui.query(u"Q_VerificaOrdemServicoIndustrial"_s);
+    MontaDistribuicao();
     strprcdCalculaPrevidencia = ui.query(u"strprcdCalculaPrevidencia"_s);
     Q_ValidaNotaAlmoxarifado = consulta("Q_ValidaNotaAlmoxarifado", kSqlValidaNotaAlmoxarifado);
     DS_Unidade = ui.source(u"DS_Unidade"_s, Q_Unidade);
@@ -704,7 +676,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
 
     // Every save of the item writes its assets' cost objects in its unit.
     OnCommit = [this](int operacao) {
-        if (operacao != 0) return;
+        if (operacao == 1) {
+            LiberaDespesaViagem();
+            return;
+        }
         GravaObjetosCustoBens();
         ApagaDistribuicaoPendente();
     };
@@ -727,6 +702,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(b_almoxarifado, [this] { b_almoxarifadoClick(); });
     ui.on(cbTipoAplicacao, &QCheckBox::clicked, [this] { cbTipoAplicacaoClick(); });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
+    ui.on(b_add_obj_custo_empenho, [this] { b_add_obj_custo_empenhoClick(); });
+    ui.on(b_modify_obj_custo_empenho, [this] { b_modify_obj_custo_empenhoClick(); });
+    ui.on(b_exc_obj_custo_empenho, [this] { b_exc_obj_custo_empenhoClick(); });
+    ui.on(DBGrid1, &QAbstractItemView::doubleClicked, [this] {
+        if (b_modify_obj_custo_empenho->isEnabled()) b_modify_obj_custo_empenho->click();
+    });
     // The field table's edits: every enter keeps the old value; the exits run the field's row, those
     // that do more through their own handler.
     using F = CampoItem;
@@ -1105,20 +1086,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreDoItem()
     Q_Unidade->bind(u"material"_s, valorItem("CODIGO_MATERIAL").toLongLong()).open();
     estado_.qtdeOld = std::round(valorItem("QUANTIDADE_CONVERSAO").toDouble() * 10000.0) / 10000.0;
     estado_.unidadeMedidaOld = valorItem("CODIGO_UNIDADE_MEDIDA").toString();
-    Q_Objeto_Custo_Empenho->close();
-    Q_Objeto_Custo_Empenho->bind(u"nota"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA"))
-        .bind(u"material"_s, valorItem("CODIGO_MATERIAL"))
-        .bind(u"almoxarifado"_s, valorItem("CODIGO_ALMOXARIFADO"))
-        .open();
-    Q_Viagem_Despesa->close();
-    Q_Viagem_Despesa->bind(u"id_objeto_custo_item_entrada"_s,
-                           Q_Objeto_Custo_Empenho->isEmpty() ? QVariant(0) : Q_Objeto_Custo_Empenho->field(u"ID_OBJETO_CUSTO_ITEM_ENTRADA"_s).value())
-        .open();
-    Q_Total_Custo->close();
-    Q_Total_Custo->bind(u"MATERIAL"_s, valorItem("CODIGO_MATERIAL"))
-        .bind(u"NOTA_ENTRADA"_s, valorItem("SEQUENCIAL_NOTA_ENTRADA"))
-        .bind(u"VALOR_DESCONTO"_s, valorItem("VALOR_DESCONTO_ITEM"))
-        .open();
+    ReabreDistribuicao();
     estado_.valorAntigo = 0;
     estado_.novo = false;
 }

@@ -9,6 +9,7 @@
 #include "entry_notes/items/EstadoItemEntrada.h"
 #include "entry_notes/items/SituacaoTributariaItem.h"
 #include "frame/TF_DetailGrid2.h"
+#include "platform/Currency.h"
 #include "platform/DBGrid.h"
 
 #include <QPointer>
@@ -271,6 +272,26 @@ public:
     // The apportionment tables' lookup into Edit2.
     void SpeedButton1Click();
 
+    // ---- the distribution lines (DistribuicaoJanelaItem.cpp)
+    // "Adiciona": the stock room checked, the item stored by its normal save, the balance (nothing
+    // left refused), the receptions' stock room, then a new line in the cost-object window.
+    void b_add_obj_custo_empenhoClick();
+    // "Modifica": the item stored, then the current line in the cost-object window.
+    void b_modify_obj_custo_empenhoClick();
+    // "Exclui": the current line deleted in a unit of its own, its trip expense freed in it.
+    void b_exc_obj_custo_empenhoClick();
+    // The item stored by its normal save (the detail's posting rules and the item's unit, never
+    // with its before-post taken off), then back in edit; a refusal raises and the item stays as typed.
+    void GravaItemDistribuicao();
+    // The lines (an orphan line, whose commitment is gone, listed too), the balance figures.
+    void ReabreDistribuicao();
+    void ReabreSaldo(); // the balance figures only
+    // The balance figures of Q_Total_Custo: "A Distribuir R$" and "Distribuído R$".
+    platform::Currency ADistribuir() const;
+    platform::Currency Distribuido() const;
+    // The cost-object window of the lines (its slot's), made once.
+    frame::TF_DetailGrid2* JanelaObjetoCusto();
+
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
     platform::Query* F_UNIDADE_COMPRA = nullptr;       // SEQUENCIAL_NOTA_ENTRADA#, CODIGO_MATERIAL#
@@ -527,6 +548,13 @@ private:
     bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
+    void MontaDistribuicao();       // the distribution's statements and events
+    void Q_Objeto_Custo_EmpenhoAfterInsert();
+    void Q_Objeto_Custo_EmpenhoBeforePost();
+    void LiberaDespesaViagem();     // inside the line delete's unit
+    void HabilitaMaterialPelasLinhas(); // the material code and its lookup open exactly without lines
+    QPointer<frame::TF_DetailGrid2> F_Objeto_Custo_;
+    QVariant linhaExcluida_;
     // The lines given up by a cleared direct application: deleted by the item's next save, in its
     // unit (none: nothing pending).
     void ApagaDistribuicaoPendente();
