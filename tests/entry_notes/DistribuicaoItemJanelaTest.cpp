@@ -4,12 +4,17 @@
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/items/AlmoxarifadoItem.h"
+#include "entry_notes/items/DistribuicaoItem.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Field.h"
 #include "platform/Query.h"
+#include "support/Retrato.h"
 #include "support/TestDatabase.h"
+
+#include <QGroupBox>
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +36,16 @@ protected:
                  "DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 12731 "
                  "AND id_objeto_custo_item_entrada NOT IN (127311, 127312)",
                  "UPDATE tulva_mat.item_entrada SET aplicacao_direta = 0 WHERE sequencial_item_entrada IN (127311, 127312)",
-                 "UPDATE tulva_mat.item_entrada SET aplicacao_direta = 1 WHERE sequencial_item_entrada = 127313"})
+                 "UPDATE tulva_mat.item_entrada SET aplicacao_direta = 1 WHERE sequencial_item_entrada = 127313",
+                 "DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 12731 AND codigo_material = 12733",
+                 "INSERT INTO tulva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+                 "codigo_material, codigo_almoxarifado, codigo_empenho, valor) VALUES (127315, 12731, 12734, 12702, 99731, 120.00) "
+                 "ON CONFLICT DO NOTHING",
+                 "INSERT INTO tulva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+                 "codigo_material, codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, valor) "
+                 "VALUES (127316, 12731, 12735, 12702, 12731, 12731, 200.00) ON CONFLICT DO NOTHING",
+                 "UPDATE tulva_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = 127316 WHERE id_cte_viagem_despesa = 127311",
+                 "UPDATE tulva_mat.categoria_nota_entrada SET informar_equipamento_item = 0 WHERE numero = 12701"})
             banco().execute(QString::fromUtf8(sql));
         JanelaItemEntrada::TearDown();
     }
@@ -44,6 +58,44 @@ protected:
             .toInt();
     }
     platform::Query& Item() { return *detalhe->Q_Item_Entrada; }
+    using Janela = entry_notes::items::TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+    // The cost-object window's step while the add (or change) shows it.
+    void NaJanela(const std::function<int(Janela&)>& passo)
+    {
+        roteiro.onModal([this, passo](QDialog& d) {
+            auto* j = qobject_cast<Janela*>(&d);
+            EXPECT_NE(j, nullptr);
+            return j ? passo(*j) : int(QDialog::Rejected);
+        });
+    }
+    // The codes a lookup of the window offers (its second column), the lookup left with Cancel.
+    QList<QVariant> Oferecidos(const std::function<void()>& abre, int coluna = 1)
+    {
+        QList<QVariant> codigos;
+        roteiro.onModal([&](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (p)
+                for (p->Query->first(); !p->Query->eof(); p->Query->next()) codigos << p->Query->field(coluna).value();
+            return int(QDialog::Rejected);
+        });
+        abre();
+        return codigos;
+    }
+    static QStringList Textos(const QList<QVariant>& v)
+    {
+        QStringList t;
+        for (const QVariant& x : v) t << x.toString();
+        return t;
+    }
+    QString Valores(int material)
+    {
+        return banco()
+            .scalar(u"SELECT string_agg(valor::text, ',' ORDER BY id_objeto_custo_item_entrada) FROM tulva_mat.objeto_custo_item_entrada "
+                    u"WHERE sequencial_nota_entrada = 12731 AND codigo_material = :m"_s,
+                    {{u"m"_s, material}})
+            .toString();
+    }
     void Coloca(const char* campo, const QVariant& valor)
     {
         if (Item().state() == platform::DatasetState::Browse) Item().edit();
@@ -186,6 +238,253 @@ TEST_F(DistribuicaoItemJanela, TheReceptionsRoomIsCheckedForEveryMaterialOfTheNo
                 << texto.toStdString();
         });
     }
+}
+
+TEST_F(DistribuicaoItemJanela, LinesAreAddedChangedAndDeletedThroughTheCostObjectWindow)
+{
+    using entry_notes::items::MsgSemSaldo;
+    using entry_notes::items::MsgValorMaiorSaldo;
+    AbreItem(12731, 127314, [&] {
+        ASSERT_TRUE(AbaVisivel(item->PageControl1, item->TabSheet2));
+        platform::Query& linhas = *item->Q_Objeto_Custo_Empenho;
+        // The first line proposes the whole 150,00; 100,00 of it to commitment 12731.
+        NaJanela([&](Janela& j) {
+            EXPECT_EQ(linhas.state(), platform::DatasetState::Insert);
+            EXPECT_EQ(linhas.field(u"VALOR"_s).asFloat(), 150.0);
+            EXPECT_EQ(j.DBText4->text(), u"150,00"_s);
+            linhas.field(u"VALOR"_s).setValue(100.0);
+            linhas.field(u"CODIGO_EMPENHO"_s).setValue(12731);
+            j.DBEdit2Exit();
+            EXPECT_EQ(linhas.field(u"DESCRICAO_EMPENHO"_s).asString(), u"MANUTENÇÃO DE MÁQUINAS"_s);
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        item->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(Valores(12733), u"100.00"_s);
+        // The item was stored by its normal save first: the row back in edit.
+        EXPECT_EQ(Item().state(), platform::DatasetState::Edit);
+        // The material is fixed while the item has lines.
+        EXPECT_FALSE(item->DBEdit1->isEnabled());
+        // The second proposes the 50,00 left; a cent more is refused by the cap, the line kept open.
+        NaJanela([&](Janela& j) {
+            EXPECT_EQ(linhas.field(u"VALOR"_s).asFloat(), 50.0);
+            linhas.field(u"CODIGO_EMPENHO"_s).setValue(12731);
+            linhas.field(u"VALOR"_s).setValue(50.01);
+            const int antes = roteiro.messages().size();
+            j.B_Grava->click();
+            EXPECT_EQ(roteiro.texts().mid(antes), QStringList{QString::fromUtf8(MsgValorMaiorSaldo)});
+            EXPECT_TRUE(j.isVisible());
+            linhas.field(u"VALOR"_s).setValue(50.0);
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible());
+            return int(QDialog::Accepted);
+        });
+        item->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(Valores(12733), u"100.00,50.00"_s);
+        // Nothing left: the add says so and opens nothing.
+        const int janelas = roteiro.modalRuns();
+        item->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(roteiro.texts().last(), QString::fromUtf8(MsgSemSaldo));
+        EXPECT_EQ(roteiro.modalRuns(), janelas);
+        // The first line changed to 90,00.
+        ASSERT_TRUE(linhas.locate(u"VALOR"_s, 100.0));
+        NaJanela([&](Janela& j) {
+            EXPECT_EQ(linhas.state(), platform::DatasetState::Edit);
+            linhas.field(u"VALOR"_s).setValue(90.0);
+            j.B_Grava->click();
+            return int(QDialog::Accepted);
+        });
+        item->b_modify_obj_custo_empenhoClick();
+        EXPECT_EQ(Valores(12733), u"90.00,50.00"_s);
+        EXPECT_EQ(item->ADistribuir(), *platform::Currency::parse(u"10"_s));
+        // The second deleted after the question.
+        ASSERT_TRUE(linhas.locate(u"VALOR"_s, 50.0));
+        roteiro.answer(QMessageBox::Yes);
+        item->b_exc_obj_custo_empenhoClick();
+        EXPECT_EQ(Valores(12733), u"90.00"_s);
+        EXPECT_EQ(item->Distribuido(), *platform::Currency::parse(u"90"_s));
+    });
+}
+
+TEST_F(DistribuicaoItemJanela, NoBalanceLeftRefusesANewLineAndAnOrphanLineIsListedAndDeleted)
+{
+    // Distributed to the cent: nothing left.
+    AbreItem(12731, 127313, [&] {
+        const int janelas = roteiro.modalRuns();
+        item->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(roteiro.texts().last(), QString::fromUtf8(entry_notes::items::MsgSemSaldo));
+        EXPECT_EQ(roteiro.modalRuns(), janelas);
+    });
+    // 120,00 to a commitment since deleted: the line is listed (it used to be hidden while the
+    // balance counted it), the negative balance refuses a new line (it used to be proposed), and
+    // the line can go.
+    AbreItem(12731, 127315, [&] {
+        platform::Query& linhas = *item->Q_Objeto_Custo_Empenho;
+        ASSERT_EQ(linhas.recordCount(), 1);
+        EXPECT_EQ(linhas.field(u"CODIGO_EMPENHO"_s).asInteger(), 99731);
+        EXPECT_TRUE(linhas.field(u"DESCRICAO_EMPENHO"_s).isNull());
+        EXPECT_EQ(item->ADistribuir(), *platform::Currency::parse(u"-20"_s));
+        const int janelas = roteiro.modalRuns();
+        item->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(roteiro.texts().last(), QString::fromUtf8(entry_notes::items::MsgSemSaldo));
+        EXPECT_EQ(roteiro.modalRuns(), janelas);
+        roteiro.answer(QMessageBox::Yes);
+        item->b_exc_obj_custo_empenhoClick();
+        EXPECT_EQ(Linhas(12734), 0);
+        EXPECT_EQ(item->ADistribuir(), *platform::Currency::parse(u"100"_s));
+        EXPECT_TRUE(item->DBEdit1->isEnabled());
+    });
+}
+
+TEST_F(DistribuicaoItemJanela, DeletingATripExpenseLineFreesTheExpenseInTheSameUnit)
+{
+    const auto vinculo = [&] {
+        return banco().scalar(u"SELECT id_objeto_custo_item_entrada FROM tulva_fis.cte_viagem_despesa WHERE id_cte_viagem_despesa = 127311"_s);
+    };
+    AbreItem(12731, 127316, [&] {
+        // A refused delete keeps both the line and the expense's link.
+        Falha("tulva_mat.objeto_custo_item_entrada", "DELETE");
+        roteiro.answer(QMessageBox::Yes);
+        EXPECT_ANY_THROW(item->b_exc_obj_custo_empenhoClick());
+        ApagaFalhas();
+        EXPECT_EQ(Linhas(12735), 1);
+        EXPECT_EQ(vinculo().toInt(), 127316);
+        // The delete that goes through frees the expense.
+        item->ReabreDistribuicao();
+        roteiro.answer(QMessageBox::Yes);
+        item->b_exc_obj_custo_empenhoClick();
+        EXPECT_EQ(Linhas(12735), 0);
+        EXPECT_TRUE(platform::isNull(vinculo()));
+    });
+}
+
+TEST_F(DistribuicaoItemJanela, EachCommitmentModeOffersWhatItsCheckAccepts)
+{
+    AbreItem(12731, 127314, [&] {
+        platform::Query& linhas = *item->Q_Objeto_Custo_Empenho;
+        NaJanela([&](Janela& j) {
+            const auto confere = [&](QVariant codigo) {
+                linhas.field(u"CODIGO_EMPENHO"_s).setValue(codigo);
+                try {
+                    j.DBEdit2Exit();
+                    return QString();
+                } catch (const platform::Abort&) {
+                    return roteiro.texts().last();
+                }
+            };
+            using entry_notes::items::ModoEmpenho;
+            using entry_notes::items::MensagemEmpenhoRecusado;
+            // Direct application: the group's listed commitments of type D or I; the revenue one it
+            // lists is refused by the check too (the check used to accept any type).
+            EXPECT_EQ(Textos(Oferecidos([&] { j.b_empenhoClick(); })), QStringList{u"12731"_s});
+            EXPECT_EQ(confere(12731), QString());
+            EXPECT_EQ(confere(12733), MensagemEmpenhoRecusado(ModoEmpenho::AplicacaoDireta));
+            EXPECT_EQ(confere(12731), QString());
+            j.setGeometry(0, 0, 560, 300);
+            test::SalvaRetrato(j, u"item-entrada-objeto-custo-aplicacao-direta.png"_s);
+            // The user's commitments: those of the cost objects the connected user charges, not
+            // another user's (12734) nor a revenue one (12733).
+            item->cbTipoAplicacao->setChecked(false);
+            const QStringList usuario = Textos(Oferecidos([&] { j.b_empenhoClick(); }));
+            EXPECT_TRUE(usuario.contains(u"12731"_s) && usuario.contains(u"12732"_s)) << usuario.join(u',').toStdString();
+            EXPECT_FALSE(usuario.contains(u"12733"_s) || usuario.contains(u"12734"_s)) << usuario.join(u',').toStdString();
+            EXPECT_EQ(confere(12732), QString());
+            EXPECT_EQ(confere(12734), MensagemEmpenhoRecusado(ModoEmpenho::Usuario));
+            EXPECT_EQ(confere(12732), QString());
+            test::SalvaRetrato(j, u"item-entrada-objeto-custo-empenho.png"_s);
+            // The unified chart: leaf accounts of the company visible to finance (12734 has an
+            // account below it); its account decides the cost object.
+            j.plano_contas_unificado = 1;
+            const QStringList plano = Textos(Oferecidos([&] { j.b_empenhoClick(); }));
+            EXPECT_TRUE(plano.contains(u"12731"_s) && plano.contains(u"12732"_s)) << plano.join(u',').toStdString();
+            EXPECT_FALSE(plano.contains(u"12733"_s) || plano.contains(u"12734"_s)) << plano.join(u',').toStdString();
+            EXPECT_EQ(confere(12734), MensagemEmpenhoRecusado(ModoEmpenho::PlanoContas));
+            // 12732 has the single cost object 12731: fixed and locked.
+            EXPECT_EQ(confere(12732), QString());
+            EXPECT_EQ(linhas.field(u"CODIGO_OBJETO_CUSTO"_s).asInteger(), 12731);
+            EXPECT_FALSE(j.b_objeto_custo->isEnabled());
+            // 12731 has two: open, the lookup offering the account's that the user charges.
+            EXPECT_EQ(confere(12731), QString());
+            EXPECT_TRUE(j.b_objeto_custo->isEnabled());
+            const QStringList objetos = Textos(Oferecidos([&] { j.b_objeto_custoClick(); }));
+            EXPECT_EQ(objetos, (QStringList{u"12731"_s, u"12732"_s})) << objetos.join(u',').toStdString();
+            j.Label2->setText(u"Conta Contábil"_s);
+            test::SalvaRetrato(j, u"item-entrada-objeto-custo-plano-contas.png"_s);
+            return int(QDialog::Rejected);
+        });
+        item->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(Linhas(12733), 0);
+    });
+}
+
+TEST_F(DistribuicaoItemJanela, AssetAndOrderLookupsOfferOnlyWhatTheirChecksAccept)
+{
+    banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET informar_equipamento_item = 1 WHERE numero = 12701"_s);
+    AbreItem(12731, 127314, [&] {
+        platform::Query& linhas = *item->Q_Objeto_Custo_Empenho;
+        NaJanela([&](Janela& j) {
+            EXPECT_TRUE(j.MostraBem());
+            EXPECT_TRUE(j.DBEdit4->isVisible());
+            linhas.field(u"CODIGO_EMPENHO"_s).setValue(12731);
+            const auto confereBem = [&](const QVariant& codigo) {
+                linhas.field(u"CODIGO_BEM"_s).setValue(codigo);
+                try {
+                    j.DBEdit4Exit();
+                    return QString();
+                } catch (const platform::Abort&) {
+                    return roteiro.texts().last();
+                }
+            };
+            // The company group's assets only: the other company's forklift is neither offered nor accepted.
+            const QStringList bens = Textos(Oferecidos([&] { j.b_equipamentoClick(); }));
+            EXPECT_TRUE(bens.contains(u"FRO-127311"_s) && bens.contains(u"IND-127314"_s)) << bens.join(u',').toStdString();
+            EXPECT_FALSE(bens.contains(u"FRO-127312"_s));
+            EXPECT_EQ(confereBem(u"FRO-127312"_s), u"ATENÇÃO: O Bem não foi localizado !"_s);
+            // The truck: its description and its cost object, checked for the user.
+            EXPECT_EQ(confereBem(u"FRO-127311"_s), QString());
+            EXPECT_EQ(linhas.field(u"DESCRICAO_BEM"_s).asString(), u"Caminhão baú"_s);
+            EXPECT_EQ(linhas.field(u"CODIGO_OBJETO_CUSTO"_s).asInteger(), 12731);
+            EXPECT_EQ(linhas.field(u"DESCRICAO_OBJETO_CUSTO"_s).asString(), u"MANUTENÇÃO"_s);
+            // Asset 0 sets the cost object to 0, which its check refuses.
+            EXPECT_EQ(confereBem(u"0"_s), u"Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"_s);
+            EXPECT_EQ(linhas.field(u"CODIGO_OBJETO_CUSTO"_s).asInteger(), 0);
+            // The fleet orders need the asset; the truck's open one only.
+            linhas.field(u"CODIGO_BEM"_s).setValue(QVariant());
+            j.b_OrdemServicoFrotasClick();
+            EXPECT_EQ(roteiro.texts().last(), u"É Necessário Infromar o Bem!"_s);
+            linhas.field(u"CODIGO_BEM"_s).setValue(u"FRO-127311"_s);
+            EXPECT_EQ(Textos(Oferecidos([&] { j.b_OrdemServicoFrotasClick(); }, 0)), QStringList{u"127311"_s});
+            // The industrial orders: the open one offered; the closed one typed is cleared as the unknown.
+            EXPECT_EQ(Textos(Oferecidos([&] { j.b_pesquisaOrdemServicoFrotasClick(); }, 0)), QStringList{u"127311"_s});
+            linhas.field(u"NUM_OS_MANUTENCAO_INDUSTRIAL"_s).setValue(127312);
+            j.DBEditNROSExit();
+            EXPECT_TRUE(linhas.field(u"NUM_OS_MANUTENCAO_INDUSTRIAL"_s).isNull());
+            linhas.field(u"NUM_OS_MANUTENCAO_INDUSTRIAL"_s).setValue(127311);
+            j.DBEditNROSExit();
+            EXPECT_EQ(linhas.field(u"DESC_ORDEM_SERVICO"_s).asString(), u"Troca das facas do moedor"_s);
+            // Posting with the written-off mill is refused by the line checks.
+            linhas.field(u"CODIGO_BEM"_s).setValue(u"IND-127313"_s);
+            linhas.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(QVariant());
+            linhas.field(u"VALOR"_s).setValue(10.0);
+            j.B_Grava->click();
+            EXPECT_EQ(roteiro.texts().last(), u"OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique."_s);
+            EXPECT_TRUE(j.isVisible());
+            // The truck goes through.
+            linhas.field(u"CODIGO_BEM"_s).setValue(u"FRO-127311"_s);
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
+        });
+        item->b_add_obj_custo_empenhoClick();
+        EXPECT_EQ(banco().scalar(u"SELECT id_bem FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 12731 "
+                                 u"AND codigo_material = 12733"_s)
+                      .toInt(),
+                  127311);
+        item->setGeometry(0, 0, 1100, 742);
+        item->PageControl1->setCurrentWidget(item->TabSheet2);
+        test::SalvaRetrato(*item, u"item-entrada-distribuicao.png"_s);
+    });
 }
 
 } // namespace

@@ -404,8 +404,14 @@ platform::Currency TF_Nota_Entrada_Detalhe_Item_Novo::Distribuido() const
 
 frame::TF_DetailGrid2* TF_Nota_Entrada_Detalhe_Item_Novo::JanelaObjetoCusto()
 {
-    if (!F_Objeto_Custo_ && SubJanelasItemEntrada().objetoCusto)
+    if (!F_Objeto_Custo_ && SubJanelasItemEntrada().objetoCusto) {
         F_Objeto_Custo_ = qobject_cast<frame::TF_DetailGrid2*>(SubJanelasItemEntrada().objetoCusto(*this));
+        // A line's delete runs in the window's unit: its trip expense is freed in it.
+        if (F_Objeto_Custo_)
+            F_Objeto_Custo_->OnCommit = [this](int operacao) {
+                if (operacao == 1) LiberaDespesaViagem();
+            };
+    }
     return F_Objeto_Custo_;
 }
 
@@ -471,9 +477,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_modify_obj_custo_empenhoClick()
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick()
 {
     if (!b_exc_obj_custo_empenho->isEnabled() || !Q_Objeto_Custo_Empenho->active() || Q_Objeto_Custo_Empenho->isEmpty()) return;
+    frame::TF_DetailGrid2* janela = JanelaObjetoCusto();
+    if (!janela) return;
     linhaExcluida_ = Q_Objeto_Custo_Empenho->field(u"ID_OBJETO_CUSTO_ITEM_ENTRADA"_s).value();
     const auto fim = qScopeGuard([this] { linhaExcluida_ = QVariant(); });
-    ExcluiRegistro(*Q_Objeto_Custo_Empenho);
+    janela->ExcluiRegistro(*Q_Objeto_Custo_Empenho);
     ReabreDistribuicao();
     HabilitaMaterialPelasLinhas();
 }

@@ -564,11 +564,15 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Edit2 = rateio.lineEdit(u"Edit2"_s, u"Tabela de Rateio"_s);
     SpeedButton1 = lupa(rateio, "SpeedButton1");
     SpeedButton2 = rateio.button(u"SpeedButton2"_s, u"Aplicar"_s);
-    colunasDistribuicao_ = {{u"CODIGO_EMPENHO"_s, u"Empenho"_s, 90}, {u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90},
-                                 {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220}, {u"VALOR"_s, u"Valor"_s, 90},
+    platform::GridColumn valorLinha{u"VALOR"_s, u"Valor"_s, 90};
+    valorLinha.footerSum = true;
+    colunasDistribuicao_ = {{u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90}, {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 200},
+                            {u"CODIGO_EMPENHO"_s, u"Empenho"_s, 90}, {u"DESCRICAO_EMPENHO"_s, u"Descrição"_s, 200},
+                            {u"CODIGO_BEM"_s, u"Bem"_s, 90}, valorLinha,
                                  {u"QUANTIDADE_COMBUSTIVEL"_s, u"Qtde. Comb"_s, 80}, {u"KM_ATUAL"_s, u"Km Atual"_s, 80},
                                  {u"NUM_OS_SERVICO"_s, u"OS"_s, 70}, {u"QUANTIDADE_OS_MANUTENCAO"_s, u"Qtde. OS"_s, 70}};
     DBGrid1 = distribuicao.grid(u"DBGrid1"_s, DS_Objeto_Custo_Empenho, colunasDistribuicao_, grow());
+    DBGrid1->setFooter(true);
     platform::Area botoesDistribuicao = distribuicao.nested(Arrange::Row);
     b_add_obj_custo_empenho = botoesDistribuicao.button(u"b_add_obj_custo_empenho"_s, u"Adiciona"_s);
     b_modify_obj_custo_empenho = botoesDistribuicao.button(u"b_modify_obj_custo_empenho"_s, u"Modifica"_s);
@@ -676,10 +680,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
 
     // Every save of the item writes its assets' cost objects in its unit.
     OnCommit = [this](int operacao) {
-        if (operacao == 1) {
-            LiberaDespesaViagem();
-            return;
-        }
+        if (operacao != 0) return;
         GravaObjetosCustoBens();
         ApagaDistribuicaoPendente();
     };
@@ -705,6 +706,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(b_add_obj_custo_empenho, [this] { b_add_obj_custo_empenhoClick(); });
     ui.on(b_modify_obj_custo_empenho, [this] { b_modify_obj_custo_empenhoClick(); });
     ui.on(b_exc_obj_custo_empenho, [this] { b_exc_obj_custo_empenhoClick(); });
+    // The grid's menu (PopupMenu2) clicks the button of the same action.
+    ui.on(Adiciona1, [this] { b_add_obj_custo_empenho->click(); });
+    ui.on(Modifica1, [this] { b_modify_obj_custo_empenho->click(); });
+    ui.on(Exclui1, [this] { b_exc_obj_custo_empenho->click(); });
     ui.on(DBGrid1, &QAbstractItemView::doubleClicked, [this] {
         if (b_modify_obj_custo_empenho->isEnabled()) b_modify_obj_custo_empenho->click();
     });
