@@ -82,10 +82,12 @@ protected:
         abre();
         return codigos;
     }
+    // The codes as texts, in order.
     static QStringList Textos(const QList<QVariant>& v)
     {
         QStringList t;
         for (const QVariant& x : v) t << x.toString();
+        t.sort();
         return t;
     }
     QString Valores(int material)
@@ -377,7 +379,7 @@ TEST_F(DistribuicaoItemJanela, EachCommitmentModeOffersWhatItsCheckAccepts)
             using entry_notes::items::MensagemEmpenhoRecusado;
             // Direct application: the group's listed commitments of type D or I; the revenue one it
             // lists is refused by the check too (the check used to accept any type).
-            EXPECT_EQ(Textos(Oferecidos([&] { j.b_empenhoClick(); })), QStringList{u"12731"_s});
+            EXPECT_EQ(Textos(Oferecidos([&] { j.b_empenhoClick(); })), (QStringList{u"12731"_s, u"12732"_s}));
             EXPECT_EQ(confere(12731), QString());
             EXPECT_EQ(confere(12733), MensagemEmpenhoRecusado(ModoEmpenho::AplicacaoDireta));
             EXPECT_EQ(confere(12731), QString());

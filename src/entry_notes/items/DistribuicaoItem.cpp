@@ -195,7 +195,8 @@ QString FiltroReferenciada(const QString& a)
 // The lookup's word or the check's code.
 const char* const kSelecaoEmpenho = R"(
        AND ((CAST(:codigo AS numeric) IS NULL AND upper(p.descricao) LIKE upper(CAST(:wordsearch AS varchar)))
-            OR p.codigo_empenho = CAST(:codigo AS numeric)))";
+            OR p.codigo_empenho = CAST(:codigo AS numeric))
+     ORDER BY 1)";
 
 } // namespace
 

@@ -85,8 +85,10 @@ const char* const kSqlViagemDespesa = R"(
 
 // The item's balance in one statement. VALOR_DISTRIBUIDO: every line of the material in the note,
 // whatever its stock room. A_DISTRIBUIR: the item's total, expenses and freight less its share of
-// the note's discount (none when the items carry discounts of their own), less what is distributed;
-// 0 when a part is missing. VALOR_TOTAL is the item's total with its expenses.
+// the note's discount (none when the items carry discounts of their own), less what is distributed.
+// An empty expense or freight counts as 0 (it used to make the whole balance 0, so an item typed
+// without freight refused its second line); an item not stored yet has a balance of 0. VALOR_TOTAL
+// is the item's total with its expenses.
 const char* const kSqlTotalCusto = R"(
     WITH d AS (SELECT COALESCE(sum(o.valor), 0) AS valor_distribuido
                  FROM tulva_mat.objeto_custo_item_entrada o
@@ -97,7 +99,8 @@ const char* const kSqlTotalCusto = R"(
                   FROM tulva_mat.item_entrada x
                  WHERE x.sequencial_nota_entrada = CAST(:NOTA_ENTRADA AS numeric)
                    AND x.sequencial_item_entrada IS DISTINCT FROM CAST(:ITEM AS numeric)),
-         i AS (SELECT valor_total, despesas_acessorias, valor_frete, valor_mercadoria
+         i AS (SELECT valor_total, COALESCE(despesas_acessorias, 0) AS despesas_acessorias, COALESCE(valor_frete, 0) AS valor_frete,
+                      valor_mercadoria
                  FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = CAST(:ITEM AS numeric)),
          p AS (SELECT d.valor_distribuido, i.valor_total, i.despesas_acessorias, i.valor_frete, i.valor_mercadoria, n.descontos, n.total,
                       CASE WHEN di.presentes OR n.total = 0 OR COALESCE(n.descontos, 0) = 0 THEN 0

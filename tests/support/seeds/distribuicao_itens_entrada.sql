@@ -16,10 +16,12 @@ VALUES (12731, 'UN', 1, 1), (12732, 'KG', 1, 1), (12733, 'UN', 1, 1), (12734, 'U
 INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade, ativo)
 VALUES (12702, 12731, 100, '1'), (12702, 12732, 50, '1'), (12702, 12703, 10, '1'), (12702, 12733, 10, '1'),
        (12702, 12734, 10, '1'), (12702, 12735, 10, '1');
--- The hardware group has no commitment of its own: it lists 12731 (expenses) and 12733 (revenue).
+-- The hardware group has no commitment of its own: it lists 12731 and 12732 (expenses) and 12733
+-- (revenue).
 INSERT INTO tulva_mat.grupo (codigo_familia, codigo_grupo, nome, codigo_empenho, permite_todas_contas_consumo)
 VALUES (31, 31, 'FERRAGENS', NULL, 0);
-INSERT INTO tulva_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, codigo_empenho) VALUES (31, 31, 12731), (31, 31, 12733);
+INSERT INTO tulva_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, codigo_empenho)
+VALUES (31, 31, 12731), (31, 31, 12732), (31, 31, 12733);
 --
 -- ---- Commitments: 12731, 12732 and 12734 of the expenses' group 12731 ("D"), 12733 of the revenue
 -- group 12732 ("R"); their ledger accounts of company 81: 12731 with cost centres and two cost
