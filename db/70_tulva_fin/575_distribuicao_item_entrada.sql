@@ -1,7 +1,6 @@
 -- What an entry item's cost distribution reads and writes beyond its lines' first columns: the
 -- asset, the fleet and industrial service orders of a line, the trip expense a line was made from,
--- the accounts' commitment group, the stock-expense account of a material group, the notes a note
--- relates to, the fleet equipment and industrial objects an asset is, and the service orders
+-- the accounts' commitment group, the stock-expense account of a material group, the fleet equipment and industrial objects an asset is, and the service orders
 -- behind a note's purchase orders.
 
 -- A line's asset and service orders (the industrial maintenance's and the fleet's).
@@ -33,9 +32,6 @@ CREATE TABLE IF NOT EXISTS tulva_mat.grupo_conta_contabil (
   conta_despesa_estoque numeric,
   PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empresa)
 );
-
--- The entry note a note relates to.
-ALTER TABLE tulva_mat.nota_entrada_documentos ADD COLUMN IF NOT EXISTS nota_entrada_relacionada numeric;
 
 -- The category's kind of service order for direct application: "M" industrial maintenance, "F" fleet.
 ALTER TABLE tulva_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS tipo_os_aplicacao_direta varchar(1);

@@ -45,7 +45,11 @@ protected:
                  "codigo_material, codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, valor) "
                  "VALUES (127316, 12731, 12735, 12702, 12731, 12731, 200.00) ON CONFLICT DO NOTHING",
                  "UPDATE tulva_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = 127316 WHERE id_cte_viagem_despesa = 127311",
-                 "UPDATE tulva_mat.categoria_nota_entrada SET informar_equipamento_item = 0 WHERE numero = 12701"})
+                 "UPDATE tulva_mat.categoria_nota_entrada SET informar_equipamento_item = 0 WHERE numero = 12701",
+                 "DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 12731",
+                 "DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 12701",
+                 "DELETE FROM tulva_mat.nota_saida WHERE sequencial_nota_saida = 12731",
+                 "DELETE FROM tulva_mat.grupo_conta_contabil WHERE codigo_familia = 31 AND codigo_grupo = 31"})
             banco().execute(QString::fromUtf8(sql));
         JanelaItemEntrada::TearDown();
     }
@@ -412,11 +416,24 @@ TEST_F(DistribuicaoItemJanela, EachCommitmentModeOffersWhatItsCheckAccepts)
             const QStringList objetos = Textos(Oferecidos([&] { j.b_objeto_custoClick(); }));
             EXPECT_EQ(objetos, (QStringList{u"12731"_s, u"12732"_s})) << objetos.join(u',').toStdString();
             j.Label2->setText(u"Conta Contábil"_s);
+            linhas.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(12731);
+            j.DBEdit1Exit();
             test::SalvaRetrato(j, u"item-entrada-objeto-custo-plano-contas.png"_s);
-            return int(QDialog::Rejected);
+            // Posted, the line checks hold the account to its own cost objects.
+            linhas.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(12701);
+            j.B_Grava->click();
+            EXPECT_EQ(roteiro.texts().last(), u"Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "_s);
+            EXPECT_TRUE(j.isVisible());
+            linhas.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(12732);
+            j.B_Grava->click();
+            EXPECT_FALSE(j.isVisible()) << roteiro.texts().join(u" | "_s).toStdString();
+            return int(QDialog::Accepted);
         });
         item->b_add_obj_custo_empenhoClick();
-        EXPECT_EQ(Linhas(12733), 0);
+        EXPECT_EQ(banco().scalar(u"SELECT codigo_empenho || ':' || codigo_objeto_custo FROM tulva_mat.objeto_custo_item_entrada "
+                                 u"WHERE sequencial_nota_entrada = 12731 AND codigo_material = 12733"_s)
+                      .toString(),
+                  u"12731:12732"_s);
     });
 }
 
@@ -487,6 +504,48 @@ TEST_F(DistribuicaoItemJanela, AssetAndOrderLookupsOfferOnlyWhatTheirChecksAccep
         item->PageControl1->setCurrentWidget(item->TabSheet2);
         test::SalvaRetrato(*item, u"item-entrada-distribuicao.png"_s);
     });
+}
+
+// The note's referenced-notes indicator narrows the unified chart's accounts, in the lookup and its
+// check alike: 1 to the accounts of the related notes' distribution, 2 to the material group's
+// stock-expense account of the note's company.
+TEST_F(DistribuicaoItemJanela, TheReferencedNotesFiltersNarrowTheChartsAccountsAlike)
+{
+    using entry_notes::items::ModoEmpenho;
+    using entry_notes::items::MensagemEmpenhoRecusado;
+    const auto modo = [&](int referenciada, const QStringList& oferecidas, QVariant recusada) {
+        SCOPED_TRACE(referenciada);
+        AbreItem(12731, 127314, [&] {
+            EXPECT_EQ(detalhe->NotaReferenciada(), referenciada);
+            platform::Query& linhas = *item->Q_Objeto_Custo_Empenho;
+            NaJanela([&](Janela& j) {
+                j.plano_contas_unificado = 1;
+                item->cbTipoAplicacao->setChecked(false);
+                EXPECT_EQ(Textos(Oferecidos([&] { j.b_empenhoClick(); })), oferecidas);
+                linhas.field(u"CODIGO_EMPENHO"_s).setValue(recusada);
+                EXPECT_THROW(j.DBEdit2Exit(), platform::Abort);
+                EXPECT_EQ(roteiro.texts().last(), MensagemEmpenhoRecusado(ModoEmpenho::PlanoContas));
+                linhas.field(u"CODIGO_EMPENHO"_s).setValue(oferecidas.value(0).toInt());
+                EXPECT_NO_THROW(j.DBEdit2Exit());
+                return int(QDialog::Rejected);
+            });
+            item->b_add_obj_custo_empenhoClick();
+        });
+    };
+    // 1: note 12731 relates to note 12701, distributed to account 12732.
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, sequencial_nota_relacionada) "
+                    u"VALUES (12731, 'E', 12701)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_empenho, codigo_conta_contabil, valor, origem) "
+                    u"VALUES (12701, 12732, 12732, 520.00, 'M')"_s);
+    modo(1, {u"12732"_s}, 12731);
+    // 2: an outgoing note related instead; the hardware group's stock-expense account is 12731.
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 12731"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao) VALUES (12731, 12731, '1', 'A')"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) "
+                    u"VALUES (12731, 'S', 12731)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.grupo_conta_contabil (codigo_familia, codigo_grupo, codigo_empresa, conta_despesa_estoque) "
+                    u"VALUES (31, 31, 81, 12731)"_s);
+    modo(2, {u"12731"_s}, 12732);
 }
 
 } // namespace
