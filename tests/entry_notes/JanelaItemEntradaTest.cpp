@@ -39,11 +39,12 @@ TEST_F(JanelaItemEntrada, TheDetailWindowMakesTheItemWindowOnceInItsSlot)
     EXPECT_EQ(item->windowTitle(), u"Detalhes Item Entrada"_s);
     EXPECT_EQ(&item->Detalhe(), static_cast<entry_notes::ItensNotaEntrada*>(detalhe));
     EXPECT_EQ(item->parentWidget(), detalhe);
-    // The sub-windows whose work has not come leave their buttons off; the rules' view is there.
-    for (QPushButton* b : {item->b_add_obj_custo_empenho, item->b_modify_obj_custo_empenho, item->btnDespesa,
-                           item->btnProcessos, item->b_AdicionaAdicao})
+    // The sub-windows whose work has not come leave their buttons off; the rules' view and the
+    // distribution lines' cost-object window are there.
+    for (QPushButton* b : {item->btnDespesa, item->btnProcessos, item->b_AdicionaAdicao})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_TRUE(item->btnRegrasImposto->isEnabled());
+    for (QPushButton* b : {item->btnRegrasImposto, item->b_add_obj_custo_empenho, item->b_modify_obj_custo_empenho})
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 
 // Each opening: what it enables by situation and import, the value-less category, the tabs and

@@ -3,6 +3,7 @@
 // with separators, and exports the two notes entered on one day from "Exportar XML em pasta
 // local": their files are the stored documents, under the company's CNPJ and month. A new note
 // typed with its supplier's CNPJ is saved and listed; a new note gets two items through the item
+// window; an item applied directly is distributed over two commitments through its cost-object
 // window.
 #include "HostRun.h"
 #include "frame/Sessao.h"
@@ -343,6 +344,103 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommandAndAHeaderDiscoun
     ASSERT_FALSE(impostos.isEmpty());
     // The summary made again after the recalculation: the bases net of the discount.
     EXPECT_EQ(impostos.first(), QStringLiteral("A:1:1101.0:27.00:0.00")) << run.out.toStdString();
+}
+
+// The posting road of an item applied directly: a new note of one item of the hardware material
+// 12733 (5 UN at 30,00), its box checked, its 150,00 distributed over commitments 12731 (90,00)
+// and 12732 (the 60,00 proposed) through the cost-object window, each line checked as it is posted.
+TEST(NotasEntradaHost, AnItemAppliedDirectlyIsDistributedOverTwoCommitments)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 81);
+    test::SemeiaSeFaltar(*banco, "notas_entrada",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
+    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    test::SemeiaSeFaltar(*banco, "distribuicao_itens_entrada",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12731"));
+    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
+    const QDate hoje = QDate::currentDate();
+    const QString chave = test::ChaveAcesso(QStringLiteral("50"), hoje.toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
+                                            QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("127391"), QStringLiteral("1"),
+                                            QStringLiteral("127391"));
+    QTemporaryDir roteiros;
+    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
+    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
+    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                                 "click B_Novo\n"
+                                 "wait F_Nota_Entrada_Detalhe_Novo\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 12706\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 000127391\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
+                                 "click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
+                                 "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 12733\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 5\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque 5\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 30,00\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
+                                 // The distribution tab shown stores the new item (the tab change's save)
+                                 // and each add stores it again by its normal save, whose distribution
+                                 // check warns while the lines do not yet make up the item.
+                                 "click F_Nota_Entrada_Detalhe_Item_Novo/cbTipoAplicacao\n"
+                                 "answer Ok O total do rateio custo ( 0,00 )\n"
+                                 "click F_Nota_Entrada_Detalhe_Item_Novo/b_add_obj_custo_empenho\n"
+                                 "answer Ok O total do rateio custo ( 0,00 )\n"
+                                 "wait F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit3 90,00\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit2 12731\n"
+                                 "click F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/B_Grava\n"
+                                 "gone F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
+                                 "click F_Nota_Entrada_Detalhe_Item_Novo/b_add_obj_custo_empenho\n"
+                                 "answer Ok O total do rateio custo ( 90,00 )\n"
+                                 "wait F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
+                                 "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit2 12732\n"
+                                 "click F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/B_Grava\n"
+                                 "gone F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
+                                 "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
+                                 "gone F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit7 150,00\n"
+                                 "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                 "click F_Nota_Entrada_Novo/B_Sair\n")
+                      .arg(hoje.toString(QStringLiteral("dd/MM/yyyy")), chave)
+                      .toUtf8());
+    roteiro.close();
+    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
+                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
+                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
+    const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 127391"));
+    const QString item = banco->scalar(QStringLiteral(
+        "SELECT codigo_material || ':' || aplicacao_direta || ':' || round(valor_mercadoria, 2) FROM tulva_mat.item_entrada "
+        "WHERE sequencial_nota_entrada = :n"), {{QStringLiteral("n"), nota}}).toString();
+    const QString linhas = banco->scalar(QStringLiteral(
+        "SELECT string_agg(codigo_material || ':' || codigo_almoxarifado || ':' || codigo_empenho || ':' || round(valor, 2), ',' "
+        "ORDER BY id_objeto_custo_item_entrada) FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = :n"),
+        {{QStringLiteral("n"), nota}}).toString();
+    if (!nota.isNull()) {
+        for (const char* sql : {"DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"})
+            banco->execute(QString::fromLatin1(sql), {{QStringLiteral("n"), nota}});
+    }
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    ASSERT_FALSE(nota.isNull()) << run.out.toStdString();
+    EXPECT_EQ(item, QStringLiteral("12733:1:150.00")) << run.out.toStdString();
+    EXPECT_EQ(linhas, QStringLiteral("12733:12702:12731:90.00,12733:12702:12732:60.00")) << run.out.toStdString();
 }
 
 } // namespace

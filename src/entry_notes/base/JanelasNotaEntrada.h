@@ -103,7 +103,9 @@ struct FlagsItensDetalhe {
 // note's bulletin items shipped loose (Q_ItemPedidoBO), whether the note has delivered purchase
 // orders and occurrence bulletins, the category's flags and the note-discount edit (DBEdit8); the
 // note's distribution total read again (Q_Total_Custo) and the check that the item's cost
-// distribution agrees with its value (`Verifica_RateioItem`, which shows its own messages).
+// distribution agrees with its value (`Verifica_RateioItem`, which shows its own messages); the
+// stock room's check (`ValidaAlmoxarifado`: its name, or empty after its own message); the note's
+// referenced-notes indicator (`referenciada`, 0 when not read).
 class ItensNotaEntrada {
 public:
     virtual ~ItensNotaEntrada() = default;
@@ -118,6 +120,8 @@ public:
     virtual QWidget* CampoDescontoNota() = 0;
     virtual void ReabreTotalCusto() = 0;
     virtual bool RateioItemConfere() = 0;
+    virtual QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material) = 0;
+    virtual int NotaReferenciada() = 0;
 };
 
 // What the tax sub-windows use of the detail window (entry_notes/detail's window implements it):

@@ -5294,6 +5294,15 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
     return resultado.aceito;
 }
 
+int TF_Nota_Entrada_Detalhe_Novo::NotaReferenciada()
+{
+    // Read with the note (and again on every tab change); a note not read yet is read now.
+    if (!Q_VerificaNotasReferenciadas->active()) {
+        Q_VerificaNotasReferenciadas->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).open();
+    }
+    return Q_VerificaNotasReferenciadas->isEmpty() ? 0 : Q_VerificaNotasReferenciadas->field(u"REFERENCIADA"_s).asInteger();
+}
+
 QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
                                                          double codigo_material)
 {

@@ -108,6 +108,7 @@ public:
     void ReabreTotalCusto() override;
     // The item's distribution check (Verifica_RateioItem).
     bool RateioItemConfere() override { return Verifica_RateioItem(); }
+    int NotaReferenciada() override;
     QLabel* Label1 = nullptr; // the partner's caption
 
     // The enable rule with the given status: the editing controls, the close command's caption.
@@ -651,7 +652,7 @@ public:
     void Q_Item_EntradaAfterEdit();   // a foreign note's IPI situation "003"
     void Q_Item_EntradaAfterOpen();   // the display formats
     // The stock room's name when it suits the company and material, else empty after its message.
-    QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
+    QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material) override;
     // The note's DIFAL payables (GERAR_TITULO_PAGAR_DIFAL 1), deleted inside the caller's unit; a
     // title paid or settled is never deleted: the refusal names it.
     void ExcluiTitulosDifal(platform::Connection& banco, const QVariant& empresa, const QVariant& nota);

@@ -8,6 +8,7 @@
 #include "entry_notes/items/AtribuicaoLocalizacao.h"
 #include "entry_notes/items/FechamentoItem.h"
 #include "entry_notes/items/RegrasCamposItem.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "frame/BeneficioIcms.h"
@@ -79,31 +80,6 @@ const char* const kSqlCategoria = R"(
            COALESCE(c.exige_os_mnt_aplicacao_direta, 0) AS exige_os_mnt_aplicacao_direta
       FROM tulva_mat.categoria_nota_entrada c
      WHERE c.numero = :sequencial_categoria_entrada)";
-
-const char* const kSqlObjetoCustoEmpenho = R"(
-    SELECT /*PRG #1755*/ o.id_objeto_custo_item_entrada, o.sequencial_nota_entrada, o.codigo_material, o.codigo_almoxarifado,
-           o.codigo_empenho, o.codigo_objeto_custo, oc.descricao AS descricao_objeto_custo, o.valor,
-           o.quantidade_combustivel, o.km_atual, o.num_os_servico, o.quantidade_os_manutencao
-      FROM tulva_mat.objeto_custo_item_entrada o
-      LEFT JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = o.codigo_objeto_custo
-     WHERE o.sequencial_nota_entrada = :nota AND o.codigo_material = :material
-       AND o.codigo_almoxarifado IS NOT DISTINCT FROM CAST(:almoxarifado AS numeric)
-     ORDER BY o.id_objeto_custo_item_entrada)";
-
-const char* const kSqlViagemDespesa = R"(
-    SELECT /*PRG #1755*/ d.id_cte_viagem_despesa, d.id_objeto_custo_item_entrada, d.descricao, d.valor
-      FROM tulva_fis.cte_viagem_despesa d
-     WHERE d.id_objeto_custo_item_entrada = :id_objeto_custo_item_entrada
-     ORDER BY d.id_cte_viagem_despesa)";
-
-// What of the item's value (its material's items on the note, less the discount) is distributed.
-const char* const kSqlTotalCusto = R"(
-    SELECT /*PRG #1755*/ COALESCE(sum(o.valor), 0) AS valor_distribuido,
-           (SELECT COALESCE(sum(i.valor_mercadoria), 0) FROM tulva_mat.item_entrada i
-             WHERE i.sequencial_nota_entrada = CAST(:NOTA_ENTRADA AS numeric) AND i.codigo_material = CAST(:MATERIAL AS numeric))
-             - COALESCE(CAST(:VALOR_DESCONTO AS numeric), 0) - COALESCE(sum(o.valor), 0) AS valor_a_distribuir
-      FROM tulva_mat.objeto_custo_item_entrada o
-     WHERE o.sequencial_nota_entrada = CAST(:NOTA_ENTRADA AS numeric) AND o.codigo_material = CAST(:MATERIAL AS numeric))";
 
 const char* const kSqlLoteValidade = R"(
     SELECT /*PRG #1755*/ l.id_lote_validade, l.sequencial_item_entrada, l.lote, l.numero_lote_fabrica, l.sequencial_produto,
@@ -206,7 +182,6 @@ const char* const kSqlFormatoIcmsStRetido = R"(
       SELECT f.codigo, f.descricao, 1 FROM tulva_fis.vw_formato_icms_st_retido f) x
      ORDER BY ordem, codigo)";
 
-// The product receptions of the note whose stock rooms match the note's items.
 // The smallest credit base and type the CFOP allows, a row when one of them exists.
 const char* const kSqlBaseCreditoCfop = R"(
     SELECT /*PRG #1759*/ b.codigo_base_credito, bp.descricao AS descricao_base_credito,
@@ -222,17 +197,21 @@ const char* const kSqlBaseCreditoCfop = R"(
        AND (b.codigo_base_credito IS NOT NULL OR t.codigo_tipo_credito IS NOT NULL)
      ORDER BY 1, 3)";
 
+// The product receptions of the note whose stock rooms are those of the note's items, with the
+// item's material: one row a material and reception stock room.
 const char* const kSqlValidaNotaAlmoxarifado = R"(
-    SELECT /*PRG #1755*/ DISTINCT irp.codigo_almoxarifado, a.descricao
-      FROM tulva_ven.recepcao_produto rp
+    SELECT /*PRG #1755*/ DISTINCT i.codigo_material, irp.codigo_almoxarifado AS almoxarifado_recepcao, a.nome AS nome_almoxarifado,
+           n.nota_entrada, n.serie, n.data_emissao, min(i.sequencial_item_entrada) OVER (PARTITION BY i.codigo_material) AS ordem
+      FROM tulva_mat.nota_entrada n
+      JOIN tulva_ven.recepcao_produto rp ON rp.codigo_empresa = n.codigo_empresa AND rp.numero_nota_entrada = n.nota_entrada
+                                        AND rp.serie = n.serie
       JOIN tulva_ven.item_recepcao_produto irp ON irp.id_recepcao_produto = rp.id_recepcao_produto
-      JOIN tulva_mat.nota_entrada n ON n.nota_entrada = rp.numero_nota_entrada AND n.serie = rp.serie
-                                   AND n.codigo_empresa = rp.codigo_empresa
       JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
                                    AND i.codigo_almoxarifado = irp.codigo_almoxarifado
-      JOIN tulva_mat.almoxarifado a ON a.codigo_almoxarifado = irp.codigo_almoxarifado
-     WHERE rp.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND rp.numero_nota_entrada = CAST(:NOTA_ENTRADA AS numeric)
-       AND rp.serie = :SERIE AND n.codigo_fornecedor = CAST(:ENTIDADE AS numeric))";
+      LEFT JOIN tulva_mat.v_almoxarifado a ON a.codigo_almoxarifado = irp.codigo_almoxarifado
+     WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND n.nota_entrada = CAST(:NOTA_ENTRADA AS numeric)
+       AND n.serie = CAST(:SERIE AS varchar) AND n.codigo_fornecedor = CAST(:ENTIDADE AS numeric)
+     ORDER BY ordem, almoxarifado_recepcao)";
 
 // What the item's batch rows write; the modify statement is one of two, chosen by the origin.
 void MontaUpdLote(platform::UpdateSql& u)
@@ -276,6 +255,10 @@ SubJanelasItem& SubJanelasItemEntrada()
     // The rules' view is a room below: its slot is filled here, with the item's three rule ids.
     static SubJanelasItem fabricas = [] {
         SubJanelasItem f;
+        // The cost-object window of the distribution lines, of this room.
+        f.objetoCusto = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
+            return new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(janela);
+        };
         f.regrasImposto = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
             auto* tela = tax_rules::CriaRegrasImposto();
             const auto id = [&](const char* c) {
@@ -321,19 +304,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Q_Unidade = consulta("Q_Unidade", kSqlUnidade);
     F_UNIDADE_COMPRA = consulta("F_UNIDADE_COMPRA", kSqlUnidadeCompra);
     Q_Categoria = consulta("Q_Categoria", kSqlCategoria);
-    Q_Objeto_Custo_Empenho = comUpd(consulta("Q_Objeto_Custo_Empenho", kSqlObjetoCustoEmpenho), &UPD_Objeto_Custo_Empenho);
-    UPD_Objeto_Custo_Empenho->insertSql = uR"(INSERT INTO tulva_mat.objeto_custo_item_entrada
-          (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, codigo_empenho,
-           codigo_objeto_custo, valor)
-        VALUES (COALESCE(CAST(:ID_OBJETO_CUSTO_ITEM_ENTRADA AS numeric), nextval('tulva_mat.sq_objeto_custo_item_entrada')),
-                :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :CODIGO_EMPENHO, :CODIGO_OBJETO_CUSTO, :VALOR))"_s;
-    UPD_Objeto_Custo_Empenho->modifySql = uR"(UPDATE tulva_mat.objeto_custo_item_entrada
-           SET codigo_empenho = :CODIGO_EMPENHO, codigo_objeto_custo = :CODIGO_OBJETO_CUSTO, valor = :VALOR
-         WHERE id_objeto_custo_item_entrada = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA)"_s;
-    UPD_Objeto_Custo_Empenho->deleteSql =
-        u"DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA"_s;
-    Q_Viagem_Despesa = consulta("Q_Viagem_Despesa", kSqlViagemDespesa);
-    Q_Total_Custo = consulta("Q_Total_Custo", kSqlTotalCusto);
+    // The distribution lines, their trip expense and the balance (DistribuicaoJanelaItem.cpp).
+    Q_Objeto_Custo_Empenho = comUpd(ui.query(u"Q_Objeto_Custo_Empenho"_s), &UPD_Objeto_Custo_Empenho);
+    Q_Viagem_Despesa = ui.query(u"Q_Viagem_Despesa"_s);
+    Q_Total_Custo = ui.query(u"Q_Total_Custo"_s);
     Q_LoteValidade = comUpd(consulta("Q_LoteValidade", kSqlLoteValidade), &Upd_LoteValidade);
     MontaUpdLote(*Upd_LoteValidade);
     Upd_LoteValidade->modifySql = QString::fromUtf8(ModificaLote({}));
@@ -372,6 +346,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Q_BaseCreditoCFOP = consulta("Q_BaseCreditoCFOP", kSqlBaseCreditoCfop);
     Q_FormatoICMSSTRetido = consulta("Q_FormatoICMSSTRetido", kSqlFormatoIcmsStRetido);
     Q_VerificaOrdemServicoIndustrial = ui.query(u"Q_VerificaOrdemServicoIndustrial"_s);
+    MontaDistribuicao();
     strprcdCalculaPrevidencia = ui.query(u"strprcdCalculaPrevidencia"_s);
     Q_ValidaNotaAlmoxarifado = consulta("Q_ValidaNotaAlmoxarifado", kSqlValidaNotaAlmoxarifado);
     DS_Unidade = ui.source(u"DS_Unidade"_s, Q_Unidade);
@@ -652,11 +627,15 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Edit2 = rateio.lineEdit(u"Edit2"_s, u"Tabela de Rateio"_s);
     SpeedButton1 = lupa(rateio, "SpeedButton1");
     SpeedButton2 = rateio.button(u"SpeedButton2"_s, u"Aplicar"_s);
-    colunasDistribuicao_ = {{u"CODIGO_EMPENHO"_s, u"Empenho"_s, 90}, {u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90},
-                                 {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220}, {u"VALOR"_s, u"Valor"_s, 90},
+    platform::GridColumn valorLinha{u"VALOR"_s, u"Valor"_s, 90};
+    valorLinha.footerSum = true;
+    colunasDistribuicao_ = {{u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90}, {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 200},
+                            {u"CODIGO_EMPENHO"_s, u"Empenho"_s, 90}, {u"DESCRICAO_EMPENHO"_s, u"Descrição"_s, 200},
+                            {u"CODIGO_BEM"_s, u"Bem"_s, 90}, valorLinha,
                                  {u"QUANTIDADE_COMBUSTIVEL"_s, u"Qtde. Comb"_s, 80}, {u"KM_ATUAL"_s, u"Km Atual"_s, 80},
                                  {u"NUM_OS_SERVICO"_s, u"OS"_s, 70}, {u"QUANTIDADE_OS_MANUTENCAO"_s, u"Qtde. OS"_s, 70}};
     DBGrid1 = distribuicao.grid(u"DBGrid1"_s, DS_Objeto_Custo_Empenho, colunasDistribuicao_, grow());
+    DBGrid1->setFooter(true);
     platform::Area botoesDistribuicao = distribuicao.nested(Arrange::Row);
     b_add_obj_custo_empenho = botoesDistribuicao.button(u"b_add_obj_custo_empenho"_s, u"Adiciona"_s);
     b_modify_obj_custo_empenho = botoesDistribuicao.button(u"b_modify_obj_custo_empenho"_s, u"Modifica"_s);
@@ -764,7 +743,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
 
     // Every save of the item writes its assets' cost objects in its unit.
     OnCommit = [this](int operacao) {
-        if (operacao == 0) GravaObjetosCustoBens();
+        if (operacao != 0) return;
+        GravaObjetosCustoBens();
+        ApagaDistribuicaoPendente();
     };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(cbIcms, &QCheckBox::clicked, [this] { cbIcmsClick(); });
@@ -779,6 +760,21 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(Edit1, &QLineEdit::editingFinished, [this] { Edit1Exit(); });
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
     DBEdit12->onExit = [this](QWidget&) { DBEdit12Exit(); };
+    // The stock room, the direct application and the apportionment table (DistribuicaoJanelaItem.cpp).
+    DBEdit11->onExit = [this](QWidget&) { DBEdit11Exit(); };
+    ui.on(b_almoxarifado, [this] { b_almoxarifadoClick(); });
+    ui.on(cbTipoAplicacao, &QCheckBox::clicked, [this] { cbTipoAplicacaoClick(); });
+    ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
+    ui.on(b_add_obj_custo_empenho, [this] { b_add_obj_custo_empenhoClick(); });
+    ui.on(b_modify_obj_custo_empenho, [this] { b_modify_obj_custo_empenhoClick(); });
+    ui.on(b_exc_obj_custo_empenho, [this] { b_exc_obj_custo_empenhoClick(); });
+    // The grid's menu (PopupMenu2) clicks the button of the same action.
+    ui.on(Adiciona1, [this] { b_add_obj_custo_empenho->click(); });
+    ui.on(Modifica1, [this] { b_modify_obj_custo_empenho->click(); });
+    ui.on(Exclui1, [this] { b_exc_obj_custo_empenho->click(); });
+    ui.on(DBGrid1, &QAbstractItemView::doubleClicked, [this] {
+        if (b_modify_obj_custo_empenho->isEnabled()) b_modify_obj_custo_empenho->click();
+    });
     // The field table's edits: every enter keeps the old value; the exits run the field's row, those
     // that do more through their own handler.
     using F = CampoItem;
@@ -883,6 +879,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBLookupComboBox1->onExit = [this](QWidget&) { DBEdit13Exit(); };
     DBLookupComboBox1->installEventFilter(this);
     DBEdit1->installEventFilter(this);
+    DBEdit11->installEventFilter(this);
 
     // The window takes the height the lay-out gives it (515 without a lower tab cuts the tabs
     // off), not what its controls would ask for.
@@ -929,6 +926,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 {
     if (!MainTable) return;
     abrindo_ = true;
+    distribuicaoApagada_.reset();
     const auto fim = qScopeGuard([this] { abrindo_ = false; });
     const QString situacao = valorNota("SITUACAO").toString();
     const QString origem = valorNota("ORIGEM").toString().trimmed().toUpper();
@@ -1195,20 +1193,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreDoItem()
     Q_Unidade->bind(u"material"_s, valorItem("CODIGO_MATERIAL").toLongLong()).open();
     estado_.qtdeOld = std::round(valorItem("QUANTIDADE_CONVERSAO").toDouble() * 10000.0) / 10000.0;
     estado_.unidadeMedidaOld = valorItem("CODIGO_UNIDADE_MEDIDA").toString();
-    Q_Objeto_Custo_Empenho->close();
-    Q_Objeto_Custo_Empenho->bind(u"nota"_s, valorNota("SEQUENCIAL_NOTA_ENTRADA"))
-        .bind(u"material"_s, valorItem("CODIGO_MATERIAL"))
-        .bind(u"almoxarifado"_s, valorItem("CODIGO_ALMOXARIFADO"))
-        .open();
-    Q_Viagem_Despesa->close();
-    Q_Viagem_Despesa->bind(u"id_objeto_custo_item_entrada"_s,
-                           Q_Objeto_Custo_Empenho->isEmpty() ? QVariant(0) : Q_Objeto_Custo_Empenho->field(u"ID_OBJETO_CUSTO_ITEM_ENTRADA"_s).value())
-        .open();
-    Q_Total_Custo->close();
-    Q_Total_Custo->bind(u"MATERIAL"_s, valorItem("CODIGO_MATERIAL"))
-        .bind(u"NOTA_ENTRADA"_s, valorItem("SEQUENCIAL_NOTA_ENTRADA"))
-        .bind(u"VALOR_DESCONTO"_s, valorItem("VALOR_DESCONTO_ITEM"))
-        .open();
+    ReabreDistribuicao();
     estado_.valorAntigo = 0;
     estado_.novo = false;
 }
@@ -1486,10 +1471,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaObjetosCustoBens()
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == DBEdit1 && evento->type() == QEvent::KeyPress) {
+    if ((objeto == DBEdit1 || objeto == DBEdit11) && evento->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier) {
-            if (b_fornecedor->isEnabled()) b_fornecedor->click();
+            QPushButton* lupa = objeto == DBEdit1 ? b_fornecedor : b_almoxarifado;
+            if (lupa->isEnabled()) lupa->click();
             return true;
         }
     }

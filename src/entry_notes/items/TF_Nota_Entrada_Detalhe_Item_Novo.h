@@ -9,11 +9,13 @@
 #include "entry_notes/items/EstadoItemEntrada.h"
 #include "entry_notes/items/SituacaoTributariaItem.h"
 #include "frame/TF_DetailGrid2.h"
+#include "platform/Currency.h"
 #include "platform/DBGrid.h"
 
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -277,6 +279,47 @@ public:
     // refused with the check's message, the focus kept, the exit aborted.
     void DBEdit49Exit();
     void DBEdit50Exit();
+
+    // ---- the stock room, the direct application and the note checks (DistribuicaoJanelaItem.cpp)
+    // The stock rooms of the note's company with active stock of the material; a choice runs the exit.
+    void b_almoxarifadoClick();
+    // The stock room's exit (enabled and writable only): a code above 0 checked by the detail's
+    // ValidaAlmoxarifado (a refusal aborts, the code kept as typed); the name written, empty for 0.
+    void DBEdit11Exit();
+    // "Aplicação Direta" clicked (AlmoxarifadoItem.h's DecideTipoAplicacao): a refusal checks the
+    // box again; the tab, the details and the lines given up with the item's save.
+    void cbTipoAplicacaoClick();
+    // The material's direct application (AlmoxarifadoItem.h's DecideAplicacaoDireta); a product
+    // refused aborts with the box cleared.
+    void VerificaAplicacaoDireta();
+    // An approved purchase-order item of the material on the orders delivered with the note.
+    bool ExisteOrdemCompraMaterial(double material, double nota);
+    // The item's stock room against the note's product receptions of its material; aborts.
+    bool ValidaNotaAlmoxarifado();
+    // A bulletin category's note with bulletins: the warning and the three value edits locked.
+    void verificaBoletimNotaEntrada();
+    // The apportionment tables' lookup into Edit2.
+    void SpeedButton1Click();
+
+    // ---- the distribution lines (DistribuicaoJanelaItem.cpp)
+    // "Adiciona": the stock room checked, the item stored by its normal save, the balance (nothing
+    // left refused), the receptions' stock room, then a new line in the cost-object window.
+    void b_add_obj_custo_empenhoClick();
+    // "Modifica": the item stored, then the current line in the cost-object window.
+    void b_modify_obj_custo_empenhoClick();
+    // "Exclui": the current line deleted in a unit of its own, its trip expense freed in it.
+    void b_exc_obj_custo_empenhoClick();
+    // The item stored by its normal save (the detail's posting rules and the item's unit, never
+    // with its before-post taken off), then back in edit; a refusal raises and the item stays as typed.
+    void GravaItemDistribuicao();
+    // The lines (an orphan line, whose commitment is gone, listed too), the balance figures.
+    void ReabreDistribuicao();
+    void ReabreSaldo(); // the balance figures only
+    // The balance figures of Q_Total_Custo: "A Distribuir R$" and "Distribuído R$".
+    platform::Currency ADistribuir() const;
+    platform::Currency Distribuido() const;
+    // The cost-object window of the lines (its slot's), made once.
+    frame::TF_DetailGrid2* JanelaObjetoCusto();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
@@ -548,11 +591,22 @@ private:
     MaterialLido LeMaterial(const QVariant& codigo);
     bool AplicaCargaMaterial(); // false: refused, the focus on the code
     bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
-    void DBEdit11Exit() {}      // the stock room's exit (the stock room's work)
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
-    void VerificaAplicacaoDireta() {} // the direct application's defaults (the stock room's work)
-    void verificaBoletimNotaEntrada() {} // the occurrence bulletin's check of the values (the stock room's work)
+    void MontaDistribuicao();       // the distribution's statements and events
+    void Q_Objeto_Custo_EmpenhoAfterInsert();
+    void Q_Objeto_Custo_EmpenhoBeforePost();
+    void LiberaDespesaViagem();     // inside the line delete's unit
+    void HabilitaMaterialPelasLinhas(); // the material code and its lookup open exactly without lines
+    QPointer<frame::TF_DetailGrid2> F_Objeto_Custo_;
+    QVariant linhaExcluida_;
+    // The lines given up by a cleared direct application: deleted by the item's next save, in its
+    // unit (none: nothing pending).
+    void ApagaDistribuicaoPendente();
+    struct ChaveDistribuicao {
+        QVariant nota, material, almoxarifado;
+    };
+    std::optional<ChaveDistribuicao> distribuicaoApagada_;
     void ClicaCaixasLiberadas();    // every released box repaints its edit (as changed by code)
     platform::DBCheckBox* CaixaDe(CaixaLiberada caixa) const;
     // The tax check a released box's handler asks for: the rate edits and the value edit's box and look.

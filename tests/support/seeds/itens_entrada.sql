@@ -11,7 +11,7 @@ VALUES (12701, 'ALMOXARIFADO DE INSUMOS', 81), (12702, 'ALMOXARIFADO DE EMBALAGE
 INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm) VALUES (12701, '3923.10.90'), (12705, '2710.19.21');
 -- Materials, one of each kind: 12701 stock (its own room 12799 is not the company's; active stock
 -- in 12702 and 12703, inactive in 12701: 12702 is proposed), 12702 a service, 12703 kept by batch
--- and expiry, 12704 blocked, 12705 a fuel (group 9, family 3), 12706 a product with a
+-- and expiry, 12704 blocked (12702 and 12704 stocked, empty, in their own room 12701), 12705 a fuel (group 9, family 3), 12706 a product with a
 -- composition, 12707 without any stock room; 12701 and 12706 carry their IVA parameters, 12703 none.
 INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, unidade_estoque, codigo_unidade_medida,
        codigo_almoxarifado, utiliza_lote_validade, tipo_material, situacao, aplicacao_direta, codigo_grupo, codigo_familia,
@@ -26,7 +26,8 @@ VALUES (12701, 'Caixa de papelão 20 kg', 12701, 'KG', 'KG', 12799, 0, 'E', 'D',
 INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default)
 VALUES (12701, 'KG', 1, 1), (12701, 'CX', 20, 0), (12703, 'KG', 1, 1), (12705, 'LT', 1, 1), (12706, 'UN', 1, 1);
 INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade, ativo)
-VALUES (12701, 12701, 5, '0'), (12702, 12701, 40, '1'), (12703, 12701, 10, '1'), (12701, 12703, 0, '1');
+VALUES (12701, 12701, 5, '0'), (12702, 12701, 40, '1'), (12703, 12701, 10, '1'), (12701, 12703, 0, '1'),
+       (12701, 12702, 0, '1'), (12701, 12704, 0, '1');
 -- The supplier's own codes: 4081's "PAP-20" is 12701, "TMP-01" 12703; 4083's "OUT-01" is 12704.
 INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)
 VALUES (12701, 4081, 'PAP-20'), (12703, 4081, 'TMP-01'), (12704, 4083, 'OUT-01');
