@@ -382,10 +382,12 @@ TEST_F(AnexosPagar, TheDueDateWindowListsTheNotesTitles)
     EXPECT_EQ(le(true), esperadas);
 }
 
-// Return mode: a deletion is written at once in a savepoint of the wizard's unit, kept when the
-// wizard concludes and given back when it is cancelled.
-TEST_F(AnexosPagar, ReturnModeDeletionIsKeptOrUndoneWithTheWizard)
+// Return mode: an attachment added with its bytes and a deletion are written at once in
+// savepoints of the wizard's unit, kept when the wizard concludes and given back when it is
+// cancelled.
+TEST_F(AnexosPagar, ReturnModeChangesAreKeptOrUndoneWithTheWizard)
 {
+    const QString recibo = arquivo(u"devolucao.pdf"_s, "%PDF-1.4 devolucao");
     for (const bool conclui : {false, true}) {
         SCOPED_TRACE(conclui ? "concluded" : "cancelled");
         lista = std::make_unique<payables::titles::TF_Titulo_Pagar>();
@@ -395,18 +397,29 @@ TEST_F(AnexosPagar, ReturnModeDeletionIsKeptOrUndoneWithTheWizard)
         lista->v_ValorDevolucao = 1100;
         banco().exec(u"SAVEPOINT assistente"_s);
         altera(15011, "TS_Anexos", [&] {
+            noDialogo(d().B_AdicionaAnexos, [&] {
+                ui.saveAs(recibo);
+                dlg().B_Anexo->click();
+                descricao(u"NOTA DE DEVOLUCAO"_s);
+                dlg().B_Grava->click();
+                EXPECT_FALSE(dlg().isVisible());
+            });
+            EXPECT_EQ(sql(u"SELECT arquivo FROM tulva_fin.titulo_pagar_anexos WHERE nome_arquivo = 'devolucao.pdf'"_s).toByteArray(),
+                      QByteArray("%PDF-1.4 devolucao"));
             ASSERT_TRUE(an().locate(u"ID_TITULO_PAGAR_ANEXOS"_s, 1502));
             const int perguntas = ui.messages().size();
             d().B_ExcluiAnexos->click();
             EXPECT_EQ(ui.messages().size(), perguntas); // nothing asked
-            EXPECT_EQ(anexos(15011), 1);
+            EXPECT_EQ(anexos(15011), 2);
             EXPECT_FALSE(an().updatesPending());
             d().ReabreAnexos();
-            EXPECT_EQ(an().recordCount(), 1);
+            EXPECT_EQ(an().recordCount(), 2);
+            EXPECT_FALSE(an().locate(u"ID_TITULO_PAGAR_ANEXOS"_s, 1502));
         });
         banco().exec(conclui ? u"RELEASE SAVEPOINT assistente"_s : u"ROLLBACK TO SAVEPOINT assistente"_s);
-        EXPECT_EQ(anexos(15011), conclui ? 1 : 2);
-        if (conclui) break;
+        EXPECT_EQ(anexos(15011), 2);
+        EXPECT_EQ(sql(u"SELECT count(*) FROM tulva_fin.titulo_pagar_anexos WHERE id_titulo_pagar_anexos = 1502"_s).toInt(), conclui ? 0 : 1);
+        EXPECT_EQ(sql(u"SELECT count(*) FROM tulva_fin.titulo_pagar_anexos WHERE nome_arquivo = 'devolucao.pdf'"_s).toInt(), conclui ? 1 : 0);
     }
 }
 

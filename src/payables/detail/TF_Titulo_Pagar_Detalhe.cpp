@@ -615,7 +615,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         ui.on(B_ModificaAnexos, [this] { B_ModificaAnexosClick(); });
         cxGridAnexos = an.grid(QString::fromLatin1(nomes::GridAnexos), DS_TituloPagarAnexos,
                                {platform::GridColumn{u"DESCRICAO"_s, u"Descrição"_s, 360},
-                                platform::GridColumn{u"NOME_ARQUIVO"_s, u"Arquivo"_s, 240}},
+                                platform::GridColumn{u"NOME_ARQUIVO"_s, u"Arquivo"_s, 240, {}, true, true, {}, QColor(Qt::blue)}},
                                grow());
         cxGridAnexos->setEditTriggers(QAbstractItemView::NoEditTriggers);
         ui.on(cxGridAnexos, &QAbstractItemView::clicked, [this](const QModelIndex& i) {

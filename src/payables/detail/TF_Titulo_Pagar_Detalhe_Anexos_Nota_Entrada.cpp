@@ -23,7 +23,7 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     platform::Area corpo = ui.area(Corpo, platform::Arrange::Column);
     cxGridAnexos = corpo.grid(u"cxGridAnexos"_s, DS_NotaEntradaAnexos,
                               {platform::GridColumn{u"ORIGEM"_s, u"Origem"_s, 160}, platform::GridColumn{u"DESCRICAO"_s, u"Descrição"_s, 300},
-                               platform::GridColumn{u"NOME_ARQUIVO"_s, u"Arquivo"_s, 200}});
+                               platform::GridColumn{u"NOME_ARQUIVO"_s, u"Arquivo"_s, 200, {}, true, true, {}, QColor(Qt::blue)}});
     cxGridAnexos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui.on(cxGridAnexos, &QAbstractItemView::clicked, [this](const QModelIndex& i) {
         if (i.column() == 2) AbreArquivoAtual();
