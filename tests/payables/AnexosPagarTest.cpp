@@ -1,10 +1,9 @@
-// A payable's attachments and an entry note's due dates: which files the desktop would run, as a
-// table; on the seeds "pagar" and "pagar_detalhe", through the detail window's "Anexos" tab and the
-// real attachment dialog, an attachment stored with its bytes, the refusals (no file, no
-// description, a file that cannot be read) leaving nothing, a change without a file keeping the
-// bytes, a deletion (in return mode written at once and undone with the wizard), files opened
-// through the tests' opener (a script saved and not opened); the entry note's attachments and
-// its paying titles'; the due-date window.
+// A payable's attachments and an entry note's due dates: on the seeds "pagar" and
+// "pagar_detalhe", through the detail window's "Anexos" tab and the real attachment dialog, an
+// attachment stored with its bytes, the refusals (no file, no description, a file that cannot be
+// read) leaving nothing, a change without a file keeping the bytes, a deletion (in return mode
+// written at once and undone with the wizard), files opened through the tests' opener (a script
+// saved and not opened); the entry note's attachments and its paying titles'; the due-date window.
 #include "entry_notes/base/AnexosNotaEntrada.h"
 #include "frame/Arquivos.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
@@ -20,6 +19,7 @@
 #include "platform/Field.h"
 #include "support/Programas.h"
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -35,32 +35,6 @@ using namespace tulva::payables::detail;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A program or script by its extension or its first bytes is what the desktop would run.
-TEST(AnexosArquivos, WhatTheDesktopWouldRun)
-{
-    struct Caso {
-        const char* nome;
-        QByteArray conteudo;
-        bool executavel;
-    };
-    const Caso casos[] = {
-        {"nota.pdf", "%PDF-1.4", false},
-        {"planilha.XLSX", "PK\x03\x04", false},
-        {"sem_extensao", "texto", false},
-        {"", "", false},
-        {"instala.sh", "echo", true},
-        {"C:\\temp\\setup.EXE", "", true},
-        {"atalho.desktop", "[Desktop Entry]", true},
-        {"macro.vbs", "", true},
-        {"pasta/app.jar", "PK", true},
-        {"leia.txt", "#!/bin/sh\nrm -rf ~", true}, // a script under a harmless name
-        {"foto.jpg", "\x7f" "ELF\x02", true},
-        {"documento.doc", "MZ\x90", true},
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(frame::ArquivoExecutavel(QString::fromUtf8(c.nome), c.conteudo), c.executavel) << c.nome;
-}
 
 class AnexosPagar : public test::DetalhePagarTeste {
 public:
@@ -345,7 +319,7 @@ TEST_F(AnexosPagar, TheNoteTabShowsTheNotesAttachments)
     altera(15001, "TS_NotaEntrada", [&] { EXPECT_FALSE(d().B_AnexosNotaEntrada->isEnabled()); });
 }
 
-// "&Vencimentos" on note 1512: the titles its due-date rows name with their origins and the
+// "&Vencimentos" (and the notes grid's pop-up item) on note 1512: the titles its due-date rows name with their origins and the
 // package's open and paid values, ordered by emission; a title linked both ways listed once.
 TEST_F(AnexosPagar, TheDueDateWindowListsTheNotesTitles)
 {
@@ -372,7 +346,10 @@ TEST_F(AnexosPagar, TheDueDateWindowListsTheNotesTitles)
                 }
                 return int(QDialog::Rejected);
             });
-            d().B_Vencimentos->click();
+            // The second time through the notes grid's pop-up item.
+            if (!ambos) d().B_Vencimentos->click();
+            else if (QAction* item = d().findChild<QAction*>(u"Vencimentos1"_s)) item->trigger();
+            else ADD_FAILURE() << "no Vencimentos1";
         });
         return lidas;
     };

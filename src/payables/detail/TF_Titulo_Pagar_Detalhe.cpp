@@ -637,7 +637,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         const auto col = [](const char* f, const char* t, int w) {
             return platform::GridColumn{QString::fromLatin1(f), QString::fromUtf8(t), w};
         };
-        notas.grid(u"grdNotaEntrada"_s, ds,
+        platform::DBGrid* grdNotaEntrada = notas.grid(u"grdNotaEntrada"_s, ds,
                    {col("NOTA_ENTRADA", "Nota Entrada", 90), col("ESPECIE", "Espécie", 60), col("SERIE", "Série", 50),
                     col("DATA_ENTRADA", "Data Entrada", 90), col("DATA_EMISSAO", "Data Emissão", 90),
                     col("CATEGORIA", "Categoria", 160), col("VALOR_TOTAL", "Valor Total", 100),
@@ -652,6 +652,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         B_AnexosNotaEntrada->setEnabled(false);
         ui.on(B_AnexosNotaEntrada, [this] { B_AnexosNotaEntradaClick(); });
         ui.on(B_Vencimentos, [this] { B_VencimentosClick(); });
+        frame::MenuDaLista(grdNotaEntrada, u"PopupMenuNotaEntrada"_s, {{u"Vencimentos1"_s, u"&Vencimentos"_s, {}, B_Vencimentos}});
     }
     {
         const auto aba = [&](const char* nome, const QString& titulo) {
