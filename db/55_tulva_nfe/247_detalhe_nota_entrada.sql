@@ -120,14 +120,16 @@ CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_invoice (
   valor                   numeric(15,2)
 );
 
--- Files attached to the note (TIPO "N") or to one of its payables (TIPO "T").
+-- Files attached to the note (TIPO "N") or to one of its payables (TIPO "T"); ARQUIVO the file's
+-- bytes, written by a statement of its own after the row.
 CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_entrada_anexos;
 CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_anexos (
   id_nota_entrada_anexos  numeric PRIMARY KEY DEFAULT nextval('tulva_mat.sq_nota_entrada_anexos'),
   sequencial_nota_entrada numeric,
   sequencial_titulo_pagar numeric,
   descricao               varchar(200),
-  nome_arquivo            varchar(255)
+  nome_arquivo            varchar(255),
+  arquivo                 bytea
 );
 
 CREATE TABLE IF NOT EXISTS tulva_mat.nota_entrada_ordem_compra_gado (

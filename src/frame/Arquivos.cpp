@@ -145,6 +145,30 @@ QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, c
     return destino;
 }
 
+bool ArquivoExecutavel(const QString& nome, const QByteArray& conteudo)
+{
+    using namespace Qt::StringLiterals;
+    static const QStringList kExtensoes = {
+        u"sh"_s,  u"bash"_s, u"csh"_s, u"ksh"_s, u"zsh"_s, u"run"_s, u"bin"_s, u"elf"_s, u"appimage"_s, u"desktop"_s,
+        u"exe"_s, u"com"_s,  u"bat"_s, u"cmd"_s, u"msi"_s, u"scr"_s, u"pif"_s, u"vbs"_s, u"vbe"_s,      u"js"_s,
+        u"jse"_s, u"wsf"_s,  u"wsh"_s, u"ps1"_s, u"hta"_s, u"jar"_s, u"py"_s,  u"pl"_s,  u"rb"_s,       u"lnk"_s};
+    QString parte = nome;
+    parte.replace(u'\\', u'/');
+    parte = parte.section(u'/', -1).trimmed();
+    const qsizetype ponto = parte.lastIndexOf(u'.');
+    if (ponto >= 0 && kExtensoes.contains(parte.mid(ponto + 1).toLower())) return true;
+    return conteudo.startsWith("#!") || conteudo.startsWith("\x7f" "ELF") || conteudo.startsWith("MZ");
+}
+
+DocumentoAberto AbreDocumentoGravado(const QString& nome, const QByteArray& conteudo)
+{
+    DocumentoAberto d;
+    d.arquivo = GravaDocumentoPrivado(nome, conteudo, QString());
+    if (ArquivoExecutavel(d.arquivo, conteudo)) return d;
+    d.aberto = AbreArquivo(d.arquivo);
+    return d;
+}
+
 namespace {
 
 // A PDF written object by object while its sources are read one at a time: each source's pages,

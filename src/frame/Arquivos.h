@@ -42,6 +42,19 @@ QString PastaPrivadaUsuario();
 // file opens with the program of its kind. A name of which nothing usable is left, or a file that
 // cannot be written, is refused with platform::Error naming it.
 QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, const QString& extensao);
+// Whether the desktop would run the file rather than show it: a program or script by its
+// extension (.sh, .exe, .desktop, .jar, .py ...) or by its first bytes (a "#!" line, an ELF or
+// Windows executable's mark).
+bool ArquivoExecutavel(const QString& nome, const QByteArray& conteudo);
+// Opens a file kept in the database (an attachment) as its stored name: written whole by
+// GravaDocumentoPrivado under the name's last part (no extension added), replacing a file of
+// that name (two attachments of one name share that copy), then handed to AbreArquivo; a file
+// ArquivoExecutavel finds is saved and never opened. An empty content is an empty file, opened.
+struct DocumentoAberto {
+    QString arquivo;     // the full name written
+    bool aberto = false; // handed to the opener
+};
+DocumentoAberto AbreDocumentoGravado(const QString& nome, const QByteArray& conteudo);
 // Merges the PDF files in list order into one file named nomeDestino (only its file name is
 // used, with the characters file names may not hold replaced) in pasta (a private folder of the
 // caller's; PastaTemporariaPDF() when none is given), and returns its full name; empty when the

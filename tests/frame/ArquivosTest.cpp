@@ -1,4 +1,4 @@
-// Files and outside programs: the PDF merge, the opener and the spooler.
+// Files and outside programs: the PDF merge, the opener and the spooler, what the desktop would run.
 #include "frame/Arquivos.h"
 #include "platform/Error.h"
 #include "platform/Settings.h"
@@ -246,6 +246,32 @@ TEST(AbreArquivo, ARoutineOfTheProcessTakesThePlaceOfTheOpener)
     EXPECT_FALSE(AbreArquivo(pasta.path()));
     DefineAbridorArquivo({});
     EXPECT_EQ(recebidos, (QStringList{arquivo, arquivo}));
+}
+
+// A program or script by its extension or its first bytes is what the desktop would run.
+TEST(AbreDocumentoGravado, WhatTheDesktopWouldRunIsKnownByItsNameOrFirstBytes)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray conteudo;
+        bool executavel;
+    };
+    const Caso casos[] = {
+        {"nota.pdf", "%PDF-1.4", false},
+        {"planilha.XLSX", "PK\x03\x04", false},
+        {"sem_extensao", "texto", false},
+        {"", "", false},
+        {"instala.sh", "echo", true},
+        {"C:\\temp\\setup.EXE", "", true},
+        {"atalho.desktop", "[Desktop Entry]", true},
+        {"macro.vbs", "", true},
+        {"pasta/app.jar", "PK", true},
+        {"leia.txt", "#!/bin/sh\nrm -rf ~", true}, // a script under a harmless name
+        {"foto.jpg", "\x7f" "ELF\x02", true},
+        {"documento.doc", "MZ\x90", true},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ArquivoExecutavel(QString::fromUtf8(c.nome), c.conteudo), c.executavel) << c.nome;
 }
 
 TEST(Bibliotecas, LoadableLibrariesAndWhatThePdfMergeHas)

@@ -11,6 +11,11 @@
 #include "payables/detail/OcorrenciasTituloPagar.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/detail/TF_Titulo_Pagar_Ocorrencia.h"
+#include "payables/detail/AnexosTituloPagar.h"
+#include "payables/detail/TF_Titulo_Pagar_Detalhe_Anexos.h"
+#include "payables/detail/TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
+#include "payables/detail/TF_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "entry_notes/base/AnexosNotaEntrada.h"
 #include "frame/LinhaGravada.h"
 #include "frame/Controles.h"
 #include "frame/Rotinas.h"
@@ -576,9 +581,48 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
               [this, menu](const QPoint& p) { menu->popup(DBGrid4->viewport()->mapToGlobal(p)); });
     }
     {
-        platform::Area an = corpo.page(PageControl1, u"TS_Anexos"_s, u"Anexos"_s, Arrange::Row);
-        adiada(an, nomes::GridAnexos, " &Anexos");
-        an.stretch();
+        Q_TituloPagarAnexos = ui.query("Q_TituloPagarAnexos", SqlTituloPagarAnexos());
+        Q_TituloPagarAnexos->setCachedUpdates(true);
+        Q_TituloPagarAnexos->setUpdateObject(CriaUpdTituloPagarAnexos(this));
+        DS_TituloPagarAnexos = ui.source("DS_TituloPagarAnexos", Q_TituloPagarAnexos);
+        // A new attachment: its key from the sequence and the title.
+        Q_TituloPagarAnexos->afterInsert = [this](platform::Dataset& a) {
+            a.field(u"ID_TITULO_PAGAR_ANEXOS"_s)
+                .setValue(frame::ProximoSequencial(Q_TituloPagarAnexos->database()->connection(), u"TULVA_FIN.SQ_TITULO_PAGAR_ANEXOS"_s));
+            a.field(u"SEQUENCIAL_TITULO_PAGAR"_s).setValue(valor("SEQUENCIAL_TITULO_PAGAR"));
+        };
+        // The required fields, then the chosen file read whole before anything is written.
+        Q_TituloPagarAnexos->beforePost = [this](platform::Dataset& a) {
+            if (const auto r = ChecaGravacaoAnexo(a.field(u"NOME_ARQUIVO"_s).value(), a.field(u"DESCRICAO"_s).value()))
+                frame::MostraRecusa(F_Titulo_Pagar_Detalhe_Anexos, *r);
+            F_Titulo_Pagar_Detalhe_Anexos->LerArquivo();
+        };
+        platform::Area an = corpo.page(PageControl1, u"TS_Anexos"_s, u"Anexos"_s, Arrange::Column);
+        tabAnexos = an.widget();
+        platform::Area botoes = an.panel("pnlBotoesAnexos", Arrange::Row);
+        B_AdicionaAnexos = botoes.button(u"B_AdicionaAnexos"_s, u"&Adiciona"_s, {}, u"Adiciona Anexo"_s);
+        B_ExcluiAnexos = botoes.button(u"B_ExcluiAnexos"_s, u"E&xclui"_s, {}, u"Exclui Anexo"_s);
+        B_ModificaAnexos = botoes.button(u"B_ModificaAnexos"_s, u"&Modifica"_s, {}, u"Modifica Anexo"_s);
+        botoes.stretch();
+        ui.on(B_AdicionaAnexos, [this] { B_AdicionaAnexosClick(); });
+        ui.on(B_ExcluiAnexos, [this] { B_ExcluiAnexosClick(); });
+        ui.on(B_ModificaAnexos, [this] { B_ModificaAnexosClick(); });
+        cxGridAnexos = an.grid(QString::fromLatin1(nomes::GridAnexos), DS_TituloPagarAnexos,
+                               {platform::GridColumn{u"DESCRICAO"_s, u"Descrição"_s, 360},
+                                platform::GridColumn{u"NOME_ARQUIVO"_s, u"Arquivo"_s, 240, {}, true, true, {}, QColor(Qt::blue)}},
+                               grow());
+        cxGridAnexos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        ui.on(cxGridAnexos, &QAbstractItemView::clicked, [this](const QModelIndex& i) {
+            if (i.column() == 1) AbreArquivoAnexo();
+        });
+        ui.on(cxGridAnexos, &QAbstractItemView::doubleClicked, [this] { B_ModificaAnexosClick(); });
+        frame::MenuDaLista(cxGridAnexos, u"PopupMenuAnexos"_s,
+                           {{u"AdicionaAnexos1"_s, u"&Adiciona"_s, QKeySequence(Qt::Key_Insert), B_AdicionaAnexos},
+                            {u"ModificaAnexos1"_s, u"&Modifica"_s, QKeySequence(Qt::ALT | Qt::Key_Return), B_ModificaAnexos},
+                            {u"ExcluiAnexos1"_s, u"&Exclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), B_ExcluiAnexos}});
+        ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
+            if (PageControl1->currentWidget() == tabAnexos) tabAnexosShow();
+        });
     }
     std::optional<platform::Area> compensacao;   // the advance's totals, under the notes
     {
@@ -587,7 +631,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
         const auto col = [](const char* f, const char* t, int w) {
             return platform::GridColumn{QString::fromLatin1(f), QString::fromUtf8(t), w};
         };
-        notas.grid(u"grdNotaEntrada"_s, ds,
+        platform::DBGrid* grdNotaEntrada = notas.grid(u"grdNotaEntrada"_s, ds,
                    {col("NOTA_ENTRADA", "Nota Entrada", 90), col("ESPECIE", "Espécie", 60), col("SERIE", "Série", 50),
                     col("DATA_ENTRADA", "Data Entrada", 90), col("DATA_EMISSAO", "Data Emissão", 90),
                     col("CATEGORIA", "Categoria", 160), col("VALOR_TOTAL", "Valor Total", 100),
@@ -595,7 +639,14 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
                     col("ORDEM_COMPRA", "Ordem Compra", 160)},
                    grow());
         compensacao = notas.panel(u"pnlCompensacao"_s, Arrange::Row);
-        B_Vencimentos = adiada(notas, "B_Vencimentos", "&Vencimentos");
+        platform::Area botoesNotas = notas.panel(u"pnlBotoesNotas"_s, Arrange::Row);
+        B_AnexosNotaEntrada = botoesNotas.button(u"B_AnexosNotaEntrada"_s, u" &Anexos"_s);
+        B_Vencimentos = botoesNotas.button(u"B_Vencimentos"_s, u"&Vencimentos"_s);
+        botoesNotas.stretch();
+        B_AnexosNotaEntrada->setEnabled(false);
+        ui.on(B_AnexosNotaEntrada, [this] { B_AnexosNotaEntradaClick(); });
+        ui.on(B_Vencimentos, [this] { B_VencimentosClick(); });
+        frame::MenuDaLista(grdNotaEntrada, u"PopupMenuNotaEntrada"_s, {{u"Vencimentos1"_s, u"&Vencimentos"_s, {}, B_Vencimentos}});
     }
     {
         const auto aba = [&](const char* nome, const QString& titulo) {
@@ -660,6 +711,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(titles::TF_Titulo_Pagar& lista)
     };
     F_Titulo_Pagar_Detalhe_Custo = new TF_Titulo_Pagar_Detalhe_Custo(*this);
     F_Titulo_Pagar_Detalhe_Ocorrencia = new TF_Titulo_Pagar_Detalhe_Ocorrencia(nullptr, DS_HistoricoOcorrencia, Q_TituloPagar);
+    F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos(nullptr, DS_TituloPagarAnexos);
     if (const auto& fabrica = titles::Fabricas().modalidade)
         F_Titulo_Pagar_Detalhe_Modalidade = fabrica(lista_, DS_Titulo_Modalidade, this, [this] { return v_nota_entrada_fechado; });
 }
@@ -670,6 +722,7 @@ TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe()
     delete F_Titulo_Pagar_Detalhe_Modalidade;
     delete F_Titulo_Pagar_Detalhe_Custo;
     delete F_Titulo_Pagar_Detalhe_Ocorrencia;
+    delete F_Titulo_Pagar_Detalhe_Anexos;
 }
 
 QVariant TF_Titulo_Pagar_Detalhe::valor(const char* coluna) const
@@ -869,6 +922,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     ReabreCustos();
     ReabreModalidades();
     ReabreOcorrencias();
+    ReabreAnexos();
     ReabreHistoricos(paineis);
     // An empty origin of a title being typed is a note's.
     if (editando() && vazio(valor("ORIGEM"))) define("ORIGEM", u"M"_s);
@@ -927,6 +981,7 @@ void TF_Titulo_Pagar_Detalhe::ReabreNotas()
     Q_NotaEntrada->open();
     for (const QString& c : {u"VALOR_TOTAL"_s, u"VALOR_PAGO"_s, u"VALOR_ADIANTAMENTO"_s})
         if (platform::Field* f = Q_NotaEntrada->findField(c)) f->displayFormat = u",0.00"_s;
+    B_AnexosNotaEntrada->setEnabled(!Q_NotaEntrada->isEmpty());
 }
 
 void TF_Titulo_Pagar_Detalhe::OrigemClicada()
@@ -2049,6 +2104,111 @@ void TF_Titulo_Pagar_Detalhe::DBGrid4CellClick(int coluna)
     TF_Titulo_Pagar_Ocorrencia visor(this);
     visor.mObservacao->setPlainText(texto.left(250));
     platform::Dialogs::exec(visor);
+}
+
+} // namespace tulva::payables::detail
+
+namespace tulva::payables::detail {
+
+// The attachments: the tab's rows and buttons, the file opened; the entry note's attachments and
+// due dates.
+
+void TF_Titulo_Pagar_Detalhe::ReabreAnexos()
+{
+    Q_TituloPagarAnexos->close();
+    if (!Q_TituloPagar->active()) return;
+    Q_TituloPagarAnexos->bind(u"chave"_s, valor("SEQUENCIAL_TITULO_PAGAR")).open();
+    const bool tem = !Q_TituloPagarAnexos->isEmpty();
+    B_ModificaAnexos->setEnabled(tem);
+    B_ExcluiAnexos->setEnabled(tem);
+}
+
+void TF_Titulo_Pagar_Detalhe::tabAnexosShow()
+{
+    B_AdicionaAnexos->setEnabled(true);
+    const bool tem = Q_TituloPagarAnexos->active() && !Q_TituloPagarAnexos->isEmpty();
+    B_ModificaAnexos->setEnabled(tem);
+    B_ExcluiAnexos->setEnabled(tem);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick()
+{
+    if (!B_AdicionaAnexos->isEnabled()) return;
+    // Only a title being changed or typed takes attachments; one only shown just lists them again.
+    if (editando()) {
+        ExecutaOnExit();
+        if (Q_TituloPagar->state() == platform::DatasetState::Insert) {
+            GravaTitulo();
+            // A refused save leaves the title unstored: an attachment needs the stored title's key.
+            if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
+        }
+        // The base's unit: the row and its bytes, a savepoint inside the wizard's in return mode.
+        F_Titulo_Pagar_Detalhe_Anexos->NovoRegistro(*Q_TituloPagarAnexos);
+        if (!v_nota_entrada_fechado && !editando()) Q_TituloPagar->edit();
+    }
+    ReabreAnexos();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick()
+{
+    if (!B_ModificaAnexos->isEnabled() || !Q_TituloPagarAnexos->active() || Q_TituloPagarAnexos->isEmpty()) return;
+    if (Q_TituloPagar->state() == platform::DatasetState::Insert) {
+        ExecutaOnExit();
+        GravaTitulo();
+        if (Q_TituloPagar->cachedUpdates() && Q_TituloPagar->updatesPending()) return;
+    }
+    F_Titulo_Pagar_Detalhe_Anexos->AlteraRegistro(*Q_TituloPagarAnexos);
+    ReabreAnexos();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick()
+{
+    if (!B_ExcluiAnexos->isEnabled() || !Q_TituloPagarAnexos->active() || Q_TituloPagarAnexos->isEmpty()) return;
+    if (lista_.utiliza_devolucao != 1) {
+        F_Titulo_Pagar_Detalhe_Anexos->ExcluiRegistro(*Q_TituloPagarAnexos, true);
+    } else {
+        // Written at once in a savepoint of the wizard's unit: a row left in the cached rows would
+        // come back at the next reopening; the wizard's cancel gives it back.
+        platform::Connection& banco = Q_TituloPagarAnexos->database()->connection();
+        try {
+            platform::Transaction unidade(banco);
+            Q_TituloPagarAnexos->remove();
+            Q_TituloPagarAnexos->applyUpdates();
+            unidade.commit();
+            Q_TituloPagarAnexos->commitUpdates();
+        } catch (...) {
+            Q_TituloPagarAnexos->cancelUpdates();
+            throw;
+        }
+    }
+    ReabreAnexos();
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreArquivoAnexo()
+{
+    if (!Q_TituloPagarAnexos->active() || Q_TituloPagarAnexos->isEmpty()) return;
+    entry_notes::AbreAnexo(Q_TituloPagarAnexos->database()->connection(), u"T"_s,
+                           Q_TituloPagarAnexos->field(u"ID_TITULO_PAGAR_ANEXOS"_s).value());
+}
+
+void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick()
+{
+    if (!B_AnexosNotaEntrada->isEnabled() || !Q_NotaEntrada->active() || Q_NotaEntrada->isEmpty()) return;
+    TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada janela(this, *Q_TituloPagar->database());
+    if (janela.Abre(Q_NotaEntrada->field(u"SEQUENCIAL_NOTA_ENTRADA"_s).value()))
+        platform::Dialogs::exec(janela);
+    else
+        platform::Messages::aviso(u"ATENÇÃO! A Nota Fiscal selecionada não possue anexos."_s);
+}
+
+void TF_Titulo_Pagar_Detalhe::B_VencimentosClick()
+{
+    if (!B_Vencimentos->isEnabled() || !Q_NotaEntrada->active() || Q_NotaEntrada->isEmpty()) return;
+    const QVariant nota = Q_NotaEntrada->field(u"SEQUENCIAL_NOTA_ENTRADA"_s).value();
+    if (nota.isNull() || nota.toDouble() < 1) return;
+    TF_Titulo_Pagar_Vencimentos_Notas_Entrada janela(this, *Q_TituloPagar->database());
+    janela.pb_Sequencial_Nota_Entrada = nota.toInt();
+    platform::Dialogs::exec(janela);
 }
 
 } // namespace tulva::payables::detail

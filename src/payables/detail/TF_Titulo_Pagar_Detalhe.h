@@ -35,6 +35,7 @@ namespace tulva::payables::detail {
 
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Ocorrencia;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 class AbaHistoricoPagamento;
 class AbasRelacionadasPagar;
 
@@ -216,6 +217,33 @@ public:
     platform::DBGrid* DBGrid4 = nullptr;
     QPushButton *B_AdicionaOcorrencia = nullptr, *B_ExcluiOcorrencia = nullptr;
     TF_Titulo_Pagar_Detalhe_Ocorrencia* F_Titulo_Pagar_Detalhe_Ocorrencia = nullptr;
+
+    // "Anexos": the title's attachments (Q_TituloPagarAnexos, cached, UPD_TituloPagarAnexos; never
+    // the bytes), reopened at each showing and after each button; "&Modifica" and "E&xclui"
+    // enabled only with rows. "&Adiciona" on a title in edit or insert (a title being inserted
+    // saved first) through the dialog's NovoRegistro, on a title only shown just the list
+    // reopened; "&Modifica" the dialog's AlteraRegistro (a double click too); "E&xclui" the
+    // dialog's ExcluiRegistro with its question, or in return mode without asking, written at once
+    // in a savepoint of the wizard's unit. A click on an "Arquivo" cell opens the file
+    // (entry_notes::AbreAnexo).
+    void ReabreAnexos();
+    void tabAnexosShow();
+    void B_AdicionaAnexosClick();
+    void B_ModificaAnexosClick();
+    void B_ExcluiAnexosClick();
+    void AbreArquivoAnexo();
+    // " &Anexos" of "Nota Entrada" (enabled while the list has rows): the current note's
+    // attachments and its paying titles', or "ATENÇÃO! A Nota Fiscal selecionada não possue
+    // anexos."; "&Vencimentos": the current note's titles.
+    void B_AnexosNotaEntradaClick();
+    void B_VencimentosClick();
+    platform::Query* Q_TituloPagarAnexos = nullptr;
+    platform::DataSource* DS_TituloPagarAnexos = nullptr;
+    platform::DBGrid* cxGridAnexos = nullptr;
+    QWidget* tabAnexos = nullptr;
+    QPushButton *B_AdicionaAnexos = nullptr, *B_ExcluiAnexos = nullptr, *B_ModificaAnexos = nullptr,
+                *B_AnexosNotaEntrada = nullptr;
+    TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
 
 protected:
     void FormShow() override;

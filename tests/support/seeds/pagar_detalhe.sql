@@ -41,3 +41,15 @@ INSERT INTO tulva_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, ti
 INSERT INTO tulva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento, valor, data,
                                               sequencial_titulo_pagar)
 VALUES (1501, 1501, NULL, 900, current_date - 8, 15017);
+-- Attachments: note 1511's own file 1511; title 15011's scanned invoice 1501 and its boleto 1502
+-- (listed by note 1511 directly and by note 1512 through due-date row 15111), advance title
+-- 15016's receipt 1503 (note 1512's due-date row 15112), title 15017's settlement statement 1504
+-- (cattle settlement 1501 of note 1513; note 1514, its own, lists nothing: the settlement pays it).
+INSERT INTO tulva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo)
+VALUES (1511, 1511, NULL, 'XML DA NOTA 1511', 'nota1511.xml', convert_to('<nfeProc>1511</nfeProc>', 'UTF8'));
+INSERT INTO tulva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo)
+VALUES (1501, 15011, 'NOTA FISCAL ESCANEADA', 'nf15011.pdf', convert_to('%PDF-1.4 nota 15011', 'UTF8')),
+       (1502, 15011, 'BOLETO DO FORNECEDOR', 'boleto15011.pdf', convert_to('%PDF-1.4 boleto 15011', 'UTF8')),
+       (1503, 15016, 'RECIBO DO ADIANTAMENTO', 'recibo15016.pdf', convert_to('%PDF-1.4 recibo 15016', 'UTF8')),
+       (1504, 15017, 'DEMONSTRATIVO DO ACERTO', 'acerto1501.pdf', convert_to('%PDF-1.4 acerto 1501', 'UTF8'));
+PERFORM setval('tulva_fin.sq_titulo_pagar_anexos', greatest(1600, (SELECT last_value FROM tulva_fin.sq_titulo_pagar_anexos)));
