@@ -743,6 +743,8 @@ TEST_F(CamposItemJanela, TheHighlightedIcmsEditByTheSituation)
             item->DBEdit20->onEnter(*item->DBEdit20);
             coloca("CODIGO_SITUACAO_TRIBUTARIA", QString::fromLatin1(c.situacao));
             item->DBEdit20Exit();
+            EXPECT_EQ(item->DBText6->text(), campo("DESCRICAO_SITUACAO_ICMS").value().toString());
+            EXPECT_FALSE(item->DBText6->text().isEmpty());
             EXPECT_EQ(item->Edt_ValorIcmsDestacadoNfe->isEnabled(), c.aberto);
             EXPECT_EQ(item->Edt_ValorIcmsDestacadoNfe->isReadOnly(), !c.aberto);
             EXPECT_EQ(item->Edt_ValorIcmsDestacadoNfe->palette().color(QPalette::Base),

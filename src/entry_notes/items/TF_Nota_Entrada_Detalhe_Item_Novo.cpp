@@ -439,8 +439,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     if (auto* grade = qobject_cast<QGridLayout*>(icms.layout())) grade->setVerticalSpacing(1);
     DBEdit20 = icms.edit(u"DBEdit20"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Situação Tributária"_s, at(1, 0));
     b_STributaria = lupa(icms, "b_STributaria", at(1, 1));
-    DBEdit4 = icms.edit(u"DBEdit4"_s, campo("ICMS"), u"Alíquota"_s, at(1, 2));
-    DBEdit16 = icms.edit(u"DBEdit16"_s, campo("REDUCAO_ICMS"), u"Aliquota Redução"_s, at(1, 4));
+    DBText6 = icms.make<platform::DBText>(u"DBText6"_s, {}, at(1, 2, 1, 4));
+    DBText6->setDataSource(fonte);
+    DBText6->setDataField(u"DESCRICAO_SITUACAO_ICMS"_s);
+    DBEdit4 = icms.edit(u"DBEdit4"_s, campo("ICMS"), u"Alíquota"_s, at(3, 0));
+    DBEdit16 = icms.edit(u"DBEdit16"_s, campo("REDUCAO_ICMS"), u"Aliquota Redução"_s, at(3, 2));
+    edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s, at(3, 4));
     // A released value's box: 1/0 in its field, its hint naming what it frees.
     const auto liberado = [&](platform::Area& a, const char* nome, const char* coluna, const char* dica, platform::Place p = {}) {
         platform::DBCheckBox* c = a.checkBox(QString::fromLatin1(nome), campo(coluna), {}, p);
@@ -449,25 +453,24 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         c->setToolTip(QString::fromUtf8(dica));
         return c;
     };
-    DBEdit43 = icms.edit(u"DBEdit43"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(3, 0));
+    DBEdit43 = icms.edit(u"DBEdit43"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(5, 0));
     chkLiberadaBaseICMS =
-        liberado(icms, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo", at(3, 1));
-    DBEdit44 = icms.edit(u"DBEdit44"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(3, 2));
-    chkLiberadoICMS = liberado(icms, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", at(3, 3));
-    edtIcmsDiferido = icms.edit(u"edtIcmsDiferido"_s, campo("ICMS_DIFERIDO"), u"ICMS Diferido"_s, at(3, 4));
-    Edt_AliquotaDesoneracao =
-        icms.edit(u"Edt_AliquotaDesoneracao"_s, campo("ALIQUOTA_DESONERACAO"), u"Alíq. Desoneração"_s, at(5, 0));
-    Edt_ValorDesoneracao = icms.edit(u"Edt_ValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s, at(5, 2));
-    chkLiberadaValorDesoneracao = liberado(icms, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1",
-                                           "Alterar o valor da Desoneração", at(5, 3));
+        liberado(icms, "chkLiberadaBaseICMS", "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo", at(5, 1));
+    DBEdit44 = icms.edit(u"DBEdit44"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s, at(5, 2));
+    chkLiberadoICMS = liberado(icms, "chkLiberadoICMS", "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto", at(5, 3));
     Edt_ValorIcmsDestacadoNfe =
         icms.edit(u"Edt_ValorIcmsDestacadoNfe"_s, campo("VALOR_ICMS_DESTACADO_NFE"), u"ICMS Destacado Nota"_s, at(5, 4));
-    platform::Area diferencial = icms.group(u"GBDiferencialAliquota"_s, u"Diferencial de Alíquota"_s, Arrange::Row, at(6, 0, 1, 5));
+    Edt_AliquotaDesoneracao =
+        icms.edit(u"Edt_AliquotaDesoneracao"_s, campo("ALIQUOTA_DESONERACAO"), u"Alíq. Desoneração"_s, at(7, 0));
+    Edt_ValorDesoneracao = icms.edit(u"Edt_ValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s, at(7, 2));
+    chkLiberadaValorDesoneracao = liberado(icms, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1",
+                                           "Alterar o valor da Desoneração", at(7, 3));
+    platform::Area diferencial = icms.group(u"GBDiferencialAliquota"_s, u"Diferencial de Alíquota"_s, Arrange::Row, at(8, 0, 1, 6));
     diferencial.layout()->setContentsMargins(6, 0, 6, 2);
     Edt_AliquotaEstadoOrigem =
         diferencial.edit(u"Edt_AliquotaEstadoOrigem"_s, campo("ALIQUOTA_ESTADO_ORIGEM"), u"Alíquota Origem"_s, grow());
     DBEdit45 = diferencial.edit(u"DBEdit45"_s, campo("DIFERENCIAL_ALIQUOTA"), u"Diferencial"_s, grow());
-    platform::Area obs = icms.group(u"GPObsIcms"_s, {}, Arrange::GridCaptionsAbove, at(7, 0, 1, 5));
+    platform::Area obs = icms.group(u"GPObsIcms"_s, {}, Arrange::Grid, at(9, 0, 1, 6));
     GPObsIcms = obs.as<QGroupBox>();
     obs.layout()->setContentsMargins(6, 0, 6, 2);
     if (auto* grade = qobject_cast<QGridLayout*>(obs.layout())) grade->setVerticalSpacing(1);
@@ -475,17 +478,20 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         obs.checkBox(u"dbCheckImprimeObsLivros"_s, campo("IMPRIME_OBS_LIVROS"), u"Imprime na OBS. dos Livros"_s, at(0, 0, 1, 3));
     dbCheckImprimeObsLivros->valueChecked = 1;
     dbCheckImprimeObsLivros->valueUnchecked = 0;
-    DBEditCSTOBS = obs.edit(u"DBEditCSTOBS"_s, campo("IMPRIME_OBS_CST_ICMS_NOTA"), u"CST Nota"_s, at(2, 0));
-    b_cst_obsicms = lupa(obs, "b_cst_obsicms", at(2, 1));
-    DBText20ObsCst = obs.make<platform::DBText>(u"DBText20ObsCst"_s, {}, at(0, 2, 1, 2));
+    DBText20ObsCst = obs.make<platform::DBText>(u"DBText20ObsCst"_s, {}, at(0, 3, 1, 2));
     DBText20ObsCst->setDataSource(fonte);
     DBText20ObsCst->setDataField(u"DESC_CST_OBS_ICMS"_s);
-    DBEditObsAliq = obs.edit(u"DBEditObsAliq"_s, campo("IMPRIME_OBS_ALIQUOTA_ICMS"), u"Alíquota"_s, at(2, 2));
-    DBEditObsAliqRed = obs.edit(u"DBEditObsAliqRed"_s, campo("IMPRIME_OBS_ALIQUOTA_REDUCAO"), u"Aliquota Redução"_s, at(2, 3));
-    DBEditObsBase = obs.edit(u"DBEditObsBase"_s, campo("IMPRIME_OBS_BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(4, 0));
-    DBEditObsValor = obs.edit(u"DBEditObsValor"_s, campo("IMPRIME_OBS_VALOR_ICMS"), u"Valor Imposto"_s, at(4, 2));
-    for (int c : {0, 2, 3}) obs.stretchColumn(c);
+    DBEditCSTOBS = obs.edit(u"DBEditCSTOBS"_s, campo("IMPRIME_OBS_CST_ICMS_NOTA"), u"CST Nota"_s, at(1, 1));
+    b_cst_obsicms = lupa(obs, "b_cst_obsicms", at(1, 2));
+    DBEditObsAliq = obs.edit(u"DBEditObsAliq"_s, campo("IMPRIME_OBS_ALIQUOTA_ICMS"), u"Alíquota"_s, at(1, 4));
+    DBEditObsAliqRed = obs.edit(u"DBEditObsAliqRed"_s, campo("IMPRIME_OBS_ALIQUOTA_REDUCAO"), u"Aliquota Redução"_s, at(2, 1, 1, 2));
+    DBEditObsBase = obs.edit(u"DBEditObsBase"_s, campo("IMPRIME_OBS_BASE_CALCULO_ICMS"), u"Base Cálculo"_s, at(2, 4));
+    DBEditObsValor = obs.edit(u"DBEditObsValor"_s, campo("IMPRIME_OBS_VALOR_ICMS"), u"Valor Imposto"_s, at(3, 1, 1, 2));
+    for (int c : {1, 4}) obs.stretchColumn(c);
     for (int c : {0, 2, 4}) icms.stretchColumn(c);
+    // A long description takes the room it is given and never widens the window.
+    for (QWidget* d : {static_cast<QWidget*>(DBText6), static_cast<QWidget*>(DBText20ObsCst)})
+        d->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // "ICMS ST": the ST with its credit used, and the retained ST without credit with its format.
     platform::Area st = tributacao.page(PageControl4, u"TSICMSST"_s, u"ICMS ST"_s, Arrange::Column);
     TSICMSST = st.widget();
@@ -527,6 +533,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     };
     const auto descricao = [&](platform::Area& a, const char* nome, const char* coluna, platform::Place p) {
         platform::DBText* t = a.make<platform::DBText>(QString::fromLatin1(nome), {}, p);
+        t->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         t->setDataSource(fonte);
         t->setDataField(QString::fromLatin1(coluna));
         return t;

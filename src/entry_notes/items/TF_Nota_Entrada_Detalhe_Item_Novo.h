@@ -408,6 +408,7 @@ public:
     QWidget* tbDifal = nullptr;                // "DIFAL"
     QWidget* tbPrevidencia = nullptr;          // "Previdência"
     platform::DBEdit* DBEdit20 = nullptr;      // CODIGO_SITUACAO_TRIBUTARIA
+    platform::DBText* DBText6 = nullptr;       // DESCRICAO_SITUACAO_ICMS
     platform::DBEdit* DBEdit4 = nullptr;       // ICMS
     platform::DBEdit* DBEdit16 = nullptr;      // REDUCAO_ICMS
     platform::DBEdit* DBEdit43 = nullptr;      // BASE_CALCULO_ICMS
