@@ -291,6 +291,10 @@ public:
     platform::Currency Distribuido() const;
     // The cost-object window of the lines (its slot's), made once.
     frame::TF_DetailGrid2* JanelaObjetoCusto();
+    // The cost object of an asset-location row: the active cost objects' lookup from the column's
+    // button; a typed code takes its description while the row is edited (none for an inactive or
+    // unknown one, without a message).
+    void LocalizacaoObjetoCustoBotao();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into
