@@ -7,6 +7,7 @@
 #include "entry_notes/items/DistribuicaoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Field.h"
@@ -546,6 +547,37 @@ TEST_F(DistribuicaoItemJanela, TheReferencedNotesFiltersNarrowTheChartsAccountsA
     banco().execute(u"INSERT INTO tulva_mat.grupo_conta_contabil (codigo_familia, codigo_grupo, codigo_empresa, conta_despesa_estoque) "
                     u"VALUES (31, 31, 81, 12731)"_s);
     modo(2, {u"12731"_s}, 12732);
+}
+
+// An asset location's cost object: chosen among the active ones with the column's button, or typed
+// (an inactive one takes no description, without a message).
+TEST_F(DistribuicaoItemJanela, AnAssetLocationsCostObjectIsChosenOrTyped)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& locais = *item->Q_Localizacao_Bem;
+        ASSERT_TRUE(locais.locate(u"CODIGO_OBJETO_CUSTO"_s, 12701));
+        QList<int> oferecidos;
+        roteiro.onModal([&](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            for (p->Query->first(); !p->Query->eof(); p->Query->next()) oferecidos << p->Query->field(u"Código"_s).asInteger();
+            EXPECT_TRUE(p->Query->locate(u"Código"_s, 12731));
+            return int(QDialog::Accepted);
+        });
+        item->LocalizacaoObjetoCustoBotao();
+        EXPECT_TRUE(oferecidos.contains(12731) && oferecidos.contains(12702));
+        EXPECT_FALSE(oferecidos.contains(12733));
+        EXPECT_EQ(locais.field(u"CODIGO_OBJETO_CUSTO"_s).asInteger(), 12731);
+        EXPECT_EQ(locais.field(u"DESCRICAO_OBJETO_CUSTO"_s).asString(), u"MANUTENÇÃO"_s);
+        const int antes = roteiro.messages().size();
+        locais.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(12733);
+        EXPECT_TRUE(locais.field(u"DESCRICAO_OBJETO_CUSTO"_s).isNull());
+        locais.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(12702);
+        EXPECT_EQ(locais.field(u"DESCRICAO_OBJETO_CUSTO"_s).asString(), u"ABATE"_s);
+        EXPECT_EQ(roteiro.messages().size(), antes);
+        locais.cancel();
+    });
 }
 
 } // namespace

@@ -360,10 +360,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaDistribuicao()
                                             std::pair{"KM_ATUAL", "##,###,##0"}, std::pair{"QUANTIDADE_OS_MANUTENCAO", "###,###,##0.00"}})
             if (platform::Field* f = d.findField(QString::fromLatin1(campo))) f->displayFormat = QString::fromLatin1(formato);
     };
+    Q_Localizacao_Bem->afterOpen = [this](platform::Dataset& d) {
+        if (platform::Field* f = d.findField(u"CODIGO_OBJETO_CUSTO"_s))
+            f->onChange = [this, &d](platform::Field& codigo) {
+                if (platform::Field* descricao = d.findField(u"DESCRICAO_OBJETO_CUSTO"_s))
+                    descricao->setValue(MainTable->database()->connection().scalar(
+                        u"SELECT descricao FROM tulva_ger.objeto_custo WHERE codigo_objeto_custo = CAST(:o AS numeric) AND ativo = 1"_s,
+                        {{u"o"_s, codigo.value()}}));
+            };
+    };
     Q_Total_Custo->afterOpen = [](platform::Dataset& d) {
         for (const char* campo : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
             if (platform::Field* f = d.findField(QString::fromLatin1(campo))) f->displayFormat = u",0.00"_s;
     };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LocalizacaoObjetoCustoBotao()
+{
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    QVariant escolhido;
+    pesquisa.Open(u"SELECT /*PRG #1755*/ descricao AS \"Objeto Custo\", codigo_objeto_custo AS \"Código\" "
+                  u"FROM tulva_ger.objeto_custo WHERE ativo = 1 ORDER BY descricao"_s,
+                  2, escolhido, frame::pgWordSearch, 1, 1);
+    if (platform::isNull(escolhido)) return;
+    if (!EditandoItem(Q_Localizacao_Bem)) Q_Localizacao_Bem->edit();
+    Q_Localizacao_Bem->field(u"CODIGO_OBJETO_CUSTO"_s).setValue(escolhido);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreDistribuicao()

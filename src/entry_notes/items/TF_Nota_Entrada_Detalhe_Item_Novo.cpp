@@ -693,8 +693,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     TabSheet9 = objetoCusto.widget();
     platform::GridColumn quantidadeLocal{u"QUANTIDADE"_s, u"Quantidade"_s, 80};
     quantidadeLocal.footerSum = true; // qtde_objeto, the sum the close compares with the purchase quantity
+    // The cost object's column: typed, or chosen with its button (DistribuicaoJanelaItem.cpp).
+    platform::GridColumn objetoLocal{u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90};
+    objetoLocal.onButton = [this] { LocalizacaoObjetoCustoBotao(); };
+    objetoLocal.typedBeside = true;
     DBGridLocalizacao = objetoCusto.grid(u"DBGridLocalizacao"_s, DS_Localizacao_Bem,
-                                         {{u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90},
+                                         {objetoLocal,
                                           {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220}, quantidadeLocal},
                                          grow(), platform::GridMode::Editable);
     DBGridLocalizacao->setFooter(true);

@@ -69,8 +69,8 @@ SubJanelasItem& SubJanelasItemEntrada();
 //
 // The members later work fills are call points that do nothing yet, each named with the work
 // that fills it: the item's totals and unit cost, the DIFAL and the PIS/COFINS base deduction,
-// the automatic tax rules, the stock room's exit, the direct application, the released-value
-// boxes, the CIAP check.
+// the automatic tax rules, the released-value boxes, the CIAP check. The stock room, the direct
+// application and the distribution lines' handlers are in DistribuicaoJanelaItem.cpp.
 class TF_Nota_Entrada_Detalhe_Item_Novo : public frame::TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -320,6 +320,10 @@ public:
     platform::Currency Distribuido() const;
     // The cost-object window of the lines (its slot's), made once.
     frame::TF_DetailGrid2* JanelaObjetoCusto();
+    // The cost object of an asset-location row: the active cost objects' lookup from the column's
+    // button; a typed code takes its description while the row is edited (none for an inactive or
+    // unknown one, without a message).
+    void LocalizacaoObjetoCustoBotao();
 
     // ---- datasets, one line each
     platform::Query* Q_Unidade = nullptr;              // material: the units it converts into

@@ -305,8 +305,12 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::FormShow()
         for (platform::DBEdit* e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, edtQuantidadeComb, edtKMAtual}) Trava(e, true);
     }
     adjustSize();
-    // 11. The commitment's description.
-    DBEdit2Exit();
+    // 11. The commitment checked and its description: a refusal has told the user and leaves the
+    // window open on the line.
+    try {
+        DBEdit2Exit();
+    } catch (const platform::Abort&) {
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::B_NovoClick()
