@@ -783,6 +783,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(Adiciona1, [this] { b_add_obj_custo_empenho->click(); });
     ui.on(Modifica1, [this] { b_modify_obj_custo_empenho->click(); });
     ui.on(Exclui1, [this] { b_exc_obj_custo_empenho->click(); });
+    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui.on(DBGrid1, &QWidget::customContextMenuRequested,
+          [this](const QPoint& p) { PopupMenu2->popup(DBGrid1->viewport()->mapToGlobal(p)); });
     ui.on(DBGrid1, &QAbstractItemView::doubleClicked, [this] {
         if (b_modify_obj_custo_empenho->isEnabled()) b_modify_obj_custo_empenho->click();
     });
