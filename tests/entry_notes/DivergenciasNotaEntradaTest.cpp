@@ -325,13 +325,21 @@ TEST_F(Divergencias, SettlingDirectlyRecordsWhoSettledAndRefusesAWrongPasswordOr
         QString usuario, senha;
         QString mensagem;
         QString baixadaPor; // empty: nothing settled
+        bool cancela = false; // the justification cancelled
     };
     const Caso casos[] = {
         {"a wrong password", 1, supervisor.name(), supervisor.password() + u"x"_s, u"Senha e usuário não combinam !"_s, {}},
         {"a user not listed", 1, outro.name(), outro.password(), semPermissao, {}},
+        {"the justification cancelled", 0, {}, {}, {}, {}, true},
         {"the listed supervisor", 1, supervisor.name(), supervisor.password(), {}, supervisor.name().toUpper()},
         {"the session's user", 0, {}, {}, {}, sessao},
     };
+    // The audit log on: a supervisor's settlement names both logins there.
+    banco().execute(u"UPDATE tulva.config_tulva SET ativa_log_auditoria = 0"_s);
+    const auto auditoria = [this] {
+        return banco().exec(u"SELECT usuario, observacao FROM tulva.log_tulva WHERE action = 'Baixar Divergências' ORDER BY data"_s);
+    };
+    const int auditadas = auditoria().rowCount();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         Parametros(0, c.permite);
@@ -343,7 +351,7 @@ TEST_F(Divergencias, SettlingDirectlyRecordsWhoSettledAndRefusesAWrongPasswordOr
         Abre(8004, [&] {
             habilitado = detalhe->b_baixar->isEnabled();
             if (c.permite == 1) Login(c.usuario, c.senha);
-            if (!c.baixadaPor.isEmpty()) Justifica(u"Preço conferido com o comprador"_s);
+            if (!c.baixadaPor.isEmpty() || c.cancela) Justifica(u"Preço conferido com o comprador"_s, !c.cancela);
             detalhe->b_baixar->click();
         });
         EXPECT_TRUE(habilitado);
@@ -364,6 +372,12 @@ TEST_F(Divergencias, SettlingDirectlyRecordsWhoSettledAndRefusesAWrongPasswordOr
             EXPECT_FALSE(Coluna(8004, "data_baixa_divergencia").isNull());
         }
     }
+    const platform::Result log = auditoria();
+    ASSERT_EQ(log.rowCount(), auditadas + 1); // the supervisor's only
+    EXPECT_EQ(log.value(auditadas, 0).toString().toUpper(), sessao);
+    EXPECT_EQ(log.value(auditadas, 1).toString(),
+              u"Nota 8004 baixada por %1 com a sessão de %2"_s.arg(supervisor.name().toUpper(), sessao));
+    banco().execute(u"UPDATE tulva.config_tulva SET ativa_log_auditoria = NULL"_s);
 }
 
 TEST_F(Divergencias, DirectSettlementIsRefusedByAnyObligatoryRowAndByReceptionDivergencesUnderVersion2)

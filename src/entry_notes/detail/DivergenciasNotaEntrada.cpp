@@ -408,7 +408,11 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
             c->setPalette(p);
         }
     }
-    if (w.trava == TravaWorkflow::Destrava) ExibeChaveAcesso();
+    if (w.trava == TravaWorkflow::Destrava) {
+        // The commands of a sub-window whose slot is empty stay off whatever the unlock enabled.
+        TravaComandosSemSubJanela();
+        ExibeChaveAcesso();
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick()
