@@ -499,24 +499,32 @@ TEST_F(Divergencias, TheChosenAdvancesAreTiedAllOrNone)
              "(83201, 81, 'AD-831', 'A', 4081, '2026-11-01', '2026-11-05', 500, '2026-11-05'), "
              "(83202, 81, 'AD-832', 'A', 4081, '2026-11-02', '2026-11-06', 300, NULL), "
              "(83203, 81, 'CT-833', 'T', 83101, '2026-11-03', '2026-11-07', 800, '2026-11-07'), "
-             "(83204, 81, 'MT-834', 'M', 4081, '2026-11-03', '2026-11-07', 800, '2026-11-07')"})
+             "(83204, 81, 'MT-834', 'M', 4081, '2026-11-03', '2026-11-07', 800, '2026-11-07'), "
+             "(83205, 8399, 'AD-835', 'A', 83101, '2026-11-04', '2026-11-08', 150, '2026-11-08'), "
+             "(83206, 8398, 'AD-836', 'A', 4081, '2026-11-04', '2026-11-08', 150, '2026-11-08')",
+             // The note's company is a branch of 8300, whose other branch 8399 is a sister of it;
+             // 8398 is no company of the group.
+             "INSERT INTO tulva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (8300, 81), (8300, 8399)"})
         banco().execute(QString::fromUtf8(sql));
     const auto tiedTo = [this] {
         QStringList r;
         const platform::Result t = banco().exec(
             u"SELECT sequencial_titulo_pagar, sequencial_nota_entrada FROM tulva_fin.titulo_pagar "
-            u"WHERE sequencial_titulo_pagar BETWEEN 83201 AND 83204 AND sequencial_nota_entrada IS NOT NULL ORDER BY 1"_s);
+            u"WHERE sequencial_titulo_pagar BETWEEN 83201 AND 83206 AND sequencial_nota_entrada IS NOT NULL ORDER BY 1"_s);
         for (int i = 0; i < t.rowCount(); ++i) r << t.value(i, 0).toString() + u":"_s + t.value(i, 1).toString();
         return r;
     };
     entry_notes::subforms::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento w(*console->Q_Nota_Entrada().database());
     int aposVincular = 0;
     w.AposVincular = [&] { ++aposVincular; };
-    ASSERT_EQ(w.AbreTitulos(8001, u"22810001000134"_s, 81), 3); // the family's advances and contracts, not the material title
+    // The family's advances and contracts of the group, the sister company's among them; not the
+    // material title nor another group's.
+    ASSERT_EQ(w.AbreTitulos(8001, u"22810001000134"_s, 81), 4);
+    EXPECT_TRUE(w.Q_Titulo_Adiantamento->locate(u"NUMERO_TITULO"_s, u"AD-835"_s));
     w.show();
     // Ordered by a column's title.
     w.DBGrid1->onTitleClick(*w.DBGrid1, 6); // Valor Aberto
-    EXPECT_EQ(w.Q_Titulo_Adiantamento->field(u"NUMERO_TITULO"_s).asString(), u"AD-832"_s);
+    EXPECT_EQ(w.Q_Titulo_Adiantamento->field(u"NUMERO_TITULO"_s).asString(), u"AD-835"_s);
     SalvaRetrato(w, u"titulos-adiantamento.png"_s);
 
     const auto escolhe = [&](const QStringList& numeros) {
@@ -541,7 +549,8 @@ TEST_F(Divergencias, TheChosenAdvancesAreTiedAllOrNone)
     EXPECT_EQ(tiedTo(), (QStringList{u"83201:8001"_s, u"83203:8001"_s}));
     EXPECT_EQ(aposVincular, 1);
     EXPECT_EQ(roteiro.texts().size(), 2);
-    banco().execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 83201 AND 83204"_s);
+    banco().execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 83201 AND 83206"_s);
+    banco().execute(u"DELETE FROM tulva_fis.filial WHERE codigo_empresa = 8300"_s);
     banco().execute(u"DELETE FROM tulva_mat.fornecedor WHERE codigo_fornecedor = 83101"_s);
 }
 
