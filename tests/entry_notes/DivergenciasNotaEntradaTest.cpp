@@ -549,6 +549,27 @@ TEST_F(Divergencias, TheChosenAdvancesAreTiedAllOrNone)
     EXPECT_EQ(tiedTo(), (QStringList{u"83201:8001"_s, u"83203:8001"_s}));
     EXPECT_EQ(aposVincular, 1);
     EXPECT_EQ(roteiro.texts().size(), 2);
+    // Through the detail window: the list shown for the note's supplier and company, a title
+    // tied there among the note's payables at once.
+    banco().execute(u"UPDATE tulva_fin.titulo_pagar SET sequencial_nota_entrada = NULL WHERE sequencial_titulo_pagar BETWEEN 83201 AND 83206"_s);
+    int listados = -1, pagaveis = -1;
+    Abre(8001, [&] {
+        roteiro.onModal([&](QDialog& d) {
+            auto* t = qobject_cast<entry_notes::subforms::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento*>(&d);
+            EXPECT_NE(t, nullptr);
+            if (!t) return int(QDialog::Rejected);
+            listados = t->Q_Titulo_Adiantamento->recordCount();
+            EXPECT_TRUE(t->Q_Titulo_Adiantamento->locate(u"NUMERO_TITULO"_s, u"AD-831"_s));
+            t->DBGrid1->selectCurrentRow();
+            t->SpeedButton1->click();
+            pagaveis = detalhe->Q_Titulo_Pagar->recordCount();
+            return int(QDialog::Rejected);
+        });
+        detalhe->AbreTitulosAdiantamento();
+    });
+    EXPECT_EQ(listados, 4);
+    EXPECT_EQ(pagaveis, 1);
+    EXPECT_EQ(tiedTo(), QStringList{u"83201:8001"_s});
     banco().execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 83201 AND 83206"_s);
     banco().execute(u"DELETE FROM tulva_fis.filial WHERE codigo_empresa = 8300"_s);
     banco().execute(u"DELETE FROM tulva_mat.fornecedor WHERE codigo_fornecedor = 83101"_s);

@@ -5,6 +5,7 @@
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/subforms/TF_Consulta_Divergencia_Baixar.h"
 #include "entry_notes/subforms/TF_Consulta_Divergencia_Detalhe_Novo.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "frame/LogAuditoria.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_Login_Confirmacao.h"
@@ -424,6 +425,17 @@ void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick()
         unidade.commit();
     }
     verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreTitulosAdiantamento()
+{
+    subforms::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento janela(*nota().database(), this);
+    const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
+    janela.AposVincular = [this, chave] {
+        Q_Titulo_Pagar->close();
+        Q_Titulo_Pagar->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+    };
+    if (janela.AbreTitulos(chave, valor("CGC_FORNECEDOR"), valor("CODIGO_EMPRESA")) > 0) platform::Dialogs::exec(janela);
 }
 
 } // namespace tulva::entry_notes::detail

@@ -597,6 +597,9 @@ public:
     // "V" or "F" in the row (left in edit for the caller to save), the list of what is open shown
     // unless an import writes the note.
     void Verifica_Divergencia();
+    // The supplier's advance titles for the instalments command (DivergenciasNotaEntrada.cpp):
+    // shown modally only when there are any; the payables read again after titles were tied.
+    void AbreTitulosAdiantamento();
     void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
     // A new item in the item window, the note saved first so that it has its key; then the
     // identity fields by the item count and the items read again.
