@@ -413,6 +413,13 @@ TEST_F(Divergencias, AWorkflowRequestLocksTheWindowUntilItIsReproved)
                           detalhe->DBEdit4->isEnabled(), detalhe->B_Grava->isEnabled()};
         };
         travada = estado();
+        // The request shows in the workflow's panel in place of the direct settlement's.
+        QWidget* direta = detalhe->findChild<QWidget*>(u"Panel36"_s);
+        QWidget* workflow = detalhe->findChild<QWidget*>(u"pnlWorkflow"_s);
+        EXPECT_TRUE(direta && direta->isHidden());
+        EXPECT_TRUE(workflow && !workflow->isHidden());
+        auto* situacao = detalhe->findChild<QLineEdit*>(u"DBEdit_SituacaoWorkflow"_s);
+        EXPECT_EQ(situacao ? situacao->text() : QString(), u"Pendente"_s);
         banco().execute(u"UPDATE tulva_mat.aprovacao_divergencia_workflow SET situacao = 'R' WHERE sequencial_nota_entrada = 8004"_s);
         detalhe->b_reabrir->click();
         destravada = estado();

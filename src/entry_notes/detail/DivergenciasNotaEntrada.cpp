@@ -183,6 +183,33 @@ std::optional<TipoControle> TipoDe(QWidget* w, const QWidget* barra)
 void TF_Nota_Entrada_Detalhe_Novo::LigaComandosDivergencias()
 {
     platform::FormBuilder ui(this);
+    // Under the settle and reopen buttons: the direct settlement's date, user and justification
+    // (Panel36) and the workflow's request (pnlWorkflow, hidden until the workflow mode shows it),
+    // both read-only.
+    if (QWidget* conferencia = b_baixar->parentWidget() ? b_baixar->parentWidget()->parentWidget() : nullptr;
+        conferencia && conferencia->layout() && !findChild<QWidget*>(u"Panel36"_s)) {
+        using platform::Arrange, platform::Bound, platform::at;
+        platform::Area area = platform::Area::over(conferencia, conferencia->layout(), Arrange::Column);
+        const auto somenteLeitura = [](auto* c) {
+            c->setReadOnly(true);
+            return c;
+        };
+        platform::DataSource* nota = &lista_.DS_Nota_Entrada();
+        platform::Area direta = area.panel(u"Panel36"_s, Arrange::Grid);
+        somenteLeitura(direta.edit(u"DBEdit_DataBaixa"_s, Bound{nota, u"DATA_BAIXA_DIVERGENCIA"_s}, u"Data da Baixa"_s, at(0, 1)));
+        somenteLeitura(direta.edit(u"DBEdit_UsuarioBaixa"_s, Bound{nota, u"USUARIO_BAIXA_DIVERGENCIA"_s}, u"Usuário"_s, at(0, 3)));
+        somenteLeitura(direta.memo(u"DBMemo_JustificativaBaixa"_s, Bound{nota, u"JUSTIFICATIVA_BAIXA_DIVERGEN"_s}, u"Justificativa"_s,
+                                   at(1, 1, 1, 3)))
+            ->setMaximumHeight(60);
+        platform::Area workflow = area.panel(u"pnlWorkflow"_s, Arrange::Grid);
+        somenteLeitura(workflow.edit(u"DBEdit_DataWorkflow"_s, Bound{dsWorkflow, u"DATA"_s}, u"Data"_s, at(0, 1)));
+        somenteLeitura(workflow.edit(u"DBEdit_UsuarioWorkflow"_s, Bound{dsWorkflow, u"USUARIO"_s}, u"Usuário"_s, at(0, 3)));
+        somenteLeitura(workflow.edit(u"DBEdit_SituacaoWorkflow"_s, Bound{dsWorkflow, u"SITUACAO"_s}, u"Situação"_s, at(0, 5)));
+        somenteLeitura(workflow.memo(u"DBMemo_JustificativaWorkflow"_s, Bound{dsWorkflow, u"JUSTIFICATIVA"_s}, u"Justificativa"_s,
+                                     at(1, 1, 1, 5)))
+            ->setMaximumHeight(60);
+        workflow.widget()->setVisible(false);
+    }
     ui.on(b_baixar, [this] { b_baixarClick(); });
     ui.on(BaixarDivergencias1, [this] { b_baixarClick(); });
     ui.on(b_reabrir, [this] { b_reabrirClick(); });
