@@ -34,10 +34,10 @@ DO $$
 BEGIN
   IF NOT EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
                   WHERE n.nspname = 'tulva_mat_pkg_nota_entrada' AND p.proname = 'validar_nota') THEN
-    EXECUTE 'CREATE PROCEDURE tulva_mat_pkg_nota_entrada.validar_nota(p_sequencial_nota numeric) LANGUAGE plpgsql AS $b$ BEGIN NULL; END $b$';
+    EXECUTE 'CREATE PROCEDURE tulva_mat_pkg_nota_entrada.validar_nota(p_sequencial_nota_entrada numeric) LANGUAGE plpgsql AS $b$ BEGIN NULL; END $b$';
   END IF;
   IF NOT EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
                   WHERE n.nspname = 'tulva_fin_pkg_titulo_pagar' AND p.proname = 'concatena_itens_obs_titulo') THEN
-    EXECUTE 'CREATE PROCEDURE tulva_fin_pkg_titulo_pagar.concatena_itens_obs_titulo(p_sequencial_nota numeric) LANGUAGE plpgsql AS $b$ BEGIN NULL; END $b$';
+    EXECUTE 'CREATE PROCEDURE tulva_fin_pkg_titulo_pagar.concatena_itens_obs_titulo(p_sequencial_nota_entrada numeric) LANGUAGE plpgsql AS $b$ BEGIN NULL; END $b$';
   END IF;
 END $$;
