@@ -2209,6 +2209,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate()
     frame::EstiloDefault2(*view_RecepcaoFisica);
     frame::EstiloSubGrid(*view_RecepcaoFisicaDet);
     codigo_fornecedor_pesquisa_lupa = 0;
+    LigaComandosDivergencias();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormDestroy()

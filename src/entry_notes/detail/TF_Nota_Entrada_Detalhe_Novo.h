@@ -594,7 +594,13 @@ public:
     // Call points later work fills; the opening and the commands call them already.
     void b_conferir_notaClick() {}  // closes or reopens the note (the closing and reopening work)
     void b_EnviarAnaliseClick() {}  // sends the note for analysis (the saving and analysis work)
-    void Verifica_Divergencia() {}  // the note's divergences checked again (the saving and analysis work)
+    // The note validated again (DivergenciasNotaEntrada.cpp): its titles' observations, then "D",
+    // "V" or "F" in the row (left in edit for the caller to save), the list of what is open shown
+    // unless an import writes the note.
+    void Verifica_Divergencia();
+    // The supplier's advance titles for the instalments command (DivergenciasNotaEntrada.cpp):
+    // shown modally only when there are any; the payables read again after titles were tied.
+    void AbreTitulosAdiantamento();
     void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
     // A new item in the item window, the note saved first so that it has its key; then the
     // identity fields by the item count and the items read again.
@@ -933,7 +939,19 @@ private:
     void FinalizaSaidaParticipante();
     void PreencheParticipante(const CandidatoParticipante& c, bool cliente);
     void AjustaCamposPessoa() {}
-    void verificaWorkflow() {}
+    // The workflow's view and lock of the window (DivergenciasNotaEntrada.h's DecideWorkflow and
+    // ControleSobWorkflow, applied here).
+    void verificaWorkflow();
+    // Settling the divergences ("&Baixar Divergências"): directly with a justification, or a
+    // workflow request; the supervisor's login when the company lists who may settle.
+    void b_baixarClick();
+    // "Rea&brir Divergências": the note validated again and the lock by the workflow's answer.
+    void b_reabrirClick();
+    void verificaAdvertenciaObrigatoria();
+    void verificaAdvertencia();
+    void LigaComandosDivergencias();
+    void ValidaNota(platform::Connection& banco);
+    int ContaDivergencias(platform::Connection& banco, const QString& tipo, bool abertas);
 
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;

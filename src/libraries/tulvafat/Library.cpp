@@ -5,6 +5,7 @@
 // The fiscal documents' console is linked in with its emission-server client; its window arrives with the console.
 #include "fiscal_docs/console/ClienteEdoc.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
+#include "entry_notes/detail/DivergenciasNotaEntrada.h"
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
@@ -79,6 +80,7 @@ __attribute__((constructor)) void registraJanelasNotaEntrada()
     tulva::entry_notes::detail::RegistraJanelaDetalhe();
     tulva::entry_notes::detail::RegistraJanelaItem();
     tulva::entry_notes::detail::RegistraJanelaTributacao();
+    tulva::entry_notes::detail::RegistraJanelaDivergencias();
     tulva::entry_notes::xml_import::RegistraDialogoXml();
 }
 
