@@ -443,6 +443,12 @@ public:
     QWidget* TabSheetAnexos = nullptr;
     QWidget* TabSheetConferencia = nullptr;
     QTabWidget* PageControlConferencia = nullptr;
+    QWidget* tbsDivergenciaNota = nullptr;      // the note's divergences and the physical reception
+    QWidget* tbsDivergenciaCompra = nullptr;    // the console's: taken by an occurrence not yet resolved
+    QWidget* tbsDivergenciaResolvida = nullptr; // the console's: the resolved occurrences' items
+    platform::DBMemo* DBMemoComoResolver = nullptr;    // "Resolução da Divergência" of the current material
+    platform::DBText* DBTextIdOcorrencia = nullptr;    // "ID Ocorrência:" of the current purchase divergence
+    platform::DBText* DBTextSituacaoOcorrencia = nullptr;
 
     QGroupBox* GroupBox2 = nullptr; // item search
     platform::DBGrid* view_ItensEntrada = nullptr;
@@ -883,6 +889,15 @@ private:
     void FormDestroy();
     void AbreDatasets(double nota);     // the note's datasets of the opening's first steps
     void AbreConferencia(const QVariant& nota); // the conference tab's purchase and reception checks
+    // The conference tab's pages (TF_Nota_Entrada_Detalhe_Conferencia.cpp): the grids' drawing,
+    // the console's pages by the note parameters, each page's reading when it is shown.
+    void MontaConferencia();
+    int UtilizaConsoleDivergencia();
+    void TabSheetConferenciaShow();
+    void pgcConferenciaChange();
+    void tbsDivergenciaNotaShow();
+    void tbsDivergenciaCompraShow();
+    void tbsDivergenciaResolvidaShow();
     void AbreTributacao(double nota);   // the tax lines, other taxes, distribution, documents
     void AbrePedidosDaNota(double nota); // the bulletins, fuelling and cattle orders
     void LeFlagsCategoria();
