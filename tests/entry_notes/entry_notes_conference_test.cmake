@@ -3,5 +3,5 @@
 # the real window headless on real PostgreSQL over the seeds notas_entrada and
 # conferencia_nota_entrada: each page's rows, their colours, the page changes and the pictures.
 tulva_test(entry_notes_conference_test
-           SOURCES ConsoleEntradaSupport.h ConferenciaDetalheTest.cpp
+           SOURCES ConsoleEntradaSupport.h ConferenciaDetalheTest.cpp ConferenciaJanelaTest.cpp
            LIBS tulva_entry_notes_detail tulva_entry_notes_list)

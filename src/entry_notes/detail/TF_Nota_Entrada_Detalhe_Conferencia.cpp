@@ -8,6 +8,7 @@
 #include "platform/Field.h"
 #include "platform/Query.h"
 
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -29,6 +30,13 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia()
     };
     view_Conferencia->setCellStyle(divergencia);
     cxGridDBTableView1->setCellStyle(divergencia);
+    // The console page's list takes no style sheet of its own: its selection colour is the rule's.
+    QPalette paleta = cxGridDBTableView1->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(g, QPalette::Highlight, CorSelecaoConferencia());
+        paleta.setColor(g, QPalette::HighlightedText, Qt::white);
+    }
+    cxGridDBTableView1->setPalette(paleta);
     // The reception: a weight lost (the difference below zero) in red and bold, in its own column.
     view_RecepcaoFisica->setCellStyle([](const platform::GridRow& linha, const platform::GridColumn& coluna,
                                          platform::CellStyle& estilo) {
@@ -36,7 +44,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia()
             EstiloDiferencaPeso(linha.value(u"DIFERENCA_PESO"_s), linha.current(), estilo);
     });
     DBMemoComoResolver->setReadOnly(true);
-    DBMemoComoResolver->setMaximumHeight(60);
+    DBMemoComoResolver->setFixedWidth(260);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (isVisible() && PageControl1->currentWidget() == TabSheetConferencia) TabSheetConferenciaShow();

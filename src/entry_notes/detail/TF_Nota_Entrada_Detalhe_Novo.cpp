@@ -56,6 +56,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -1901,12 +1902,25 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area divNota =
         conferencia.page(PageControlConferencia, u"tbsDivergenciaNota"_s, u"Divergências Nota"_s, Arrange::Column);
     tbsDivergenciaNota = divNota.widget();
-    view_Conferencia = divNota.grid(u"view_Conferencia"_s, DS_Compra,
+    // The divergences over the reception, the user sharing the page's height between them.
+    auto* divisorNota = divNota.make<QSplitter>(u"splDivergenciaNota"_s, {}, grow());
+    divisorNota->setOrientation(Qt::Vertical);
+    divisorNota->setChildrenCollapsible(false);
+    platform::Area divergenciasNota(new QWidget(divisorNota), Arrange::Column);
+    platform::Area reservaNota(new QWidget(divisorNota), Arrange::Row);
+    for (QWidget* w : {divergenciasNota.widget(), reservaNota.widget()}) {
+        divisorNota->addWidget(w);
+        w->layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    // The reception's lists, and beside them how the current material's divergence is resolved.
+    platform::Area recepcaoNota = reservaNota.nested(Arrange::Column, grow());
+    platform::Area resolucaoNota = reservaNota.nested(Arrange::Column);
+    view_Conferencia = divergenciasNota.grid(u"view_Conferencia"_s, DS_Compra,
                                     {{u"TIPO"_s, u"Tipo"_s, 50}, {u"OCORRENCIA"_s, u"Ocorrência"_s, 360},
                                      {u"VALOR_A"_s, u"Valor A"_s, 100}, {u"VALOR_B"_s, u"Valor B"_s, 100}},
                                     grow());
     // The reception per material, banded by where each measure comes from.
-    view_RecepcaoFisica = divNota.grid(u"view_RecepcaoFisica"_s, ds_DivergenciaRecepcaoFisica,
+    view_RecepcaoFisica = recepcaoNota.grid(u"view_RecepcaoFisica"_s, ds_DivergenciaRecepcaoFisica,
                                        {{u"PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
                                         {u"TOLERANCIA_DESC"_s, u"Tolerância"_s, 80},
                                         {u"QTDE_NOTA"_s, u"Qtde"_s, 90}, {u"PESO_NOTA"_s, u"Kg"_s, 100},
@@ -1917,13 +1931,13 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                         {u"AJUSTE_ENTRADA_PC"_s, u"Entrada Qtde"_s, 90}, {u"AJUSTE_ENTRADA"_s, u"Entrada Kg"_s, 100},
                                         {u"AJUSTE_SAIDA_PC"_s, u"Saída Qtde"_s, 90}, {u"AJUSTE_SAIDA"_s, u"Saída Kg"_s, 100},
                                         {u"DIFERENCA_QTDE"_s, u"Qtde"_s, 90}, {u"DIFERENCA_PESO"_s, u"Kg"_s, 100}},
-                                       grow());
+                                       grow(2));
     view_RecepcaoFisica->setBands({{u"Material"_s, 3}, {u"Nota"_s, 2}, {u"Recepção"_s, 2}, {u"Refaturamento"_s, 2},
                                    {u"NF Compl."_s, 2}, {u"NF Dev."_s, 2}, {u"Ajustes"_s, 4}, {u"Diferença"_s, 2}});
-    DBMemoComoResolver = divNota.memo(u"DBMemoComoResolver"_s, {ds_DivergenciaRecepcaoFisica, u"COMO_RESOLVER"_s},
+    DBMemoComoResolver = resolucaoNota.memo(u"DBMemoComoResolver"_s, {ds_DivergenciaRecepcaoFisica, u"COMO_RESOLVER"_s},
                                       u"Resolução da Divergência"_s);
     // The components of the current material, under it, without a header of their own.
-    view_RecepcaoFisicaDet = divNota.grid(u"view_RecepcaoFisicaDet"_s, ds_DivergenciaRecepcaoFisicaDet,
+    view_RecepcaoFisicaDet = recepcaoNota.grid(u"view_RecepcaoFisicaDet"_s, ds_DivergenciaRecepcaoFisicaDet,
                                           {{u"DESCRICAO_PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
                                            {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
                                            {u"QTDE_REFATURAMENTO"_s, u"Qtde Refaturamento"_s, 90},

@@ -599,6 +599,14 @@ public:
     // Call points later work fills; the opening and the commands call them already.
     void b_conferir_notaClick() {}  // closes or reopens the note (the closing and reopening work)
     void b_EnviarAnaliseClick() {}  // sends the note for analysis (the saving and analysis work)
+    // The conference tab shown (the console's pages by the note parameters), a page changed inside
+    // it (the page read again), and each page shown (the pending-only filter of the note's
+    // divergences on the console page, off on the note's page).
+    void TabSheetConferenciaShow();
+    void pgcConferenciaChange();
+    void tbsDivergenciaNotaShow();
+    void tbsDivergenciaCompraShow();
+    void tbsDivergenciaResolvidaShow();
     void Verifica_Divergencia() {}  // the note's divergences checked again (the saving and analysis work)
     void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
     // A new item in the item window, the note saved first so that it has its key; then the
@@ -893,11 +901,6 @@ private:
     // the console's pages by the note parameters, each page's reading when it is shown.
     void MontaConferencia();
     int UtilizaConsoleDivergencia();
-    void TabSheetConferenciaShow();
-    void pgcConferenciaChange();
-    void tbsDivergenciaNotaShow();
-    void tbsDivergenciaCompraShow();
-    void tbsDivergenciaResolvidaShow();
     void AbreTributacao(double nota);   // the tax lines, other taxes, distribution, documents
     void AbrePedidosDaNota(double nota); // the bulletins, fuelling and cattle orders
     void LeFlagsCategoria();
