@@ -64,14 +64,14 @@ protected:
     }
     // The note shown in the window, on its conference tab, while the step runs; what the step
     // changed is discarded when the window closes.
-    void NaConferencia(int nota, const std::function<void()>& passo)
+    void NaConferencia(int nota, const std::function<void()>& passo, bool naAba = true)
     {
         platform::Query& q = console->Q_Nota_Entrada();
         ASSERT_TRUE(q.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, nota)) << nota;
         bool mostrou = false;
         roteiro.onModal([&](QDialog&) {
             mostrou = true;
-            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetConferencia);
+            if (naAba) detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetConferencia);
             passo();
             if (detalhe->isVisible()) {
                 detalhe->Cancela();
@@ -256,7 +256,18 @@ TEST_F(ConferenciaJanela, TheSendCaptionFollowsTheNoteAndThePendingFilterGoesWit
         Pagina(detalhe->tbsDivergenciaNota);
         EXPECT_FALSE(detalhe->Q_Compra->filtered());
         EXPECT_EQ(detalhe->Q_Compra->recordCount(), 1);
+        // The tab shown again on the console page: that page's filter is on when the window closes.
+        Pagina(detalhe->tbsDivergenciaCompra);
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetConferencia);
+        EXPECT_TRUE(detalhe->Q_Compra->filtered());
     });
+    // The next opening puts the note's page back, and its divergences unfiltered.
+    NaConferencia(8007, [&] {
+        EXPECT_EQ(detalhe->PageControlConferencia->currentWidget(), detalhe->tbsDivergenciaNota);
+        EXPECT_FALSE(detalhe->Q_Compra->filtered());
+        EXPECT_EQ(detalhe->Q_Compra->recordCount(), 1);
+    }, false);
 }
 
 // Without the divergence console only "Divergências Nota" shows, listing every divergence of the

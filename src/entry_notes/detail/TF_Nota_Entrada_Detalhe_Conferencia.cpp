@@ -46,17 +46,19 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia()
     DBMemoComoResolver->setReadOnly(true);
     DBMemoComoResolver->setFixedWidth(260);
 
+    // The tab shown, also by the opening (a divergence opens the conference): its pages follow the
+    // note parameters before it is seen.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (isVisible() && PageControl1->currentWidget() == TabSheetConferencia) TabSheetConferenciaShow();
+        if (PageControl1->currentWidget() == TabSheetConferencia) TabSheetConferenciaShow();
     });
-    // A page shown runs its own handler first, then the change of page reads it again.
+    // A page shown runs its own handler first (also when the opening puts the first page back, so
+    // that no page's filter stays for the next note), then the change of page reads it again.
     connect(PageControlConferencia, &QTabWidget::currentChanged, this, [this] {
-        if (!isVisible()) return;
         QWidget* pagina = PageControlConferencia->currentWidget();
         if (pagina == tbsDivergenciaNota) tbsDivergenciaNotaShow();
         else if (pagina == tbsDivergenciaCompra) tbsDivergenciaCompraShow();
         else if (pagina == tbsDivergenciaResolvida) tbsDivergenciaResolvidaShow();
-        pgcConferenciaChange();
+        if (isVisible()) pgcConferenciaChange();
     });
 }
 
