@@ -56,6 +56,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -1904,21 +1905,44 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     TabSheetConferencia = conferencia.widget();
     PageControlConferencia = conferencia.tabs(u"PageControlConferencia"_s, grow());
     platform::Area divNota =
-        conferencia.page(PageControlConferencia, u"tsDivergenciasNota"_s, u"Divergências Nota"_s, Arrange::Column);
-    view_Conferencia = divNota.grid(u"view_Conferencia"_s, DS_Compra,
-                                    {{u"OCORRENCIA"_s, u"Ocorrência"_s, 360}, {u"VALOR_A"_s, u"Valor A"_s, 100},
-                                     {u"VALOR_B"_s, u"Valor B"_s, 100}, {u"TIPO"_s, u"Tipo"_s, 50}},
+        conferencia.page(PageControlConferencia, u"tbsDivergenciaNota"_s, u"Divergências Nota"_s, Arrange::Column);
+    tbsDivergenciaNota = divNota.widget();
+    // The divergences over the reception, the user sharing the page's height between them.
+    auto* divisorNota = divNota.make<QSplitter>(u"splDivergenciaNota"_s, {}, grow());
+    divisorNota->setOrientation(Qt::Vertical);
+    divisorNota->setChildrenCollapsible(false);
+    platform::Area divergenciasNota(new QWidget(divisorNota), Arrange::Column);
+    platform::Area reservaNota(new QWidget(divisorNota), Arrange::Row);
+    for (QWidget* w : {divergenciasNota.widget(), reservaNota.widget()}) {
+        divisorNota->addWidget(w);
+        w->layout()->setContentsMargins(0, 0, 0, 0);
+    }
+    // The reception's lists, and beside them how the current material's divergence is resolved.
+    platform::Area recepcaoNota = reservaNota.nested(Arrange::Column, grow());
+    platform::Area resolucaoNota = reservaNota.nested(Arrange::Column);
+    view_Conferencia = divergenciasNota.grid(u"view_Conferencia"_s, DS_Compra,
+                                    {{u"TIPO"_s, u"Tipo"_s, 50}, {u"OCORRENCIA"_s, u"Ocorrência"_s, 360},
+                                     {u"VALOR_A"_s, u"Valor A"_s, 100}, {u"VALOR_B"_s, u"Valor B"_s, 100}},
                                     grow());
-    view_RecepcaoFisica = divNota.grid(u"view_RecepcaoFisica"_s, ds_DivergenciaRecepcaoFisica,
+    // The reception per material, banded by where each measure comes from.
+    view_RecepcaoFisica = recepcaoNota.grid(u"view_RecepcaoFisica"_s, ds_DivergenciaRecepcaoFisica,
                                        {{u"PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
-                                        {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
-                                        {u"DIFERENCA_QTDE"_s, u"Diferença Qtde"_s, 90}, {u"PESO_NOTA"_s, u"Peso Nota"_s, 100},
-                                        {u"PESO_RECEPCAO"_s, u"Peso Recepção"_s, 100},
-                                        {u"DIFERENCA_PESO"_s, u"Diferença Peso"_s, 100},
-                                        {u"TOLERANCIA_DESC"_s, u"Tolerância"_s, 80}},
-                                       grow());
+                                        {u"TOLERANCIA_DESC"_s, u"Tolerância"_s, 80},
+                                        {u"QTDE_NOTA"_s, u"Qtde"_s, 90}, {u"PESO_NOTA"_s, u"Kg"_s, 100},
+                                        {u"QTDE_RECEPCAO"_s, u"Qtde"_s, 90}, {u"PESO_RECEPCAO"_s, u"Kg"_s, 100},
+                                        {u"QTDE_REFATURAMENTO"_s, u"Qtde"_s, 90}, {u"PESO_REFATURAMENTO"_s, u"Kg"_s, 100},
+                                        {u"QTDE_NF_COMPLEMENTO"_s, u"Qtde"_s, 90}, {u"PESO_NF_COMPLEMENTO"_s, u"Kg"_s, 100},
+                                        {u"QTDE_NF_DEVOLUCAO"_s, u"Qtde"_s, 90}, {u"PESO_NF_DEVOLUCAO"_s, u"Kg"_s, 100},
+                                        {u"AJUSTE_ENTRADA_PC"_s, u"Entrada Qtde"_s, 90}, {u"AJUSTE_ENTRADA"_s, u"Entrada Kg"_s, 100},
+                                        {u"AJUSTE_SAIDA_PC"_s, u"Saída Qtde"_s, 90}, {u"AJUSTE_SAIDA"_s, u"Saída Kg"_s, 100},
+                                        {u"DIFERENCA_QTDE"_s, u"Qtde"_s, 90}, {u"DIFERENCA_PESO"_s, u"Kg"_s, 100}},
+                                       grow(2));
+    view_RecepcaoFisica->setBands({{u"Material"_s, 3}, {u"Nota"_s, 2}, {u"Recepção"_s, 2}, {u"Refaturamento"_s, 2},
+                                   {u"NF Compl."_s, 2}, {u"NF Dev."_s, 2}, {u"Ajustes"_s, 4}, {u"Diferença"_s, 2}});
+    DBMemoComoResolver = resolucaoNota.memo(u"DBMemoComoResolver"_s, {ds_DivergenciaRecepcaoFisica, u"COMO_RESOLVER"_s},
+                                      u"Resolução da Divergência"_s);
     // The components of the current material, under it, without a header of their own.
-    view_RecepcaoFisicaDet = divNota.grid(u"view_RecepcaoFisicaDet"_s, ds_DivergenciaRecepcaoFisicaDet,
+    view_RecepcaoFisicaDet = recepcaoNota.grid(u"view_RecepcaoFisicaDet"_s, ds_DivergenciaRecepcaoFisicaDet,
                                           {{u"DESCRICAO_PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
                                            {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
                                            {u"QTDE_REFATURAMENTO"_s, u"Qtde Refaturamento"_s, 90},
@@ -1934,28 +1958,44 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     view_RecepcaoFisicaDet->horizontalHeader()->hide();
     platform::Area divCompra =
         conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column);
+    tbsDivergenciaCompra = divCompra.widget();
     cxGridDBTableView1 = divCompra.grid(u"cxGridDBTableView1"_s, DS_DivergenciaCompra,
                                         {{u"TIPO"_s, u"Tipo"_s, 50}, {u"OCORRENCIA"_s, u"Ocorrência"_s, 360},
-                                         {u"VALOR_A"_s, u"Valor A"_s, 100}, {u"VALOR_B"_s, u"Valor B"_s, 100},
-                                         {u"ID_NOTA_ENTRADA_OCORRENCIA"_s, u"ID Ocorrência:"_s, 90},
-                                         {u"SITUACAO_OCORRENCIA"_s, u"Situação"_s, 140}},
+                                         {u"VALOR_A"_s, u"Valor A"_s, 100}, {u"VALOR_B"_s, u"Valor B"_s, 100}},
                                         grow());
+    // The current row's occurrence and its state, under the list.
+    platform::Area ocorrenciaCompra = divCompra.panel(u"pnOcorrenciaCompra"_s, Arrange::Row);
+    DBTextIdOcorrencia = ocorrenciaCompra.make<platform::DBText>(u"DBTextIdOcorrencia"_s, u"ID Ocorrência:"_s);
+    DBTextIdOcorrencia->setDataSource(DS_DivergenciaCompra);
+    DBTextIdOcorrencia->setDataField(u"ID_NOTA_ENTRADA_OCORRENCIA"_s);
+    DBTextSituacaoOcorrencia = ocorrenciaCompra.make<platform::DBText>(u"DBTextSituacaoOcorrencia"_s, u"Situação"_s);
+    DBTextSituacaoOcorrencia->setDataSource(DS_DivergenciaCompra);
+    DBTextSituacaoOcorrencia->setDataField(u"SITUACAO_OCORRENCIA"_s);
+    ocorrenciaCompra.stretch();
+    b_EnviarAnalise = ocorrenciaCompra.button(u"b_EnviarAnalise"_s, u"Enviar para Análise"_s);
     platform::Area divResolvidas =
-        conferencia.page(PageControlConferencia, u"tsDivergenciasResolvidas"_s, u"Divergências Resolvidas"_s, Arrange::Column);
+        conferencia.page(PageControlConferencia, u"tbsDivergenciaResolvida"_s, u"Divergências Resolvidas"_s, Arrange::Column);
+    tbsDivergenciaResolvida = divResolvidas.widget();
+    // The resolved occurrences' items, one occurrence's together (the rows come by occurrence).
     view_ItensOcorrencias = divResolvidas.grid(u"view_ItensOcorrencias"_s, DS_ItensOcorencias,
                                                {{u"ID_NOTA_ENTRADA_OCORRENCIA"_s, u"Ocorrência"_s, 80},
-                                                {u"DESCRICAO_DIVERGENCIA"_s, u"Divergência"_s, 260},
+                                                {u"DESCRICAO_DIVERGENCIA"_s, u"Descrição"_s, 260},
                                                 {u"TIPO_DIVERGENCIA"_s, u"Tipo"_s, 180},
-                                                {u"DESCRICAO_OCORRENCIA"_s, u"Ocorrência de Resolução"_s, 220},
+                                                {u"VALOR_A"_s, u"Valor A"_s, 90}, {u"VALOR_B"_s, u"Valor B"_s, 90},
+                                                {u"DESCRICAO_OCORRENCIA"_s, u"Ocorrência"_s, 220},
+                                                {u"OPERACAO"_s, u"Operação"_s, 70},
                                                 {u"SITUACAO_ITEM"_s, u"Situação"_s, 140},
-                                                {u"USUARIO_CRIACAO"_s, u"Criação"_s, 100},
-                                                {u"USUARIO_APROVACAO"_s, u"Aprovação"_s, 100}},
+                                                {u"JUSTIFICATIVA"_s, u"Justificativa"_s, 220},
+                                                {u"USUARIO_CRIACAO"_s, u"Usuário"_s, 100}, {u"DATA_CRIACAO"_s, u"Data"_s, 120},
+                                                {u"USUARIO_APROVACAO"_s, u"Usuário"_s, 100}, {u"DATA_APROVACAO"_s, u"Data"_s, 120}},
                                                grow());
+    view_ItensOcorrencias->setBands({{u"Divergência"_s, 5}, {u"Ocorrência de Resolução"_s, 4}, {u"Criação"_s, 2},
+                                     {u"Aprovação"_s, 2}});
     platform::Area botoesConferencia = conferencia.panel(u"pnBotoesConferencia"_s, Arrange::Row);
     b_baixar = botoesConferencia.button(u"b_baixar"_s, u"&Baixar Divergências"_s);
     b_reabrir = botoesConferencia.button(u"b_reabrir"_s, u"Rea&brir Divergências"_s);
-    b_EnviarAnalise = botoesConferencia.button(u"b_EnviarAnalise"_s, u"Enviar para Análise"_s);
     botoesConferencia.stretch();
+    MontaConferencia();
 
     // The other grids' pop-ups, each entry pressing the grid's button while it is enabled.
     const QKeySequence inserir(Qt::Key_Insert), excluir(Qt::CTRL | Qt::Key_Delete), enter(Qt::Key_Return),
@@ -2399,10 +2439,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreDatasets(double chave)
 void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia(const QVariant& chave)
 {
     // Q_CompraBeforeOpen: the divergence console of the company's note parameters.
-    platform::Query& parametros = lista_.Q_NotaEntradaParametro();
-    const int console = parametros.active() && !parametros.isEmpty()
-                            ? Inteiro(parametros.field(u"UTILIZA_CONSOLE_DIVERGENCIA"_s).value())
-                            : 0;
+    const int console = UtilizaConsoleDivergencia();
     Q_Compra->close();
     Q_Compra->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).bind(u"console"_s, console).open();
     for (platform::Query* q : {Q_DivergenciaCompra, Q_ItensOcorencias}) {
@@ -2426,6 +2463,9 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia(const QVariant& chave)
     for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"})
         Q_DivergenciaRecepcaoFisicaDet->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
     Q_DivergenciaRecepcaoFisicaDet->field(u"QTDE_REFATURAMENTO"_s).displayFormat = u"#,###,###,##0"_s;
+    // The master's columns fitted to what they show, the list back on its first material.
+    view_RecepcaoFisica->resizeColumnsToContents();
+    Q_DivergenciaRecepcaoFisica->first();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()

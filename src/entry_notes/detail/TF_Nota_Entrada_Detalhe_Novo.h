@@ -444,6 +444,12 @@ public:
     QWidget* TabSheetAnexos = nullptr;
     QWidget* TabSheetConferencia = nullptr;
     QTabWidget* PageControlConferencia = nullptr;
+    QWidget* tbsDivergenciaNota = nullptr;      // the note's divergences and the physical reception
+    QWidget* tbsDivergenciaCompra = nullptr;    // the console's: taken by an occurrence not yet resolved
+    QWidget* tbsDivergenciaResolvida = nullptr; // the console's: the resolved occurrences' items
+    platform::DBMemo* DBMemoComoResolver = nullptr;    // "Resolução da Divergência" of the current material
+    platform::DBText* DBTextIdOcorrencia = nullptr;    // "ID Ocorrência:" of the current purchase divergence
+    platform::DBText* DBTextSituacaoOcorrencia = nullptr;
 
     QGroupBox* GroupBox2 = nullptr; // item search
     platform::DBGrid* view_ItensEntrada = nullptr;
@@ -601,6 +607,14 @@ public:
     // The supplier's advance titles for the instalments command (DivergenciasNotaEntrada.cpp):
     // shown modally only when there are any; the payables read again after titles were tied.
     void AbreTitulosAdiantamento();
+    // The conference tab shown (the console's pages by the note parameters), a page changed inside
+    // it (the page read again), and each page shown (the pending-only filter of the note's
+    // divergences on the console page, off on the note's page).
+    void TabSheetConferenciaShow();
+    void pgcConferenciaChange();
+    void tbsDivergenciaNotaShow();
+    void tbsDivergenciaCompraShow();
+    void tbsDivergenciaResolvidaShow();
     void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
     // A new item in the item window, the note saved first so that it has its key; then the
     // identity fields by the item count and the items read again.
@@ -890,6 +904,10 @@ private:
     void FormDestroy();
     void AbreDatasets(double nota);     // the note's datasets of the opening's first steps
     void AbreConferencia(const QVariant& nota); // the conference tab's purchase and reception checks
+    // The conference tab's pages (TF_Nota_Entrada_Detalhe_Conferencia.cpp): the grids' drawing,
+    // the console's pages by the note parameters, each page's reading when it is shown.
+    void MontaConferencia();
+    int UtilizaConsoleDivergencia();
     void AbreTributacao(double nota);   // the tax lines, other taxes, distribution, documents
     void AbrePedidosDaNota(double nota); // the bulletins, fuelling and cattle orders
     void LeFlagsCategoria();
