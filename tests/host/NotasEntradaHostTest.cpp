@@ -23,6 +23,49 @@ using namespace tulva;
 
 namespace {
 
+// The key of the supplier's NF-e of this month, series 1, with its number as its code.
+QString ChaveDoFornecedor(int numero)
+{
+    const QString n = QString::number(numero);
+    return test::ChaveAcesso(QStringLiteral("50"), QDate::currentDate().toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
+                             QStringLiteral("55"), QStringLiteral("1"), n, QStringLiteral("1"), n);
+}
+
+// From the console's "Novo": the header of a new note of company 81 and supplier 22810001000134
+// in the category, its number as the supplier printed it (nine digits), series 1 of an NF-e of
+// model 55, emitted and entered today. Its key is typed after it.
+QString CabecalhoNovaNota(int categoria, int numero)
+{
+    return QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                          "click B_Novo\n"
+                          "wait F_Nota_Entrada_Detalhe_Novo\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 %1\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 %2\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %3\n"
+                          "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %3\n")
+        .arg(categoria)
+        .arg(numero, 9, 10, QLatin1Char('0'))
+        .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+// tulva-host on tulvafat's Ex_F_Nota_Entrada_Novo for company 81, run by the roteiro's lines.
+test::HostRun RodaConsole(const QString& linhas)
+{
+    QTemporaryDir roteiros;
+    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
+    if (!roteiro.open(QIODevice::WriteOnly)) return {-1, {}, QStringLiteral("the roteiro could not be written")};
+    roteiro.write(linhas.toUtf8());
+    roteiro.close();
+    return test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(), QStringLiteral("--company"),
+                                 QStringLiteral("81"), QStringLiteral("--roteiro"), roteiro.fileName(), QStringLiteral("tulvafat"),
+                                 QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+}
+
 TEST(NotasEntradaHost, TheConsoleFindsANoteByItsKeyAndExportsTwoNotes)
 {
     auto banco = test::TestDatabase::instance().connect();
@@ -44,33 +87,25 @@ TEST(NotasEntradaHost, TheConsoleFindsANoteByItsKeyAndExportsTwoNotes)
     const QString procurada = chave(8011);
     const QString digitada = procurada.left(2) + u'-' + procurada.mid(2, 4) + u'-' + procurada.mid(6, 14) + u'.' + procurada.mid(20);
 
-    QTemporaryDir roteiros;
-    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
-    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
     // The note found is marked, not double-clicked: a double click opens it in the detail window.
-    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
-                                 "type ComboCampo Chave de Acesso\n"
-                                 "type Word_Search %1\n"
-                                 "click btnLocaliza\n"
-                                 "mark grd_NotasEntrada Documento=1011\n"
-                                 "type pgPrincipal Importação XML\n"
-                                 "click b_Exporta_Xml\n"
-                                 "wait F_Nota_Entrada_ExportarXml\n"
-                                 "type F_Nota_Entrada_ExportarXml/DataInicialEd 20/11/2026\n"
-                                 "type F_Nota_Entrada_ExportarXml/DataFinalEd 20/11/2026\n"
-                                 "click F_Nota_Entrada_ExportarXml/b_SelecionarTodos\n"
-                                 "click F_Nota_Entrada_ExportarXml/B_Grava\n"
-                                 "answer Yes Deseja exportar o arquivo XML das Notas selecionadas?\n"
-                                 "answer Ok Arquivos exportados com sucesso\n"
-                                 "click F_Nota_Entrada_ExportarXml/B_Sair\n"
-                                 "gone F_Nota_Entrada_ExportarXml\n"
-                                 "click F_Nota_Entrada_Novo/B_Sair\n")
-                      .arg(digitada)
-                      .toUtf8());
-    roteiro.close();
-    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
-                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    const test::HostRun run = RodaConsole(QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                                                         "type ComboCampo Chave de Acesso\n"
+                                                         "type Word_Search %1\n"
+                                                         "click btnLocaliza\n"
+                                                         "mark grd_NotasEntrada Documento=1011\n"
+                                                         "type pgPrincipal Importação XML\n"
+                                                         "click b_Exporta_Xml\n"
+                                                         "wait F_Nota_Entrada_ExportarXml\n"
+                                                         "type F_Nota_Entrada_ExportarXml/DataInicialEd 20/11/2026\n"
+                                                         "type F_Nota_Entrada_ExportarXml/DataFinalEd 20/11/2026\n"
+                                                         "click F_Nota_Entrada_ExportarXml/b_SelecionarTodos\n"
+                                                         "click F_Nota_Entrada_ExportarXml/B_Grava\n"
+                                                         "answer Yes Deseja exportar o arquivo XML das Notas selecionadas?\n"
+                                                         "answer Ok Arquivos exportados com sucesso\n"
+                                                         "click F_Nota_Entrada_ExportarXml/B_Sair\n"
+                                                         "gone F_Nota_Entrada_ExportarXml\n"
+                                                         "click F_Nota_Entrada_Novo/B_Sair\n")
+                                              .arg(digitada));
     banco->execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET data_entrada = current_date - CASE sequencial_nota_entrada "
                                   "WHEN 8001 THEN 5 ELSE 3 END WHERE sequencial_nota_entrada IN (8001, 8016)"));
     ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
@@ -103,36 +138,15 @@ TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
                          QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
     banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
     const QDate hoje = QDate::currentDate();
-    const QString chave = test::ChaveAcesso(QStringLiteral("50"), hoje.toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
-                                            QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("125601"), QStringLiteral("1"),
-                                            QStringLiteral("125601"));
-    QTemporaryDir roteiros;
-    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
-    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
-    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
-                                 "click B_Novo\n"
-                                 "wait F_Nota_Entrada_Detalhe_Novo\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 8101\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 000125601\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
-                                 "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
-                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
-                                 "click btnLocaliza\n"
-                                 "mark grd_NotasEntrada Documento=000125601\n"
-                                 "click F_Nota_Entrada_Novo/B_Sair\n")
-                      .arg(hoje.toString(QStringLiteral("dd/MM/yyyy")), chave)
-                      .toUtf8());
-    roteiro.close();
-    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
-                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    const QString chave = ChaveDoFornecedor(125601);
+    const test::HostRun run = RodaConsole(CabecalhoNovaNota(8101, 125601) +
+                                          QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
+                                                         "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                         "click btnLocaliza\n"
+                                                         "mark grd_NotasEntrada Documento=000125601\n"
+                                                         "click F_Nota_Entrada_Novo/B_Sair\n")
+                                              .arg(chave));
     const platform::Result r = banco->exec(QStringLiteral(
         "SELECT codigo_empresa, codigo_fornecedor, sequencial_categoria_entrada, serie, especie, data_emissao, data_entrada, "
         "chave_acesso_nfe, sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 125601"));
@@ -170,9 +184,7 @@ TEST(NotasEntradaHost, ANewNfesKeyIsFoundAfterOneSynchronisationAndTheNoteSaved)
                    {{QStringLiteral("porta"), QString::number(servidor.porta())}});
     banco->execute(QStringLiteral("UPDATE tulva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1 WHERE codigo_empresa = 81"));
     const QDate hoje = QDate::currentDate();
-    const QString chave = test::ChaveAcesso(QStringLiteral("50"), hoje.toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
-                                            QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("125611"), QStringLiteral("1"),
-                                            QStringLiteral("125611"));
+    const QString chave = ChaveDoFornecedor(125611);
     host::ServicoEmissaoLocal::NotaDestinada nota;
     nota.chave = chave;
     nota.situacao = QStringLiteral("AUTORIZADA");
@@ -182,34 +194,15 @@ TEST(NotasEntradaHost, ANewNfesKeyIsFoundAfterOneSynchronisationAndTheNoteSaved)
     nota.nnf = 125611;
     servidor.anunciaNotaDestinada(cnpj, nota);
 
-    QTemporaryDir roteiros;
-    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
-    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
-    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
-                                 "click B_Novo\n"
-                                 "wait F_Nota_Entrada_Detalhe_Novo\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 8101\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 000125611\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
-                                 "wait F_Nota_Entrada_Detalhe_Novo/PnConsultaChaveAcesso\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBMemo1 Chave conferida\n"
-                                 "wait F_Nota_Entrada_Detalhe_Novo/SBResultadoSefazOk\n"
-                                 "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
-                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
-                                 "click F_Nota_Entrada_Novo/B_Sair\n")
-                      .arg(hoje.toString(QStringLiteral("dd/MM/yyyy")), chave)
-                      .toUtf8());
-    roteiro.close();
-    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
-                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    const test::HostRun run = RodaConsole(CabecalhoNovaNota(8101, 125611) +
+                                          QStringLiteral("wait F_Nota_Entrada_Detalhe_Novo/PnConsultaChaveAcesso\n"
+                                                         "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
+                                                         "type F_Nota_Entrada_Detalhe_Novo/DBMemo1 Chave conferida\n"
+                                                         "wait F_Nota_Entrada_Detalhe_Novo/SBResultadoSefazOk\n"
+                                                         "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                         "click F_Nota_Entrada_Novo/B_Sair\n")
+                                              .arg(chave));
     const platform::Result r = banco->exec(QStringLiteral("SELECT chave_acesso_nfe FROM tulva_mat.nota_entrada WHERE nota_entrada = 125611"));
     if (r.rowCount() > 0) banco->execute(QStringLiteral("DELETE FROM tulva_mat.nota_entrada WHERE nota_entrada = 125611"));
     banco->execute(QStringLiteral("DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 81"));
@@ -249,10 +242,7 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommandAndAHeaderDiscoun
     banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
     const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
-    const QDate hoje = QDate::currentDate();
-    const QString chave = test::ChaveAcesso(QStringLiteral("50"), hoje.toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
-                                            QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("125621"), QStringLiteral("1"),
-                                            QStringLiteral("125621"));
+    const QString chave = ChaveDoFornecedor(125621);
     QString itens;
     for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
         const QStringList v = QString::fromLatin1(item).split(u' ');
@@ -268,37 +258,18 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommandAndAHeaderDiscoun
                                 "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
                      .arg(v[0], v[1], v[2], v[3]);
     }
-    QTemporaryDir roteiros;
-    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
-    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
-    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
-                                 "click B_Novo\n"
-                                 "wait F_Nota_Entrada_Detalhe_Novo\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 12706\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 000125621\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
-                                 "%3"
-                                 // The products' total and a discount of 3,00 typed on the header:
-                                 // leaving the discount recalculates both items.
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit7 30,00\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit8 3,00\n"
-                                 "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
-                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
-                                 "click F_Nota_Entrada_Novo/B_Sair\n")
-                      .arg(hoje.toString(QStringLiteral("dd/MM/yyyy")), chave, itens)
-                      .toUtf8());
-    roteiro.close();
-    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
-                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    const test::HostRun run = RodaConsole(CabecalhoNovaNota(12706, 125621) +
+                                          QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
+                                                         "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
+                                                         "%2"
+                                                         // The products' total and a discount of 3,00 typed on the header:
+                                                         // leaving the discount recalculates both items.
+                                                         "type F_Nota_Entrada_Detalhe_Novo/DBEdit7 30,00\n"
+                                                         "type F_Nota_Entrada_Detalhe_Novo/DBEdit8 3,00\n"
+                                                         "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                         "click F_Nota_Entrada_Novo/B_Sair\n")
+                                              .arg(chave, itens));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
     const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 125621"));
     const platform::Result r = banco->exec(QStringLiteral(
@@ -362,65 +333,43 @@ TEST(NotasEntradaHost, AnItemAppliedDirectlyIsDistributedOverTwoCommitments)
     banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
     const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
-    const QDate hoje = QDate::currentDate();
-    const QString chave = test::ChaveAcesso(QStringLiteral("50"), hoje.toString(QStringLiteral("yyMM")), QStringLiteral("22810001000134"),
-                                            QStringLiteral("55"), QStringLiteral("1"), QStringLiteral("127391"), QStringLiteral("1"),
-                                            QStringLiteral("127391"));
-    QTemporaryDir roteiros;
-    QFile roteiro(roteiros.filePath(QStringLiteral("roteiro.txt")));
-    ASSERT_TRUE(roteiro.open(QIODevice::WriteOnly));
-    roteiro.write(QStringLiteral("wait F_Nota_Entrada_Novo\n"
-                                 "click B_Novo\n"
-                                 "wait F_Nota_Entrada_Detalhe_Novo\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 81\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa 22810001000134\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 12706\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 000127391\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %1\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
-                                 "click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
-                                 "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 12733\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 5\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque 5\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 30,00\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
-                                 // The distribution tab shown stores the new item (the tab change's save)
-                                 // and each add stores it again by its normal save, whose distribution
-                                 // check warns while the lines do not yet make up the item.
-                                 "click F_Nota_Entrada_Detalhe_Item_Novo/cbTipoAplicacao\n"
-                                 "answer Ok O total do rateio custo ( 0,00 )\n"
-                                 "click F_Nota_Entrada_Detalhe_Item_Novo/b_add_obj_custo_empenho\n"
-                                 "answer Ok O total do rateio custo ( 0,00 )\n"
-                                 "wait F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit3 90,00\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit2 12731\n"
-                                 "click F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/B_Grava\n"
-                                 "gone F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
-                                 "click F_Nota_Entrada_Detalhe_Item_Novo/b_add_obj_custo_empenho\n"
-                                 "answer Ok O total do rateio custo ( 90,00 )\n"
-                                 "wait F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
-                                 "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit2 12732\n"
-                                 "click F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/B_Grava\n"
-                                 "gone F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
-                                 "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
-                                 "gone F_Nota_Entrada_Detalhe_Item_Novo\n"
-                                 "type F_Nota_Entrada_Detalhe_Novo/DBEdit7 150,00\n"
-                                 "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
-                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
-                                 "click F_Nota_Entrada_Novo/B_Sair\n")
-                      .arg(hoje.toString(QStringLiteral("dd/MM/yyyy")), chave)
-                      .toUtf8());
-    roteiro.close();
-    const test::HostRun run = test::RunHostProgram({QStringLiteral("--database"), test::TestDatabase::instance().conninfo(),
-                                                    QStringLiteral("--company"), QStringLiteral("81"), QStringLiteral("--roteiro"),
-                                                    roteiro.fileName(), QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo")});
+    const QString chave = ChaveDoFornecedor(127391);
+    const test::HostRun run = RodaConsole(CabecalhoNovaNota(12706, 127391) +
+                                          QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
+                                                         "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
+                                                         "click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
+                                                         "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 12733\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 5\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque 5\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 30,00\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
+                                                         // The distribution tab shown stores the new item (the tab change's save)
+                                                         // and each add stores it again by its normal save, whose distribution
+                                                         // check warns while the lines do not yet make up the item.
+                                                         "click F_Nota_Entrada_Detalhe_Item_Novo/cbTipoAplicacao\n"
+                                                         "answer Ok O total do rateio custo ( 0,00 )\n"
+                                                         "click F_Nota_Entrada_Detalhe_Item_Novo/b_add_obj_custo_empenho\n"
+                                                         "answer Ok O total do rateio custo ( 0,00 )\n"
+                                                         "wait F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit3 90,00\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit2 12731\n"
+                                                         "click F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/B_Grava\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
+                                                         "click F_Nota_Entrada_Detalhe_Item_Novo/b_add_obj_custo_empenho\n"
+                                                         "answer Ok O total do rateio custo ( 90,00 )\n"
+                                                         "wait F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
+                                                         "type F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/DBEdit2 12732\n"
+                                                         "click F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo/B_Grava\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo\n"
+                                                         "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                                         "type F_Nota_Entrada_Detalhe_Novo/DBEdit7 150,00\n"
+                                                         "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                         "click F_Nota_Entrada_Novo/B_Sair\n")
+                                              .arg(chave));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
     const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 127391"));
     const QString item = banco->scalar(QStringLiteral(
