@@ -982,3 +982,130 @@ TEST_F(JanelaModalidade, TheGpsListAndTheCitibankBranches)
         EXPECT_EQ(campo("CODIGO_FILIAL"), "016");
     });
 }
+
+namespace {
+
+// Chooses a list item by its text, as the mouse does.
+void Escolhe(TF_Titulo_Pagar_Detalhe_Modalidade& j, Pagina p, const QString& texto)
+{
+    auto* lista = j.paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade));
+    ASSERT_NE(lista, nullptr);
+    const int i = lista->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+}
+
+bool AbaVisivel(TF_Titulo_Pagar_Detalhe_Modalidade& j, Pagina p, Elemento e)
+{
+    QWidget* sub = j.paginas.de(p, e);
+    auto* abas = qobject_cast<QTabWidget*>(sub->parentWidget()->parentWidget());
+    return abas->isTabVisible(abas->indexOf(sub));
+}
+
+} // namespace
+
+// Santander: the account-credit item forces bank 33 with its box (none when the bank is 33), and on
+// a new row the transfer item brings the supplier register's bank back with the DOC channel; the
+// remark warning for a tax, none for the savings account, the choice kept in both.
+TEST_F(JanelaModalidade, SantanderChoicesForceAndBringBackTheSuppliersBank)
+{
+    novos = {{"CODIGO_BANCO_MODALIDADE", 33}, {"CODIGO_BANCO_FORNECEDOR", 237}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Santander);
+        const qsizetype antes = ui.messages().size();
+        Escolhe(j, Pagina::Santander, "Crédito em Conta Corrente");
+        ASSERT_EQ(ui.messages().size(), antes + 1);
+        EXPECT_EQ(ui.messages().back().text, kAvisoContaSantander);
+        EXPECT_EQ(ui.messages().back().caption, kTituloContaSantander);
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "33");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "01");
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "000");
+        Escolhe(j, Pagina::Santander, "Crédito em Conta Corrente");
+        EXPECT_EQ(ui.messages().size(), antes + 1) << "the bank is 33 now: no box";
+        Escolhe(j, Pagina::Santander, "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341") << "the supplier register's bank";
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "700");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "03");
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "20");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+        EXPECT_EQ(ui.messages().size(), antes + 1);
+    });
+    banco().execute("UPDATE tulva_fin.titulo_pagar SET observacao_pagfor = 'PAGAR SO NA AGENCIA' WHERE sequencial_titulo_pagar = 15001");
+    linha(16701, 15001, "33, '01', 'Crédito em Conta Corrente', 33, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16701, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        const qsizetype antes = ui.messages().size();
+        Escolhe(j, Pagina::Santander, "Crédito em Conta Poupança");
+        EXPECT_EQ(ui.messages().size(), antes);
+        Escolhe(j, Pagina::Santander, "Tributo - DARF Normal");
+        ASSERT_EQ(ui.messages().size(), antes + 1);
+        EXPECT_EQ(ui.messages().back().text, kAvisoObservacaoPagfor);
+        EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "16") << "the choice stands";
+    });
+}
+
+// Real's GPS empties the favoured name and type, its TED keeps them; Citibank's cheque keeps the
+// branch, its DOC clears it; Bradesco CNAB 240's IPVA writes "25" with its text, tab included.
+TEST_F(JanelaModalidade, RealCitibankAndBradescoChoicesWriteTheirTables)
+{
+    linha(16711, 15001, "356, '01', 'Crédito em Conta Corrente', 356, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16711, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Real);
+        q->field("RAZAO_SOCIAL_FAVORECIDO").setValue("FRIGOVALE INSUMOS LTDA");
+        q->field("TIPO_PESSOA_FAVORECIDO").setValue("J");
+        Escolhe(j, Pagina::Real, "TED - Outra Titularidade");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "41");
+        EXPECT_EQ(campo("RAZAO_SOCIAL_FAVORECIDO"), "FRIGOVALE INSUMOS LTDA");
+        Escolhe(j, Pagina::Real, "Tributo - GPS (Guia da Previdência Social)");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "17");
+        EXPECT_EQ(campo("RAZAO_SOCIAL_FAVORECIDO"), "");
+        EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "");
+    });
+    linha(16712, 15001, "745, '071', 'DOC COMPE', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16712, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Citibank);
+        q->field("CODIGO_FILIAL").setValue("012");
+        Escolhe(j, Pagina::Citibank, "Cheque administrativo");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "073");
+        EXPECT_EQ(campo("CODIGO_FILIAL"), "012");
+        Escolhe(j, Pagina::Citibank, "DOC COMPE");
+        EXPECT_TRUE(q->field("CODIGO_FILIAL").isNull());
+    });
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = :l WHERE codigo_banco = 237", {{"l", QString::fromLatin1(kLeiauteCnab240)}});
+    linha(16713, 15001, "237, '01', 'Crédito em Conta Corrente\t', 237, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16713, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Bradesco240);
+        Escolhe(j, Pagina::Bradesco240, "Tributo - IPVA\t");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "25");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Tributo - IPVA\t");
+        EXPECT_TRUE(AbaVisivel(j, Pagina::Bradesco240, Elemento::SubIPVA));
+    });
+}
+
+// Itaú's PIX transfer takes the supplier register's key and type into the empty fields, clears the
+// bank and the account, makes the PIX sub-page current and hides the account tab; a DARF shows the
+// tab again.
+TEST_F(JanelaModalidade, ItausPixTransferTakesTheSuppliersKey)
+{
+    banco().execute("UPDATE tulva_mat.fornecedor SET chave_pix = 'PIX@FRIGOVALE.COM.BR', tipo_chave = '02' WHERE codigo_fornecedor = 1501");
+    linha(16721, 15001, "341, '01', 'CRÉDITO EM CONTA CORRENTE NO ITAÚ', 341, '1501', '1', '15010', '2', 'ITAU', NULL, NULL, NULL, NULL, "
+                        "NULL, 0, NULL");
+    abre(15001, 16721, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Itau);
+        ASSERT_TRUE(AbaVisivel(j, Pagina::Itau, Elemento::SubCC));
+        Escolhe(j, Pagina::Itau, "PIX TRANSFERÊNCIA");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "45");
+        EXPECT_EQ(campo("CHAVE_PIX"), "PIX@FRIGOVALE.COM.BR");
+        EXPECT_EQ(campo("TIPO_CHAVE"), "02");
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"})
+            EXPECT_TRUE(q->field(c).isNull()) << c;
+        EXPECT_FALSE(AbaVisivel(j, Pagina::Itau, Elemento::SubCC));
+        QWidget* pix = j.paginas.de(Pagina::Itau, Elemento::SubPIX);
+        EXPECT_EQ(qobject_cast<QTabWidget*>(pix->parentWidget()->parentWidget())->currentWidget(), pix);
+        Escolhe(j, Pagina::Itau, "DARF NORMAL");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "16");
+        EXPECT_TRUE(AbaVisivel(j, Pagina::Itau, Elemento::SubCC));
+    });
+}

@@ -1,3 +1,4 @@
 tulva_test(modalidade_janela_test
            SOURCES TF_Titulo_Pagar_Detalhe_ModalidadeTest.cpp RegrasJanelaModalidadeTest.cpp BancosFornecedorTest.cpp
+                   EscolhasModalidadeTest.cpp
            LIBS tulva_payables_modality)

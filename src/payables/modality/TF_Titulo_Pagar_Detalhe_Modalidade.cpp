@@ -235,6 +235,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     // arranged for the new code.
     if (auto* listaBB = paginas.get<QComboBox>(NomeElemento(Pagina::Brasil, Elemento::ListaModalidade)))
         ui.on(listaBB, &QComboBox::activated, [this, listaBB](int item) { EscolheModalidadeBB(item, listaBB->itemText(item)); });
+    // The other fixed-list pages' items through their choosers' tables.
+    for (const Escolhedor& e : Escolhedores())
+        if (auto* lista = paginas.get<QComboBox>(NomeElemento(e.pagina, Elemento::ListaModalidade)))
+            ui.on(lista, &QComboBox::activated, [this, &e](int item) { EscolheModalidade(e, item); });
 
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
         if (MainTable && MainTable->active()) MostraFormaLancamento();
@@ -816,6 +820,52 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadeBB(int item, const QSt
     for (const Escrita& e : SetaModalidadeBB(q.field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt(), item,
                                              q.state() == platform::DatasetState::Insert))
         Escreve(e.coluna, e.valor);
+    MostraFormaLancamento();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(const Escolhedor& escolhedor, int item)
+{
+    if (!MainTable || !MainTable->active() || item < 0) return;
+    platform::Query& q = *MainTable;
+    if (!edicao(q)) q.edit();
+    const Codigos& lista = Modalidades(BancoDaPagina(escolhedor.pagina), leiaute_pagfor);
+    if (size_t(item) < lista.size()) q.field(u"DESCRICAO_MODALIDADE"_s).setValue(lista[size_t(item)].texto);
+    EntradaEscolha e;
+    e.item = item;
+    e.novaLinha = q.state() == platform::DatasetState::Insert;
+    e.edicao = true;
+    for (const auto& f : q.fields()) e.linha.insert(f->name().toUpper(), f->value());
+    const platform::Query* titulo = lista_.Q_TituloPagar;
+    if (titulo && titulo->active() && titulo->findField(u"OBSERVACAO_PAGFOR"_s))
+        e.observacaoPagfor = titulo->field(u"OBSERVACAO_PAGFOR"_s).asString();
+    const auto bancoDoFornecedor = [this, &q]() -> std::optional<BancoCredito> {
+        const auto b = BancoFornecedorPadrao(banco(), q.field(u"SEQUENCIAL_TITULO_PAGAR"_s).value(),
+                                             q.field(u"ID_TITULO_PAGAR_MODALIDADE"_s).value());
+        if (!b) return std::nullopt;
+        // None of the three has a bank: the row's is cleared, with its name.
+        const QVariant codigo = b->toDouble() == 0 ? QVariant() : *b;
+        return BancoCredito{codigo, NomeBanco(codigo)};
+    };
+    const auto chaveDoFornecedor = [this, titulo]() {
+        ChaveFornecedor c;
+        if (!titulo || !titulo->active()) return c;
+        if (const auto r = frame::BuscaRegistro(banco(), u"TULVA_MAT.FORNECEDOR"_s, u"CHAVE_PIX, TIPO_CHAVE"_s, u"CODIGO_FORNECEDOR"_s,
+                                                titulo->field(u"CODIGO_FORNECEDOR"_s).value())) {
+            for (const platform::Param& p : r->items()) {
+                if (p.name.compare(u"CHAVE_PIX"_s, Qt::CaseInsensitive) == 0) c.chave = p.value;
+                if (p.name.compare(u"TIPO_CHAVE"_s, Qt::CaseInsensitive) == 0) c.tipo = p.value;
+            }
+        }
+        return c;
+    };
+    const DecisaoEscolha d = Escolhe(escolhedor, e, bancoDoFornecedor, chaveDoFornecedor);
+    for (const Escrita& w : d.escritas) Escreve(w.coluna, w.valor);
+    for (const MensagemEscolha& m : d.mensagens)
+        platform::Messages::padrao(m.texto, m.advertencia ? QMessageBox::Warning : QMessageBox::Information, QMessageBox::Ok,
+                                   m.titulo);
+    if (QWidget* sub = d.subPaginaAtiva == Elemento::PaginaBanco ? nullptr : paginas.de(escolhedor.pagina, d.subPaginaAtiva))
+        if (QTabWidget* abas = AbasDe(sub)) abas->setCurrentWidget(sub);
+    if (d.abaConta) MostraPagina(paginas.de(escolhedor.pagina, Elemento::SubCC), *d.abaConta);
     MostraFormaLancamento();
 }
 

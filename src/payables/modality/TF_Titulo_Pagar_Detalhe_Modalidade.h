@@ -11,6 +11,7 @@
 #include "payables/modality/CodigosDigitados.h"
 #include "payables/modality/CodigosTributo.h"
 #include "payables/modality/DespachoModalidade.h"
+#include "payables/modality/EscolhasModalidade.h"
 #include "payables/modality/PaginasModalidade.h"
 #include "payables/titles/JanelasTitulosPagar.h"
 
@@ -80,6 +81,10 @@ public:
     void SaiBlocoContaTributo(const MembroContaTributo& membro, int indice);
     // The Banco do Brasil list's item chosen (its index and text) into the row, then the arrangement.
     void EscolheModalidadeBB(int item, const QString& texto);
+    // A fixed-list page's item chosen: its text into the row, its chooser's table applied (the
+    // Santander supplier bank and the supplier's PIX key read bound), its boxes shown, the PIX
+    // sub-page and Itaú's account tab, then the arrangement.
+    void EscolheModalidade(const Escolhedor& escolhedor, int item);
     void FormShow() override;
     void Grava() override;
 
