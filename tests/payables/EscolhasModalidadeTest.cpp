@@ -283,3 +283,38 @@ TEST(EscolhasModalidade, PixItemsShareOneRoutine)
         EXPECT_EQ(Choose(c.pagina, 0, false).subPaginaAtiva, Elemento::PaginaBanco);
     }
 }
+
+// The page switches: every page with a "Tipo Lay-Out" group but Bradesco PAGFOR's is a member
+// captioning its own label (Bradesco CNAB 240 also the Itaú page's); the FGTS mark; the key lengths.
+TEST(EscolhasModalidade, PageSwitchMembers)
+{
+    for (Pagina p : PaginasComModalidade()) {
+        SCOPED_TRACE(LegendaPagina(p).toStdString());
+        const MembroLeiaute* m = LeiauteDe(p);
+        ASSERT_EQ(m != nullptr, p != Pagina::BradescoPagfor);
+        if (!m) continue;
+        EXPECT_NE(std::find(m->rotulos.begin(), m->rotulos.end(), p), m->rotulos.end());
+        EXPECT_EQ(m->rotulos.size(), p == Pagina::Bradesco240 ? 2u : 1u);
+        for (Pagina r : m->rotulos) EXPECT_FALSE(NomeElemento(r, Elemento::RotuloCodigoBarra).isEmpty());
+    }
+    EXPECT_EQ(LegendaLeiaute(0), u"Código de Barra"_s);
+    EXPECT_EQ(LegendaLeiaute(1), u"Linha Digitável"_s);
+
+    struct Fgts {
+        bool edicao, nova;
+        int marca;
+        bool arranja, contribuinte;
+    };
+    for (const Fgts& c : {Fgts{false, false, 1, false, false}, Fgts{false, true, 1, false, false}, Fgts{true, true, 1, true, true},
+                          Fgts{true, true, 0, true, false}, Fgts{true, false, 1, true, false}}) {
+        const DecisaoFgts d = MarcaFgts(c.edicao, c.nova, c.marca);
+        EXPECT_EQ(d.arranja, c.arranja);
+        ASSERT_EQ(d.escritas.size(), c.contribuinte ? 1u : 0u);
+        if (c.contribuinte) {
+            EXPECT_EQ(d.escritas[0].coluna, u"TIPO_CONTRIBUINTE"_s);
+            EXPECT_EQ(d.escritas[0].valor.toInt(), 2);
+        }
+    }
+    for (const auto& [tipo, tamanho] : std::vector<std::pair<QString, int>>{{u"01"_s, 14}, {u"02"_s, 77}, {u"03"_s, 14}, {u"04"_s, 36}, {{}, 36}})
+        EXPECT_EQ(TamanhoChavePix(tipo), tamanho) << tipo.toStdString();
+}

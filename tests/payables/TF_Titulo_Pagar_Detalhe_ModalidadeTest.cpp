@@ -1109,3 +1109,56 @@ TEST_F(JanelaModalidade, ItausPixTransferTakesTheSuppliersKey)
         EXPECT_TRUE(AbaVisivel(j, Pagina::Itau, Elemento::SubCC));
     });
 }
+
+// The layout groups caption their labels (Bradesco CNAB 240's also the Itaú page's) and a show puts
+// them back on the barcode; the FGTS mark on a new Banco do Brasil row makes a CPF contributor, on an
+// altered row it does not; the Itaú key type empties the key and sets its length.
+TEST_F(JanelaModalidade, LayoutGroupsFgtsMarksAndTheItauKeyType)
+{
+    const auto clica = [&](Pagina p, int item) {
+        auto* grupo = janela->paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout));
+        grupo->findChildren<QAbstractButton*>().at(item)->click();
+    };
+    const auto rotulo = [&](Pagina p) { return janela->paginas.get<QLabel>(NomeElemento(p, Elemento::RotuloCodigoBarra))->text(); };
+    linha(16731, 15001, "341, '30', 'PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                        "NULL, NULL, 0, NULL");
+    abre(15001, 16731, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        EXPECT_EQ(rotulo(Pagina::Itau), "Código de Barra");
+        clica(Pagina::Itau, 1);
+        EXPECT_EQ(rotulo(Pagina::Itau), "Linha Digitável");
+        clica(Pagina::Bradesco240, 0);
+        EXPECT_EQ(rotulo(Pagina::Itau), "Código de Barra") << "the shared handling";
+        EXPECT_EQ(rotulo(Pagina::Bradesco240), "Código de Barra");
+        clica(Pagina::Bradesco240, 1);
+        EXPECT_EQ(rotulo(Pagina::Bradesco240), "Linha Digitável");
+        EXPECT_EQ(rotulo(Pagina::Real), "Código de Barra");
+        // The key type.
+        auto* tipo = janela->paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Itau, Elemento::GrupoTipoChave));
+        auto* memo = janela->paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave));
+        q->field("CHAVE_PIX").setValue("ANTIGA");
+        tipo->findChildren<QAbstractButton*>().at(1)->click();
+        EXPECT_EQ(campo("TIPO_CHAVE"), "02");
+        EXPECT_EQ(campo("CHAVE_PIX"), "");
+        EXPECT_EQ(memo->maxChars, 77);
+        tipo->findChildren<QAbstractButton*>().at(3)->click();
+        EXPECT_EQ(memo->maxChars, 36);
+    });
+    abre(15001, 16731, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        EXPECT_EQ(rotulo(Pagina::Itau), "Código de Barra") << "a show puts the groups back on the barcode";
+        EXPECT_EQ(rotulo(Pagina::Bradesco240), "Código de Barra");
+    });
+    novos = {{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", "30"}, {"PAGAMENTO_FGTS", 0}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Brasil);
+        q->field("TIPO_CONTRIBUINTE").setValue(QVariant());
+        j.paginas.get<QAbstractButton>(NomeElemento(Pagina::Brasil, Elemento::MarcaFgts))->click();
+        EXPECT_EQ(campo("PAGAMENTO_FGTS"), "1");
+        EXPECT_EQ(campo("TIPO_CONTRIBUINTE"), "2");
+    });
+    linha(16732, 15001, "1, '30', 'Liquidação de Títulos do próprio Banco', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16732, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        j.paginas.get<QAbstractButton>(NomeElemento(Pagina::Brasil, Elemento::MarcaFgts))->click();
+        EXPECT_EQ(campo("PAGAMENTO_FGTS"), "1");
+        EXPECT_TRUE(q->field("TIPO_CONTRIBUINTE").isNull());
+    });
+}

@@ -266,4 +266,47 @@ DecisaoEscolha Escolhe(const Escolhedor& escolhedor, const EntradaEscolha& entra
     return d;
 }
 
+const std::vector<MembroLeiaute> kLeiautesBoleto = {
+    {Pagina::Hsbc, {Pagina::Hsbc}},
+    {Pagina::Brasil, {Pagina::Brasil}},
+    {Pagina::Real, {Pagina::Real}},
+    {Pagina::Unibanco, {Pagina::Unibanco}},
+    {Pagina::Citibank, {Pagina::Citibank}},
+    {Pagina::Itau, {Pagina::Itau}},
+    {Pagina::Santander, {Pagina::Santander}},
+    {Pagina::Banrisul, {Pagina::Banrisul}},
+    {Pagina::Safra, {Pagina::Safra}},
+    {Pagina::Sofisa, {Pagina::Sofisa}},
+    {Pagina::Sicoob, {Pagina::Sicoob}},
+    {Pagina::Bradesco240, {Pagina::Itau, Pagina::Bradesco240}},
+};
+
+const MembroLeiaute* LeiauteDe(Pagina pagina)
+{
+    for (const MembroLeiaute& m : kLeiautesBoleto)
+        if (m.pagina == pagina) return &m;
+    return nullptr;
+}
+
+QString LegendaLeiaute(int indice) { return indice == 1 ? u"Linha Digitável"_s : u"Código de Barra"_s; }
+
+const std::vector<Pagina> kPaginasMarcaFgts = {Pagina::Brasil, Pagina::Real};
+
+DecisaoFgts MarcaFgts(bool edicao, bool novaLinha, const QVariant& pagamentoFgts)
+{
+    DecisaoFgts d;
+    if (!edicao) return d;
+    if (novaLinha && pagamentoFgts.toInt() == 1) d.escritas.push_back({u"TIPO_CONTRIBUINTE"_s, 2});
+    d.arranja = true;
+    return d;
+}
+
+int TamanhoChavePix(const QString& tipoChave)
+{
+    const QString t = tipoChave.trimmed();
+    if (t == u"01" || t == u"03") return 14;
+    if (t == u"02") return 77;
+    return 36;
+}
+
 } // namespace tulva::payables::modality

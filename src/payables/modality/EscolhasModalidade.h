@@ -104,6 +104,33 @@ struct DecisaoEscolha {
 DecisaoEscolha Escolhe(const Escolhedor& escolhedor, const EntradaEscolha& entrada, const BancoDoFornecedor& bancoDoFornecedor,
                        const ChaveDoFornecedor& chaveDoFornecedor);
 
+// The page switches.
+// A "Tipo Lay-Out" group's click: the barcode captions it sets (its own page's; Bradesco CNAB 240's
+// group shares the Itaú group's handling, so it recaptions the Itaú page's label and its own), then
+// the boleto-field grid rebuilt.
+struct MembroLeiaute {
+    Pagina pagina;
+    std::vector<Pagina> rotulos;
+};
+extern const std::vector<MembroLeiaute> kLeiautesBoleto;
+const MembroLeiaute* LeiauteDe(Pagina pagina);
+// The caption of a layout position (0 the barcode, 1 the digitable line).
+QString LegendaLeiaute(int indice);
+
+// A "Pagamento de FGTS" mark changed: nothing while the row is not edited; a new row ticked takes
+// TIPO_CONTRIBUINTE 2; then the page is arranged again (`arranja`).
+struct DecisaoFgts {
+    bool arranja = false;
+    std::vector<Escrita> escritas;
+};
+DecisaoFgts MarcaFgts(bool edicao, bool novaLinha, const QVariant& pagamentoFgts);
+// The FGTS marks of the pages that have one.
+extern const std::vector<Pagina> kPaginasMarcaFgts;
+
+// The Itaú PIX key's length by its type: telephone 14, e-mail 77, CPF/CNPJ 14, a random key (or
+// no type) 36.
+int TamanhoChavePix(const QString& tipoChave);
+
 extern const QString kAvisoContaSantander;   // "Atenção !\r\n\r\nÉ necessário que o fornecedor, ..."
 extern const QString kTituloContaSantander;  // ".:: Somente Transferência Bancária ::."
 extern const QString kAvisoObservacaoPagfor; // "Atenção! O Título possui observação Pagamento Eletrônico ..."

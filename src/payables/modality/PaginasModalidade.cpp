@@ -166,6 +166,7 @@ const std::map<Elemento, const char*>& Prefixos()
  {PainelBoletoDda, "pnlBoletoDda"},
         {GrupoTipoChave, "rgTipoChave"}, {MemoChave, "memoChave"}, {MemoQrCode, "memoQrCode"},
         {GrupoTipoServicoPix, "rgTipoServicoPix"}, {GradeCampos, "grdCampos"}, {ListaModalidade, "cbModalidade"},
+        {RotuloCodigoBarra, "lblCodBar"},
     };
     return t;
 }
@@ -180,6 +181,8 @@ bool TemElemento(Pagina p, Elemento e)
     case PaginaBanco: case SubPaginas: case PainelNome: case PainelCnpj: case EditCodigoBarra: case GrupoTipoLayout:
     case GradeCampos: case ListaModalidade: case LimpaCodigoBarra:
         return true;
+    // Bradesco PAGFOR's layout caption is its layout radio's own.
+    case RotuloCodigoBarra: return !pagfor;
     case SubCC: case SubTIT: case SubTRIB: case SubIPVA: case SubCTB: case SubPIX:
     case PagforCC: case PagforDOC: case PagforTIT: case PagforCheque: case PagforDDA:
         return Tem(p, e);
@@ -329,6 +332,7 @@ public:
             f.push_back(C(Tipo::Rotulo, QString::fromLatin1(s->rotulo), {}, {}));
             f.push_back(C(Tipo::Botao, QString::fromLatin1(s->cadastro), {}, u"Cadastrar Bancos"_s));
         }
+        if (TemElemento(p_, RotuloCodigoBarra)) f.push_back(C(Tipo::Rotulo, nome(RotuloCodigoBarra), {}, u"Código de Barra"_s));
         f.push_back(C(Tipo::Texto, edit, {}, u"Código de Barras"_s));
         f.push_back(C(Tipo::Botao, BotaoLimpaCodigoBarra(p_), {}, u"Limpa"_s));
         f.push_back(C(Tipo::RadioLivre, grupo, {}, u"Tipo Lay-Out"_s,

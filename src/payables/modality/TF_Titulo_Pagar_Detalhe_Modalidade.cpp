@@ -154,7 +154,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
         }
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout))) {
             if (grupo->itemIndex() < 0) grupo->setItemIndex(0);
-            AoClicar(ui, grupo, [this] { MontaGridCamposBoleto(); });
+            AoClicar(ui, grupo, [this, p] {
+                LegendaLeiauteBoleto(p);
+                MontaGridCamposBoleto();
+            });
         }
     }
     // The five utility and tax bill sub-pages: the barcode and the 12-digit blocks checked on
@@ -235,6 +238,39 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     // arranged for the new code.
     if (auto* listaBB = paginas.get<QComboBox>(NomeElemento(Pagina::Brasil, Elemento::ListaModalidade)))
         ui.on(listaBB, &QComboBox::activated, [this, listaBB](int item) { EscolheModalidadeBB(item, listaBB->itemText(item)); });
+    // The view-based pages' lists: the chosen row's code and its description, then the arrangement.
+    for (Pagina p : {Pagina::Banrisul, Pagina::Safra, Pagina::Sofisa, Pagina::Sicoob})
+        if (auto* lista = paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade)))
+            ui.on(lista, &QComboBox::activated, [this, lista](int item) {
+                if (!MainTable || !MainTable->active() || item < 0) return;
+                if (!edicao(*MainTable)) MainTable->edit();
+                MainTable->field(u"MODALIDADE_PAGAMENTO"_s).setValue(lista->itemData(item));
+                MainTable->field(u"DESCRICAO_MODALIDADE"_s).setValue(lista->itemText(item));
+                MostraFormaLancamento();
+            });
+    // "Pagamento de FGTS": a new row ticked is a CPF contributor's; the page arranged again.
+    for (Pagina p : kPaginasMarcaFgts)
+        if (auto* marca = paginas.get<platform::DBCheckBox>(NomeElemento(p, Elemento::MarcaFgts)))
+            marca->onChange = [this, marca](QWidget&) {
+                if (!MainTable || !MainTable->active()) return;
+                // The mark is posted to the row at once: what follows reads it there.
+                marca->updateRecord();
+                const DecisaoFgts d = MarcaFgts(edicao(*MainTable), MainTable->state() == platform::DatasetState::Insert,
+                                                MainTable->field(u"PAGAMENTO_FGTS"_s).value());
+                for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
+                if (d.arranja) MostraFormaLancamento();
+            };
+    // The Itaú key type: the key emptied, its length the type's.
+    if (auto* tipo = paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Itau, Elemento::GrupoTipoChave)))
+        tipo->onChange = [this, tipo](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            tipo->updateRecord();
+            Escreve(u"CHAVE_PIX"_s, QString(u""_s));
+            if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave))) {
+                memo->maxChars = TamanhoChavePix(MainTable->field(u"TIPO_CHAVE"_s).asString());
+                memo->clear();
+            }
+        };
     // The other fixed-list pages' items through their choosers' tables.
     for (const Escolhedor& e : Escolhedores())
         if (auto* lista = paginas.get<QComboBox>(NomeElemento(e.pagina, Elemento::ListaModalidade)))
@@ -869,6 +905,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(const Escolhedor& esc
     MostraFormaLancamento();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::LegendaLeiauteBoleto(Pagina pagina)
+{
+    const MembroLeiaute* m = LeiauteDe(pagina);
+    const auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(pagina, Elemento::GrupoTipoLayout));
+    if (!m || !grupo) return;
+    for (Pagina r : m->rotulos)
+        if (auto* rotulo = paginas.get<QLabel>(NomeElemento(r, Elemento::RotuloCodigoBarra)))
+            rotulo->setText(LegendaLeiaute(grupo->itemIndex()));
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor()
 {
     try {
@@ -905,6 +951,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         if (pelaVisao) continue;
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout)))
             if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
+        LegendaLeiauteBoleto(p);
     }
     // The bill sub-pages' groups of Santander, Bradesco CNAB 240 and SICOOB back on the barcode too
     // (Banrisul's and Sofisa's keep their choice).

@@ -85,6 +85,8 @@ public:
     // Santander supplier bank and the supplier's PIX key read bound), its boxes shown, the PIX
     // sub-page and Itaú's account tab, then the arrangement.
     void EscolheModalidade(const Escolhedor& escolhedor, int item);
+    // A page's "Tipo Lay-Out" choice into its member's barcode captions.
+    void LegendaLeiauteBoleto(Pagina pagina);
     void FormShow() override;
     void Grava() override;
 
