@@ -782,7 +782,8 @@ TEST_F(JanelaModalidade, FieldDefaultsOfTheFavouredPartyAndTheDocTime)
         EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit5")), "12345678909"));
         EXPECT_EQ(campo("FINALIDADE_DOC"), "05");
     });
-    linha(16832, 15001, "237, '03', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    // A TED STR row: the DOC/TED sub-page with its time shown (a DOC row hides it).
+    linha(16832, 15001, "237, '08', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, 16832, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
         ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
         auto* hora = j.paginas.get<QLineEdit>(QStringLiteral("AdrockDBDateTimeEdit4"));
@@ -892,7 +893,8 @@ TEST_F(JanelaModalidade, PaymentCodesFillTheirParameterOrClearIt)
     };
     int id = 16860;
     for (const Caso& c : {Caso{341, "16", "dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", true},
-                          Caso{399, "01", "DBEdit11", "SpeedButton9", false}}) {
+                          // HSBC shows its payment code for the federal taxes alone.
+                          Caso{399, "34", "DBEdit11", "SpeedButton9", false}}) {
         SCOPED_TRACE(c.edit);
         linha(++id, 15001, QString("%1, '%2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL")
                                .arg(c.banco)
@@ -1160,5 +1162,130 @@ TEST_F(JanelaModalidade, LayoutGroupsFgtsMarksAndTheItauKeyType)
         j.paginas.get<QAbstractButton>(NomeElemento(Pagina::Brasil, Elemento::MarcaFgts))->click();
         EXPECT_EQ(campo("PAGAMENTO_FGTS"), "1");
         EXPECT_TRUE(q->field("TIPO_CONTRIBUINTE").isNull());
+    });
+}
+
+namespace {
+
+// The page's inner tabs that are visible.
+QStringList AbasVisiveis(TF_Titulo_Pagar_Detalhe_Modalidade& j, Pagina p)
+{
+    QStringList r;
+    auto* abas = j.paginas.get<QTabWidget>(NomeElemento(p, Elemento::SubPaginas));
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->isTabVisible(i)) r << abas->widget(i)->objectName();
+    return r;
+}
+
+} // namespace
+
+// Bradesco PAGFOR: "TED CIP" on a new row writes "C", on an altered row keeps CAMPO_LIVRE, the value
+// read-only in both; DDA's boleto panel by the supplier bank (237 hides it, 341 shows it, none hides
+// it); a row stored with "07" reopens on "TED CIP"; every choice shows one inner page. The five inner
+// pages pictured.
+TEST_F(JanelaModalidade, PagforChoicesAndShowArrangeThePage)
+{
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    const auto valorSomenteLeitura = [&] { return janela->paginas.get<QLineEdit>(kValorPagfor)->isReadOnly(); };
+    const auto aba = [&](Elemento e) { return NomeElemento(Pagina::BradescoPagfor, e); };
+    novos = {{"CODIGO_BANCO_MODALIDADE", 237}, {"CODIGO_BANCO_FORNECEDOR", 341}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        Escolhe(j, Pagina::BradescoPagfor, "TED CIP");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "07");
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "C");
+        EXPECT_TRUE(valorSomenteLeitura());
+        EXPECT_EQ(AbasVisiveis(j, Pagina::BradescoPagfor), QStringList{aba(Elemento::PagforDOC)});
+        // Each item's inner page, alone, pictured.
+        struct Foto {
+            const char* item;
+            Elemento aba;
+            const char* arquivo;
+        };
+        for (const Foto& f : {Foto{"Crédito Conta Corrente", Elemento::PagforCC, "modalidade_pagfor_conta.png"},
+                              Foto{"DOC - Documento Ordem de Crédito", Elemento::PagforDOC, "modalidade_pagfor_doc_ted.png"},
+                              Foto{"Título de Terceiro (Boleto Bancário)", Elemento::PagforTIT, "modalidade_pagfor_boleto.png"},
+                              Foto{"Cheque OP - Ordem Pagamento", Elemento::PagforCheque, "modalidade_pagfor_cheque.png"},
+                              Foto{"Rastreamento de Titulo (DDA)", Elemento::PagforDDA, "modalidade_pagfor_dda.png"}}) {
+            Escolhe(j, Pagina::BradescoPagfor, QString::fromUtf8(f.item));
+            EXPECT_EQ(AbasVisiveis(j, Pagina::BradescoPagfor), QStringList{aba(f.aba)}) << f.item;
+            test::SalvaRetrato(j, QString::fromLatin1(f.arquivo));
+        }
+        // DDA's boleto panel by the supplier bank.
+        QWidget* painel = j.paginas.de(Pagina::BradescoPagfor, Elemento::PainelBoletoDda);
+        for (const auto& [bancoFornecedor, mostra] : std::vector<std::pair<QVariant, bool>>{{237, false}, {341, true}, {QVariant(), false}}) {
+            q->field("CODIGO_BANCO_FORNECEDOR").setValue(bancoFornecedor);
+            Escolhe(j, Pagina::BradescoPagfor, "Rastreamento de Titulo (DDA)");
+            EXPECT_EQ(!painel->isHidden(), mostra) << bancoFornecedor.toString().toStdString();
+            EXPECT_EQ(j.paginas.get<QTabWidget>(aba(Elemento::SubPaginas))->tabText(4), "Rastreamento de Titulos (DDA)");
+        }
+    });
+    linha(16741, 15001, "237, '01', 'Crédito Conta Corrente', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 'D'");
+    abre(15001, 16741, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_FALSE(valorSomenteLeitura());
+        Escolhe(j, Pagina::BradescoPagfor, "TED CIP");
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "D") << "an altered row keeps its type";
+        EXPECT_TRUE(valorSomenteLeitura());
+        // "D (Mesma Titularidade)": the row's first "Finalidade" hidden.
+        EXPECT_TRUE(j.paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg"))->isHidden());
+        q->post();
+    });
+    linha(16742, 15001, "237, '07', 'TED CIP', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 'C'");
+    abre(15001, 16742, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_EQ(AbasVisiveis(j, Pagina::BradescoPagfor), QStringList{aba(Elemento::PagforDOC)});
+        auto* abas = j.paginas.get<QTabWidget>(aba(Elemento::SubPaginas));
+        EXPECT_EQ(abas->currentWidget(), j.paginas.de(Pagina::BradescoPagfor, Elemento::PagforDOC));
+        EXPECT_EQ(abas->tabText(abas->currentIndex()), "TED CIP");
+        EXPECT_TRUE(valorSomenteLeitura());
+        EXPECT_FALSE(j.paginas.widget(kHoraDocTed)->isHidden()) << "the balance-query time";
+        EXPECT_FALSE(j.paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg"))->isHidden());
+    });
+}
+
+// HSBC: "outros Bancos" with supplier bank 399 empties it, with 341 keeps it; the federal taxes
+// lock the service group and show the payment code; the bank default brings 399 and its name. The
+// two inner pages pictured.
+TEST_F(JanelaModalidade, HsbcChoicesArrangeThePage)
+{
+    linha(16751, 15001, "399, '01', 'Crédito Conta Corrente', 399, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16751, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Hsbc);
+        const QString cc = NomeElemento(Pagina::Hsbc, Elemento::SubCC), tit = NomeElemento(Pagina::Hsbc, Elemento::SubTIT);
+        EXPECT_EQ(AbasVisiveis(j, Pagina::Hsbc), QStringList{cc});
+        test::SalvaRetrato(j, "modalidade_hsbc_conta.png");
+        Escolhe(j, Pagina::Hsbc, "Liquidação de Títulos em Carteira em outros Bancos");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "31");
+        EXPECT_TRUE(q->field("CODIGO_BANCO_FORNECEDOR").isNull());
+        EXPECT_EQ(campo("TIPO_CONTA"), "1");
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "1");
+        EXPECT_EQ(AbasVisiveis(j, Pagina::Hsbc), QStringList{tit});
+        test::SalvaRetrato(j, "modalidade_hsbc_boleto.png");
+        q->field("CODIGO_BANCO_FORNECEDOR").setValue(341);
+        Escolhe(j, Pagina::Hsbc, "Liquidação de Títulos em Carteira em outros Bancos");
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341");
+        // The federal taxes: FINALIDADE_DOC 95, the service group locked, the payment code shown.
+        q->field("CODIGO_BANCO_FORNECEDOR").setValue(QVariant());
+        q->field("CODIGO_PARAMETRO_PAG_INSS").setValue(2100);
+        Escolhe(j, Pagina::Hsbc, "Arrecadação de Tributos Federais");
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "95");
+        EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS"), "2100");
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "399");
+        EXPECT_EQ(campo("BANCO_CREDITO"), sql("SELECT nome FROM tulva_fin.banco WHERE codigo_banco = 399"));
+        EXPECT_FALSE(j.paginas.widget(NomeElemento(Pagina::Hsbc, Elemento::GrupoTipoServicoCC))->isEnabled());
+        QWidget* pagina = j.paginas.de(Pagina::Hsbc, Elemento::PaginaBanco);
+        EXPECT_TRUE(j.paginas.widget("DBEdit11")->isVisibleTo(pagina));
+        auto* abas = j.paginas.get<QTabWidget>(NomeElemento(Pagina::Hsbc, Elemento::SubPaginas));
+        EXPECT_EQ(abas->tabText(abas->currentIndex()), "Arrecadação de Tributos Federeais");
+        // Any other account choice clears the payment code and hides it.
+        Escolhe(j, Pagina::Hsbc, "Crédito Administrativo");
+        EXPECT_TRUE(q->field("CODIGO_PARAMETRO_PAG_INSS").isNull());
+        EXPECT_FALSE(j.paginas.widget("DBEdit11")->isVisibleTo(pagina));
+        EXPECT_TRUE(j.paginas.widget(NomeElemento(Pagina::Hsbc, Elemento::GrupoTipoServicoCC))->isEnabled());
+        EXPECT_TRUE(j.paginas.get<QLineEdit>(NomeElemento(Pagina::Hsbc, Elemento::EditConta))->isReadOnly());
+        EXPECT_FALSE(j.paginas.get<QLineEdit>(NomeElemento(Pagina::Hsbc, Elemento::EditAgencia))->isReadOnly());
+        // The blank item writes its text and no code.
+        Escolhe(j, Pagina::Hsbc, " ");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "02");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), " ");
     });
 }

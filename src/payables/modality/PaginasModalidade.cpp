@@ -515,6 +515,9 @@ public:
         for (const Codigo& c : Modalidades(banco_, leiaute_))
             lista.push_back(c);
         d.controles.push_back(C(Tipo::Lista, nome(ListaModalidade), u"MODALIDADE_PAGAMENTO"_s, u"Forma de Lançamento"_s, lista));
+        // The two pages whose own lists set the value edit's state carry it in their header.
+        if (p_ == Pagina::BradescoPagfor || p_ == Pagina::Hsbc)
+            d.controles.push_back(C(Tipo::Edit, p_ == Pagina::Hsbc ? u"DBEdit3"_s : u"DBEdit1"_s, u"VALOR"_s, u"Valor"_s));
         d.controles.push_back(favorecido());
         if (p_ == Pagina::Itau) {
             const Codigos pessoa = {{u"F"_s, u"Física"_s}, {u"J"_s, u"Jurídica"_s}};

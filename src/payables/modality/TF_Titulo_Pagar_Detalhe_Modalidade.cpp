@@ -271,6 +271,15 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
                 memo->clear();
             }
         };
+    // The Bradesco PAGFOR and HSBC lists arrange their pages themselves.
+    for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
+        if (auto* lista = paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade)))
+            ui.on(lista, &QComboBox::activated, [this, p](int item) { EscolheModalidadePropria(p, item); });
+    if (auto* tipo = paginas.get<platform::DBRadioGroup>(kTipoDocTed))
+        tipo->onChange = [this, tipo](QWidget&) {
+            tipo->updateRecord();
+            TipoDocTedClick();
+        };
     // The other fixed-list pages' items through their choosers' tables.
     for (const Escolhedor& e : Escolhedores())
         if (auto* lista = paginas.get<QComboBox>(NomeElemento(e.pagina, Elemento::ListaModalidade)))
@@ -905,6 +914,64 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(const Escolhedor& esc
     MostraFormaLancamento();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadePropria(Pagina pagina, int item)
+{
+    if (!MainTable || !MainTable->active() || item < 0) return;
+    platform::Query& q = *MainTable;
+    const Codigos& lista = Modalidades(BancoDaPagina(pagina), pagina == Pagina::BradescoPagfor ? leiaute_pagfor : QString());
+    if (size_t(item) >= lista.size()) return;
+    if (!edicao(q)) q.edit();
+    const Codigo& escolhido = lista[size_t(item)];
+    q.field(u"DESCRICAO_MODALIDADE"_s).setValue(escolhido.texto);
+    if (escolhido.codigo.isEmpty()) return;
+    q.field(u"MODALIDADE_PAGAMENTO"_s).setValue(escolhido.codigo);
+    QVariantMap linha;
+    for (const auto& f : q.fields()) linha.insert(f->name().toUpper(), f->value());
+    const bool nova = q.state() == platform::DatasetState::Insert;
+    AplicaArranjoProprio(pagina, pagina == Pagina::Hsbc ? ArranjaHsbc(escolhido.codigo, linha, nova, false)
+                                                        : ArranjaPagfor(escolhido.codigo, linha, nova, false));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjoProprio(Pagina pagina, const ArranjoProprio& a)
+{
+    if (!a.listado) return;
+    if (a.subPaginasVisiveis)
+        if (QWidget* sub = paginas.de(pagina, Elemento::SubPaginas)) sub->setVisible(true);
+    for (const auto& [nome, visivel] : a.abas) MostraPagina(paginas.widget(nome), visivel);
+    if (QWidget* sub = paginas.widget(a.subPaginaAtiva))
+        if (QTabWidget* abas = AbasDe(sub)) {
+            abas->setCurrentWidget(sub);
+            if (a.legenda) abas->setTabText(abas->indexOf(sub), *a.legenda);
+        }
+    for (const auto& [nome, editavel] : a.editaveis)
+        if (QWidget* w = paginas.widget(nome)) frame::HabilitaCampo(w, editavel);
+    // A control shown or hidden with its caption.
+    for (const auto& [nome, visivel] : a.visiveis)
+        if (QWidget* w = paginas.widget(nome)) {
+            w->setVisible(visivel);
+            if (w->parentWidget())
+                for (QLabel* rotulo : w->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                    if (rotulo->buddy() == w) rotulo->setVisible(visivel);
+        }
+    for (const auto& [nome, habilitado] : a.habilitados)
+        if (QWidget* w = paginas.widget(nome)) w->setEnabled(habilitado);
+    for (const Escrita& e : a.escritas) Escreve(e.coluna, e.valor);
+    for (const QString& edit : a.saidas) {
+        for (const MembroSaidaConta& m : kSaidasConta)
+            if (edit == QLatin1StringView(m.edit)) SaiContaBancoFornecedor(m);
+        for (const MembroSaidaBoleto& m : kSaidasBoleto)
+            if (edit == QLatin1StringView(m.edit)) SaiBoletoBancoFornecedor(m);
+    }
+    if (a.tipoDocTed) TipoDocTedClick();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoDocTedClick()
+{
+    if (!MainTable || !MainTable->active()) return;
+    if (QWidget* finalidade = paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg")))
+        finalidade->setVisible(FinalidadeDocVisivel(MainTable->field(u"CAMPO_LIVRE"_s).value()));
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::LegendaLeiauteBoleto(Pagina pagina)
 {
     const MembroLeiaute* m = LeiauteDe(pagina);
@@ -958,7 +1025,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     for (int banco : {33, 237, 756})
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(MembroContaTributoDoBanco(banco)->radio)))
             if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
-    // The Bradesco PAGFOR and HSBC pages' show-time arrangement comes with their pages' work.
+    // The Bradesco PAGFOR and HSBC pages arranged for the stored code, without the lists' defaults.
+    {
+        QVariantMap linha;
+        for (const auto& f : q.fields()) linha.insert(f->name().toUpper(), f->value());
+        const QString mod = q.field(u"MODALIDADE_PAGAMENTO"_s).asString();
+        const bool nova = q.state() == platform::DatasetState::Insert;
+        const auto visivel = [this](Pagina p) {
+            QWidget* w = paginas.de(p, Elemento::PaginaBanco);
+            QTabWidget* abas = AbasDe(w);
+            return abas && abas->isTabVisible(abas->indexOf(w));
+        };
+        if (visivel(Pagina::BradescoPagfor) && leiaute_pagfor != QString::fromLatin1(kLeiauteCnab240))
+            AplicaArranjoProprio(Pagina::BradescoPagfor, ArranjaPagfor(mod, linha, nova, true));
+        else if (visivel(Pagina::Hsbc))
+            AplicaArranjoProprio(Pagina::Hsbc, ArranjaHsbc(mod, linha, nova, true));
+    }
     MostraPagina(paginas.de(Pagina::Bradesco240, Elemento::SubPIX), false);
     if (edicao(q)) {
         std::optional<int> item;
