@@ -165,3 +165,16 @@ TEST(ArranjoPagforHsbc, HsbcItemsAndTheirShow)
                       looks[i][k] == 'E')
                 << i << " " << k;
 }
+
+// The radio groups' exits: the defaults they write and the values they leave alone.
+TEST(ArranjoPagforHsbc, RadioExitsDefaults)
+{
+    EXPECT_EQ(FinalidadeAoSairDoTipoDocTed(QVariant()), std::optional<QString>(u"1"_s));
+    EXPECT_EQ(FinalidadeAoSairDoTipoDocTed(u"7"_s), std::nullopt);
+    for (const QVariant& v : {QVariant(), QVariant(u""_s), QVariant(u"1"_s), QVariant(u"2"_s)})
+        EXPECT_EQ(TipoContaAoSairDaFinalidade(v), std::optional<QString>(u"01"_s)) << v.toString().toStdString();
+    for (const char* v : {"12", "01", "03", "13"})
+        EXPECT_EQ(TipoContaAoSairDaFinalidade(QString::fromLatin1(v)), std::nullopt) << v;
+    EXPECT_EQ(FinalidadeAoSairDoTipoContaHsbc(QVariant()), std::optional<QString>(u"20"_s));
+    EXPECT_EQ(FinalidadeAoSairDoTipoContaHsbc(u"95"_s), std::nullopt);
+}

@@ -1228,6 +1228,17 @@ TEST_F(JanelaModalidade, PagforChoicesAndShowArrangeThePage)
         EXPECT_TRUE(valorSomenteLeitura());
         // "D (Mesma Titularidade)": the row's first "Finalidade" hidden.
         EXPECT_TRUE(j.paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg"))->isHidden());
+        // Leaving the first "Finalidade" with TIPO_CONTA "2" makes it "01"; "12" stays.
+        for (const auto& [antes, depois] : std::vector<std::pair<const char*, const char*>>{{"2", "01"}, {"12", "12"}}) {
+            q->field("TIPO_CONTA").setValue(antes);
+            auto* finalidade = j.paginas.get<platform::DBRadioGroup>(kFinalidadeDocTed);
+            ASSERT_NE(finalidade, nullptr);
+            ASSERT_TRUE(finalidade->onExit);
+            finalidade->onExit(*finalidade);
+            EXPECT_EQ(campo("TIPO_CONTA"), depois) << antes;
+        }
+        ASSERT_NE(j.paginas.widget(kTipoContaDocTed), nullptr);
+        ASSERT_NE(j.paginas.widget(kTipoContaHsbc), nullptr);
         q->post();
     });
     linha(16742, 15001, "237, '07', 'TED CIP', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 'C'");

@@ -18,6 +18,29 @@ QString NomePagfor(const char* coluna, const char* secao, const char* prefixo)
     return QString::fromLatin1(prefixo) + QString::fromLatin1(coluna) + u'_' + QString::fromLatin1(secao) + u"Pagfor"_s;
 }
 
+const QString kFinalidadeDocTed = NomePagfor("FINALIDADE_DOC", "DOC", "rg");
+const QString kTipoContaDocTed = NomePagfor("TIPO_CONTA", "DOC", "rg");
+const QString kTipoContaHsbc = u"rgTIPO_CONTA_CCHSBC"_s;
+
+std::optional<QString> FinalidadeAoSairDoTipoDocTed(const QVariant& finalidadeDoc)
+{
+    if (!Vazio(finalidadeDoc)) return std::nullopt;
+    return u"1"_s;
+}
+
+std::optional<QString> TipoContaAoSairDaFinalidade(const QVariant& tipoConta)
+{
+    const QString t = tipoConta.toString().trimmed();
+    if (!Vazio(tipoConta) && t != u"1" && t != u"2") return std::nullopt;
+    return u"01"_s;
+}
+
+std::optional<QString> FinalidadeAoSairDoTipoContaHsbc(const QVariant& finalidadeDoc)
+{
+    if (!Vazio(finalidadeDoc)) return std::nullopt;
+    return u"20"_s;
+}
+
 bool FinalidadeDocVisivel(const QVariant& campoLivre) { return campoLivre.toString().trimmed() != u"D"; }
 
 namespace {

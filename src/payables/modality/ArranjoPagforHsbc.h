@@ -46,4 +46,15 @@ ArranjoProprio ArranjaHsbc(const QString& codigo, const QVariantMap& linha, bool
 // The DOC/TED type's click: the first "Finalidade" shown unless "D (Mesma Titularidade)".
 bool FinalidadeDocVisivel(const QVariant& campoLivre);
 
+// The radio groups left: the DOC/TED type gives an empty FINALIDADE_DOC "1"; the first
+// "Finalidade" turns an empty or one-digit TIPO_CONTA ("1", "2" of the account page) into "01"; the
+// HSBC account type gives an empty FINALIDADE_DOC "20". nullopt: the column stays.
+std::optional<QString> FinalidadeAoSairDoTipoDocTed(const QVariant& finalidadeDoc);
+std::optional<QString> TipoContaAoSairDaFinalidade(const QVariant& tipoConta);
+std::optional<QString> FinalidadeAoSairDoTipoContaHsbc(const QVariant& finalidadeDoc);
+// The groups those exits belong to, and where the first two move the focus.
+extern const QString kFinalidadeDocTed;   // the first "Finalidade" of the DOC/TED page
+extern const QString kTipoContaDocTed;    // its "Tipo Conta"
+extern const QString kTipoContaHsbc;      // HSBC's "Tipo da Conta"
+
 } // namespace tulva::payables::modality

@@ -280,6 +280,39 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             tipo->updateRecord();
             TipoDocTedClick();
         };
+    // The DOC/TED page's and HSBC's radio groups left: their columns' defaults, the focus moved on.
+    const auto focaGrupo = [this](const QString& nome) {
+        auto* grupo = paginas.get<QGroupBox>(nome);
+        if (!grupo || grupo->isHidden()) return false;
+        const QList<QAbstractButton*> itens = grupo->findChildren<QAbstractButton*>();
+        QWidget* foco = itens.isEmpty() ? static_cast<QWidget*>(grupo) : itens.first();
+        for (QAbstractButton* i : itens)
+            if (i->isChecked()) foco = i;
+        foco->setFocus();
+        return true;
+    };
+    if (auto* tipo = paginas.get<platform::DBRadioGroup>(kTipoDocTed))
+        tipo->onExit = [this, focaGrupo](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            if (const auto f = FinalidadeAoSairDoTipoDocTed(MainTable->field(u"FINALIDADE_DOC"_s).value())) {
+                Escreve(u"FINALIDADE_DOC"_s, *f);
+                focaGrupo(kFinalidadeDocTed);
+            }
+        };
+    if (auto* finalidade = paginas.get<platform::DBRadioGroup>(kFinalidadeDocTed))
+        finalidade->onExit = [this, focaGrupo](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            if (const auto t = TipoContaAoSairDaFinalidade(MainTable->field(u"TIPO_CONTA"_s).value())) {
+                Escreve(u"TIPO_CONTA"_s, *t);
+                focaGrupo(kTipoContaDocTed);
+            }
+        };
+    if (auto* conta = paginas.get<platform::DBRadioGroup>(kTipoContaHsbc))
+        conta->onExit = [this](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            if (const auto f = FinalidadeAoSairDoTipoContaHsbc(MainTable->field(u"FINALIDADE_DOC"_s).value()))
+                Escreve(u"FINALIDADE_DOC"_s, *f);
+        };
     // The other fixed-list pages' items through their choosers' tables.
     for (const Escolhedor& e : Escolhedores())
         if (auto* lista = paginas.get<QComboBox>(NomeElemento(e.pagina, Elemento::ListaModalidade)))
