@@ -13,6 +13,7 @@
 #include "frame/TF_PesquisaGlobal.h"
 #include "payables/banks/TF_Banco.h"
 #include "payables/modality/CodigosModalidade.h"
+#include "payables/modality/RegrasJanelaModalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -1298,5 +1299,30 @@ TEST_F(JanelaModalidade, HsbcChoicesArrangeThePage)
         Escolhe(j, Pagina::Hsbc, " ");
         EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "02");
         EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), " ");
+    });
+}
+
+// Banrisul's clearing channel: "PIX" with a modality other than PIX is told and refused, the key
+// and its type cleared; "TED" disables the PIX controls.
+TEST_F(JanelaModalidade, BanrisulClearingChannelRefusesPixForAnotherModality)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT (codigo_banco) DO NOTHING");
+    linha(16761, 15001, "41, '01', 'Crédito em Conta', 41, NULL, NULL, NULL, NULL, NULL, '01', '+5551999999999', NULL, '700', NULL, 0, NULL");
+    abre(15001, 16761, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Banrisul);
+        auto* canal = j.paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Banrisul, Elemento::GrupoCompensacao));
+        ASSERT_NE(canal, nullptr);
+        const qsizetype antes = ui.messages().size();
+        canal->findChildren<QAbstractButton*>().at(2)->click();
+        ASSERT_EQ(ui.messages().size(), antes + 1);
+        EXPECT_EQ(ui.messages().back().text, kSomentePixBanrisul);
+        EXPECT_EQ(ui.messages().back().caption, QString::fromUtf8(kTituloOpcaoIndisponivel));
+        EXPECT_TRUE(q->field("CHAVE_PIX").isNull());
+        EXPECT_TRUE(q->field("TIPO_CHAVE").isNull());
+        EXPECT_TRUE(j.paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave)->isEnabled());
+        canal->findChildren<QAbstractButton*>().at(1)->click();
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "018");
+        EXPECT_FALSE(j.paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave)->isEnabled());
+        EXPECT_EQ(ui.messages().size(), antes + 1);
     });
 }

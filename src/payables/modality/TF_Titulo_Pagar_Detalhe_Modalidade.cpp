@@ -313,6 +313,13 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             if (const auto f = FinalidadeAoSairDoTipoContaHsbc(MainTable->field(u"FINALIDADE_DOC"_s).value()))
                 Escreve(u"FINALIDADE_DOC"_s, *f);
         };
+    // Banrisul's clearing channel, and Safra's, which shares its handling over Banrisul's group.
+    for (Pagina p : {Pagina::Banrisul, Pagina::Safra})
+        if (auto* canal = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoCompensacao)))
+            canal->onChange = [this, canal](QWidget&) {
+                canal->updateRecord();
+                CompensacaoBanrisulClick();
+            };
     // The other fixed-list pages' items through their choosers' tables.
     for (const Escolhedor& e : Escolhedores())
         if (auto* lista = paginas.get<QComboBox>(NomeElemento(e.pagina, Elemento::ListaModalidade)))
@@ -1003,6 +1010,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoDocTedClick()
     if (!MainTable || !MainTable->active()) return;
     if (QWidget* finalidade = paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg")))
         finalidade->setVisible(FinalidadeDocVisivel(MainTable->field(u"CAMPO_LIVRE"_s).value()));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick()
+{
+    if (!MainTable || !MainTable->active()) return;
+    auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Banrisul, Elemento::GrupoCompensacao));
+    if (!grupo) return;
+    const DecisaoCompensacaoBanrisul d = ClicaCompensacaoBanrisul(
+        grupo->isEnabled(), grupo->itemIndex(), MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString(), edicao(*MainTable));
+    if (d.pixHabilitado) {
+        if (QWidget* tipo = paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave)) tipo->setEnabled(*d.pixHabilitado);
+        if (QWidget* chave = paginas.de(Pagina::Banrisul, Elemento::MemoChave)) frame::HabilitaCampo(chave, *d.pixHabilitado);
+    }
+    for (const auto& [coluna, valor] : d.escritas) Escreve(coluna, valor);
+    if (d.recusa) {
+        platform::Messages::padrao(kSomentePixBanrisul, QMessageBox::Information, QMessageBox::Ok,
+                                   QString::fromUtf8(kTituloOpcaoIndisponivel));
+        platform::abortSilently();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LegendaLeiauteBoleto(Pagina pagina)

@@ -93,6 +93,9 @@ public:
     void AplicaArranjoProprio(Pagina pagina, const ArranjoProprio& arranjo);
     // The DOC/TED type's click: the first "Finalidade" hidden for "D (Mesma Titularidade)".
     void TipoDocTedClick();
+    // Banrisul's (or Safra's) clearing channel clicked: Banrisul's PIX controls, the key cleared
+    // for another modality, "PIX" with another modality refused.
+    void CompensacaoBanrisulClick();
     // A page's "Tipo Lay-Out" choice into its member's barcode captions.
     void LegendaLeiauteBoleto(Pagina pagina);
     void FormShow() override;
