@@ -297,6 +297,11 @@ TEST(EscolhasModalidade, PageSwitchMembers)
         EXPECT_EQ(m->rotulos.size(), p == Pagina::Bradesco240 ? 2u : 1u);
         for (Pagina r : m->rotulos) EXPECT_FALSE(NomeElemento(r, Elemento::RotuloCodigoBarra).isEmpty());
     }
+    // The marks: the títulos sub-pages' two carry the pages' element names.
+    ASSERT_EQ(kMarcasFgts.size(), 5u);
+    for (Pagina p : {Pagina::Brasil, Pagina::Real})
+        EXPECT_EQ(QString::fromLatin1(MarcaFgtsDe(p)->marca), NomeElemento(p, Elemento::MarcaFgts));
+    EXPECT_EQ(MarcaFgtsDe(Pagina::Itau), nullptr);
     EXPECT_EQ(LegendaLeiaute(0), u"Código de Barra"_s);
     EXPECT_EQ(LegendaLeiaute(1), u"Linha Digitável"_s);
 

@@ -1158,6 +1158,17 @@ TEST_F(JanelaModalidade, LayoutGroupsFgtsMarksAndTheItauKeyType)
         EXPECT_EQ(campo("PAGAMENTO_FGTS"), "1");
         EXPECT_EQ(campo("TIPO_CONTRIBUINTE"), "2");
     });
+    // SICOOB's mark on its utility and tax bill sub-page, on a new row.
+    novos = {{"CODIGO_BANCO_MODALIDADE", 756}, {"MODALIDADE_PAGAMENTO", "11"}, {"PAGAMENTO_FGTS", 0}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Sicoob);
+        q->field("TIPO_CONTRIBUINTE").setValue(QVariant());
+        auto* marca = j.paginas.get<QAbstractButton>("CkBPgtoFGTSSicoob");
+        ASSERT_NE(marca, nullptr);
+        marca->click();
+        EXPECT_EQ(campo("PAGAMENTO_FGTS"), "1");
+        EXPECT_EQ(campo("TIPO_CONTRIBUINTE"), "2");
+    });
     linha(16732, 15001, "1, '30', 'Liquidação de Títulos do próprio Banco', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, 16732, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
         j.paginas.get<QAbstractButton>(NomeElemento(Pagina::Brasil, Elemento::MarcaFgts))->click();

@@ -290,7 +290,20 @@ const MembroLeiaute* LeiauteDe(Pagina pagina)
 
 QString LegendaLeiaute(int indice) { return indice == 1 ? u"Linha Digitável"_s : u"Código de Barra"_s; }
 
-const std::vector<Pagina> kPaginasMarcaFgts = {Pagina::Brasil, Pagina::Real};
+const std::vector<MembroMarcaFgts> kMarcasFgts = {
+    {Pagina::Brasil, "chkPagamentoFgtsBB"},
+    {Pagina::Real, "chkPagamentoFgtsReal"},
+    {Pagina::Sicoob, "CkBPgtoFGTSSicoob"},
+    {Pagina::Sofisa, "cxDBCheckBox1"},
+    {Pagina::Banrisul, "cxDBCheckBox2"},
+};
+
+const MembroMarcaFgts* MarcaFgtsDe(Pagina pagina)
+{
+    for (const MembroMarcaFgts& m : kMarcasFgts)
+        if (m.pagina == pagina) return &m;
+    return nullptr;
+}
 
 DecisaoFgts MarcaFgts(bool edicao, bool novaLinha, const QVariant& pagamentoFgts)
 {

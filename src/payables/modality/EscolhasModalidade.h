@@ -124,8 +124,14 @@ struct DecisaoFgts {
     std::vector<Escrita> escritas;
 };
 DecisaoFgts MarcaFgts(bool edicao, bool novaLinha, const QVariant& pagamentoFgts);
-// The FGTS marks of the pages that have one.
-extern const std::vector<Pagina> kPaginasMarcaFgts;
+// The "Pagamento de FGTS" marks: Banco do Brasil's and Real's on their títulos sub-pages, SICOOB's,
+// Sofisa's and Banrisul's on their utility and tax bill sub-pages.
+struct MembroMarcaFgts {
+    Pagina pagina;
+    const char* marca;
+};
+extern const std::vector<MembroMarcaFgts> kMarcasFgts;
+const MembroMarcaFgts* MarcaFgtsDe(Pagina pagina);
 
 // The Itaú PIX key's length by its type: telephone 14, e-mail 77, CPF/CNPJ 14, a random key (or
 // no type) 36.

@@ -4,6 +4,7 @@
 #include "payables/banks/RegrasTipoCodBar.h"
 #include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
+#include "payables/modality/EscolhasModalidade.h"
 #include "payables/modality/CodigosTributo.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -449,6 +450,8 @@ public:
         f.push_back(C(Tipo::Data, n(m->vencimento), u"DATA_VENCIMENTO_BOLETO"_s, u"Vencimento"_s));
         f.push_back(edit("DATA_PAGAMENTO_BOLETO", "CTB", u"Pagamento"_s, Tipo::Data));
         f.push_back(C(Tipo::Numero, n(m->valor), u"VALOR"_s, u"Valor"_s));
+        if (Em(p_, {Pagina::Sicoob, Pagina::Sofisa, Pagina::Banrisul}))
+            f.push_back(C(Tipo::Marca, QString::fromLatin1(MarcaFgtsDe(p_)->marca), u"PAGAMENTO_FGTS"_s, u"Pagamento de FGTS"_s));
         return C(Tipo::SubPagina, nome(SubCTB), {}, u"Contas e Tributos com Código de Barras"_s, {}, std::move(f));
     }
 

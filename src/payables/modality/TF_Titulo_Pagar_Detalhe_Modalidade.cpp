@@ -249,8 +249,8 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
                 MostraFormaLancamento();
             });
     // "Pagamento de FGTS": a new row ticked is a CPF contributor's; the page arranged again.
-    for (Pagina p : kPaginasMarcaFgts)
-        if (auto* marca = paginas.get<platform::DBCheckBox>(NomeElemento(p, Elemento::MarcaFgts)))
+    for (const MembroMarcaFgts& m : kMarcasFgts)
+        if (auto* marca = paginas.get<platform::DBCheckBox>(QString::fromLatin1(m.marca)))
             marca->onChange = [this, marca](QWidget&) {
                 if (!MainTable || !MainTable->active()) return;
                 // The mark is posted to the row at once: what follows reads it there.
