@@ -1337,3 +1337,20 @@ TEST_F(JanelaModalidade, BanrisulClearingChannelRefusesPixForAnotherModality)
         EXPECT_EQ(ui.messages().size(), antes + 1);
     });
 }
+
+// A view-based page's list: the chosen row's code and its displayed description go into the row.
+TEST_F(JanelaModalidade, AViewBasedListWritesTheCodeAndItsDescription)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (756, 'SICOOB') ON CONFLICT (codigo_banco) DO NOTHING");
+    linha(16771, 15001, "756, '01', 'Crédito em Conta', 756, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16771, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Sicoob);
+        auto* lista = j.paginas.get<QComboBox>(NomeElemento(Pagina::Sicoob, Elemento::ListaModalidade));
+        ASSERT_NE(lista, nullptr);
+        // The view's rows as the bank's lookup lists them.
+        lista->addItem("Liquidação de Títulos de Outros Bancos", "31");
+        Escolhe(j, Pagina::Sicoob, "Liquidação de Títulos de Outros Bancos");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "31");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Liquidação de Títulos de Outros Bancos");
+    });
+}
