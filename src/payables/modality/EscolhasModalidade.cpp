@@ -23,7 +23,7 @@ W operator+(W a, const W& b)
     return a;
 }
 
-// The Part's groups of columns.
+// The groups of columns the choosers clear together.
 const W kInss = {Nulo("CODIGO_PARAMETRO_PAG_INSS"), Nulo("ID_PARAMETRO_PAGAMENTO_INSS")};
 const W kContribuinte = {Nulo("TIPO_CONTRIBUINTE"), Nulo("ID_CONTRIBUINTE")};
 const W kConta = {Nulo("CODIGO_AGENCIA_FORNECEDOR"), Nulo("DIGITO_AGENCIA_FORNECEDOR"), Nulo("CONTA_CORRENTE_FORNECEDOR"),
