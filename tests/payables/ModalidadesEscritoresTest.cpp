@@ -4,7 +4,9 @@
 // reasons (a modality the window offers that the bank's file cannot carry).
 #include "PagamentosSupport.h"
 
+#include "payables/modality/ArranjoPagforHsbc.h"
 #include "payables/modality/CodigosModalidade.h"
+#include "payables/modality/EscolhasModalidade.h"
 
 #include <QRegularExpression>
 
@@ -139,6 +141,87 @@ TEST_F(ModalidadesEscritores, EveryStoredModalityGoesThroughItsBanksWriter)
         for (const auto& [k, v] : recusados) texto << k + u": "_s + v;
         EXPECT_EQ(Chaves(recusados), c.diferencas) << texto.join(u'\n').toStdString();
         banco().execute(u"ROLLBACK TO SAVEPOINT escritor"_s);
+    }
+}
+
+// A row of each chooser's main kinds: the seeded title item takes the chooser's writes for the
+// item (as the window leaves the row: its code, its defaults, the PIX key), is stored, read back and
+// goes through its bank's writer without a refusal of its modality.
+TEST_F(ModalidadesEscritores, ChosenRowsGoThroughTheirBanksWriter)
+{
+    struct Caso {
+        const char* nome;
+        int pagamento;
+        Pagina pagina;
+        const char* preparo;
+        std::vector<int> itens;
+    };
+    const std::vector<Caso> casos = {
+        {"Santander", 7013, Pagina::Santander, "", {0, 1, 5}},
+        {"Real", 7011, Pagina::Real, "", {0, 6, 17}},
+        {"Itau", 7012, Pagina::Itau, "", {0, 8, 21}},
+        {"Citibank", 7015, Pagina::Citibank, "", {2, 4}},
+        {"Unibanco", 7016, Pagina::Unibanco, "", {1, 7}},
+        {"Bradesco CNAB 240", 7901, Pagina::Bradesco240,
+         "UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = 'ex_gera_pagamento_eletronico_bradescocnab240', leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237",
+         {3, 18, 22}},
+        {"Bradesco PAGFOR", 7001, Pagina::BradescoPagfor, "", {0, 4, 6}},
+        {"HSBC", 7014, Pagina::Hsbc, "", {0, 5, 6}},
+    };
+    static const QRegularExpression recusa(u"Modalidade de pagamento inválida|Modalidade/Lançamento de pagamento inválida|não é aceita pelo"_s);
+    for (const Caso& c : casos) {
+        const int bancoDaPagina = BancoDaPagina(c.pagina);
+        const QString leiaute = c.pagina == Pagina::Bradesco240 ? QString::fromLatin1(kLeiauteCnab240) : QString();
+        const QVariant linha = banco().scalar(u"SELECT min(i.id_titulo_pagar_modalidade) FROM tulva_fin.item_pagamento_eletronico i "
+                                              "WHERE i.sequencial_pagamento = :p"_s, {{u"p"_s, c.pagamento}});
+        for (int item : c.itens) {
+            const Codigo escolhido = Modalidades(bancoDaPagina, leiaute).at(size_t(item));
+            SCOPED_TRACE(testing::Message() << c.nome << " " << escolhido.texto.toStdString());
+            banco().execute(u"SAVEPOINT escolha"_s);
+            if (*c.preparo) banco().execute(QString::fromUtf8(c.preparo));
+            const platform::Result r = banco().exec(u"SELECT * FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :m"_s,
+                                                    {{u"m"_s, linha}});
+            QVariantMap atual;
+            for (int k = 0; k < r.columnCount(); ++k) atual.insert(r.columnName(k).toUpper(), r.value(0, k));
+            atual.insert(u"CODIGO_BANCO_MODALIDADE"_s, bancoDaPagina);
+            std::vector<Escrita> escritas = {{u"CODIGO_BANCO_MODALIDADE"_s, bancoDaPagina},
+                                             {u"MODALIDADE_PAGAMENTO"_s, escolhido.codigo},
+                                             {u"DESCRICAO_MODALIDADE"_s, escolhido.texto}};
+            if (const Escolhedor* e = EscolhedorDe(c.pagina)) {
+                EntradaEscolha entrada;
+                entrada.item = item;
+                entrada.edicao = true;
+                entrada.linha = atual;
+                const DecisaoEscolha d = Escolhe(*e, entrada, [] { return std::optional<BancoCredito>(); },
+                                                 [] { return ChaveFornecedor{u"PIX@FRIGOVALE.COM.BR"_s, u"02"_s}; });
+                escritas.insert(escritas.end(), d.escritas.begin(), d.escritas.end());
+            } else {
+                const ArranjoProprio a = c.pagina == Pagina::Hsbc ? ArranjaHsbc(escolhido.codigo, atual, false, false)
+                                                                  : ArranjaPagfor(escolhido.codigo, atual, false, false);
+                escritas.insert(escritas.end(), a.escritas.begin(), a.escritas.end());
+            }
+            // Stored as the window's save stores it (the column names are this table's own).
+            for (const Escrita& w : escritas)
+                banco().execute(u"UPDATE tulva_fin.titulo_pagar_modalidade SET %1 = :v WHERE id_titulo_pagar_modalidade = :m"_s.arg(w.coluna.toLower()),
+                                {{u"v"_s, w.valor}, {u"m"_s, linha}});
+            const QVariantMap depois = AplicaEscritas(atual, escritas);
+            for (const QString& coluna : {u"MODALIDADE_PAGAMENTO"_s, u"CODIGO_BANCO_FORNECEDOR"_s, u"FINALIDADE_DOC"_s, u"CHAVE_PIX"_s})
+                EXPECT_EQ(banco().scalar(u"SELECT %1 FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :m"_s.arg(coluna.toLower()),
+                                         {{u"m"_s, linha}}).toString(),
+                          depois.value(coluna).toString())
+                    << coluna.toStdString();
+            const QString titulo = atual.value(u"SEQUENCIAL_TITULO_PAGAR"_s).toString();
+            const QVariant antes = banco().scalar(u"SELECT coalesce(max(id_execucao), 0) FROM tulva_fin.log_remessa_pagfor"_s);
+            Envia(c.pagamento);
+            const auto log = banco().exec(u"SELECT sequencial_titulo_pagar || ' ' || codigo_fornecedor || ' ' || observacao "
+                                          "FROM tulva_fin.log_remessa_pagfor WHERE id_execucao > :antes ORDER BY id_execucao, ordem"_s,
+                                          {{u"antes"_s, antes}});
+            for (int i = 0; i < log.rowCount(); ++i) {
+                const QString l = log.value(i, 0).toString();
+                EXPECT_FALSE(l.startsWith(titulo + u' ') && recusa.match(l).hasMatch()) << l.toStdString();
+            }
+            banco().execute(u"ROLLBACK TO SAVEPOINT escolha"_s);
+        }
     }
 }
 

@@ -94,3 +94,27 @@ TEST(RegrasJanelaModalidade, SupplierDefaultsOnlyIntoEmptyFieldsAndPixClearing)
 }
 
 } // namespace
+
+// Banrisul's clearing channel: the PIX controls by the third item while the group is enabled, a
+// non-PIX modality's key cleared on an edited row, "PIX" refused with any other modality.
+TEST(RegrasJanelaModalidade, BanrisulClearingChannelClick)
+{
+    struct Caso {
+        bool habilitado;
+        int item;
+        const char* modalidade;
+        bool edicao;
+        std::optional<bool> pix;
+        bool limpa, recusa;
+    };
+    for (const Caso& c : {Caso{true, 2, "45", true, true, false, false}, Caso{true, 2, "01", true, true, true, true},
+                          Caso{true, 0, "01", true, false, true, false}, Caso{true, 1, "45", true, false, false, false},
+                          Caso{false, -1, "01", true, std::nullopt, true, false}, Caso{true, -1, "01", false, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.modalidade << " " << c.habilitado << c.edicao);
+        const DecisaoCompensacaoBanrisul d = ClicaCompensacaoBanrisul(c.habilitado, c.item, QString::fromLatin1(c.modalidade), c.edicao);
+        EXPECT_EQ(d.pixHabilitado, c.pix);
+        EXPECT_EQ(d.escritas.size(), c.limpa ? 2u : 0u);
+        EXPECT_EQ(d.recusa, c.recusa);
+    }
+    EXPECT_EQ(RecusaGravaBanrisul(QStringLiteral("009"), QStringLiteral("01"), {}, {}), kSomentePixBanrisul);
+}

@@ -13,6 +13,7 @@
 #include "frame/TF_PesquisaGlobal.h"
 #include "payables/banks/TF_Banco.h"
 #include "payables/modality/CodigosModalidade.h"
+#include "payables/modality/RegrasJanelaModalidade.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
@@ -782,7 +783,8 @@ TEST_F(JanelaModalidade, FieldDefaultsOfTheFavouredPartyAndTheDocTime)
         EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(QStringLiteral("DBEdit5")), "12345678909"));
         EXPECT_EQ(campo("FINALIDADE_DOC"), "05");
     });
-    linha(16832, 15001, "237, '03', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    // A TED STR row: the DOC/TED sub-page with its time shown (a DOC row hides it).
+    linha(16832, 15001, "237, '08', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
     abre(15001, 16832, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
         ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
         auto* hora = j.paginas.get<QLineEdit>(QStringLiteral("AdrockDBDateTimeEdit4"));
@@ -892,7 +894,8 @@ TEST_F(JanelaModalidade, PaymentCodesFillTheirParameterOrClearIt)
     };
     int id = 16860;
     for (const Caso& c : {Caso{341, "16", "dbtCodigoPagamentoItau", "psqCodigoPagamentoItau", true},
-                          Caso{399, "01", "DBEdit11", "SpeedButton9", false}}) {
+                          // HSBC shows its payment code for the federal taxes alone.
+                          Caso{399, "34", "DBEdit11", "SpeedButton9", false}}) {
         SCOPED_TRACE(c.edit);
         linha(++id, 15001, QString("%1, '%2', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL")
                                .arg(c.banco)
@@ -980,5 +983,374 @@ TEST_F(JanelaModalidade, TheGpsListAndTheCitibankBranches)
         ui.onModal(Escolhe("Código", "016"));
         j.paginas.get<QAbstractButton>(QStringLiteral("psqFilialCitiBank"))->click();
         EXPECT_EQ(campo("CODIGO_FILIAL"), "016");
+    });
+}
+
+namespace {
+
+// Chooses a list item by its text, as the mouse does.
+void Escolhe(TF_Titulo_Pagar_Detalhe_Modalidade& j, Pagina p, const QString& texto)
+{
+    auto* lista = j.paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade));
+    ASSERT_NE(lista, nullptr);
+    const int i = lista->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+}
+
+bool AbaVisivel(TF_Titulo_Pagar_Detalhe_Modalidade& j, Pagina p, Elemento e)
+{
+    QWidget* sub = j.paginas.de(p, e);
+    auto* abas = qobject_cast<QTabWidget*>(sub->parentWidget()->parentWidget());
+    return abas->isTabVisible(abas->indexOf(sub));
+}
+
+} // namespace
+
+// Santander: the account-credit item forces bank 33 with its box (none when the bank is 33), and on
+// a new row the transfer item brings the supplier register's bank back with the DOC channel; the
+// remark warning for a tax, none for the savings account, the choice kept in both.
+TEST_F(JanelaModalidade, SantanderChoicesForceAndBringBackTheSuppliersBank)
+{
+    novos = {{"CODIGO_BANCO_MODALIDADE", 33}, {"CODIGO_BANCO_FORNECEDOR", 237}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Santander);
+        const qsizetype antes = ui.messages().size();
+        Escolhe(j, Pagina::Santander, "Crédito em Conta Corrente");
+        ASSERT_EQ(ui.messages().size(), antes + 1);
+        EXPECT_EQ(ui.messages().back().text, kAvisoContaSantander);
+        EXPECT_EQ(ui.messages().back().caption, kTituloContaSantander);
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "33");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "01");
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "000");
+        Escolhe(j, Pagina::Santander, "Crédito em Conta Corrente");
+        EXPECT_EQ(ui.messages().size(), antes + 1) << "the bank is 33 now: no box";
+        Escolhe(j, Pagina::Santander, "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341") << "the supplier register's bank";
+        EXPECT_EQ(campo("BANCO_CREDITO"), "ITAU");
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "700");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "03");
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "20");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+        EXPECT_EQ(ui.messages().size(), antes + 1);
+    });
+    banco().execute("UPDATE tulva_fin.titulo_pagar SET observacao_pagfor = 'PAGAR SO NA AGENCIA' WHERE sequencial_titulo_pagar = 15001");
+    linha(16701, 15001, "33, '01', 'Crédito em Conta Corrente', 33, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16701, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        const qsizetype antes = ui.messages().size();
+        Escolhe(j, Pagina::Santander, "Crédito em Conta Poupança");
+        EXPECT_EQ(ui.messages().size(), antes);
+        Escolhe(j, Pagina::Santander, "Tributo - DARF Normal");
+        ASSERT_EQ(ui.messages().size(), antes + 1);
+        EXPECT_EQ(ui.messages().back().text, kAvisoObservacaoPagfor);
+        EXPECT_EQ(ui.messages().back().icon, QMessageBox::Warning);
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "16") << "the choice stands";
+    });
+}
+
+// Real's GPS empties the favoured name and type, its TED keeps them; Citibank's cheque keeps the
+// branch, its DOC clears it; Bradesco CNAB 240's IPVA writes "25" with its text, tab included.
+TEST_F(JanelaModalidade, RealCitibankAndBradescoChoicesWriteTheirTables)
+{
+    linha(16711, 15001, "356, '01', 'Crédito em Conta Corrente', 356, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16711, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Real);
+        q->field("RAZAO_SOCIAL_FAVORECIDO").setValue("FRIGOVALE INSUMOS LTDA");
+        q->field("TIPO_PESSOA_FAVORECIDO").setValue("J");
+        Escolhe(j, Pagina::Real, "TED - Outra Titularidade");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "41");
+        EXPECT_EQ(campo("RAZAO_SOCIAL_FAVORECIDO"), "FRIGOVALE INSUMOS LTDA");
+        Escolhe(j, Pagina::Real, "Tributo - GPS (Guia da Previdência Social)");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "17");
+        EXPECT_EQ(campo("RAZAO_SOCIAL_FAVORECIDO"), "");
+        EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "");
+    });
+    linha(16712, 15001, "745, '071', 'DOC COMPE', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16712, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Citibank);
+        q->field("CODIGO_FILIAL").setValue("012");
+        Escolhe(j, Pagina::Citibank, "Cheque administrativo");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "073");
+        EXPECT_EQ(campo("CODIGO_FILIAL"), "012");
+        Escolhe(j, Pagina::Citibank, "DOC COMPE");
+        EXPECT_TRUE(q->field("CODIGO_FILIAL").isNull());
+    });
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = :l WHERE codigo_banco = 237", {{"l", QString::fromLatin1(kLeiauteCnab240)}});
+    linha(16713, 15001, "237, '01', 'Crédito em Conta Corrente\t', 237, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16713, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Bradesco240);
+        Escolhe(j, Pagina::Bradesco240, "Tributo - IPVA\t");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "25");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Tributo - IPVA\t");
+        EXPECT_TRUE(AbaVisivel(j, Pagina::Bradesco240, Elemento::SubIPVA));
+    });
+}
+
+// Itaú's PIX transfer takes the supplier register's key and type into the empty fields, clears the
+// bank and the account, makes the PIX sub-page current and hides the account tab; a DARF shows the
+// tab again.
+TEST_F(JanelaModalidade, ItausPixTransferTakesTheSuppliersKey)
+{
+    banco().execute("UPDATE tulva_mat.fornecedor SET chave_pix = 'PIX@FRIGOVALE.COM.BR', tipo_chave = '02' WHERE codigo_fornecedor = 1501");
+    linha(16721, 15001, "341, '01', 'CRÉDITO EM CONTA CORRENTE NO ITAÚ', 341, '1501', '1', '15010', '2', 'ITAU', NULL, NULL, NULL, NULL, "
+                        "NULL, 0, NULL");
+    abre(15001, 16721, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Itau);
+        ASSERT_TRUE(AbaVisivel(j, Pagina::Itau, Elemento::SubCC));
+        Escolhe(j, Pagina::Itau, "PIX TRANSFERÊNCIA");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "45");
+        EXPECT_EQ(campo("CHAVE_PIX"), "PIX@FRIGOVALE.COM.BR");
+        EXPECT_EQ(campo("TIPO_CHAVE"), "02");
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"})
+            EXPECT_TRUE(q->field(c).isNull()) << c;
+        EXPECT_FALSE(AbaVisivel(j, Pagina::Itau, Elemento::SubCC));
+        QWidget* pix = j.paginas.de(Pagina::Itau, Elemento::SubPIX);
+        EXPECT_EQ(qobject_cast<QTabWidget*>(pix->parentWidget()->parentWidget())->currentWidget(), pix);
+        Escolhe(j, Pagina::Itau, "DARF NORMAL");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "16");
+        EXPECT_TRUE(AbaVisivel(j, Pagina::Itau, Elemento::SubCC));
+    });
+}
+
+// The layout groups caption their labels (Bradesco CNAB 240's also the Itaú page's) and a show puts
+// them back on the barcode; the FGTS mark on a new Banco do Brasil row makes a CPF contributor, on an
+// altered row it does not; the Itaú key type empties the key and sets its length.
+TEST_F(JanelaModalidade, LayoutGroupsFgtsMarksAndTheItauKeyType)
+{
+    const auto clica = [&](Pagina p, int item) {
+        auto* grupo = janela->paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout));
+        grupo->findChildren<QAbstractButton*>().at(item)->click();
+    };
+    const auto rotulo = [&](Pagina p) { return janela->paginas.get<QLabel>(NomeElemento(p, Elemento::RotuloCodigoBarra))->text(); };
+    linha(16731, 15001, "341, '30', 'PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+                        "NULL, NULL, 0, NULL");
+    abre(15001, 16731, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        EXPECT_EQ(rotulo(Pagina::Itau), "Código de Barra");
+        clica(Pagina::Itau, 1);
+        EXPECT_EQ(rotulo(Pagina::Itau), "Linha Digitável");
+        clica(Pagina::Bradesco240, 0);
+        EXPECT_EQ(rotulo(Pagina::Itau), "Código de Barra") << "the shared handling";
+        EXPECT_EQ(rotulo(Pagina::Bradesco240), "Código de Barra");
+        clica(Pagina::Bradesco240, 1);
+        EXPECT_EQ(rotulo(Pagina::Bradesco240), "Linha Digitável");
+        EXPECT_EQ(rotulo(Pagina::Real), "Código de Barra");
+        // The key type.
+        auto* tipo = janela->paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Itau, Elemento::GrupoTipoChave));
+        auto* memo = janela->paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave));
+        q->field("CHAVE_PIX").setValue("ANTIGA");
+        tipo->findChildren<QAbstractButton*>().at(1)->click();
+        EXPECT_EQ(campo("TIPO_CHAVE"), "02");
+        EXPECT_EQ(campo("CHAVE_PIX"), "");
+        EXPECT_EQ(memo->maxChars, 77);
+        tipo->findChildren<QAbstractButton*>().at(3)->click();
+        EXPECT_EQ(memo->maxChars, 36);
+    });
+    abre(15001, 16731, [&](TF_Titulo_Pagar_Detalhe_Modalidade&) {
+        EXPECT_EQ(rotulo(Pagina::Itau), "Código de Barra") << "a show puts the groups back on the barcode";
+        EXPECT_EQ(rotulo(Pagina::Bradesco240), "Código de Barra");
+    });
+    novos = {{"CODIGO_BANCO_MODALIDADE", 1}, {"MODALIDADE_PAGAMENTO", "30"}, {"PAGAMENTO_FGTS", 0}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Brasil);
+        q->field("TIPO_CONTRIBUINTE").setValue(QVariant());
+        j.paginas.get<QAbstractButton>(NomeElemento(Pagina::Brasil, Elemento::MarcaFgts))->click();
+        EXPECT_EQ(campo("PAGAMENTO_FGTS"), "1");
+        EXPECT_EQ(campo("TIPO_CONTRIBUINTE"), "2");
+    });
+    // SICOOB's mark on its utility and tax bill sub-page, on a new row.
+    novos = {{"CODIGO_BANCO_MODALIDADE", 756}, {"MODALIDADE_PAGAMENTO", "11"}, {"PAGAMENTO_FGTS", 0}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Sicoob);
+        q->field("TIPO_CONTRIBUINTE").setValue(QVariant());
+        auto* marca = j.paginas.get<QAbstractButton>("CkBPgtoFGTSSicoob");
+        ASSERT_NE(marca, nullptr);
+        marca->click();
+        EXPECT_EQ(campo("PAGAMENTO_FGTS"), "1");
+        EXPECT_EQ(campo("TIPO_CONTRIBUINTE"), "2");
+    });
+    linha(16732, 15001, "1, '30', 'Liquidação de Títulos do próprio Banco', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16732, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        j.paginas.get<QAbstractButton>(NomeElemento(Pagina::Brasil, Elemento::MarcaFgts))->click();
+        EXPECT_EQ(campo("PAGAMENTO_FGTS"), "1");
+        EXPECT_TRUE(q->field("TIPO_CONTRIBUINTE").isNull());
+    });
+}
+
+namespace {
+
+// The page's inner tabs that are visible.
+QStringList AbasVisiveis(TF_Titulo_Pagar_Detalhe_Modalidade& j, Pagina p)
+{
+    QStringList r;
+    auto* abas = j.paginas.get<QTabWidget>(NomeElemento(p, Elemento::SubPaginas));
+    for (int i = 0; i < abas->count(); ++i)
+        if (abas->isTabVisible(i)) r << abas->widget(i)->objectName();
+    return r;
+}
+
+} // namespace
+
+// Bradesco PAGFOR: "TED CIP" on a new row writes "C", on an altered row keeps CAMPO_LIVRE, the value
+// read-only in both; DDA's boleto panel by the supplier bank (237 hides it, 341 shows it, none hides
+// it); a row stored with "07" reopens on "TED CIP"; every choice shows one inner page. The five inner
+// pages pictured.
+TEST_F(JanelaModalidade, PagforChoicesAndShowArrangeThePage)
+{
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    const auto valorSomenteLeitura = [&] { return janela->paginas.get<QLineEdit>(kValorPagfor)->isReadOnly(); };
+    const auto aba = [&](Elemento e) { return NomeElemento(Pagina::BradescoPagfor, e); };
+    novos = {{"CODIGO_BANCO_MODALIDADE", 237}, {"CODIGO_BANCO_FORNECEDOR", 341}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        Escolhe(j, Pagina::BradescoPagfor, "TED CIP");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "07");
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "C");
+        EXPECT_TRUE(valorSomenteLeitura());
+        EXPECT_EQ(AbasVisiveis(j, Pagina::BradescoPagfor), QStringList{aba(Elemento::PagforDOC)});
+        // Each item's inner page, alone, pictured.
+        struct Foto {
+            const char* item;
+            Elemento aba;
+            const char* arquivo;
+        };
+        for (const Foto& f : {Foto{"Crédito Conta Corrente", Elemento::PagforCC, "modalidade_pagfor_conta.png"},
+                              Foto{"DOC - Documento Ordem de Crédito", Elemento::PagforDOC, "modalidade_pagfor_doc_ted.png"},
+                              Foto{"Título de Terceiro (Boleto Bancário)", Elemento::PagforTIT, "modalidade_pagfor_boleto.png"},
+                              Foto{"Cheque OP - Ordem Pagamento", Elemento::PagforCheque, "modalidade_pagfor_cheque.png"},
+                              Foto{"Rastreamento de Titulo (DDA)", Elemento::PagforDDA, "modalidade_pagfor_dda.png"}}) {
+            Escolhe(j, Pagina::BradescoPagfor, QString::fromUtf8(f.item));
+            EXPECT_EQ(AbasVisiveis(j, Pagina::BradescoPagfor), QStringList{aba(f.aba)}) << f.item;
+            test::SalvaRetrato(j, QString::fromLatin1(f.arquivo));
+        }
+        // DDA's boleto panel by the supplier bank.
+        QWidget* painel = j.paginas.de(Pagina::BradescoPagfor, Elemento::PainelBoletoDda);
+        for (const auto& [bancoFornecedor, mostra] : std::vector<std::pair<QVariant, bool>>{{237, false}, {341, true}, {QVariant(), false}}) {
+            q->field("CODIGO_BANCO_FORNECEDOR").setValue(bancoFornecedor);
+            Escolhe(j, Pagina::BradescoPagfor, "Rastreamento de Titulo (DDA)");
+            EXPECT_EQ(!painel->isHidden(), mostra) << bancoFornecedor.toString().toStdString();
+            EXPECT_EQ(j.paginas.get<QTabWidget>(aba(Elemento::SubPaginas))->tabText(4), "Rastreamento de Titulos (DDA)");
+        }
+    });
+    linha(16741, 15001, "237, '01', 'Crédito Conta Corrente', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 'D'");
+    abre(15001, 16741, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_FALSE(valorSomenteLeitura());
+        Escolhe(j, Pagina::BradescoPagfor, "TED CIP");
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "D") << "an altered row keeps its type";
+        EXPECT_TRUE(valorSomenteLeitura());
+        // "D (Mesma Titularidade)": the row's first "Finalidade" hidden.
+        EXPECT_TRUE(j.paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg"))->isHidden());
+        // Leaving the first "Finalidade" with TIPO_CONTA "2" makes it "01"; "12" stays.
+        for (const auto& [antes, depois] : std::vector<std::pair<const char*, const char*>>{{"2", "01"}, {"12", "12"}}) {
+            q->field("TIPO_CONTA").setValue(antes);
+            auto* finalidade = j.paginas.get<platform::DBRadioGroup>(kFinalidadeDocTed);
+            ASSERT_NE(finalidade, nullptr);
+            ASSERT_TRUE(finalidade->onExit);
+            finalidade->onExit(*finalidade);
+            EXPECT_EQ(campo("TIPO_CONTA"), depois) << antes;
+        }
+        ASSERT_NE(j.paginas.widget(kTipoContaDocTed), nullptr);
+        ASSERT_NE(j.paginas.widget(kTipoContaHsbc), nullptr);
+        q->post();
+    });
+    linha(16742, 15001, "237, '07', 'TED CIP', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 'C'");
+    abre(15001, 16742, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        EXPECT_EQ(AbasVisiveis(j, Pagina::BradescoPagfor), QStringList{aba(Elemento::PagforDOC)});
+        auto* abas = j.paginas.get<QTabWidget>(aba(Elemento::SubPaginas));
+        EXPECT_EQ(abas->currentWidget(), j.paginas.de(Pagina::BradescoPagfor, Elemento::PagforDOC));
+        EXPECT_EQ(abas->tabText(abas->currentIndex()), "TED CIP");
+        EXPECT_TRUE(valorSomenteLeitura());
+        EXPECT_FALSE(j.paginas.widget(kHoraDocTed)->isHidden()) << "the balance-query time";
+        EXPECT_FALSE(j.paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg"))->isHidden());
+    });
+}
+
+// HSBC: "outros Bancos" with supplier bank 399 empties it, with 341 keeps it; the federal taxes
+// lock the service group and show the payment code; the bank default brings 399 and its name. The
+// two inner pages pictured.
+TEST_F(JanelaModalidade, HsbcChoicesArrangeThePage)
+{
+    linha(16751, 15001, "399, '01', 'Crédito Conta Corrente', 399, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16751, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Hsbc);
+        const QString cc = NomeElemento(Pagina::Hsbc, Elemento::SubCC), tit = NomeElemento(Pagina::Hsbc, Elemento::SubTIT);
+        EXPECT_EQ(AbasVisiveis(j, Pagina::Hsbc), QStringList{cc});
+        test::SalvaRetrato(j, "modalidade_hsbc_conta.png");
+        Escolhe(j, Pagina::Hsbc, "Liquidação de Títulos em Carteira em outros Bancos");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "31");
+        EXPECT_TRUE(q->field("CODIGO_BANCO_FORNECEDOR").isNull());
+        EXPECT_EQ(campo("TIPO_CONTA"), "1");
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "1");
+        EXPECT_EQ(AbasVisiveis(j, Pagina::Hsbc), QStringList{tit});
+        test::SalvaRetrato(j, "modalidade_hsbc_boleto.png");
+        q->field("CODIGO_BANCO_FORNECEDOR").setValue(341);
+        Escolhe(j, Pagina::Hsbc, "Liquidação de Títulos em Carteira em outros Bancos");
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "341");
+        // The federal taxes: FINALIDADE_DOC 95, the service group locked, the payment code shown.
+        q->field("CODIGO_BANCO_FORNECEDOR").setValue(QVariant());
+        q->field("CODIGO_PARAMETRO_PAG_INSS").setValue(2100);
+        Escolhe(j, Pagina::Hsbc, "Arrecadação de Tributos Federais");
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "95");
+        EXPECT_EQ(campo("CODIGO_PARAMETRO_PAG_INSS"), "2100");
+        EXPECT_EQ(campo("CODIGO_BANCO_FORNECEDOR"), "399");
+        EXPECT_EQ(campo("BANCO_CREDITO"), sql("SELECT nome FROM tulva_fin.banco WHERE codigo_banco = 399"));
+        EXPECT_FALSE(j.paginas.widget(NomeElemento(Pagina::Hsbc, Elemento::GrupoTipoServicoCC))->isEnabled());
+        QWidget* pagina = j.paginas.de(Pagina::Hsbc, Elemento::PaginaBanco);
+        EXPECT_TRUE(j.paginas.widget("DBEdit11")->isVisibleTo(pagina));
+        auto* abas = j.paginas.get<QTabWidget>(NomeElemento(Pagina::Hsbc, Elemento::SubPaginas));
+        EXPECT_EQ(abas->tabText(abas->currentIndex()), "Arrecadação de Tributos Federeais");
+        // Any other account choice clears the payment code and hides it.
+        Escolhe(j, Pagina::Hsbc, "Crédito Administrativo");
+        EXPECT_TRUE(q->field("CODIGO_PARAMETRO_PAG_INSS").isNull());
+        EXPECT_FALSE(j.paginas.widget("DBEdit11")->isVisibleTo(pagina));
+        EXPECT_TRUE(j.paginas.widget(NomeElemento(Pagina::Hsbc, Elemento::GrupoTipoServicoCC))->isEnabled());
+        EXPECT_TRUE(j.paginas.get<QLineEdit>(NomeElemento(Pagina::Hsbc, Elemento::EditConta))->isReadOnly());
+        EXPECT_FALSE(j.paginas.get<QLineEdit>(NomeElemento(Pagina::Hsbc, Elemento::EditAgencia))->isReadOnly());
+        // The blank item writes its text and no code.
+        Escolhe(j, Pagina::Hsbc, " ");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "02");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), " ");
+    });
+}
+
+// Banrisul's clearing channel: "PIX" with a modality other than PIX is told and refused, the key
+// and its type cleared; "TED" disables the PIX controls.
+TEST_F(JanelaModalidade, BanrisulClearingChannelRefusesPixForAnotherModality)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT (codigo_banco) DO NOTHING");
+    linha(16761, 15001, "41, '01', 'Crédito em Conta', 41, NULL, NULL, NULL, NULL, NULL, '01', '+5551999999999', NULL, '700', NULL, 0, NULL");
+    abre(15001, 16761, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Banrisul);
+        auto* canal = j.paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Banrisul, Elemento::GrupoCompensacao));
+        ASSERT_NE(canal, nullptr);
+        const qsizetype antes = ui.messages().size();
+        canal->findChildren<QAbstractButton*>().at(2)->click();
+        ASSERT_EQ(ui.messages().size(), antes + 1);
+        EXPECT_EQ(ui.messages().back().text, kSomentePixBanrisul);
+        EXPECT_EQ(ui.messages().back().caption, QString::fromUtf8(kTituloOpcaoIndisponivel));
+        EXPECT_TRUE(q->field("CHAVE_PIX").isNull());
+        EXPECT_TRUE(q->field("TIPO_CHAVE").isNull());
+        EXPECT_TRUE(j.paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave)->isEnabled());
+        canal->findChildren<QAbstractButton*>().at(1)->click();
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "018");
+        EXPECT_FALSE(j.paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave)->isEnabled());
+        EXPECT_EQ(ui.messages().size(), antes + 1);
+    });
+}
+
+// A view-based page's list: the chosen row's code and its displayed description go into the row.
+TEST_F(JanelaModalidade, AViewBasedListWritesTheCodeAndItsDescription)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (756, 'SICOOB') ON CONFLICT (codigo_banco) DO NOTHING");
+    linha(16771, 15001, "756, '01', 'Crédito em Conta', 756, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    abre(15001, 16771, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Sicoob);
+        auto* lista = j.paginas.get<QComboBox>(NomeElemento(Pagina::Sicoob, Elemento::ListaModalidade));
+        ASSERT_NE(lista, nullptr);
+        // The view's rows as the bank's lookup lists them.
+        lista->addItem("Liquidação de Títulos de Outros Bancos", "31");
+        Escolhe(j, Pagina::Sicoob, "Liquidação de Títulos de Outros Bancos");
+        EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "31");
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Liquidação de Títulos de Outros Bancos");
     });
 }

@@ -4,6 +4,7 @@
 #include "payables/banks/RegrasTipoCodBar.h"
 #include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
+#include "payables/modality/EscolhasModalidade.h"
 #include "payables/modality/CodigosTributo.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -166,6 +167,7 @@ const std::map<Elemento, const char*>& Prefixos()
  {PainelBoletoDda, "pnlBoletoDda"},
         {GrupoTipoChave, "rgTipoChave"}, {MemoChave, "memoChave"}, {MemoQrCode, "memoQrCode"},
         {GrupoTipoServicoPix, "rgTipoServicoPix"}, {GradeCampos, "grdCampos"}, {ListaModalidade, "cbModalidade"},
+        {RotuloCodigoBarra, "lblCodBar"},
     };
     return t;
 }
@@ -180,6 +182,8 @@ bool TemElemento(Pagina p, Elemento e)
     case PaginaBanco: case SubPaginas: case PainelNome: case PainelCnpj: case EditCodigoBarra: case GrupoTipoLayout:
     case GradeCampos: case ListaModalidade: case LimpaCodigoBarra:
         return true;
+    // Bradesco PAGFOR's layout caption is its layout radio's own.
+    case RotuloCodigoBarra: return !pagfor;
     case SubCC: case SubTIT: case SubTRIB: case SubIPVA: case SubCTB: case SubPIX:
     case PagforCC: case PagforDOC: case PagforTIT: case PagforCheque: case PagforDDA:
         return Tem(p, e);
@@ -329,6 +333,7 @@ public:
             f.push_back(C(Tipo::Rotulo, QString::fromLatin1(s->rotulo), {}, {}));
             f.push_back(C(Tipo::Botao, QString::fromLatin1(s->cadastro), {}, u"Cadastrar Bancos"_s));
         }
+        if (TemElemento(p_, RotuloCodigoBarra)) f.push_back(C(Tipo::Rotulo, nome(RotuloCodigoBarra), {}, u"Código de Barra"_s));
         f.push_back(C(Tipo::Texto, edit, {}, u"Código de Barras"_s));
         f.push_back(C(Tipo::Botao, BotaoLimpaCodigoBarra(p_), {}, u"Limpa"_s));
         f.push_back(C(Tipo::RadioLivre, grupo, {}, u"Tipo Lay-Out"_s,
@@ -445,6 +450,8 @@ public:
         f.push_back(C(Tipo::Data, n(m->vencimento), u"DATA_VENCIMENTO_BOLETO"_s, u"Vencimento"_s));
         f.push_back(edit("DATA_PAGAMENTO_BOLETO", "CTB", u"Pagamento"_s, Tipo::Data));
         f.push_back(C(Tipo::Numero, n(m->valor), u"VALOR"_s, u"Valor"_s));
+        if (Em(p_, {Pagina::Sicoob, Pagina::Sofisa, Pagina::Banrisul}))
+            f.push_back(C(Tipo::Marca, QString::fromLatin1(MarcaFgtsDe(p_)->marca), u"PAGAMENTO_FGTS"_s, u"Pagamento de FGTS"_s));
         return C(Tipo::SubPagina, nome(SubCTB), {}, u"Contas e Tributos com Código de Barras"_s, {}, std::move(f));
     }
 
@@ -511,6 +518,9 @@ public:
         for (const Codigo& c : Modalidades(banco_, leiaute_))
             lista.push_back(c);
         d.controles.push_back(C(Tipo::Lista, nome(ListaModalidade), u"MODALIDADE_PAGAMENTO"_s, u"Forma de Lançamento"_s, lista));
+        // The two pages whose own lists set the value edit's state carry it in their header.
+        if (p_ == Pagina::BradescoPagfor || p_ == Pagina::Hsbc)
+            d.controles.push_back(C(Tipo::Edit, p_ == Pagina::Hsbc ? u"DBEdit3"_s : u"DBEdit1"_s, u"VALOR"_s, u"Valor"_s));
         d.controles.push_back(favorecido());
         if (p_ == Pagina::Itau) {
             const Codigos pessoa = {{u"F"_s, u"Física"_s}, {u"J"_s, u"Jurídica"_s}};

@@ -94,6 +94,7 @@ enum class Elemento {
     GrupoTipoChave, MemoChave, MemoQrCode, GrupoTipoServicoPix,
     // the barcode entry of the títulos sub-page (LimpaCodigoBarra: the button that empties the edit)
     EditCodigoBarra, GrupoTipoLayout, GradeCampos, LimpaCodigoBarra,
+    RotuloCodigoBarra,   // the caption over the barcode entry: the layout chosen ("Código de Barra", "Linha Digitável")
     // the utility and tax bill sub-page's line-block clear button (Banrisul and Sofisa)
     LimpaLinhaDigitavel,
     ListaModalidade,     // the modality list

@@ -28,12 +28,25 @@ QString RecusaChavePix(const QString& tipoChave, const QString& chave)
     return {};
 }
 
+const QString kSomentePixBanrisul = u"Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""_s;
+
+DecisaoCompensacaoBanrisul ClicaCompensacaoBanrisul(bool grupoHabilitado, int itemBanrisul, const QString& modalidade, bool edicao)
+{
+    DecisaoCompensacaoBanrisul d;
+    const bool pixEscolhido = itemBanrisul == 2;
+    const bool pix = modalidade.trimmed() == u"45";
+    if (grupoHabilitado) d.pixHabilitado = pixEscolhido;
+    if (!pix && edicao) d.escritas = {{u"CHAVE_PIX"_s, QVariant()}, {u"TIPO_CHAVE"_s, QVariant()}};
+    d.recusa = pixEscolhido && !pix;
+    return d;
+}
+
 QString RecusaGravaBanrisul(const QString& codigoCompensacao, const QString& modalidade, const QString& tipoChave,
                             const QString& chavePix)
 {
     const bool pix = modalidade.trimmed() == u"45";
     if (codigoCompensacao.trimmed() == u"009" && !pix)
-        return u"Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""_s;
+        return kSomentePixBanrisul;
     if (pix && tipoChave.trimmed().isEmpty())
         return u"Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! "
                u"Por favor verifique"_s;

@@ -34,6 +34,20 @@ QString RecusaChavePix(const QString& tipoChave, const QString& chave);
 // Banrisul's save: the message that stops it, or empty (the base save goes on). The title of the
 // refusal's box is kTituloOpcaoIndisponivel.
 inline const char* const kTituloOpcaoIndisponivel = ".:: Opção Não Disponível ::.";
+// The PIX channel with another modality: "Atenção: Somente é permitido PIX para Forma de Lançamento = ..."
+extern const QString kSomentePixBanrisul;
+
+// Banrisul's clearing channel clicked (on its own page or on Safra's, which shares the handling and
+// reads Banrisul's group): the PIX controls enabled exactly for "PIX" (third item) while Banrisul's
+// group is enabled, a non-PIX modality's key and key type cleared on an edited row, and "PIX" with
+// another modality refused (kSomentePixBanrisul, titled kTituloOpcaoIndisponivel).
+struct DecisaoCompensacaoBanrisul {
+    std::optional<bool> pixHabilitado;
+    std::vector<std::pair<QString, QVariant>> escritas;
+    bool recusa = false;
+};
+DecisaoCompensacaoBanrisul ClicaCompensacaoBanrisul(bool grupoHabilitado, int itemBanrisul, const QString& modalidade, bool edicao);
+
 QString RecusaGravaBanrisul(const QString& codigoCompensacao, const QString& modalidade, const QString& tipoChave,
                             const QString& chavePix);
 

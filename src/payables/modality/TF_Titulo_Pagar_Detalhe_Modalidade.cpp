@@ -154,7 +154,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
         }
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout))) {
             if (grupo->itemIndex() < 0) grupo->setItemIndex(0);
-            AoClicar(ui, grupo, [this] { MontaGridCamposBoleto(); });
+            AoClicar(ui, grupo, [this, p] {
+                LegendaLeiauteBoleto(p);
+                MontaGridCamposBoleto();
+            });
         }
     }
     // The five utility and tax bill sub-pages: the barcode and the 12-digit blocks checked on
@@ -235,6 +238,92 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     // arranged for the new code.
     if (auto* listaBB = paginas.get<QComboBox>(NomeElemento(Pagina::Brasil, Elemento::ListaModalidade)))
         ui.on(listaBB, &QComboBox::activated, [this, listaBB](int item) { EscolheModalidadeBB(item, listaBB->itemText(item)); });
+    // The view-based pages' lists: the chosen row's code and its description, then the arrangement.
+    for (Pagina p : {Pagina::Banrisul, Pagina::Safra, Pagina::Sofisa, Pagina::Sicoob})
+        if (auto* lista = paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade)))
+            ui.on(lista, &QComboBox::activated, [this, lista](int item) {
+                if (!MainTable || !MainTable->active() || item < 0) return;
+                if (!edicao(*MainTable)) MainTable->edit();
+                MainTable->field(u"MODALIDADE_PAGAMENTO"_s).setValue(lista->itemData(item));
+                MainTable->field(u"DESCRICAO_MODALIDADE"_s).setValue(lista->itemText(item));
+                MostraFormaLancamento();
+            });
+    // "Pagamento de FGTS": a new row ticked is a CPF contributor's; the page arranged again.
+    for (const MembroMarcaFgts& m : kMarcasFgts)
+        if (auto* marca = paginas.get<platform::DBCheckBox>(QString::fromLatin1(m.marca)))
+            marca->onChange = [this, marca](QWidget&) {
+                if (!MainTable || !MainTable->active()) return;
+                // The mark is posted to the row at once: what follows reads it there.
+                marca->updateRecord();
+                const DecisaoFgts d = MarcaFgts(edicao(*MainTable), MainTable->state() == platform::DatasetState::Insert,
+                                                MainTable->field(u"PAGAMENTO_FGTS"_s).value());
+                for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
+                if (d.arranja) MostraFormaLancamento();
+            };
+    // The Itaú key type: the key emptied, its length the type's.
+    if (auto* tipo = paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Itau, Elemento::GrupoTipoChave)))
+        tipo->onChange = [this, tipo](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            tipo->updateRecord();
+            Escreve(u"CHAVE_PIX"_s, QString(u""_s));
+            if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave))) {
+                memo->maxChars = TamanhoChavePix(MainTable->field(u"TIPO_CHAVE"_s).asString());
+                memo->clear();
+            }
+        };
+    // The Bradesco PAGFOR and HSBC lists arrange their pages themselves.
+    for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
+        if (auto* lista = paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade)))
+            ui.on(lista, &QComboBox::activated, [this, p](int item) { EscolheModalidadePropria(p, item); });
+    if (auto* tipo = paginas.get<platform::DBRadioGroup>(kTipoDocTed))
+        tipo->onChange = [this, tipo](QWidget&) {
+            tipo->updateRecord();
+            TipoDocTedClick();
+        };
+    // The DOC/TED page's and HSBC's radio groups left: their columns' defaults, the focus moved on.
+    const auto focaGrupo = [this](const QString& nome) {
+        auto* grupo = paginas.get<QGroupBox>(nome);
+        if (!grupo || grupo->isHidden()) return false;
+        const QList<QAbstractButton*> itens = grupo->findChildren<QAbstractButton*>();
+        QWidget* foco = itens.isEmpty() ? static_cast<QWidget*>(grupo) : itens.first();
+        for (QAbstractButton* i : itens)
+            if (i->isChecked()) foco = i;
+        foco->setFocus();
+        return true;
+    };
+    if (auto* tipo = paginas.get<platform::DBRadioGroup>(kTipoDocTed))
+        tipo->onExit = [this, focaGrupo](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            if (const auto f = FinalidadeAoSairDoTipoDocTed(MainTable->field(u"FINALIDADE_DOC"_s).value())) {
+                Escreve(u"FINALIDADE_DOC"_s, *f);
+                focaGrupo(kFinalidadeDocTed);
+            }
+        };
+    if (auto* finalidade = paginas.get<platform::DBRadioGroup>(kFinalidadeDocTed))
+        finalidade->onExit = [this, focaGrupo](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            if (const auto t = TipoContaAoSairDaFinalidade(MainTable->field(u"TIPO_CONTA"_s).value())) {
+                Escreve(u"TIPO_CONTA"_s, *t);
+                focaGrupo(kTipoContaDocTed);
+            }
+        };
+    if (auto* conta = paginas.get<platform::DBRadioGroup>(kTipoContaHsbc))
+        conta->onExit = [this](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            if (const auto f = FinalidadeAoSairDoTipoContaHsbc(MainTable->field(u"FINALIDADE_DOC"_s).value()))
+                Escreve(u"FINALIDADE_DOC"_s, *f);
+        };
+    // Banrisul's clearing channel, and Safra's, which shares its handling over Banrisul's group.
+    for (Pagina p : {Pagina::Banrisul, Pagina::Safra})
+        if (auto* canal = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoCompensacao)))
+            canal->onChange = [this, canal](QWidget&) {
+                canal->updateRecord();
+                CompensacaoBanrisulClick();
+            };
+    // The other fixed-list pages' items through their choosers' tables.
+    for (const Escolhedor& e : Escolhedores())
+        if (auto* lista = paginas.get<QComboBox>(NomeElemento(e.pagina, Elemento::ListaModalidade)))
+            ui.on(lista, &QComboBox::activated, [this, &e](int item) { EscolheModalidade(e, item); });
 
     ui.on(PageControl1, &QTabWidget::currentChanged, [this](int) {
         if (MainTable && MainTable->active()) MostraFormaLancamento();
@@ -819,6 +908,139 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadeBB(int item, const QSt
     MostraFormaLancamento();
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(const Escolhedor& escolhedor, int item)
+{
+    if (!MainTable || !MainTable->active() || item < 0) return;
+    platform::Query& q = *MainTable;
+    if (!edicao(q)) q.edit();
+    const Codigos& lista = Modalidades(BancoDaPagina(escolhedor.pagina), leiaute_pagfor);
+    if (size_t(item) < lista.size()) q.field(u"DESCRICAO_MODALIDADE"_s).setValue(lista[size_t(item)].texto);
+    EntradaEscolha e;
+    e.item = item;
+    e.novaLinha = q.state() == platform::DatasetState::Insert;
+    e.edicao = true;
+    for (const auto& f : q.fields()) e.linha.insert(f->name().toUpper(), f->value());
+    const platform::Query* titulo = lista_.Q_TituloPagar;
+    if (titulo && titulo->active() && titulo->findField(u"OBSERVACAO_PAGFOR"_s))
+        e.observacaoPagfor = titulo->field(u"OBSERVACAO_PAGFOR"_s).asString();
+    const auto bancoDoFornecedor = [this, &q]() -> std::optional<BancoCredito> {
+        const auto b = BancoFornecedorPadrao(banco(), q.field(u"SEQUENCIAL_TITULO_PAGAR"_s).value(),
+                                             q.field(u"ID_TITULO_PAGAR_MODALIDADE"_s).value());
+        if (!b) return std::nullopt;
+        // None of the three has a bank: the row's is cleared, with its name.
+        const QVariant codigo = b->toDouble() == 0 ? QVariant() : *b;
+        return BancoCredito{codigo, NomeBanco(codigo)};
+    };
+    const auto chaveDoFornecedor = [this, titulo]() {
+        ChaveFornecedor c;
+        if (!titulo || !titulo->active()) return c;
+        if (const auto r = frame::BuscaRegistro(banco(), u"TULVA_MAT.FORNECEDOR"_s, u"CHAVE_PIX, TIPO_CHAVE"_s, u"CODIGO_FORNECEDOR"_s,
+                                                titulo->field(u"CODIGO_FORNECEDOR"_s).value())) {
+            for (const platform::Param& p : r->items()) {
+                if (p.name.compare(u"CHAVE_PIX"_s, Qt::CaseInsensitive) == 0) c.chave = p.value;
+                if (p.name.compare(u"TIPO_CHAVE"_s, Qt::CaseInsensitive) == 0) c.tipo = p.value;
+            }
+        }
+        return c;
+    };
+    const DecisaoEscolha d = Escolhe(escolhedor, e, bancoDoFornecedor, chaveDoFornecedor);
+    for (const Escrita& w : d.escritas) Escreve(w.coluna, w.valor);
+    for (const MensagemEscolha& m : d.mensagens)
+        platform::Messages::padrao(m.texto, m.advertencia ? QMessageBox::Warning : QMessageBox::Information, QMessageBox::Ok,
+                                   m.titulo);
+    if (QWidget* sub = d.subPaginaAtiva == Elemento::PaginaBanco ? nullptr : paginas.de(escolhedor.pagina, d.subPaginaAtiva))
+        if (QTabWidget* abas = AbasDe(sub)) abas->setCurrentWidget(sub);
+    if (d.abaConta) MostraPagina(paginas.de(escolhedor.pagina, Elemento::SubCC), *d.abaConta);
+    MostraFormaLancamento();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidadePropria(Pagina pagina, int item)
+{
+    if (!MainTable || !MainTable->active() || item < 0) return;
+    platform::Query& q = *MainTable;
+    const Codigos& lista = Modalidades(BancoDaPagina(pagina), pagina == Pagina::BradescoPagfor ? leiaute_pagfor : QString());
+    if (size_t(item) >= lista.size()) return;
+    if (!edicao(q)) q.edit();
+    const Codigo& escolhido = lista[size_t(item)];
+    q.field(u"DESCRICAO_MODALIDADE"_s).setValue(escolhido.texto);
+    if (escolhido.codigo.isEmpty()) return;
+    q.field(u"MODALIDADE_PAGAMENTO"_s).setValue(escolhido.codigo);
+    QVariantMap linha;
+    for (const auto& f : q.fields()) linha.insert(f->name().toUpper(), f->value());
+    const bool nova = q.state() == platform::DatasetState::Insert;
+    AplicaArranjoProprio(pagina, pagina == Pagina::Hsbc ? ArranjaHsbc(escolhido.codigo, linha, nova, false)
+                                                        : ArranjaPagfor(escolhido.codigo, linha, nova, false));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjoProprio(Pagina pagina, const ArranjoProprio& a)
+{
+    if (!a.listado) return;
+    if (a.subPaginasVisiveis)
+        if (QWidget* sub = paginas.de(pagina, Elemento::SubPaginas)) sub->setVisible(true);
+    for (const auto& [nome, visivel] : a.abas) MostraPagina(paginas.widget(nome), visivel);
+    if (QWidget* sub = paginas.widget(a.subPaginaAtiva))
+        if (QTabWidget* abas = AbasDe(sub)) {
+            abas->setCurrentWidget(sub);
+            if (a.legenda) abas->setTabText(abas->indexOf(sub), *a.legenda);
+        }
+    for (const auto& [nome, editavel] : a.editaveis)
+        if (QWidget* w = paginas.widget(nome)) frame::HabilitaCampo(w, editavel);
+    // A control shown or hidden with its caption.
+    for (const auto& [nome, visivel] : a.visiveis)
+        if (QWidget* w = paginas.widget(nome)) {
+            w->setVisible(visivel);
+            if (w->parentWidget())
+                for (QLabel* rotulo : w->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                    if (rotulo->buddy() == w) rotulo->setVisible(visivel);
+        }
+    for (const auto& [nome, habilitado] : a.habilitados)
+        if (QWidget* w = paginas.widget(nome)) w->setEnabled(habilitado);
+    for (const Escrita& e : a.escritas) Escreve(e.coluna, e.valor);
+    for (const QString& edit : a.saidas) {
+        for (const MembroSaidaConta& m : kSaidasConta)
+            if (edit == QLatin1StringView(m.edit)) SaiContaBancoFornecedor(m);
+        for (const MembroSaidaBoleto& m : kSaidasBoleto)
+            if (edit == QLatin1StringView(m.edit)) SaiBoletoBancoFornecedor(m);
+    }
+    if (a.tipoDocTed) TipoDocTedClick();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoDocTedClick()
+{
+    if (!MainTable || !MainTable->active()) return;
+    if (QWidget* finalidade = paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg")))
+        finalidade->setVisible(FinalidadeDocVisivel(MainTable->field(u"CAMPO_LIVRE"_s).value()));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick()
+{
+    if (!MainTable || !MainTable->active()) return;
+    auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Banrisul, Elemento::GrupoCompensacao));
+    if (!grupo) return;
+    const DecisaoCompensacaoBanrisul d = ClicaCompensacaoBanrisul(
+        grupo->isEnabled(), grupo->itemIndex(), MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString(), edicao(*MainTable));
+    if (d.pixHabilitado) {
+        if (QWidget* tipo = paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave)) tipo->setEnabled(*d.pixHabilitado);
+        if (QWidget* chave = paginas.de(Pagina::Banrisul, Elemento::MemoChave)) frame::HabilitaCampo(chave, *d.pixHabilitado);
+    }
+    for (const auto& [coluna, valor] : d.escritas) Escreve(coluna, valor);
+    if (d.recusa) {
+        platform::Messages::padrao(kSomentePixBanrisul, QMessageBox::Information, QMessageBox::Ok,
+                                   QString::fromUtf8(kTituloOpcaoIndisponivel));
+        platform::abortSilently();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LegendaLeiauteBoleto(Pagina pagina)
+{
+    const MembroLeiaute* m = LeiauteDe(pagina);
+    const auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(pagina, Elemento::GrupoTipoLayout));
+    if (!m || !grupo) return;
+    for (Pagina r : m->rotulos)
+        if (auto* rotulo = paginas.get<QLabel>(NomeElemento(r, Elemento::RotuloCodigoBarra)))
+            rotulo->setText(LegendaLeiaute(grupo->itemIndex()));
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLeitor()
 {
     try {
@@ -855,13 +1077,29 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         if (pelaVisao) continue;
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoLayout)))
             if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
+        LegendaLeiauteBoleto(p);
     }
     // The bill sub-pages' groups of Santander, Bradesco CNAB 240 and SICOOB back on the barcode too
     // (Banrisul's and Sofisa's keep their choice).
     for (int banco : {33, 237, 756})
         if (auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(MembroContaTributoDoBanco(banco)->radio)))
             if (grupo->itemIndex() != 0) grupo->setItemIndex(0);
-    // The Bradesco PAGFOR and HSBC pages' show-time arrangement comes with their pages' work.
+    // The Bradesco PAGFOR and HSBC pages arranged for the stored code, without the lists' defaults.
+    {
+        QVariantMap linha;
+        for (const auto& f : q.fields()) linha.insert(f->name().toUpper(), f->value());
+        const QString mod = q.field(u"MODALIDADE_PAGAMENTO"_s).asString();
+        const bool nova = q.state() == platform::DatasetState::Insert;
+        const auto visivel = [this](Pagina p) {
+            QWidget* w = paginas.de(p, Elemento::PaginaBanco);
+            QTabWidget* abas = AbasDe(w);
+            return abas && abas->isTabVisible(abas->indexOf(w));
+        };
+        if (visivel(Pagina::BradescoPagfor) && leiaute_pagfor != QString::fromLatin1(kLeiauteCnab240))
+            AplicaArranjoProprio(Pagina::BradescoPagfor, ArranjaPagfor(mod, linha, nova, true));
+        else if (visivel(Pagina::Hsbc))
+            AplicaArranjoProprio(Pagina::Hsbc, ArranjaHsbc(mod, linha, nova, true));
+    }
     MostraPagina(paginas.de(Pagina::Bradesco240, Elemento::SubPIX), false);
     if (edicao(q)) {
         std::optional<int> item;

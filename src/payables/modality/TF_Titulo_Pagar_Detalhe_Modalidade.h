@@ -7,10 +7,12 @@
 // locked for a closed entry note or a payee never stay locked for the next title's row.
 
 #include "frame/TF_DetailGrid2.h"
+#include "payables/modality/ArranjoPagforHsbc.h"
 #include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
 #include "payables/modality/CodigosTributo.h"
 #include "payables/modality/DespachoModalidade.h"
+#include "payables/modality/EscolhasModalidade.h"
 #include "payables/modality/PaginasModalidade.h"
 #include "payables/titles/JanelasTitulosPagar.h"
 
@@ -80,6 +82,22 @@ public:
     void SaiBlocoContaTributo(const MembroContaTributo& membro, int indice);
     // The Banco do Brasil list's item chosen (its index and text) into the row, then the arrangement.
     void EscolheModalidadeBB(int item, const QString& texto);
+    // A fixed-list page's item chosen: its text into the row, its chooser's table applied (the
+    // Santander supplier bank and the supplier's PIX key read bound), its boxes shown, the PIX
+    // sub-page and Itaú's account tab, then the arrangement.
+    void EscolheModalidade(const Escolhedor& escolhedor, int item);
+    // The Bradesco PAGFOR or HSBC list's item chosen: its code and text, then the page's own
+    // arrangement with its defaults (the blank HSBC item writes its text only).
+    void EscolheModalidadePropria(Pagina pagina, int item);
+    // A page's own arrangement applied: tabs, caption, looks, controls, writes, then the bank exits.
+    void AplicaArranjoProprio(Pagina pagina, const ArranjoProprio& arranjo);
+    // The DOC/TED type's click: the first "Finalidade" hidden for "D (Mesma Titularidade)".
+    void TipoDocTedClick();
+    // Banrisul's (or Safra's) clearing channel clicked: Banrisul's PIX controls, the key cleared
+    // for another modality, "PIX" with another modality refused.
+    void CompensacaoBanrisulClick();
+    // A page's "Tipo Lay-Out" choice into its member's barcode captions.
+    void LegendaLeiauteBoleto(Pagina pagina);
     void FormShow() override;
     void Grava() override;
 
