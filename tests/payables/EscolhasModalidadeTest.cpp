@@ -76,8 +76,9 @@ TEST(EscolhasModalidade, EveryItemWritesItsListsCodeAndHandsOverAKnownCode)
                 // The head's person type only on a new row (Real's taxes empty it again in the tail).
                 const bool pessoaNaCabeca = c.pagina != Pagina::Santander;
                 const bool favorecidoVazio = c.favorecidoVazio && i >= c.favorecidoVazio->first && i <= c.favorecidoVazio->second;
-                if (pessoaNaCabeca && !favorecidoVazio)
+                if (pessoaNaCabeca && !favorecidoVazio) {
                     EXPECT_EQ(depois.value(u"TIPO_PESSOA_FAVORECIDO"_s).toString(), nova ? u"F"_s : u"J"_s);
+                }
                 if (favorecidoVazio) {
                     EXPECT_EQ(depois.value(u"RAZAO_SOCIAL_FAVORECIDO"_s).toString(), u""_s);
                     EXPECT_EQ(depois.value(u"TIPO_PESSOA_FAVORECIDO"_s).toString(), u""_s);
@@ -174,7 +175,9 @@ TEST(EscolhasModalidade, TheItemsOwnWrites)
         const EntradaEscolha e = Entrada(c.pagina, c.item, c.nova);
         const QVariant v = Depois(e, Escolhe(*EscolhedorDe(c.pagina), e, Supplier, Chave)).value(QString::fromLatin1(c.coluna));
         EXPECT_EQ(v.isNull(), c.valor.isNull()) << v.toString().toStdString();
-        if (!c.valor.isNull()) EXPECT_EQ(v.toString(), c.valor.toString());
+        if (!c.valor.isNull()) {
+            EXPECT_EQ(v.toString(), c.valor.toString());
+        }
     }
 }
 
@@ -222,7 +225,9 @@ TEST(EscolhasModalidade, SantandersSupplierBankAndRemark)
         d = Choose(Pagina::Santander, item, false, em33, u"PAGAR NA DATA"_s);
         const bool permitido = item <= 3 || item == 8;
         EXPECT_EQ(d.mensagens.size(), permitido ? 0u : 1u) << item;
-        if (!permitido) EXPECT_TRUE(d.mensagens.back().advertencia);
+        if (!permitido) {
+            EXPECT_TRUE(d.mensagens.back().advertencia);
+        }
         EXPECT_TRUE(Escreve(d, "MODALIDADE_PAGAMENTO"));
     }
 }
