@@ -56,28 +56,6 @@ public:
         f.write(conteudo);
         return caminho;
     }
-    // The list's "&Altera" on one title with `aba` in front, `passo` running while the detail is up.
-    void altera(double chave, const char* aba, const std::function<void()>& passo)
-    {
-        ASSERT_TRUE(lista->AbreNoTitulo(chave)) << chave;
-        bool correu = false;
-        ui.onModal([&](QDialog&) {
-            correu = true;
-            d().PageControl1->setCurrentWidget(d().findChild<QWidget*>(QString::fromLatin1(aba)));
-            try {
-                passo();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            } catch (...) {
-                ADD_FAILURE() << "aborted: " << ui.texts().join(u"|"_s).toStdString();
-            }
-            d().Cancela();
-            if (d().isVisible()) d().close();
-            return int(QDialog::Rejected);
-        });
-        lista->B_Altera->click();
-        EXPECT_TRUE(correu) << ui.texts().join(u"|"_s).toStdString();
-    }
     // The dialog shown by `botao`, `passo` running in it; with `erroEsperado` the error form that
     // comes up in it, its text returned.
     QString noDialogo(QPushButton* botao, const std::function<void()>& passo, bool erroEsperado = false)

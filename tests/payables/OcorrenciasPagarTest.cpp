@@ -109,27 +109,8 @@ public:
     }
     // The list's "&Altera" on one title with the "Ocorrências" tab in front, `passo` running
     // while the detail is up.
-    void altera(double chave, const std::function<void()>& passo)
-    {
-        ASSERT_TRUE(lista->AbreNoTitulo(chave)) << chave;
-        bool correu = false;
-        ui.onModal([&](QDialog&) {
-            correu = true;
-            d().PageControl1->setCurrentWidget(d().findChild<QWidget*>(u"TS_Ocorrencias"_s));
-            try {
-                passo();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            } catch (...) {
-                ADD_FAILURE() << "aborted: " << ui.texts().join(u"|"_s).toStdString();
-            }
-            d().Cancela();
-            if (d().isVisible()) d().close();
-            return int(QDialog::Rejected);
-        });
-        lista->B_Altera->click();
-        EXPECT_TRUE(correu) << ui.texts().join(u"|"_s).toStdString();
-    }
+    using DetalhePagarTeste::altera;
+    void altera(double chave, const std::function<void()>& passo) { altera(chave, "TS_Ocorrencias", passo); }
     // "Adiciona" with the dialog: the type typed and left, `complemento` typed unless empty
     // (nullptr leaves the prefilled text), then "&Grava"; true when the dialog closed saved.
     bool adiciona(const char* tipo, const char* complemento, const std::function<void()>& confere = {})
