@@ -26,6 +26,7 @@
 #include "platform/Error.h"
 #include "platform/Uncaught.h"
 #include "platform/XmlSchema.h"
+#include "support/ErrosCapturados.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "LembradosImportacao.h"
@@ -41,6 +42,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -279,16 +282,7 @@ double GravaUma(const QByteArray& documento, double& pico, double& nota, Fases& 
     MotorImportacao& m = janela.motor();
     if (m.RxMemoryData.recordCount() != kItens)
         throw std::runtime_error("the window holds " + std::to_string(m.RxMemoryData.recordCount()) + " items");
-    QString erro;
-    platform::setUncaughtHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const platform::Abort&) {
-            erro = u"<abort>"_s;
-        } catch (const std::exception& x) {
-            erro = platform::MensagemDe(x);
-        }
-    });
+    std::optional<test::ErrosCapturados> erros(std::in_place);
     gBanco->execute(u"BEGIN"_s);
     bench::ResetPeakMemory();
     const double base = bench::CurrentMemoryMb();
@@ -302,7 +296,8 @@ double GravaUma(const QByteArray& documento, double& pico, double& nota, Fases& 
     const double s = relogio.nsecsElapsed() / 1e9;
     fases = {itens, s - finalizacao};
     pico = bench::StepPeakMemoryMb() - base;
-    platform::setUncaughtHandler({});
+    const QString erro = erros->ultimo();
+    erros.reset();
     gBanco->execute(erro.isEmpty() && guarda ? u"COMMIT"_s : u"ROLLBACK"_s);
     if (!erro.isEmpty()) throw std::runtime_error("the save failed: " + erro.toStdString());
     if (m.ultimaNotaGravada <= 0) throw std::runtime_error("the save stored no note");

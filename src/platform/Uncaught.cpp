@@ -1,6 +1,8 @@
 // The one guard of event handlers and the application's handler of what they let out.
 #include "platform/Uncaught.h"
 
+#include <utility>
+
 #include "platform/Abort.h"
 #include "platform/DatabaseError.h"
 #include "platform/Messages.h"
@@ -43,7 +45,7 @@ bool silent(std::exception_ptr error)
 
 } // namespace
 
-void setUncaughtHandler(UncaughtHandler h) { handler() = std::move(h); }
+UncaughtHandler setUncaughtHandler(UncaughtHandler h) { return std::exchange(handler(), std::move(h)); }
 
 void ReportUncaught(std::exception_ptr error) noexcept
 {

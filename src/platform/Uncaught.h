@@ -16,7 +16,8 @@ namespace tulva::platform {
 // its error window there; until then the error is shown as an ".:: Erro ::." box. Abort is the
 // silent abort and shows nothing.
 using UncaughtHandler = std::function<void(std::exception_ptr)>;
-void setUncaughtHandler(UncaughtHandler handler);
+// Installs the handler and gives back the one it replaces.
+UncaughtHandler setUncaughtHandler(UncaughtHandler handler);
 // Shows the exception through the installed handler (or the box). Never throws.
 void ReportUncaught(std::exception_ptr error) noexcept;
 

@@ -17,6 +17,7 @@
 #include "platform/Error.h"
 #include "platform/Uncaught.h"
 #include "platform/DBControls.h"
+#include "support/ErrosCapturados.h"
 #include "support/ScriptedUi.h"
 #include "DocumentoImportacao.h"
 #include "LembradosImportacao.h"
@@ -90,19 +91,9 @@ protected:
     // went through or stopped silently.
     static QString Grava(JanelaImportacao& janela)
     {
-        QString erro;
-        platform::setUncaughtHandler([&](std::exception_ptr e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const platform::Abort&) {
-                erro = u"<abort>"_s;
-            } catch (const std::exception& x) {
-                erro = platform::MensagemDe(x);
-            }
-        });
+        const test::ErrosCapturados erros;
         janela.B_Grava->click();
-        platform::setUncaughtHandler({});
-        return erro;
+        return erros.ultimo();
     }
 
     static int Conta(const QString& sql) { return banco_->scalar(sql).toInt(); }

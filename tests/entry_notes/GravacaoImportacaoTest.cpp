@@ -22,6 +22,7 @@
 #include "platform/Error.h"
 #include "platform/Field.h"
 #include "platform/XmlSchema.h"
+#include "support/ErrosCapturados.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -107,19 +108,9 @@ protected:
     // end), empty when the save went through.
     static QString Grava(JanelaImportacao& janela)
     {
-        QString erro;
-        platform::setUncaughtHandler([&](std::exception_ptr e) {
-            try {
-                std::rethrow_exception(e);
-            } catch (const platform::Abort&) {
-                erro = u"<abort>"_s;
-            } catch (const std::exception& x) {
-                erro = platform::MensagemDe(x);
-            }
-        });
+        const test::ErrosCapturados erros;
         janela.B_Grava->click();
-        platform::setUncaughtHandler({});
-        return erro;
+        return erros.ultimo();
     }
 
     static int Conta(const QString& sql) { return banco_->scalar(sql).toInt(); }

@@ -12,6 +12,7 @@
 #include "platform/Uncaught.h"
 #include "platform/DBControls.h"
 #include "platform/Query.h"
+#include "support/ErrosCapturados.h"
 #include "support/TestDatabase.h"
 
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
@@ -438,19 +439,10 @@ TEST_F(OutraTributacaoJanela, AStoredTypeTheCategoryNoLongerTakesIsToldAndTheWin
 TEST_F(OutraTributacaoJanela, AFailingApplyOrRegenerationLeavesTheOldSummary)
 {
     // The error the save lets out, as the libraries' error form would get it.
-    QString erro;
-    platform::setUncaughtHandler([&](std::exception_ptr e) {
-        try {
-            std::rethrow_exception(e);
-        } catch (const std::exception& x) {
-            erro = QString::fromUtf8(x.what());
-        } catch (...) {
-            erro = u"?"_s;
-        }
-    });
+    test::ErrosCapturados erros;
     for (const char* condicao : {"NEW.origem = 'M'", "NEW.origem = 'A'"}) {
         SCOPED_TRACE(condicao);
-        erro.clear();
+        erros.limpa();
         Falha("tulva_mat.tributacao_entrada", "INSERT", condicao);
         NoDetalhe(12722, [&] {
             NaAbaImpostos();
@@ -460,7 +452,7 @@ TEST_F(OutraTributacaoJanela, AFailingApplyOrRegenerationLeavesTheOldSummary)
                 Poe("BASE_CALCULO", 100);
                 janela->DBEdit1Exit();
                 janela->B_Grava->click();
-                EXPECT_TRUE(erro.contains(u"falha planejada"_s)) << erro.toStdString();
+                EXPECT_TRUE(erros.ultimo().contains(u"falha planejada"_s)) << erros.ultimo().toStdString();
                 EXPECT_TRUE(janela->isVisible());
                 EXPECT_NE(linha().state(), platform::DatasetState::Browse);
                 return int(QDialog::Rejected);
@@ -470,7 +462,6 @@ TEST_F(OutraTributacaoJanela, AFailingApplyOrRegenerationLeavesTheOldSummary)
         ApagaFalhas();
         EXPECT_EQ(Linhas(), kAutomaticaVelha);
     }
-    platform::setUncaughtHandler([](std::exception_ptr e) { frame::MostraErro(e); });
 }
 
 } // namespace

@@ -177,11 +177,6 @@ SELECT /*PRG# 4044*/ p.valor_adiantamento, sum(p.compensado) AS t_compensado, su
  GROUP BY p.valor_adiantamento
  ORDER BY p.valor_adiantamento)";
 
-QString comCifra(const QString& base, const QString& cifra)
-{
-    return base + QStringLiteral(" (") + cifra + QStringLiteral(") ");
-}
-
 QString Dinheiro(const QVariant& v)
 {
     return platform::isNull(v) ? QString() : platform::formatNumber(QStringLiteral("#,##0.00"), v.toDouble());
