@@ -11,6 +11,7 @@
 #include "payables/titles/ConsultaTitulosPagar.h"
 #include "payables/titles/RegrasListaPagar.h"
 #include "payables/titles/RelatorioTitulosPagar.h"
+#include "payables/titles/TF_Titulo_Pagar_DataPagamento.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -296,6 +297,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     if (Fabricas().detalhe) detalhe_.reset(Fabricas().detalhe(*this));
     F_Titulo_Pagar_Detalhe = detalhe_.get();
     if (Fabricas().dataPagamento) dataPagamento_.reset(Fabricas().dataPagamento(*this));
+    else dataPagamento_.reset(new TF_Titulo_Pagar_DataPagamento(this));
     F_Titulo_Pagar_DataPagamento = dataPagamento_.get();
     for (QPushButton* b : {B_Novo, B_Altera, B_Exclui}) b->setEnabled(F_Titulo_Pagar_Detalhe != nullptr);
     Q_BloqueiaAlteracaoTitulo->bind(QStringLiteral("EMPRESA"), frame::EmpresaAtual(banco->connection()));
