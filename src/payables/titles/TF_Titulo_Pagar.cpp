@@ -10,6 +10,7 @@
 #include "payables/titles/FormatoValor.h"
 #include "payables/titles/ConsultaTitulosPagar.h"
 #include "payables/titles/RegrasListaPagar.h"
+#include "payables/titles/ReciboPagar.h"
 #include "payables/titles/RelatorioTitulosPagar.h"
 #include "payables/titles/TF_Titulo_Pagar_DataPagamento.h"
 #include "platform/Connection.h"
@@ -290,6 +291,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     EscondeBotao(B_Recibo);
     ui.on(B_Recibo, [this] {
         if (Fabricas().recibo) Fabricas().recibo(*this);
+        else if (auto* dialogo = qobject_cast<TF_Titulo_Pagar_DataPagamento*>(F_Titulo_Pagar_DataPagamento))
+            ImprimeReciboPagar(*this, *dialogo);
     });
 
     // Creation: the detail and the payment-date dialog from their slots, the change lock of the
