@@ -13,6 +13,7 @@
 #include "platform/PrintingTestSupport.h"
 #include "platform/Query.h"
 #include "platform/printing/Report.h"
+#include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
@@ -112,6 +113,12 @@ public:
         janela->B_Recibo->click();
         return previas.paginas;
     }
+    // Where a picture of the receipt goes, when pictures are asked for.
+    static QString retrato(const QString& nome)
+    {
+        const QString pasta = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
+        return pasta.isEmpty() ? QString() : QDir(pasta).filePath(nome);
+    }
     static bool tem(const QStringList& pagina, const QString& texto) { return pagina.join(QLatin1Char('|')).contains(texto); }
     static int conta(const QStringList& pagina, const QString& texto) { return pagina.join(QLatin1Char('|')).count(texto); }
 
@@ -134,6 +141,7 @@ const QString kQuitacao = QStringLiteral(
 TEST_F(ReciboPagarTeste, LayoutBReceiptPerPartyAndSettledFlagWithTheFigureAndItsWords)
 {
     leiaute("LAYOUT_B");
+    previas.retrato = retrato(QStringLiteral("recibo_pagar_layout_b.png"));
     seleciona(kTodos, 16001);
     const auto p = recibo();
     ASSERT_EQ(p.size(), 1) << ui.texts().join(QLatin1Char('\n')).toStdString();
@@ -171,6 +179,7 @@ TEST_F(ReciboPagarTeste, LayoutBReceiptPerPartyAndSettledFlagWithTheFigureAndIts
 TEST_F(ReciboPagarTeste, LayoutsEAndFTheirOwnLines)
 {
     leiaute("LAYOUT_E");
+    previas.retrato = retrato(QStringLiteral("recibo_pagar_layout_e.png"));
     seleciona(kTodos, 16001);
     auto p = recibo();
     ASSERT_EQ(p.size(), 1);
@@ -179,6 +188,7 @@ TEST_F(ReciboPagarTeste, LayoutsEAndFTheirOwnLines)
     EXPECT_TRUE(tem(p[0][0], QStringLiteral("10/11/2026, 10/01/2027"))) << j(p[0][0]);
 
     leiaute("LAYOUT_F");
+    previas.retrato = retrato(QStringLiteral("recibo_pagar_layout_f.png"));
     p = recibo();
     ASSERT_EQ(p.size(), 2);
     ASSERT_EQ(p[1].size(), 4);
@@ -235,6 +245,22 @@ TEST_F(ReciboPagarTeste, LayoutsCAndDTheDaysPayments)
         if (c) {
             EXPECT_EQ(conta(pg, QStringLiteral("Título No. TIT-16004: ")), 2) << j(pg);
         }
+        // Supplier 1601 paid both its titles on 10/11/2026, the settled one in full: layout C
+        // gives a receipt per settled flag, layout D one for the supplier.
+        previas.paginas.clear();
+        previas.retrato = retrato(QStringLiteral("recibo_pagar_") + QString::fromLatin1(l).toLower() + QStringLiteral(".png"));
+        ui.onModal([](QDialog& d) {
+            static_cast<TF_Titulo_Pagar_DataPagamento&>(d).B_OK->click();
+            return d.result();
+        });
+        seleciona(kTodos, 16001);
+        const auto s = recibo();
+        ASSERT_EQ(s.size(), 1);
+        ASSERT_EQ(s[0].size(), c ? 2 : 1);
+        EXPECT_TRUE(tem(s[0][0], QStringLiteral("SUINOS DO OESTE LTDA")));
+        EXPECT_TRUE(tem(s[0][0], QStringLiteral("a importância líquida de R$ 1.200,00"))) << j(s[0][0]);
+        EXPECT_TRUE(tem(s[0][0], QStringLiteral("PAGAMENTO Nº 3001 do Banco 341 - ITAU"))) << j(s[0][0]);
+        EXPECT_TRUE(tem(s[0][0], QStringLiteral("Campo Grande, 10 de novembro de 2026")));
     }
 }
 
@@ -242,6 +268,7 @@ TEST_F(ReciboPagarTeste, LayoutsCAndDTheDaysPayments)
 TEST_F(ReciboPagarTeste, LayoutAOnePagePerTitle)
 {
     leiaute("");
+    previas.retrato = retrato(QStringLiteral("recibo_pagar_layout_a.png"));
     seleciona(kTodos, 16002);
     const auto p = recibo();
     ASSERT_EQ(p.size(), 1);
@@ -296,6 +323,9 @@ TEST_F(ReciboPagarTeste, PaymentDateDialogRefusesABlankDateAndCancelEndsSilently
 {
     EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Informe a data"));
     EXPECT_EQ(dialogo->v_lista_valor_liquidado, QStringLiteral("N"));
+    dialogo->show();
+    test::SalvaRetrato(*dialogo, QStringLiteral("recibo_pagar_data_pagamento.png"));
+    dialogo->hide();
     leiaute("LAYOUT_D");
     bool recusou = false;
     ui.onModal([&](QDialog& d) {
@@ -338,7 +368,6 @@ TEST_F(ReciboPagarTeste, PaidValueModeReadsTheTransactionsOfKeys99And12)
 TEST_F(ReciboPagarTeste, LayoutsAAndFSavedAsPdf)
 {
     QTemporaryDir pasta;
-    const QString retratos = qEnvironmentVariable("TULVA_SCREENSHOT_DIR");
     const struct {
         const char* leiaute;
         QStringList textos;
@@ -354,7 +383,6 @@ TEST_F(ReciboPagarTeste, LayoutsAAndFSavedAsPdf)
         ASSERT_FALSE(texto.isEmpty()) << "pdftotext";
         for (const QString& s : c.textos) EXPECT_TRUE(texto.contains(s)) << j(s) << "\n" << j(texto);
     }
-    Q_UNUSED(retratos);
 }
 
 } // namespace

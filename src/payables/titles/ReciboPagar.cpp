@@ -280,6 +280,12 @@ ReciboPagar::ReciboPagar(platform::Connection& banco, const PedidoRecibo& pedido
     title = QStringLiteral("Recibo");
     printIfEmpty = false;
     marginTop = marginBottom = marginLeft = marginRight = 10;
+    // The logo read once, at the first rendering, into every logo picture.
+    beforePrint = [this] {
+        if (logos_.empty()) return;
+        logotipo_.placeIn(*logos_.front());
+        for (platform::ReportElement* e : logos_) e->image = logos_.front()->image;
+    };
     const platform::Result empresa = banco.exec(QString::fromUtf8(kSqlEmpresa), {{QStringLiteral("empresa"), pedido.empresa}});
     if (empresa.rowCount() > 0)
         for (int c = 0; c < empresa.columnCount(); ++c) empresa_.insert(empresa.columnName(c).toLower(), empresa.value(0, c));
@@ -390,7 +396,7 @@ double ReciboPagar::Topo(platform::ReportBand& b, const QString& via)
     Atual* atual = &atual_;
     auto campo = [atual](const char* c) { return atual->campos.value(QString::fromLatin1(c)); };
 
-    logotipo_.placeIn(b.image(0, 0, 35, 18));
+    logos_.push_back(&b.image(0, 0, 35, 18));
     const struct {
         const char* rotulo;
         const char* coluna;
@@ -513,7 +519,9 @@ void ReciboPagar::MontaPorParte()
 {
     // Two nested groups on the receipt's row: a copy is its upper part (ending in the memo that
     // grows with its lines) and its lower part (closing, place, date and signature).
-    platform::ReportGroup& recibo = addGroup(QStringLiteral("linha"));
+    // Layout D: one receipt per party (its first row's texts); the others one per row.
+    const QString chave = pedido_.leiaute == LeiauteRecibo::D ? QStringLiteral("codigo_fornecedor") : QStringLiteral("linha");
+    platform::ReportGroup& recibo = addGroup(chave);
     recibo.newPage = true;
     recibo.header.beforePrint = [this] {
         PreparaLinha();
@@ -523,7 +531,7 @@ void ReciboPagar::MontaPorParte()
     const QString primeira = pedido_.leiaute == LeiauteRecibo::B || pedido_.leiaute == LeiauteRecibo::D ? QStringLiteral("1ª Via") : QString();
     const QString segunda = pedido_.leiaute == LeiauteRecibo::B ? QStringLiteral("2ª Via") : QString();
     Topo(recibo.header, primeira);
-    platform::ReportGroup& baseDaVia = addGroup(QStringLiteral("linha"));
+    platform::ReportGroup& baseDaVia = addGroup(chave);
     Base(baseDaVia.header);
     platform::ReportBand& detalhe = band(platform::BandKind::Detail);
     if (duasVias) {
@@ -544,7 +552,7 @@ void ReciboPagar::MontaA()
     platform::ReportGroup& titulos = addGroup(QStringLiteral("linha"));
     titulos.newPage = true;
     platform::ReportBand& b = band(platform::BandKind::Detail);
-    logotipo_.placeIn(b.image(0, 0, 35, 18));
+    logos_.push_back(&b.image(0, 0, 35, 18));
     b.label(40, 4, 80, 10, QStringLiteral("R E C I B O"), titulo);
     b.field(0, 24, w, 5, QStringLiteral("recebemos_de"), normal);
     b.label(0, 31, 45, 5, QStringLiteral("A Importância de :"), normal);

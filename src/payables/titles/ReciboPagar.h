@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 namespace tulva::platform {
 class Connection;
@@ -81,6 +82,7 @@ private:
     int linhas_ = 0;
     QVariant primeiraParte_;
     platform::ImageOnce logotipo_;
+    std::vector<platform::ReportElement*> logos_; // every logo picture, filled from the one read
 };
 
 // The latest date of a title's payments (bank and invoice settlements of a payment type), a null
