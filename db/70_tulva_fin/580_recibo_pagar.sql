@@ -86,13 +86,17 @@ LANGUAGE sql STABLE AS $$
     FROM tulva_fin.titulo_pagar t WHERE t.sequencial_titulo_pagar = p_titulo
 $$;
 
+CREATE INDEX IF NOT EXISTS titulo_pagar_cliente ON tulva_fin.titulo_pagar (codigo_cliente) WHERE codigo_cliente IS NOT NULL;
+
 -- The receipts' joined texts over the party's titles selected under key 0 of the session (the
 -- party a supplier, or a customer when the title names one), in due-date order, joined by ", ".
 CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_pagar.titulos_recibo(p_parte numeric)
 RETURNS SETOF tulva_fin.titulo_pagar LANGUAGE sql STABLE AS $$
+  -- The party's titles found by its own index, each then looked up in the session's key 0 (the
+  -- OFFSET keeps the look-up a probe per title: a join would read the whole selection per party).
   SELECT t.* FROM tulva_fin.titulo_pagar t
-   WHERE t.sequencial_titulo_pagar IN (SELECT c.numero FROM tulva.clausula_in c WHERE c.chave = 0)
-     AND coalesce(t.codigo_cliente, t.codigo_fornecedor) = p_parte
+   WHERE ((t.codigo_cliente IS NULL AND t.codigo_fornecedor = p_parte) OR t.codigo_cliente = p_parte)
+     AND EXISTS (SELECT 1 FROM tulva.clausula_in c WHERE c.chave = 0 AND c.numero = t.sequencial_titulo_pagar OFFSET 0)
    ORDER BY t.data_vencimento, t.sequencial_titulo_pagar
 $$;
 CREATE OR REPLACE FUNCTION tulva_fin_pkg_titulo_pagar.concatena_numero_titulo(p_parte numeric, p_data date)

@@ -32,6 +32,7 @@ namespace {
 
 // Q_Empresa_Report (PRG #4043): the company block; Q_Firma is the same row.
 const char* const kSqlEmpresa = R"(
+    /* PRG #4043 */
     SELECT e.codigo_empresa, e.razao_social, e.uf,
            coalesce(e.endereco, '') || ' ' || coalesce(e.numero, '') AS filial,
            coalesce(e.cidade, '') || '-' || coalesce(e.cep, '') AS endereco,
@@ -46,6 +47,7 @@ const char* const kSqlEmpresa = R"(
 // party is the customer when the title names one, else the supplier. With :so_do_dia 1 (layouts
 // C and D) only titles with a bank payment dated :data.
 const char* const kSqlRecibo = R"(
+    /* PRG #4043 */
     WITH t AS (
       SELECT tp.sequencial_titulo_pagar, tp.codigo_empresa, tp.valor,
              coalesce(tp.codigo_cliente, tp.codigo_fornecedor) AS codigo_fornecedor,
@@ -124,6 +126,7 @@ const char* const kSqlRecibo = R"(
 
 // Q_Recibo_layoutA (PRG #4043): one row per selected title, in the order of its number.
 const char* const kSqlReciboA = R"(
+    /* PRG #4043 */
     WITH t AS (
       SELECT tp.sequencial_titulo_pagar, tp.numero_titulo, tp.valor, tp.data_vencimento,
              tulva_fin.valor_liquido_pagar(tp.sequencial_titulo_pagar) AS valor_liquido,
@@ -200,6 +203,7 @@ QString SqlFormaPagamento()
 
 // Q_HistoricoPagamento (PRG #4044): the payments dated :data of the selected titles, by party.
 const char* const kSqlHistorico = R"(
+    /* PRG #4044 */
     WITH h AS (
       SELECT t.sequencial_titulo_pagar, coalesce(t.codigo_cliente, t.codigo_fornecedor) AS codigo_fornecedor,
              t.numero_titulo, t.data_baixa, p.data, tb.codigo_tipo_baixa, tb.descricao,
@@ -266,6 +270,8 @@ QString DescricaoPagamento(const platform::Result& r, int i)
 QString Preenche(const QString& texto, int largura) { return texto.leftJustified(largura, QLatin1Char(' '), false); }
 
 } // namespace
+
+QString TextoConsultaRecibo() { return QString::fromUtf8(kSqlRecibo); }
 
 QDate UltimoPagamentoTitulo(platform::Connection& banco, const QVariant& titulo)
 {

@@ -85,6 +85,10 @@ private:
     std::vector<platform::ReportElement*> logos_; // every logo picture, filled from the one read
 };
 
+// The statement of the receipt rows of layouts B to F (its parameters :data, :modo and
+// :so_do_dia), as the receipt binds it: for the anchors that copy the same rows out.
+QString TextoConsultaRecibo();
+
 // The latest date of a title's payments (bank and invoice settlements of a payment type), a null
 // date when it has none: the payment date the dialog proposes for layouts C and D.
 QDate UltimoPagamentoTitulo(platform::Connection& banco, const QVariant& titulo);
