@@ -45,10 +45,11 @@ const char* const kSqlEmpresa = R"(
 
 // Q_Recibo (PRG #4043): one row per party and settled flag (per title too in mode "S"). The
 // party is the customer when the title names one, else the supplier. With :so_do_dia 1 (layouts
-// C and D) only titles with a bank payment dated :data.
+// C and D) only titles with a bank payment dated :data. The titles' rows are materialized so that
+// VALOR_LIQUIDO_PAGAR runs once per title (inlined, each use of the value would call it again).
 const char* const kSqlRecibo = R"(
     /* PRG #4043 */
-    WITH t AS (
+    WITH t AS MATERIALIZED (
       SELECT tp.sequencial_titulo_pagar, tp.codigo_empresa, tp.valor,
              coalesce(tp.codigo_cliente, tp.codigo_fornecedor) AS codigo_fornecedor,
              CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.tipo_pessoa ELSE f.tipo_pessoa END AS tipo_pessoa,
@@ -124,10 +125,11 @@ const char* const kSqlRecibo = R"(
       FROM g JOIN p ON p.codigo_fornecedor = g.codigo_fornecedor
      ORDER BY g.codigo_fornecedor, g.baixa_liquidada, g.titulo_modo)";
 
-// Q_Recibo_layoutA (PRG #4043): one row per selected title, in the order of its number.
+// Q_Recibo_layoutA (PRG #4043): one row per selected title, in the order of its number (its
+// rows materialized as Q_Recibo's are).
 const char* const kSqlReciboA = R"(
     /* PRG #4043 */
-    WITH t AS (
+    WITH t AS MATERIALIZED (
       SELECT tp.sequencial_titulo_pagar, tp.numero_titulo, tp.valor, tp.data_vencimento,
              tulva_fin.valor_liquido_pagar(tp.sequencial_titulo_pagar) AS valor_liquido,
              CAST(coalesce(tp.data_baixa, localtimestamp) AS date) - CAST(tp.data_vencimento AS date) AS dias,
