@@ -291,11 +291,12 @@ TEST_F(ReciboPagarTeste, RefusalsShowTheirMessageAndPrintNothing)
         QList<double> selecionados;
         double atual;
         const char* mensagem;
+        QMessageBox::Icon icone;
     } casos[] = {
-        {"LAYOUT_B", {}, 16001, "ATENÇÃO: É necessário selecionar o(s) Título(s) !"},
-        {"LAYOUT_B", {16002, 16003}, 16001, "ATENÇÃO: É necessário selecionar o(s) Título(s) !"},
-        {"LAYOUT_C", {15001}, 15001, "Não existe Pagamento nesta data!"},
-        {"LAYOUT_B", {15001}, 15001, "Não existe pagamento para o título NF-15001!"},
+        {"LAYOUT_B", {}, 16001, "ATENÇÃO: É necessário selecionar o(s) Título(s) !", QMessageBox::Information},
+        {"LAYOUT_B", {16002, 16003}, 16001, "ATENÇÃO: É necessário selecionar o(s) Título(s) !", QMessageBox::Information},
+        {"LAYOUT_C", {15001}, 15001, "Não existe Pagamento nesta data!", QMessageBox::Warning},
+        {"LAYOUT_B", {15001}, 15001, "Não existe pagamento para o título NF-15001!", QMessageBox::Warning},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensagem);
@@ -305,6 +306,7 @@ TEST_F(ReciboPagarTeste, RefusalsShowTheirMessageAndPrintNothing)
         EXPECT_TRUE(recibo().isEmpty());
         ASSERT_EQ(ui.messages().size(), antes + 1);
         EXPECT_EQ(ui.messages().back().text, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(ui.messages().back().icon, c.icone);
     }
     EXPECT_EQ(ui.modalRuns(), 0);
     // A payment date out of range runs with no date: in layout C no title qualifies.
@@ -331,9 +333,11 @@ TEST_F(ReciboPagarTeste, PaymentDateDialogRefusesABlankDateAndCancelEndsSilently
     ui.onModal([&](QDialog& d) {
         auto& dp = static_cast<TF_Titulo_Pagar_DataPagamento&>(d);
         dp.data_pagamento->clear();
+        dp.B_Cancela->setFocus(); // the refusal must bring the focus back to the date
         dp.B_OK->click();
         recusou = dp.result() != QDialog::Accepted && !ui.messages().isEmpty()
-                  && ui.messages().back().text == QStringLiteral("Informe uma data válida !");
+                  && ui.messages().back().text == QStringLiteral("Informe uma data válida !")
+                  && ui.messages().back().icon == QMessageBox::Critical && dp.focusWidget() == dp.data_pagamento;
         dp.B_Cancela->click();
         return dp.result();
     });
