@@ -19,7 +19,9 @@
 #include "support/TestDatabase.h"
 #include "support/TextoPdf.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,13 +44,20 @@ public:
     {
         QList<QStringList> textos;
         if (const auto* r = dynamic_cast<const platform::RenderedReport*>(&pages))
-            for (int p = 0; p < r->pageCount(); ++p) textos << r->pageTexts(p);
+            for (int p = 0; p < r->pageCount(); ++p) {
+                textos << r->pageTexts(p);
+                int logos = 0;
+                for (const platform::PlacedElement& e : r->pages[p])
+                    if (e.element.kind == platform::ElementKind::Image && !e.element.image.isNull()) ++logos;
+                logosPorPagina << logos;
+            }
         paginas << textos;
         if (!pdf.isEmpty()) platform::writePdf(pages, pdf, caption);
         if (!retrato.isEmpty()) platform::pageImage(pages, 0, 100).save(retrato);
         return test::AnsweringPrintServices::preview(pages, caption, canPrint);
     }
     QList<QList<QStringList>> paginas; // per preview, per page
+    QList<int> logosPorPagina;         // the pictures drawn on each page shown
     QString pdf, retrato;
 };
 
@@ -172,6 +181,28 @@ TEST_F(ReciboPagarTeste, LayoutBReceiptPerPartyAndSettledFlagWithTheFigureAndIts
     // The selection stays under key 0; the list is back on its row.
     EXPECT_EQ(banco().scalar(QStringLiteral("SELECT count(*) FROM tulva.clausula_in WHERE chave = 0")).toInt(), 4);
     EXPECT_EQ(t().field(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat(), 16001);
+}
+
+// The company's logo, read once, in both copies of every receipt; an unreadable one leaves the
+// pictures empty and the receipt still prints.
+TEST_F(ReciboPagarTeste, TheLogoInEveryCopyOrNoneWhenUnreadable)
+{
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkRed);
+    QByteArray png;
+    QBuffer saida(&png);
+    saida.open(QIODevice::WriteOnly);
+    logo.save(&saida, "PNG");
+    leiaute("LAYOUT_B");
+    for (const QByteArray& dados : {png, QByteArray("not a picture")}) {
+        banco().exec(QStringLiteral("UPDATE tulva_fis.empresa SET logotipo = :l WHERE codigo_empresa = 1"), {{QStringLiteral("l"), dados}});
+        previas.logosPorPagina.clear();
+        seleciona(kTodos, 16001);
+        const auto p = recibo();
+        ASSERT_FALSE(p.isEmpty());
+        ASSERT_EQ(previas.logosPorPagina.size(), 4);
+        for (int n : previas.logosPorPagina) EXPECT_EQ(n, dados == png ? 2 : 0);
+    }
 }
 
 // Layout E is B with the due dates; layout F closes an open title's receipt without discharge
