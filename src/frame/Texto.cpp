@@ -238,6 +238,19 @@ QString MesExtenso(int mes)
     return mes >= 1 && mes <= 12 ? QString::fromUtf8(nomes[mes - 1]) : QString();
 }
 
+QString DataPorExtenso(const QDate& data, bool mesMaiusculo)
+{
+    if (!data.isValid()) return {};
+    const QString mes = mesMaiusculo ? MesExtenso(data.month()).toUpper() : MesExtenso(data.month()).toLower();
+    return data.toString(QStringLiteral("dd")) + QStringLiteral(" de ") + mes + QStringLiteral(" de ")
+           + data.toString(QStringLiteral("yyyy"));
+}
+
+QString LocalDataPorExtenso(const QString& cidade, const QDate& data, bool mesMaiusculo)
+{
+    return cidade.toUpper() + QStringLiteral(", ") + DataPorExtenso(data, mesMaiusculo);
+}
+
 QString CodificaURL(const QString& texto) { return QString::fromLatin1(QUrl::toPercentEncoding(texto)); }
 
 QByteArray SHA1Texto(const QString& texto) { return QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha1); }

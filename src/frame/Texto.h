@@ -82,6 +82,12 @@ double ArredondaInteiro(double valor);
 // Portuguese month name, "Janeiro" to "Dezembro"; empty outside 1 to 12.
 QString MesExtenso(int mes);
 inline QString NomeMes(int mes) { return MesExtenso(mes); }
+// A date as a receipt writes it, "05 de março de 2024": the day in two digits, the month's name
+// in lower case (in upper case with mesMaiusculo) and the year; empty for an invalid date.
+QString DataPorExtenso(const QDate& data, bool mesMaiusculo = false);
+// The place and date of a receipt, "CAMPINAS, 05 de março de 2024": the city in upper case, ", "
+// and DataPorExtenso; the city and ", " alone for an invalid date.
+QString LocalDataPorExtenso(const QString& cidade, const QDate& data, bool mesMaiusculo = false);
 // The first day of the date's month.
 QDate PrimeiroDiaMes(const QDate& data);
 // A date-time split into its parts.

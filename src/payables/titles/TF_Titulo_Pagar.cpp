@@ -10,7 +10,9 @@
 #include "payables/titles/FormatoValor.h"
 #include "payables/titles/ConsultaTitulosPagar.h"
 #include "payables/titles/RegrasListaPagar.h"
+#include "payables/titles/ReciboPagar.h"
 #include "payables/titles/RelatorioTitulosPagar.h"
+#include "payables/titles/TF_Titulo_Pagar_DataPagamento.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
 #include "platform/DBGrid.h"
@@ -289,6 +291,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     EscondeBotao(B_Recibo);
     ui.on(B_Recibo, [this] {
         if (Fabricas().recibo) Fabricas().recibo(*this);
+        else if (auto* dialogo = qobject_cast<TF_Titulo_Pagar_DataPagamento*>(F_Titulo_Pagar_DataPagamento))
+            ImprimeReciboPagar(*this, *dialogo);
     });
 
     // Creation: the detail and the payment-date dialog from their slots, the change lock of the
@@ -296,6 +300,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent)
     if (Fabricas().detalhe) detalhe_.reset(Fabricas().detalhe(*this));
     F_Titulo_Pagar_Detalhe = detalhe_.get();
     if (Fabricas().dataPagamento) dataPagamento_.reset(Fabricas().dataPagamento(*this));
+    else dataPagamento_.reset(new TF_Titulo_Pagar_DataPagamento(this));
     F_Titulo_Pagar_DataPagamento = dataPagamento_.get();
     for (QPushButton* b : {B_Novo, B_Altera, B_Exclui}) b->setEnabled(F_Titulo_Pagar_Detalhe != nullptr);
     Q_BloqueiaAlteracaoTitulo->bind(QStringLiteral("EMPRESA"), frame::EmpresaAtual(banco->connection()));

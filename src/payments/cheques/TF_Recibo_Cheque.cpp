@@ -63,9 +63,7 @@ const char* const kSqlRecibo = R"(
 
 QString LocalDataRecibo(const QString& cidade, const QDate& data)
 {
-    if (!data.isValid()) return cidade.toUpper() + QStringLiteral(", ");
-    return cidade.toUpper() + QStringLiteral(", ") + data.toString(QStringLiteral("dd")) + QStringLiteral(" de ")
-           + frame::MesExtenso(data.month()).toUpper() + QStringLiteral(" de ") + data.toString(QStringLiteral("yyyy"));
+    return frame::LocalDataPorExtenso(cidade, data, true);
 }
 
 TF_Recibo_Cheque::TF_Recibo_Cheque(platform::Connection& banco, const std::vector<qint64>& movimentos, qint64 conta)
