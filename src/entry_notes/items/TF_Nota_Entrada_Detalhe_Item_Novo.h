@@ -573,6 +573,10 @@ public:
     // The DIFAL split on the row being edited (false: not edited), and "Calcular": nothing on a note
     // no edit may change, else the split and the injunction's PIS/COFINS refresh.
     bool calculaDifalPartilha();
+    // The rate differential: its base and value by the form of calculation; on the row being
+    // edited of an open note with its material, fiscal class, CFOP and ICMS situation.
+    void calculaDiferencialAliquota();
+    void recalculaDifalItem();
     void btnCalculoDifalClick();
 
 protected:
@@ -634,11 +638,8 @@ private:
     void AplicaChecagemLiberado(ResultadoLiberado::Checagem checagem);
     platform::DBEdit* CampoLiberadoDe(CaixaLiberada caixa) const;
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
-    // The rate differential (DifalItemJanela.cpp): its base and value by the form of calculation,
-    // on the row being edited of an open note; in the situation run over the ICMS base it computed.
+    // The rate differential in the situation run, over the ICMS base it computed.
     void recalculaDifalItem(ValoresItem& v);
-    void recalculaDifalItem();
-    void calculaDiferencialAliquota();
     // Whether the automatic entry taxes apply, with their locks (the automatic taxes' work).
     void VerificaImpostoEntradaAutomatico() {}
     // The social-security withholding and its totals (the withholding's work).
