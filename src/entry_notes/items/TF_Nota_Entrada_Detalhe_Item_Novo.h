@@ -577,6 +577,10 @@ public:
     // edited of an open note with its material, fiscal class, CFOP and ICMS situation.
     void calculaDiferencialAliquota();
     void recalculaDifalItem();
+    // The social-security withholding (RetencaoItemJanela.cpp): the procedure's retentions written
+    // while the row is edited, unless released, then the unrounded totals.
+    void CalculaRetencaoPrevidencia();
+    void TotalizaRetencaoPrevidencia();
     void btnCalculoDifalClick();
 
 protected:
@@ -642,8 +646,6 @@ private:
     void recalculaDifalItem(ValoresItem& v);
     // Whether the automatic entry taxes apply, with their locks (the automatic taxes' work).
     void VerificaImpostoEntradaAutomatico() {}
-    // The social-security withholding and its totals (the withholding's work).
-    void CalculaRetencaoPrevidencia() {}
     // The PIS/COFINS bases less the highlighted ICMS and the poverty fund under the supplier's injunction.
     void deduzBasePisCofinsLiminar(ValoresItem& v, platform::Currency mercadoria, platform::Currency despesas,
                                    platform::Currency desconto, platform::Currency frete);
