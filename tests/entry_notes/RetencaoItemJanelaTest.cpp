@@ -7,6 +7,8 @@
 #include "platform/Database.h"
 #include "platform/Field.h"
 
+#include <QScopeGuard>
+
 namespace tulva::test {
 namespace {
 
@@ -17,6 +19,21 @@ Currency C(const char* t) { return *Currency::parse(QString::fromLatin1(t)); }
 
 class RetencaoItemJanela : public JanelaItemEntrada {
 protected:
+    // Two REINF tax types: 12791 for every category, 12792 only for category 12702.
+    static void SetUpTestSuite()
+    {
+        JanelaItemEntrada::SetUpTestSuite();
+        biblioteca->banco().execute(uR"(
+            INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida, entrada, permitir_todas_categorias,
+                   reinf_retencao_previdenciaria, reinf_aliquota_principal, reinf_aliquota_cprb, reinf_aliquota_15_anos,
+                   reinf_aliquota_20_anos, reinf_aliquota_25_anos, permitir_aliquotas_diversas)
+            VALUES (12791, 'INSS RETIDO', 0, 1, 1, 1, 11, 3.5, 4, 3, 2, 0),
+                   (12792, 'INSS CATEGORIA', 0, 1, 0, 1, 11, 3.5, 4, 3, 2, 0)
+            ON CONFLICT DO NOTHING)"_s);
+        biblioteca->banco().execute(uR"(
+            INSERT INTO tulva_fis.tipo_imposto_categoria_entrada (codigo_tipo_imposto, sequencial_categoria_entrada)
+            VALUES (12792, 12702) ON CONFLICT DO NOTHING)"_s);
+    }
     platform::Field& campo(const char* nome) { return *item->MainTable->findField(QString::fromLatin1(nome)); }
     Currency valor(const char* nome) { return campo(nome).asCurrency(); }
     void coloca(const char* nome, const QVariant& v) { campo(nome).setValue(v); }
@@ -68,6 +85,66 @@ TEST_F(RetencaoItemJanela, ARowNotEditedIsLeftAsItIs)
         EXPECT_EQ(valor("PREV_RETENCAO_PRINCIPAL"), antes);
         EXPECT_EQ(valor("PREV_TOTAL_GERAL"), total);
         EXPECT_EQ(item->MainTable->state(), platform::DatasetState::Browse);
+    });
+}
+
+TEST_F(RetencaoItemJanela, TheTaxTypeByTheSuppliersRegimeAndTheCategory)
+{
+    platform::Connection& b = banco();
+    const auto regime = [&b](const QVariant& v) {
+        b.execute(u"UPDATE tulva_mat.fornecedor SET previdencia_sobre_receita_bru = :v WHERE codigo_fornecedor = 4081"_s,
+                  {{u"v"_s, v}});
+    };
+    const auto volta = qScopeGuard([&] { regime(QVariant()); });
+    const struct {
+        const char* caso;
+        QVariant receitaBruta;
+        const char* aliquota;
+    } casos[] = {{"an ordinary supplier: the principal rate", QVariant(), "11"},
+                 {"a supplier on gross revenue: the CPRB rate", 1, "3.5"}};
+    for (const auto& c : casos) {
+        regime(c.receitaBruta);
+        AbreItem(12791, 127911, [&] {
+            coloca("PREV_BASE_CALCULO", 1000.0);
+            coloca("PREV_BASE_15_ANOS", QVariant());
+            coloca("CODIGO_TIPO_IMPOSTO", 12791);
+            item->edtTipoImpostoExit();
+            EXPECT_EQ(valor("PREV_ALIQUOTA"), C(c.aliquota)) << c.caso;
+            EXPECT_EQ(valor("PREV_ALIQUOTA_15_ANOS"), C("4")) << c.caso;
+            EXPECT_FALSE(campo("PREV_BASE_15_ANOS").isNull()) << c.caso << ": an empty base becomes 0";
+            EXPECT_EQ(valor("PREV_RETENCAO_PRINCIPAL"), C(c.aliquota) * 10) << c.caso;
+        });
+    }
+    AbreItem(12791, 127911, [&] {
+        coloca("PREV_ALIQUOTA", 7.0);
+        coloca("CODIGO_TIPO_IMPOSTO", 12792);
+        const int antes = roteiro.texts().size();
+        item->edtTipoImpostoExit();
+        ASSERT_EQ(roteiro.texts().size(), antes + 1) << "a type of another category is not found";
+        EXPECT_EQ(roteiro.texts().last(),
+                  u"Código tipo imposto informado não foi encontrado.\r Verifique o cadastro de Tipo Imposto!"_s);
+        EXPECT_EQ(valor("PREV_ALIQUOTA"), C("7"));
+    });
+}
+
+TEST_F(RetencaoItemJanela, TheBoxProposesTheBase)
+{
+    AbreItem(12791, 127911, [&] {
+        // Goods 1000 + expenses − the discount share, unless discounts are left out.
+        const Currency esperado = valor("VALOR_MERCADORIA") + valor("DESPESAS_ACESSORIAS") - valor("DESCONTO_NOTA");
+        coloca("PREV_BASE_CALCULO", 0.0);
+        coloca("NAO_CONSIDERA_DESCONTO", 0);
+        coloca("PREV_POSSUI_CONTRIBUICAO", 1);
+        item->chkPossuiContribuicaoClick();
+        EXPECT_EQ(valor("PREV_BASE_CALCULO"), esperado);
+        EXPECT_TRUE(item->chkLiberaRetencaoPrincipal->isEnabled());
+        // A base already typed stays.
+        coloca("PREV_BASE_CALCULO", 800.0);
+        item->chkPossuiContribuicaoClick();
+        EXPECT_EQ(valor("PREV_BASE_CALCULO"), C("800"));
+        coloca("PREV_POSSUI_CONTRIBUICAO", 0);
+        item->chkPossuiContribuicaoClick();
+        EXPECT_FALSE(item->chkLiberaRetencaoPrincipal->isEnabled());
     });
 }
 

@@ -57,4 +57,43 @@ ResultadoProcedimento CalcularImpostosPrevidencia(platform::Connection& banco, c
     return p;
 }
 
+std::optional<TipoImpostoRetencao> LeTipoImpostoRetencao(platform::Connection& banco, const QVariant& codigo,
+                                                         const QVariant& categoria)
+{
+    const platform::Result r = banco.exec(uR"(
+        SELECT t.descricao, COALESCE(t.reinf_aliquota_principal, 0), COALESCE(t.reinf_aliquota_cprb, 0),
+               COALESCE(t.reinf_aliquota_15_anos, 0), COALESCE(t.reinf_aliquota_20_anos, 0),
+               COALESCE(t.reinf_aliquota_25_anos, 0), COALESCE(t.permitir_aliquotas_diversas, 0)
+          FROM tulva_fis.tipo_imposto t
+         WHERE t.codigo_tipo_imposto = CAST(:codigo AS numeric)
+           AND t.entrada = 1 AND t.reinf_retencao_previdenciaria = 1
+           AND (COALESCE(t.permitir_todas_categorias, 1) = 1
+                OR EXISTS (SELECT 1 FROM tulva_fis.tipo_imposto_categoria_entrada c
+                            WHERE c.codigo_tipo_imposto = t.codigo_tipo_imposto
+                              AND c.sequencial_categoria_entrada = CAST(:categoria AS numeric))))"_s,
+                                          {{u"codigo"_s, codigo}, {u"categoria"_s, categoria}});
+    if (r.rowCount() == 0) return std::nullopt;
+    TipoImpostoRetencao t;
+    t.descricao = r.value(0, 0).toString();
+    t.aliquotaPrincipal = Currency::fromVariant(r.value(0, 1));
+    t.aliquotaCprb = Currency::fromVariant(r.value(0, 2));
+    t.aliquota15 = Currency::fromVariant(r.value(0, 3));
+    t.aliquota20 = Currency::fromVariant(r.value(0, 4));
+    t.aliquota25 = Currency::fromVariant(r.value(0, 5));
+    t.aliquotasDiversas = r.value(0, 6).toInt() != 0;
+    return t;
+}
+
+bool PrevidenciaSobreReceitaBruta(platform::Connection& banco, const QVariant& fornecedor)
+{
+    return banco.scalar(uR"(SELECT previdencia_sobre_receita_bru FROM tulva_mat.fornecedor
+                             WHERE codigo_fornecedor = CAST(:fornecedor AS numeric))"_s,
+                        {{u"fornecedor"_s, fornecedor}})
+               .toInt()
+           == 1;
+}
+
+const char* const kTipoImpostoNaoEncontrado =
+    "Código tipo imposto informado não foi encontrado.\r Verifique o cadastro de Tipo Imposto!";
+
 } // namespace tulva::entry_notes::items

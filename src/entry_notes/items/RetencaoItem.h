@@ -2,7 +2,10 @@
 
 #include "platform/Currency.h"
 
+#include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -48,5 +51,18 @@ void AplicaRetencaoPrevidencia(ValoresRetencao& v, const ResultadoProcedimento& 
 // TULVA_MAT.PKG_ITEM_ENTRADA.CALCULAR_IMPOSTOS_PREVIDENCIA with the item's bases and rates and 0
 // in its two in/out values.
 ResultadoProcedimento CalcularImpostosPrevidencia(platform::Connection& banco, const ValoresRetencao& v);
+
+// A tax type valid for the note's entry category: of entry, with the social-security retention,
+// for every category (PERMITIR_TODAS_CATEGORIAS Null or 1) or linked to this one; one statement.
+struct TipoImpostoRetencao {
+    QString descricao;
+    Currency aliquotaPrincipal, aliquotaCprb, aliquota15, aliquota20, aliquota25;
+    bool aliquotasDiversas = false; // PERMITIR_ALIQUOTAS_DIVERSAS not 0
+};
+std::optional<TipoImpostoRetencao> LeTipoImpostoRetencao(platform::Connection& banco, const QVariant& codigo,
+                                                         const QVariant& categoria);
+// The supplier's PREVIDENCIA_SOBRE_RECEITA_BRU is 1.
+bool PrevidenciaSobreReceitaBruta(platform::Connection& banco, const QVariant& fornecedor);
+extern const char* const kTipoImpostoNaoEncontrado; // the warning of a tax type not found
 
 } // namespace tulva::entry_notes::items

@@ -581,6 +581,12 @@ public:
     // while the row is edited, unless released, then the unrounded totals.
     void CalculaRetencaoPrevidencia();
     void TotalizaRetencaoPrevidencia();
+    // The tax type's exit: its description and rates (the CPRB rate for a supplier on gross
+    // revenue), the empty bases at 0, the retentions; a type not valid for the category is warned.
+    void edtTipoImpostoExit();
+    // The withholding box's click while the row is edited: nothing on a closed note; the base
+    // proposed when it is 0; the release boxes enabled with the box.
+    void chkPossuiContribuicaoClick();
     void btnCalculoDifalClick();
 
 protected:
