@@ -7,6 +7,10 @@
 # the fiscal tables, the DIFAL form over its ranks, the DIFAL functions and ROUND on halves. The tax and
 # value fields over the seed campos_item_entrada: the CFOP, the ICMS fields, the PIS/COFINS situation and
 # credit rate, the quantities, the released boxes, the IPI situation, the IVA fields; the tax tabs' pictures.
+# The rate differential through the database functions, "Calcular" over both forms, the missing-rate
+# warning and a closed note, the injunction's PIS/COFINS deduction by the company's flags; the
+# social-security withholding through its procedure, a released principal and the totals, the tax type by
+# the supplier's regime and the category, the base the box proposes.
 tulva_test(entry_notes_items_test
-           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp CamposItemJanelaTest.cpp ChecagemImpostoItemBancoTest.cpp
+           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp CamposItemJanelaTest.cpp ChecagemImpostoItemBancoTest.cpp DifalItemJanelaTest.cpp RetencaoItemJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

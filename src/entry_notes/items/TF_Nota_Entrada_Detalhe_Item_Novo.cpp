@@ -585,7 +585,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     DBEditAliquotaIVA = iva.edit(u"DBEditAliquotaIVA"_s, campo("ICMS"), u"Alíquota"_s);
     DBEditBaseIVA = iva.edit(u"DBEditBaseIVA"_s, campo("BASE_CALCULO_ICMS"), u"Base Cálculo"_s);
     DBEditImpostoIVA = iva.edit(u"DBEditImpostoIVA"_s, campo("VALOR_ICMS_NFE"), u"Valor Imposto"_s);
-    tbDifal = tributacao.page(PageControl4, u"tbDifal"_s, u"DIFAL"_s, Arrange::Form).widget();
+    platform::Area difal = tributacao.page(PageControl4, u"tbDifal"_s, u"DIFAL"_s, Arrange::Form);
+    tbDifal = difal.widget();
+    MontaAbaDifal(difal, fonte);
     platform::Area previdencia = tributacao.page(PageControl4, u"tbPrevidencia"_s, u"Previdência"_s, Arrange::Column);
     tbPrevidencia = previdencia.widget();
     chkPossuiContribuicao = previdencia.checkBox(u"chkPossuiContribuicao"_s, campo("PREV_POSSUI_CONTRIBUICAO"),

@@ -30,6 +30,7 @@ class TF_PesquisaGlobal2;
 
 namespace tulva::platform {
 struct CellStyle;
+class Area;
 class GridRow;
 class DBCheckBox;
 class DBEdit;
@@ -558,6 +559,35 @@ public:
     platform::DBGrid* DBGridAdicao = nullptr;
     QPushButton* b_AdicionaAdicao = nullptr;
     QPushButton* b_ModificaAdicao = nullptr;
+    // The DIFAL tab (DifalItemJanela.cpp): its inputs, its four results and "Calcular".
+    platform::DBEdit* edtDifaBaseCalcUFTermino = nullptr;     // DIFAL_BASE_ICMS_DESTINO
+    platform::DBEdit* edtDifaAliquotaUFDestino = nullptr;     // DIFAL_ALIQUOTA_ICMS_DESTINO
+    platform::DBEdit* edtDifaPercentualPartilha = nullptr;    // DIFAL_PERCENTUAL_PARTILHA
+    platform::DBEdit* edtAliquotaReducaoUfDest = nullptr;     // DIFAL_ALIQUOTA_REDUCAO_DESTINO
+    platform::DBEdit* edtDifaAliquotaInterEstadual = nullptr; // DIFAL_ALIQUOTA_INTERESTADUAL
+    platform::DBEdit* edtDifaValorICMSInicio = nullptr;       // DIFAL_VALOR_ICMS_INICIO
+    platform::DBEdit* edtDifaValorICMSDestino = nullptr;      // DIFAL_VALOR_ICMS_DESTINO
+    platform::DBEdit* edtDifaPercentualPobreza = nullptr;     // DIFAL_PERCENTUAL_POBREZA
+    platform::DBEdit* edtDifaValorCombatePobreza = nullptr;   // DIFAL_VALOR_COMBATE_POBREZA
+    QPushButton* btnCalculoDifal = nullptr;                   // "Calcular"
+    // The DIFAL split on the row being edited (false: not edited), and "Calcular": nothing on a note
+    // no edit may change, else the split and the injunction's PIS/COFINS refresh.
+    bool calculaDifalPartilha();
+    // The rate differential: its base and value by the form of calculation; on the row being
+    // edited of an open note with its material, fiscal class, CFOP and ICMS situation.
+    void calculaDiferencialAliquota();
+    void recalculaDifalItem();
+    // The social-security withholding (RetencaoItemJanela.cpp): the procedure's retentions written
+    // while the row is edited, unless released, then the unrounded totals.
+    void CalculaRetencaoPrevidencia();
+    void TotalizaRetencaoPrevidencia();
+    // The tax type's exit: its description and rates (the CPRB rate for a supplier on gross
+    // revenue), the empty bases at 0, the retentions; a type not valid for the category is warned.
+    void edtTipoImpostoExit();
+    // The withholding box's click while the row is edited: nothing on a closed note; the base
+    // proposed when it is 0; the release boxes enabled with the box.
+    void chkPossuiContribuicaoClick();
+    void btnCalculoDifalClick();
 
 protected:
     void FormShow() override;
@@ -618,16 +648,19 @@ private:
     void AplicaChecagemLiberado(ResultadoLiberado::Checagem checagem);
     platform::DBEdit* CampoLiberadoDe(CaixaLiberada caixa) const;
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
-    void recalculaDifalItem(ValoresItem&) {} // the item's DIFAL after its ICMS (the DIFAL work)
-    void recalculaDifalItem() {}         // the item's DIFAL on the row being edited (the DIFAL work)
-    void calculaDiferencialAliquota() {} // the DIFAL base and value (the DIFAL work)
+    // The rate differential in the situation run, over the ICMS base it computed.
+    void recalculaDifalItem(ValoresItem& v);
     // Whether the automatic entry taxes apply, with their locks (the automatic taxes' work).
     void VerificaImpostoEntradaAutomatico() {}
-    // The social-security withholding and its totals (the withholding's work).
-    void CalculaRetencaoPrevidencia() {}
-    // The PIS/COFINS bases less the highlighted ICMS under the supplier's injunction (the DIFAL work).
-    void deduzBasePisCofinsLiminar(ValoresItem&, platform::Currency /*mercadoria*/, platform::Currency /*despesas*/,
-                                   platform::Currency /*desconto*/, platform::Currency /*frete*/) {}
+    // The PIS/COFINS bases less the highlighted ICMS and the poverty fund under the supplier's injunction.
+    void deduzBasePisCofinsLiminar(ValoresItem& v, platform::Currency mercadoria, platform::Currency despesas,
+                                   platform::Currency desconto, platform::Currency frete);
+    // The form of calculation (`consultada`: looked up, to be written back), the differential over
+    // an ICMS base, whether the row's differential is recomputed.
+    QString FormaDifalDoItem(bool& consultada);
+    void DiferencialAliquotaSobre(const QVariant& baseIcms);
+    bool RecalculaDifalNoItem() const;
+    void MontaAbaDifal(platform::Area& aba, platform::DataSource* fonte);
     // A stock-credit box set by the situations: its click runs only when its state changes.
     void MarcaCaixaCredito(platform::DBCheckBox* caixa, bool marcada);
     // The unit cost over the complement chain with the row as it will be (`sobre`: columns about
