@@ -54,7 +54,9 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::FormaDifalDoItem(bool& consultada)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DiferencialAliquotaSobre(const QVariant& baseIcms)
 {
-    if (!MainTable) return;
+    // Only a row being typed takes the differential: an exit that runs after the item's post
+    // (the focused edit left as the window closes) finds the row stored and writes nothing.
+    if (!LinhaEmEdicao(MainTable)) return;
     bool consultada = false;
     const QString forma = FormaDifalDoItem(consultada);
     if (consultada) colocaCampo("FORMA_CALCULO_DIFAL", forma);
