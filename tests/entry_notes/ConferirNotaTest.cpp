@@ -29,11 +29,11 @@ TEST(ConferirNota, TheCaptionDecidesTheActionAndTheAnswerShowsItsLastPart)
 TEST(ConferirNota, TheKeyAndTheReceptionAreCheckedOnlyWhenTheirConditionsHold)
 {
     const QString chave = u"35200000000000000000550010000000011000000010"_s;
-    EXPECT_TRUE(ConsultaSefaz(AcaoConferir::Fechar, 1, u"nfe"_s, chave));
-    EXPECT_FALSE(ConsultaSefaz(AcaoConferir::Reabrir, 1, u"NFE"_s, chave));
-    EXPECT_FALSE(ConsultaSefaz(AcaoConferir::Fechar, 0, u"NFE"_s, chave));
-    EXPECT_FALSE(ConsultaSefaz(AcaoConferir::Fechar, 1, u"NF"_s, chave));
-    EXPECT_FALSE(ConsultaSefaz(AcaoConferir::Fechar, 1, u"NFE"_s, QString()));
+    EXPECT_TRUE(ConsultaSituacaoSefaz(AcaoConferir::Fechar, 1, u"nfe"_s, chave));
+    EXPECT_FALSE(ConsultaSituacaoSefaz(AcaoConferir::Reabrir, 1, u"NFE"_s, chave));
+    EXPECT_FALSE(ConsultaSituacaoSefaz(AcaoConferir::Fechar, 0, u"NFE"_s, chave));
+    EXPECT_FALSE(ConsultaSituacaoSefaz(AcaoConferir::Fechar, 1, u"NF"_s, chave));
+    EXPECT_FALSE(ConsultaSituacaoSefaz(AcaoConferir::Fechar, 1, u"NFE"_s, QString()));
     EXPECT_TRUE(SefazAutoriza(u"1|AUTORIZADA"_s));
     EXPECT_FALSE(SefazAutoriza(u"1|CANCELADA"_s));
 

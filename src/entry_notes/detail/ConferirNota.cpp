@@ -24,7 +24,7 @@ QString UltimoTrechoRetorno(const QString& texto)
     return p < 0 ? texto : texto.mid(p + 1);
 }
 
-bool ConsultaSefaz(AcaoConferir acao, int validaSituacao, const QString& especie, const QString& chave)
+bool ConsultaSituacaoSefaz(AcaoConferir acao, int validaSituacao, const QString& especie, const QString& chave)
 {
     return acao == AcaoConferir::Fechar && validaSituacao == 1 && especie.toUpper() == u"NFE" && !chave.isEmpty();
 }

@@ -41,7 +41,7 @@ struct LeiturasAntesGravacao {
 
 // Whether the key's SEFAZ situation is asked: closing, the setting valida_situacao_ne_fechamento
 // 1, the species "NFE" in any case and a key.
-bool ConsultaSefaz(AcaoConferir acao, int validaSituacao, const QString& especie, const QString& chave);
+bool ConsultaSituacaoSefaz(AcaoConferir acao, int validaSituacao, const QString& especie, const QString& chave);
 // Whether the answer authorises the key (it holds "AUTORIZADA").
 bool SefazAutoriza(const QString& retorno);
 // Whether the reception divergence is looked for: closing, the bulletins' group shown, the

@@ -3,6 +3,7 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/PostagemItemEntrada.h"
 #include "entry_notes/detail/ResumoTributacaoDetalhe.h"
+#include "entry_notes/detail/ConferirNota.h"
 #include "entry_notes/detail/ConsultaSefazDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/ParticipanteDetalhe.h"
@@ -591,9 +592,16 @@ public:
     QString InsereDataVencimentoTitulo; // the due date the title work writes, as text
 
     // Call points later work fills; the opening and the commands call them already.
-    void b_conferir_notaClick() {}  // closes or reopens the note (the closing and reopening work)
+    // Closes or reopens the note by the command's caption (ConferirNotaDetalhe.cpp): every refusal
+    // first (ConferirNota.h), the pending edits saved, then one unit that locks the note's row and
+    // refuses a note another session changed since it was read: the manifest, the tax lines of an
+    // imported note, the return lots, the validation or the reopening's statements and the save
+    // with its commit hook. A failure anywhere rolls the unit back and puts the row's remembered
+    // situation back; an import's unit is a savepoint inside the import's.
+    void b_conferir_notaClick();
     void b_EnviarAnaliseClick() {}  // sends the note for analysis (the saving and analysis work)
-    void Verifica_Divergencia() {}  // the note's divergences checked again (the saving and analysis work)
+    // The note validated and its situation set from its open divergences, inside the caller's unit.
+    void Verifica_Divergencia();
     void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
     // A new item in the item window, the note saved first so that it has its key; then the
     // identity fields by the item count and the items read again.
@@ -933,6 +941,18 @@ private:
     void PreencheParticipante(const CandidatoParticipante& c, bool cliente);
     void AjustaCamposPessoa() {}
     void verificaWorkflow() {}
+    // The close and reopen command's reads (ConferirNotaDetalhe.cpp): what the refusals before and
+    // after the pending edits' save decide by, the finalized inventory for the action, the title
+    // approvals of a reopening; the note's row locked and compared with what this window read.
+    LeiturasAntesGravacao LeAntesGravacao(AcaoConferir acao, const QVariant& chave);
+    LeiturasDepoisGravacao LeDepoisGravacao(AcaoConferir acao, const QVariant& chave);
+    bool VerificaInventarioFinalizado(const QString& acao);
+    QVariant InventarioFinalizado(AcaoConferir acao);
+    AprovacaoTitulos LeAprovacaoTitulos();
+    void TravaNotaInalterada(platform::Connection& banco);
+    void EnviaManifestoSeFalta(platform::Connection& banco);
+    void ReabreProcessos(platform::Connection& banco, const QVariant& chave);
+    void AtualizaTelaConferencia();
 
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;
