@@ -6,6 +6,8 @@
 -- database posts when a note closes.
 
 ALTER TABLE tulva.config_tulva ADD COLUMN IF NOT EXISTS valida_situacao_ne_fechamento numeric(1) DEFAULT 0;
+-- The situation a note had before its divergences went to analysis ("O").
+ALTER TABLE tulva_mat.nota_entrada ADD COLUMN IF NOT EXISTS situacao_anterior varchar(1);
 
 -- TULVA_FIS.PKG_MDE: the situation the destined-document service last gave the key, as
 -- "<company>|<situation>"; a key it never announced reads as authorised once it has a manifest
@@ -42,14 +44,14 @@ BEGIN
   END IF;
   INSERT INTO tulva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento, data_evento, usuario,
                                              justificativa, retorno)
-  VALUES (nextval('tulva_nfe.sq_historico_manifesto'), pv_chave, pv_manifesto_tipo, localtimestamp(0), current_user,
+  VALUES (nextval('tulva_nfe.sq_historico_manifesto'), pv_chave, pv_manifesto_tipo, localtimestamp(0), tulva.usuario_banco(),
           NULLIF(pv_justificativa, ''), v_retorno);
 END $$;
 
 -- TULVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA: the note's unresolved divergences ("R" resolved ones
 -- stay) replaced by what its values show now: "O" when the header's products total disagrees
--- with its items' or an item's checked quantity with its quantity, "A" when an item's total is
--- not its quantity times its unit value (to the cent).
+-- with its items' goods values or an item's checked quantity (0: not checked) with its quantity, "A" when an
+-- item's goods value is not its quantity times its unit value (to the cent).
 CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_entrada_divergencia START WITH 100000000;
 CREATE OR REPLACE PROCEDURE tulva_mat_pkg_nota_entrada.validar_nota(p_sequencial_nota_entrada numeric)
 LANGUAGE plpgsql AS $$
@@ -63,7 +65,7 @@ BEGIN
     FROM (SELECT 'Total dos produtos da nota difere da soma dos itens' AS ocorrencia,
                  COALESCE(n.total_produtos, 0) AS valor_a, s.soma AS valor_b, 'O' AS tipo
             FROM tulva_mat.nota_entrada n
-            CROSS JOIN LATERAL (SELECT COALESCE(sum(i.valor_total), 0) AS soma FROM tulva_mat.item_entrada i
+            CROSS JOIN LATERAL (SELECT COALESCE(sum(COALESCE(i.valor_mercadoria, i.valor_total)), 0) AS soma FROM tulva_mat.item_entrada i
                                  WHERE i.sequencial_nota_entrada = n.sequencial_nota_entrada) s
            WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada
              AND round(COALESCE(n.total_produtos, 0), 2) <> round(s.soma, 2)
@@ -71,14 +73,14 @@ BEGIN
           SELECT 'Quantidade do item ' || i.codigo_material || ' difere da conferida', i.quantidade, i.quantidade_conferida, 'O'
             FROM tulva_mat.item_entrada i
            WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
-             AND i.quantidade_conferida IS NOT NULL AND i.quantidade_conferida <> i.quantidade
+             AND COALESCE(i.quantidade_conferida, 0) > 0 AND i.quantidade_conferida <> i.quantidade
           UNION ALL
-          SELECT 'Valor unitário do item ' || i.codigo_material || ' difere do total', round(i.quantidade * i.valor_unitario, 2),
-                 i.valor_total, 'A'
+          SELECT 'Valor unitário do item ' || i.codigo_material || ' difere do total', round(i.quantidade * i.valor_unitario_item, 2),
+                 i.valor_mercadoria, 'A'
             FROM tulva_mat.item_entrada i
            WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
-             AND i.valor_unitario IS NOT NULL AND i.valor_total IS NOT NULL
-             AND abs(round(i.quantidade * i.valor_unitario, 2) - i.valor_total) >= 0.01) v;
+             AND i.valor_unitario_item IS NOT NULL AND i.valor_mercadoria IS NOT NULL
+             AND abs(round(i.quantidade * i.valor_unitario_item, 2) - i.valor_mercadoria) >= 0.01) v;
 END $$;
 
 -- TULVA_FIN.PKG_TITULO_PAGAR: the note's items as one line ("Itens: <material> <quantity>; ...")
@@ -174,9 +176,6 @@ CREATE TABLE IF NOT EXISTS tulva_ger.alcada_hierarquia (
   codigo_funcionario   numeric NOT NULL,
   tipo                 varchar(1)
 );
-ALTER TABLE tulva_fin.parametros
-  ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS permite_aprovacao_criador     numeric(1) DEFAULT 0;
 
 -- The stock the database posts when a note closes: one entry movement per item of a category
 -- that updates the stock on entry when SITUACAO becomes "F", taken away when it leaves "F".

@@ -3,7 +3,8 @@
 // payable's observations, its return lot finished) and reopened (all of it taken back, only its
 // own supplier's reception reopened), closed to "D" and "V", a SEFAZ refusal and a failing save
 // leaving nothing written, a key confirmed as "CO" getting no second manifest, and a note another
-// session closed meanwhile refused as a lost update.
+// session closed meanwhile refused as a lost update; the save closing through those checks, and a
+// note's divergences sent to analysis and brought back.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/detail/ConferirNota.h"
@@ -39,8 +40,10 @@ protected:
     {
         ApagaFalhaNota();
         for (const char* sql : {
-                 "UPDATE tulva.config_tulva SET valida_situacao_ne_fechamento = 0",
-                 "UPDATE tulva_mat.nota_entrada SET situacao = 'A', usuario_baixa_divergencia = NULL, "
+                 "UPDATE tulva.config_tulva SET valida_situacao_ne_fechamento = 0, aprovacao_pagamento = 0",
+                 "UPDATE tulva_fin.titulo_pagar SET situacao_aprovacao = 'N' WHERE sequencial_titulo_pagar = 12731",
+                 "DELETE FROM tulva_ger.alcada_hierarquia WHERE id_alcada_hierarquia = 12731",
+                 "UPDATE tulva_mat.nota_entrada SET situacao = 'A', situacao_anterior = NULL, usuario_baixa_divergencia = NULL, "
                  "data_baixa_divergencia = NULL, justificativa_baixa_divergen = NULL WHERE sequencial_nota_entrada IN (12731, 12732, 12733)",
                  "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada IN (12731, 12732, 12733)",
                  "DELETE FROM tulva_nfe.historico_manifesto WHERE chave_acesso IN "
@@ -203,6 +206,95 @@ TEST_F(ConferirNotaJanela, ANoteAnotherSessionClosedIsRefusedAsALostUpdate)
     });
     ASSERT_EQ(Mensagens().size(), 1);
     EXPECT_EQ(Mensagens().first(), entry_notes::detail::kRecusaNotaAlterada);
+}
+
+// The save closes a note through the close command's checks: refused by the key's SEFAZ
+// situation it stores nothing; authorised it stores "F" with the close's effects.
+TEST_F(ConferirNotaJanela, TheSaveClosesTheNoteThroughTheCloseChecks)
+{
+    const QString antes = Estado(12731);
+    banco().execute(u"UPDATE tulva_fis.mde_consultaretorno SET situacao_nfe = 'DENEGADA' WHERE id_mdeconsultaretorno = 12731"_s);
+    NoDetalhe(12731, [&] {
+        try {
+            detalhe->B_Grava->click();
+        } catch (const platform::Abort&) {
+        }
+    });
+    EXPECT_EQ(Estado(12731), antes);
+    ASSERT_EQ(Mensagens().size(), 1) << Mensagens().join(u'\n').toStdString();
+    EXPECT_TRUE(Mensagens().first().endsWith(u"situação na sefaz de: DENEGADA!"_s)) << Mensagens().first().toStdString();
+
+    banco().execute(u"UPDATE tulva_fis.mde_consultaretorno SET situacao_nfe = 'AUTORIZADA' WHERE id_mdeconsultaretorno = 12731"_s);
+    NoDetalhe(12731, [&] { detalhe->B_Grava->click(); });
+    EXPECT_EQ(Estado(12731), u"F|estoque=2|manifestos=1|div=|obs="_s + itens + u"|lote=fim|recepcoes=fim,fim"_s);
+}
+
+// A note with divergences sent to analysis ("O", its "D" kept) and brought back; undoing is
+// refused once the purchasing console resolved one of its divergences.
+TEST_F(ConferirNotaJanela, DivergencesGoToAnalysisAndComeBackWhileAllArePending)
+{
+    const auto situacoes = [&] {
+        return banco()
+            .scalar(u"SELECT situacao || '/' || COALESCE(situacao_anterior, '-') FROM tulva_mat.nota_entrada "
+                    u"WHERE sequencial_nota_entrada = 12732"_s)
+            .toString();
+    };
+    NoDetalhe(12732, [&] { detalhe->b_conferir_notaClick(); });
+    ASSERT_EQ(situacoes(), u"D/-"_s);
+    NoDetalhe(12732, [&] {
+        ASSERT_EQ(detalhe->b_EnviarAnalise->text(), u"Enviar para Análise"_s);
+        roteiro.answer(QMessageBox::No);
+        detalhe->b_EnviarAnalise->click();
+        EXPECT_EQ(situacoes(), u"D/-"_s);
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_EnviarAnalise->click();
+        EXPECT_EQ(situacoes(), u"O/D"_s);
+        EXPECT_EQ(detalhe->b_EnviarAnalise->text(), u"Desfazer Envio"_s);
+        EXPECT_EQ(console->Q_Nota_Entrada().field(u"SITUACAO"_s).asString(), u"O"_s);
+
+        // The command itself: the enable rule leaves the conference tab off for a note awaiting
+        // analysis, so its button cannot be pressed.
+        banco().execute(u"UPDATE tulva_mat.nota_entrada_divergencia SET situacao = 'R' WHERE sequencial_nota_entrada = 12732"_s);
+        roteiro.answer(QMessageBox::Yes);
+        try {
+            detalhe->b_EnviarAnaliseClick();
+            ADD_FAILURE() << "undone";
+        } catch (const platform::Abort&) {
+        }
+        EXPECT_EQ(situacoes(), u"O/D"_s);
+        EXPECT_EQ(Mensagens().last(),
+                  u"É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer o Envio!"_s);
+
+        banco().execute(u"UPDATE tulva_mat.nota_entrada_divergencia SET situacao = 'P' WHERE sequencial_nota_entrada = 12732"_s);
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_EnviarAnaliseClick();
+        EXPECT_EQ(situacoes(), u"D/-"_s);
+        EXPECT_EQ(detalhe->b_EnviarAnalise->text(), u"Enviar para Análise"_s);
+        EXPECT_EQ(detalhe->b_conferir_nota->text(), u"&Fechar Nota"_s);
+    });
+}
+
+// With payment approval on, company 81 lets the creator approve (PERMITE_APROVACAO_CRIADOR 1,
+// APROVA_TITULO_FECHAMENTO_NOTA 0): an approved title of a species that needs approval refuses
+// the reopening to a user outside the approval type's hierarchy, and allows it to one inside.
+TEST_F(ConferirNotaJanela, ApprovedTitlesRefuseTheReopeningToAUserOutsideTheHierarchy)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET aprovacao_pagamento = 1"_s);
+    NoDetalhe(12731, [&] {
+        detalhe->b_conferir_notaClick();
+        ASSERT_TRUE(Estado(12731).startsWith(u"F|"_s));
+        banco().execute(u"UPDATE tulva_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 12731"_s);
+        Clica();
+        EXPECT_TRUE(Estado(12731).startsWith(u"F|estoque=2|"_s)) << Estado(12731).toStdString();
+        ASSERT_EQ(Mensagens().size(), 1);
+        EXPECT_EQ(Mensagens().first(), entry_notes::detail::kRecusaTitulosAprovados);
+
+        banco().execute(u"INSERT INTO tulva_ger.alcada_hierarquia (id_alcada_hierarquia, codigo_alcada, codigo_funcionario, tipo) "
+                        u"VALUES (12731, 12731, 12731, 'A')"_s);
+        Clica();
+        EXPECT_TRUE(Estado(12731).startsWith(u"A|estoque=0|"_s)) << Estado(12731).toStdString();
+        EXPECT_EQ(Mensagens().size(), 1);
+    });
 }
 
 } // namespace

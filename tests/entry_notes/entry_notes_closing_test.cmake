@@ -1,7 +1,8 @@
 # The close and reopen command headless on real PostgreSQL through the detail window over the
 # seeds notas_entrada, itens_entrada, postagem_itens_entrada, totais_nota_entrada and
 # conferir_nota_entrada: closed to "F", "D" and "V" and reopened, a refusal and a failing save
-# writing nothing, the "CO" manifest, other suppliers' receptions untouched, the lost update.
+# writing nothing, the "CO" manifest, other suppliers' receptions untouched, the lost update; the
+# save closing through the checks; the divergences sent to analysis and brought back.
 tulva_test(entry_notes_closing_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h ConferirNotaJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

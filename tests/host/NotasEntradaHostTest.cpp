@@ -123,6 +123,8 @@ TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
                                  "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %2\n"
                                  "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
                                  "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                 // The save closed it (nothing open): the closed notes listed too.
+                                 "click F_Nota_Entrada_Novo/CkbFechadas\n"
                                  "click btnLocaliza\n"
                                  "mark grd_NotasEntrada Documento=000125601\n"
                                  "click F_Nota_Entrada_Novo/B_Sair\n")

@@ -158,7 +158,7 @@ AprovacaoTitulos TF_Nota_Entrada_Detalhe_Novo::LeAprovacaoTitulos()
                          JOIN tulva_ger.alcada a ON a.codigo_tipo_alcada = ta.codigo_tipo_alcada
                          JOIN tulva_ger.alcada_hierarquia h ON h.codigo_alcada = a.codigo_alcada
                          JOIN tulva_rh.funcionario f ON f.codigo_funcionario = h.codigo_funcionario
-                        WHERE upper(trim(f.username)) = upper(current_user) AND h.tipo IN ('V', 'A'))
+                        WHERE upper(trim(f.username)) = tulva.usuario_banco() AND h.tipo IN ('V', 'A'))
           FROM titulos)"_s,
                                           {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
     a.possuiTitulos = r.value(0, 0).toBool();
@@ -342,7 +342,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick()
         banco.execute(uR"(
             UPDATE /*PRG #1754*/ tulva_ven.lote_devolucao l
                SET data_fim_processo = CASE WHEN CAST(:fechar AS boolean) THEN localtimestamp(0) END,
-                   usuario_fim_processo = CASE WHEN CAST(:fechar AS boolean) THEN CAST(current_user AS varchar) END
+                   usuario_fim_processo = CASE WHEN CAST(:fechar AS boolean) THEN tulva.usuario_banco() END
              WHERE l.id_lote_devolucao IN (
                    SELECT l2.id_lote_devolucao FROM tulva_ven.lote_devolucao l2
                      JOIN tulva_ven.boletim_ocorrencia_dev b ON b.id_boletim_ocorrencia_dev = l2.id_boletim_ocorrencia_dev

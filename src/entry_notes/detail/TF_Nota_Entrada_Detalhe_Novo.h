@@ -599,10 +599,15 @@ public:
     // with its commit hook. A failure anywhere rolls the unit back and puts the row's remembered
     // situation back; an import's unit is a savepoint inside the import's.
     void b_conferir_notaClick();
-    void b_EnviarAnaliseClick() {}  // sends the note for analysis (the saving and analysis work)
+    // Sends the note's divergences to analysis ("O", the former letter kept) or undoes it, by the
+    // button's caption, each after its question and in one unit, the note read again after
+    // (GravacaoAnaliseDetalhe.cpp); undoing is refused once a divergence left "P".
+    void b_EnviarAnaliseClick();
     // The note validated and its situation set from its open divergences, inside the caller's unit.
     void Verifica_Divergencia();
-    void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
+    // The note read again: the console's row closed, reopened and found again by its key, with
+    // its controls off meanwhile.
+    void RecarregaNota();
     // A new item in the item window, the note saved first so that it has its key; then the
     // identity fields by the item count and the items read again.
     void b_add_itemClick();
@@ -875,6 +880,11 @@ public:
 
 protected:
     void FormShow() override;
+    // The save and new-note commands (GravacaoAnaliseDetalhe.cpp): a note not yet closed goes
+    // through the close command and its checks first; the save then checks the requester and
+    // records a changed number in the audit log; a new note is refused while the note shows "D".
+    void B_GravaClick() override;
+    void B_NovoClick() override;
     // The closing questions (the invoices' sum, the open divergences); false keeps the window
     // open. The window asks them before the base's pending-changes question.
     bool FechaRegistro() override;

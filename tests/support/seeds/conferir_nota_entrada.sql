@@ -9,7 +9,7 @@
 -- bulletin 12731 (order 12731 of the outgoing note 12731) is open. Closing it gives "F", stock and
 -- the items' text in the payable's observations.
 -- Notes 12732 and 12733 are authorised NF-e too. Note 12732, open: its header says 50,00 for 35,00 of items ("O", "D").
--- Note 12733, open: its item says 2 x 10,00 = 25,00 ("A", "V").
+-- Note 12733, open: its item's goods value says 2 x 10,00 = 25,00 ("A", "V").
 INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
        imprime_nota_devolucao, estoque, utiliza_quantidade_caixa, controle_patrimonial, operacao_controle_patrimonial,
        objeto_custo_item_nota_entrada, informar_equipamento_item, importacao, ativa, atualiza_estoque_entrada)
@@ -32,7 +32,7 @@ VALUES (127311, 12731, 12703, 12701, 'KG', 'KG', 2, 2, 2, 0, 10.00, 10.00, 20.00
        (127312, 12731, 12708, 12701, 'KG', 'KG', 1, 1, 1, 0, 15.00, 15.00, 15.00, 15.00, 0, 0, 0, 'C', '000', 1101.0),
        (127321, 12732, 12703, 12701, 'KG', 'KG', 2, 2, 2, 0, 10.00, 10.00, 20.00, 20.00, 0, 0, 0, 'C', '000', 1101.0),
        (127322, 12732, 12708, 12701, 'KG', 'KG', 1, 1, 1, 0, 15.00, 15.00, 15.00, 15.00, 0, 0, 0, 'C', '000', 1101.0),
-       (127331, 12733, 12703, 12701, 'KG', 'KG', 2, 2, 2, 0, 10.00, 10.00, 20.00, 25.00, 0, 0, 0, 'C', '000', 1101.0);
+       (127331, 12733, 12703, 12701, 'KG', 'KG', 2, 2, 2, 0, 10.00, 10.00, 25.00, 25.00, 0, 0, 0, 'C', '000', 1101.0);
 INSERT INTO tulva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, serie, nnf, cnpj_emitente,
        nome_emitente, valor_total, dhemi, tipo_consulta)
 VALUES (12731, 81, '{{chave 50 2608 22810001000134 55 1 12731 1 12731}}', 'AUTORIZADA', '1', 12731, '22810001000134',
@@ -55,3 +55,14 @@ INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequenc
 VALUES (12731, 12731, 12731);
 INSERT INTO tulva_ven.lote_devolucao (id_lote_devolucao, sequencial_pedido, descricao, id_boletim_ocorrencia_dev)
 VALUES (12731, 12731, 'LOTE DE DEVOLUÇÃO 12731', 12731);
+--
+-- ---- Title approvals: species 12731 needs approval of type 12731 ("COMPRAS"), level 12731;
+-- employee 12731 is the database user of the tests, without a place in the level's hierarchy
+-- (a test gives him one).
+INSERT INTO tulva_ger.tipo_alcada (codigo_tipo_alcada, descricao) VALUES (12731, 'COMPRAS');
+INSERT INTO tulva_ger.alcada (codigo_alcada, codigo_tipo_alcada) VALUES (12731, 12731);
+INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao, remessa_bancaria, necessita_aprovacao,
+       codigo_tipo_alcada)
+VALUES (12731, 'DPA', 'DUPLICATA COM APROVAÇÃO', 0, 1, 12731);
+INSERT INTO tulva_rh.funcionario (codigo_funcionario, username) VALUES (12731, tulva.usuario_banco());
+UPDATE tulva_fin.titulo_pagar SET sequencial_especie_titulo = 12731 WHERE sequencial_titulo_pagar = 12731;
