@@ -1,7 +1,7 @@
 // The close and reopen command headless on real PostgreSQL through the detail window, seed
 // conferir_nota_entrada: a note closed to "F" (stock, the manifest, the items' text in its
 // payable's observations, its return lot finished) and reopened (all of it taken back, only its
-// own supplier's reception reopened), closed to "D" and "V", a SEFAZ refusal and a failing save
+// own supplier's reception reopened), closed to "D" and "V", a SEFAZ refusal, a failing save and a failing webhook
 // leaving nothing written, a key confirmed as "CO" getting no second manifest, and a note another
 // session closed meanwhile refused as a lost update; the save closing through those checks, and a
 // note's divergences sent to analysis and brought back.
@@ -9,7 +9,9 @@
 
 #include "entry_notes/detail/ConferirNota.h"
 #include "entry_notes/detail/FechamentoDetalhe.h"
+#include "fiscal_docs/integrations/Integracoes.h"
 #include "platform/Abort.h"
+#include "support/IntegracoesRoteirizadas.h"
 #include "support/TestDatabase.h"
 
 #include <QDateEdit>
@@ -295,6 +297,55 @@ TEST_F(ConferirNotaJanela, ApprovedTitlesRefuseTheReopeningToAUserOutsideTheHier
         EXPECT_TRUE(Estado(12731).startsWith(u"A|estoque=0|"_s)) << Estado(12731).toStdString();
         EXPECT_EQ(Mensagens().size(), 1);
     });
+}
+
+// The close's commit hook posts the reclassification of a note with a composed item; a webhook
+// that answers anything but OK undoes the whole close: no manifest, stock, observation, lot mark
+// or divergence stays, and the window's row keeps its situation without a webhook to send.
+TEST_F(ConferirNotaJanela, AFailingWebhookLeavesTheNoteAsItWas)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_mat.integracao_api (id_integracao_api, nome, url) VALUES (81241, 'TelvarroWebhooks', 'http://127.0.0.1:9')",
+             "INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso) VALUES (81241, 81241, 'Reclassificacao')",
+             "INSERT INTO tulva_fis.tipo_item_efd VALUES ('04', 'Produto Acabado') ON CONFLICT DO NOTHING",
+             "INSERT INTO tulva_mat.material (codigo_material, nome, codigo_tipo_item_efd) VALUES (81911, 'Dianteiro bovino', '00'), "
+             "(81912, 'Acém', '04')",
+             "INSERT INTO tulva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material) VALUES "
+             "(819110, 819110, 'Dianteiro bovino', 81911), (819120, 819120, 'Acém', 81912)",
+             "INSERT INTO tulva_mat.conta_corrente_estoque (sequencial_material, codigo_material, codigo_almoxarifado, operacao, quantidade) "
+             "VALUES (81913, 81912, 1, 'E', 12)",
+             "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, quantidade, codigo_almoxarifado, "
+             "sequencial_item_entrada) VALUES (12731, 81911, 2, 1, 127319)",
+             "INSERT INTO tulva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, "
+             "quantidade, sequencial_estoque) VALUES (127319, 127319, 81912, 12, 81913)"})
+        banco().execute(QString::fromUtf8(sql));
+    auto pares = std::make_shared<IntegracoesRoteirizadas>();
+    fiscal_docs::integrations::DefineIntegracoes(pares);
+    pares->respostasReclassificacao = QStringList{u"Nota sem composição"_s};
+    const QString antes = Estado(12731);
+    QString erro;
+    NoDetalhe(12731, [&] {
+        try {
+            detalhe->b_conferir_notaClick();
+            ADD_FAILURE() << "closed";
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(console->Q_Nota_Entrada().field(u"SITUACAO"_s).asString(), u"A"_s);
+        EXPECT_EQ(detalhe->EnviaWebHooks, u"N"_s);
+    });
+    ASSERT_EQ(pares->chamadas.size(), 1);
+    EXPECT_TRUE(pares->chamadas.first().startsWith(u"reclassificacao:12731:I:"_s)) << pares->chamadas.first().toStdString();
+    EXPECT_TRUE(erro.contains(u"Nota sem composição"_s)) << erro.toStdString();
+    EXPECT_EQ(Estado(12731), antes);
+    for (const char* sql : {"DELETE FROM tulva_mat.item_entrada_composto WHERE id_item_entrada_composto = 127319",
+                            "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127319",
+                            "DELETE FROM tulva_mat.conta_corrente_estoque WHERE sequencial_material = 81913",
+                            "DELETE FROM tulva_ven.produto WHERE sequencial_produto IN (819110, 819120)",
+                            "DELETE FROM tulva_mat.material WHERE codigo_material IN (81911, 81912)",
+                            "DELETE FROM tulva_mat.integracao_recurso WHERE id_integracao_recurso = 81241",
+                            "DELETE FROM tulva_mat.integracao_api WHERE id_integracao_api = 81241"})
+        banco().execute(QString::fromUtf8(sql));
 }
 
 } // namespace
