@@ -4,13 +4,16 @@
 // own supplier's reception reopened), closed to "D" and "V", a SEFAZ refusal, a failing save and a failing webhook
 // leaving nothing written, a key confirmed as "CO" getting no second manifest, and a note another
 // session closed meanwhile refused as a lost update; the save closing through those checks, and a
-// note's divergences sent to analysis and brought back.
+// note's divergences sent to analysis and brought back; an import getting the refusal as an error
+// and the close inside its unit.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/detail/ConferirNota.h"
 #include "entry_notes/detail/FechamentoDetalhe.h"
 #include "fiscal_docs/integrations/Integracoes.h"
 #include "platform/Abort.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
 #include "support/IntegracoesRoteirizadas.h"
 #include "support/TestDatabase.h"
 
@@ -346,6 +349,30 @@ TEST_F(ConferirNotaJanela, AFailingWebhookLeavesTheNoteAsItWas)
                             "DELETE FROM tulva_mat.integracao_recurso WHERE id_integracao_recurso = 81241",
                             "DELETE FROM tulva_mat.integracao_api WHERE id_integracao_api = 81241"})
         banco().execute(QString::fromUtf8(sql));
+}
+
+// Driven by an import: the SEFAZ refusal reaches the import as an error with no message shown,
+// and the close is a savepoint of the import's unit, so the import's rollback takes it all back.
+TEST_F(ConferirNotaJanela, AnImportGetsTheRefusalAsAnErrorAndTheCloseInsideItsUnit)
+{
+    const QString antes = Estado(12731);
+    NoDetalhe(12731, [&] {
+        entry_notes::NotaGeradaPorXML = true;
+        detalhe->defineNotaImportacao(12731);
+        banco().execute(u"UPDATE tulva_fis.mde_consultaretorno SET situacao_nfe = 'CANCELADA' WHERE id_mdeconsultaretorno = 12731"_s);
+        EXPECT_THROW(detalhe->b_conferir_notaClick(), platform::Error);
+        EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join(u'\n').toStdString();
+        banco().execute(u"UPDATE tulva_fis.mde_consultaretorno SET situacao_nfe = 'AUTORIZADA' WHERE id_mdeconsultaretorno = 12731"_s);
+        {
+            platform::Transaction importacao(banco());
+            detalhe->b_conferir_notaClick();
+            EXPECT_TRUE(Estado(12731).startsWith(u"F|estoque=2|manifestos=1|"_s)) << Estado(12731).toStdString();
+            importacao.rollback();
+        }
+        entry_notes::NotaGeradaPorXML = false;
+    });
+    entry_notes::NotaGeradaPorXML = false;
+    EXPECT_EQ(Estado(12731), antes);
 }
 
 } // namespace
