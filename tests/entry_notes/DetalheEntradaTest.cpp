@@ -361,6 +361,9 @@ TEST_F(DetalheEntrada, TheCommitHookRollsTheSaveBackWhenTheWebhookFails)
         bool emEdicao = false, aberta = false;
         QString envia;
         Abre(8002, [&] {
+            // Divergences already released: the save does not close the note again, so it runs
+            // the hook as this test sets it.
+            console->Q_Nota_Entrada().field(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).setValue(QDateTime(QDate(2026, 12, 11), QTime(9, 0)));
             detalhe->Tipo_Operacao = QStringLiteral("I");
             detalhe->EnviaWebHooks = QStringLiteral("S");
             detalhe->DBMemo1->setPlainText(QStringLiteral("conferida"));
@@ -386,7 +389,7 @@ TEST_F(DetalheEntrada, TheCommitHookRollsTheSaveBackWhenTheWebhookFails)
         }
     }
     TiraItemComposto(80021);
-    for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 8002",
+    for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET observacoes = NULL, data_baixa_divergencia = NULL WHERE sequencial_nota_entrada = 8002",
                             "DELETE FROM tulva_mat.integracao_recurso WHERE id_integracao_recurso = 81240",
                             "DELETE FROM tulva_mat.integracao_api WHERE id_integracao_api = 81240"})
         banco().execute(QString::fromUtf8(sql));

@@ -184,7 +184,9 @@ TEST_F(GravacaoNotaEntrada, ANoteIsCreatedSavedReopenedAndDeletedThroughTheConso
     EXPECT_EQ(r.value(0, 1).toInt(), 4081);
     EXPECT_EQ(r.value(0, 2).toInt(), 125001);
     EXPECT_EQ(r.value(0, 3).toString(), u"1"_s);
-    EXPECT_EQ(r.value(0, 4).toString(), u"A"_s);
+    // The save closes the note through the close command: 100,00 of products without items is a
+    // divergence.
+    EXPECT_EQ(r.value(0, 4).toString(), u"D"_s);
     EXPECT_EQ(r.value(0, 5).toString(), u"M"_s);
     EXPECT_EQ(r.value(0, 6).toDouble(), senha.toDouble());
     EXPECT_EQ(r.value(0, 7).toString(), u"C"_s);

@@ -143,6 +143,8 @@ TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
                                           QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
                                                          "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
                                                          "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                         // The save closed it (nothing open): the closed notes listed too.
+                                                         "click F_Nota_Entrada_Novo/CkbFechadas\n"
                                                          "click btnLocaliza\n"
                                                          "mark grd_NotasEntrada Documento=000125601\n"
                                                          "click F_Nota_Entrada_Novo/B_Sair\n")

@@ -3,6 +3,7 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/PostagemItemEntrada.h"
 #include "entry_notes/detail/ResumoTributacaoDetalhe.h"
+#include "entry_notes/detail/ConferirNota.h"
 #include "entry_notes/detail/ConsultaSefazDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/ParticipanteDetalhe.h"
@@ -598,8 +599,20 @@ public:
     QString InsereDataVencimentoTitulo; // the due date the title work writes, as text
 
     // Call points later work fills; the opening and the commands call them already.
-    void b_conferir_notaClick() {}  // closes or reopens the note (the closing and reopening work)
-    void b_EnviarAnaliseClick() {}  // sends the note for analysis (the saving and analysis work)
+    // Closes or reopens the note by the command's caption (ConferirNotaDetalhe.cpp): every refusal
+    // first (ConferirNota.h), the pending edits saved, then one unit that locks the note's row and
+    // refuses a note another session changed since it was read: the manifest, the tax lines of an
+    // imported note, the return lots, the validation or the reopening's statements and the save
+    // with its commit hook. A failure anywhere rolls the unit back and puts the row's remembered
+    // situation back; an import's unit is a savepoint inside the import's.
+    void b_conferir_notaClick();
+    // Sends the note's divergences to analysis ("O", the former letter kept) or undoes it, by the
+    // button's caption, each after its question and in one unit, the note read again after
+    // (GravacaoAnaliseDetalhe.cpp); undoing is refused once a divergence left "P".
+    void b_EnviarAnaliseClick();
+    // The note read again: the console's row closed, reopened and found again by its key, with
+    // its controls off meanwhile.
+    void RecarregaNota();
     // The note validated again (DivergenciasNotaEntrada.cpp): its titles' observations, then "D",
     // "V" or "F" in the row (left in edit for the caller to save), the list of what is open shown
     // unless an import writes the note.
@@ -615,7 +628,6 @@ public:
     void tbsDivergenciaNotaShow();
     void tbsDivergenciaCompraShow();
     void tbsDivergenciaResolvidaShow();
-    void RecarregaNota() {}         // the saved note read again (the saving and analysis work)
     // A new item in the item window, the note saved first so that it has its key; then the
     // identity fields by the item count and the items read again.
     void b_add_itemClick();
@@ -888,6 +900,11 @@ public:
 
 protected:
     void FormShow() override;
+    // The save and new-note commands (GravacaoAnaliseDetalhe.cpp): a note not yet closed goes
+    // through the close command and its checks first; the save then checks the requester and
+    // records a changed number in the audit log; a new note is refused while the note shows "D".
+    void B_GravaClick() override;
+    void B_NovoClick() override;
     // The closing questions (the invoices' sum, the open divergences); false keeps the window
     // open. The window asks them before the base's pending-changes question.
     bool FechaRegistro() override;
@@ -970,6 +987,18 @@ private:
     void LigaComandosDivergencias();
     void ValidaNota(platform::Connection& banco);
     int ContaDivergencias(platform::Connection& banco, const QString& tipo, bool abertas);
+    // The close and reopen command's reads (ConferirNotaDetalhe.cpp): what the refusals before and
+    // after the pending edits' save decide by, the finalized inventory for the action, the title
+    // approvals of a reopening; the note's row locked and compared with what this window read.
+    LeiturasAntesGravacao LeAntesGravacao(AcaoConferir acao, const QVariant& chave);
+    LeiturasDepoisGravacao LeDepoisGravacao(AcaoConferir acao, const QVariant& chave);
+    bool VerificaInventarioFinalizado(const QString& acao);
+    QVariant InventarioFinalizado(AcaoConferir acao);
+    AprovacaoTitulos LeAprovacaoTitulos();
+    void TravaNotaInalterada(platform::Connection& banco);
+    void EnviaManifestoSeFalta(platform::Connection& banco);
+    void ReabreProcessos(platform::Connection& banco, const QVariant& chave);
+    void AtualizaTelaConferencia();
 
     ListaNotasEntrada& lista_;
     bool comandosOrdemCompraAtivos_ = true;
