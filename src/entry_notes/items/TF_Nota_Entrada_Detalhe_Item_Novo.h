@@ -7,11 +7,13 @@
 #include "entry_notes/items/CamposImpostoItem.h"
 #include "entry_notes/items/CargaMaterial.h"
 #include "entry_notes/items/EstadoItemEntrada.h"
+#include "entry_notes/items/ImpostoAutomaticoItem.h"
 #include "entry_notes/items/SituacaoTributariaItem.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/Currency.h"
 #include "platform/DBGrid.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <functional>
@@ -69,7 +71,8 @@ SubJanelasItem& SubJanelasItemEntrada();
 //
 // The members later work fills are call points that do nothing yet, each named with the work
 // that fills it: the item's totals and unit cost, the DIFAL and the PIS/COFINS base deduction,
-// the automatic tax rules, the released-value boxes, the CIAP check. The stock room, the direct
+// the released-value boxes, the CIAP check. The automatic entry taxes are in
+// ImpostoAutomaticoJanelaItem.cpp. The stock room, the direct
 // application and the distribution lines' handlers are in DistribuicaoJanelaItem.cpp.
 class TF_Nota_Entrada_Detalhe_Item_Novo : public frame::TF_DetailGrid2 {
     Q_OBJECT
@@ -595,7 +598,7 @@ private:
     bool FormClose();
     MaterialLido LeMaterial(const QVariant& codigo);
     bool AplicaCargaMaterial(); // false: refused, the focus on the code
-    bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
+    bool AplicaRegrasAutomaticas(); // the automatic entry tax rules (ImpostoAutomaticoJanelaItem.cpp): false ends the exit
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void MontaDistribuicao();       // the distribution's statements and events
@@ -621,8 +624,9 @@ private:
     void recalculaDifalItem(ValoresItem&) {} // the item's DIFAL after its ICMS (the DIFAL work)
     void recalculaDifalItem() {}         // the item's DIFAL on the row being edited (the DIFAL work)
     void calculaDiferencialAliquota() {} // the DIFAL base and value (the DIFAL work)
-    // Whether the automatic entry taxes apply, with their locks (the automatic taxes' work).
-    void VerificaImpostoEntradaAutomatico() {}
+    // Whether the automatic entry taxes apply, with the rules button and the lock
+    // (ImpostoAutomaticoJanelaItem.cpp).
+    void VerificaImpostoEntradaAutomatico();
     // The social-security withholding and its totals (the withholding's work).
     void CalculaRetencaoPrevidencia() {}
     // The PIS/COFINS bases less the highlighted ICMS under the supplier's injunction (the DIFAL work).
@@ -660,6 +664,24 @@ private:
     bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared
     QList<platform::GridColumn> colunasDistribuicao_; // DBGrid1's, the grid forgetting those it hides
+
+    // The automatic entry taxes (ImpostoAutomaticoJanelaItem.cpp): the tax controls locked,
+    // cleared and painted by their table; the three rules applied on material entry.
+public:
+    void BloqueiaCamposImpostos();
+    void LimpaCamposImpostos();
+    void PintaCamposImpostos(const QColor& cor);
+    bool ImpostoEntradaAutomatico() const { return estado_.impostoEntradaAutomatico; }
+    QDate DataImpostoEntradaAutomatico() const { return vDataImpostoEntradaAutomatico_; }
+private:
+    QDate vDataImpostoEntradaAutomatico_;
+    // Set while the rules are written: the released boxes the fields' exits reset ask for the
+    // state again, which the application has just read; their lock would close the fields the
+    // rules leave open.
+    bool aplicandoRegras_ = false;
+    // One found rule written into the item through its fields' handlers; the controls it locks.
+    QList<QWidget*> AplicaRegraAutomatica(const TabelaRegra& tabela, const QVariantList& valores);
+    qint64 EntidadeParticipante() const;
 };
 
 } // namespace tulva::entry_notes::items
