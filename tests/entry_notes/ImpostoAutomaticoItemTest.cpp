@@ -1,6 +1,7 @@
 // The entry item's automatic taxes as tables: the decision, the controls' table and the rules'
 // positions over rows shaped as the lookups return them.
 #include "entry_notes/items/ImpostoAutomaticoItem.h"
+#include "entry_notes/items/TF_MsgRegraNaoLocalizada.h"
 
 #include <gtest/gtest.h>
 
@@ -199,4 +200,24 @@ TEST(ImpostoAutomaticoItem, EachBlocksFailureHasItsMessage)
               QString::fromUtf8("Ocorreu um erro ao buscar as Regras de impostos de IPI para entrada desse produto: \ny"));
     EXPECT_EQ(MensagemErroRegra(BlocoRegra::PisCofins, u"z"_qs),
               QString::fromUtf8("Ocorreu um erro ao buscar as Regras de impostos de PIS/COFINS para entrada desse produto: \nz"));
+}
+
+TEST(ImpostoAutomaticoItem, TheDialogsNatureAndFramingTexts)
+{
+    const struct {
+        int valor;
+        const char *natureza, *enquadramentoIcms, *enquadramentoPis;
+    } casos[] = {
+        {0, "", "", ""},
+        {1, "Distribuidor", "Consumidor", ""},
+        {2, "Fabricante", "", "Simples Nacional"},
+        {3, "Operador Logístico", "", ""},
+        {4, "Importador", "", ""},
+        {5, "", "", ""},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(NaturezaEstabelecimentoTexto(c.valor), QString::fromUtf8(c.natureza)) << c.valor;
+        EXPECT_EQ(EnquadramentoIcmsTexto(c.valor), QString::fromUtf8(c.enquadramentoIcms)) << c.valor;
+        EXPECT_EQ(EnquadramentoPisCofinsTexto(c.valor), QString::fromUtf8(c.enquadramentoPis)) << c.valor;
+    }
 }

@@ -3,6 +3,7 @@
 // its dialog, the notes the rules do not apply to, a block that fails.
 #include "JanelaItemEntradaSupport.h"
 
+#include "entry_notes/items/ConsultasItem.h"
 #include "entry_notes/items/TF_MsgRegraNaoLocalizada.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Database.h"
@@ -168,6 +169,48 @@ TEST_F(ImpostoAutomaticoJanela, AFailingBlockGivesItsMessageAndClearsTheTaxField
         EXPECT_TRUE(travado("DBEdit4"));
         EXPECT_TRUE(campo("ID_PARAMETRO_IMP_ENT_PISCOFINS").isNull()) << "the PIS/COFINS block did not run";
     });
+}
+
+TEST_F(ImpostoAutomaticoJanela, TheDialogShowsOnlyTheMissingGroupsWithTheNotesData)
+{
+    AbreItem(12701, 127011, [&] {
+        TF_MsgRegraNaoLocalizada dialogo(item, *item->MainTable, console->Q_Nota_Entrada());
+        bool mostrou = false;
+        roteiro.onModal([&](QDialog& janela) {
+            EXPECT_EQ(&janela, &dialogo);
+            mostrou = true;
+            EXPECT_TRUE(dialogo.gbICMS->isHidden());
+            EXPECT_FALSE(dialogo.gbIPI->isHidden());
+            EXPECT_TRUE(dialogo.gbPISCOFINS->isHidden());
+            EXPECT_FALSE(dialogo.gbItem->isHidden());
+            EXPECT_EQ(dialogo.edtCodigoMaterial->text(), u"12701"_s);
+            EXPECT_EQ(dialogo.edtCategoria->text(), u"12701"_s);
+            EXPECT_EQ(dialogo.edtFornecedorIpi->text(), u"4081"_s);
+            EXPECT_EQ(dialogo.edtRazaoIpi->text(), u"Insumos Pantanal Ltda"_s);
+            EXPECT_EQ(dialogo.edtDataEntrada->text(), QDate::currentDate().addDays(-3).toString(u"dd/MM/yyyy"_s));
+            // Supplier 4081 has no establishment nature: the box stays empty.
+            EXPECT_TRUE(dialogo.DBEdit6->text().isEmpty());
+            return int(QDialog::Accepted);
+        });
+        dialogo.ChamaTela(false, true, false);
+        EXPECT_TRUE(mostrou);
+        EXPECT_EQ(dialogo.minimumSize(), dialogo.maximumSize()) << "no resizing";
+    });
+}
+
+TEST_F(ImpostoAutomaticoJanela, TheItemLookupsOfAssetAndMaterial)
+{
+    platform::Connection& banco = biblioteca->banco();
+    const struct {
+        double bem, empresa, id;
+    } bens[] = {{12766, 81, 127661}, {12766, 82, 127662}, {12766, 83, 0}, {99, 81, 0}};
+    for (const auto& b : bens) EXPECT_EQ(entry_notes::items::BuscaIdBem(banco, b.bem, b.empresa), b.id) << b.bem << "/" << b.empresa;
+    const struct {
+        const char* codigo;
+        QString situacao;
+    } materiais[] = {{"12704", u"B"_s}, {"12701", u"D"_s}, {" 12701 ", u"D"_s}, {"99999", {}}, {"PAP-20", {}}, {"", {}}};
+    for (const auto& m : materiais)
+        EXPECT_EQ(entry_notes::items::SituacaoMaterial(banco, QString::fromLatin1(m.codigo)), m.situacao) << m.codigo;
 }
 
 } // namespace

@@ -44,3 +44,6 @@ VALUES (12761, 81, 'M', 'A', 'NFE', '1', 12761, 4081, 12761, 12761, 8155, 1, tim
         0, 0, 0, 0, 0, 0, 0, '{{chave 50 2612 22810001000134 55 1 12761 1 12761}}'),
        (12762, 81, 'M', 'A', 'NFE', '1', 12762, 4081, 12701, 12701, 8155, 1, timestamp '2026-12-01', current_date - 10,
         0, 0, 0, 0, 0, 0, 0, '{{chave 50 2612 22810001000134 55 1 12762 1 12762}}');
+-- Asset code 12766 in company 81 (id 127661) and in company 82 (id 127662).
+INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, codigo_empresa)
+VALUES (127661, 127661, '12766', 'Balança rodoviária', 81), (127662, 127662, '12766', 'Balança da filial', 82);
