@@ -8,6 +8,7 @@
 #include "frame/FrameTestSupport.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
+#include "support/Retrato.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -108,6 +109,7 @@ TEST_F(ImpostoAutomaticoJanela, AMissingIcmsRuleShowsTheDialogAndClearsAndLocksE
                 EXPECT_EQ(d->edtUfDestino->text(), u"MS"_s);
                 EXPECT_EQ(d->edtNcmIcms->text(), u"0201.30.00"_s);
                 EXPECT_FALSE(d->gbICMS->isEnabled());
+                SalvaRetrato(*d, u"item-entrada-regra-nao-localizada.png"_s);
             }
             return int(QDialog::Accepted);
         });
