@@ -5,6 +5,10 @@
 
 #include "entry_notes/items/ConsultasItem.h"
 #include "entry_notes/items/TF_MsgRegraNaoLocalizada.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "frame/TF_PesquisaGlobal5.h"
+#include "platform/DBGrid.h"
+#include "platform/Query.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
@@ -213,6 +217,75 @@ TEST_F(ImpostoAutomaticoJanela, TheItemLookupsOfAssetAndMaterial)
     } materiais[] = {{"12704", u"B"_s}, {"12701", u"D"_s}, {" 12701 ", u"D"_s}, {"99999", {}}, {"PAP-20", {}}, {"", {}}};
     for (const auto& m : materiais)
         EXPECT_EQ(entry_notes::items::SituacaoMaterial(banco, QString::fromLatin1(m.codigo)), m.situacao) << m.codigo;
+}
+
+// The processes window of item 127011: the lookup offers the company's own processes (or its head
+// office's), a row is written as it is posted and deleted at once, a process without a value refused.
+TEST_F(ImpostoAutomaticoJanela, TheProcessesWindowWritesEachRowAtOnceWithinTheCompanysProcesses)
+{
+    using entry_notes::items::TF_Nota_Entrada_Detalhe_Item_Processos;
+    platform::Connection& banco = biblioteca->banco();
+    const auto linhas = [&] {
+        return banco.scalar(u"SELECT count(*) FROM tulva_mat.item_entrada_processo WHERE sequencial_item_entrada = 127011"_s).toInt();
+    };
+    // The lookup's IDs, and the one chosen (none: the lookup is left).
+    const auto escolhe = [&](QStringList& ids, const QVariant& id) {
+        roteiro.onModal([&ids, id](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            ids.clear();
+            for (p->Query->first(); !p->Query->eof(); p->Query->next()) ids << p->Query->field(u"ID"_s).asString();
+            if (!id.isValid() || !p->Query->locate(u"ID"_s, id)) return int(QDialog::Rejected);
+            return int(QDialog::Accepted);
+        });
+    };
+    QStringList ids;
+    {
+        TF_Nota_Entrada_Detalhe_Item_Processos janela(nullptr, 127011, u"P"_s, 81);
+        roteiro.onModal([&](QDialog&) {
+            platform::Query& q = *janela.qryItemProcesso;
+            EXPECT_TRUE(q.isEmpty());
+            // Left without a choice: the new row is dropped.
+            escolhe(ids, QVariant());
+            janela.b_add_obj_custo_empenho->click();
+            EXPECT_TRUE(q.isEmpty());
+            EXPECT_EQ(ids, QStringList{u"127611"_s}) << "neither the branch's nor the affiliate's processes";
+            escolhe(ids, 127611);
+            janela.b_add_obj_custo_empenho->click();
+            EXPECT_EQ(q.field(u"numero_processo"_s).asString(), u"00012761020264036000"_s);
+            EXPECT_EQ(q.field(u"descricao_tipo_processo"_s).asString(), u"Judicial"_s);
+            EXPECT_EQ(q.field(u"descricao_indicativo_suspensao"_s).asString(), u"Liminar em Mandado de Segurança"_s);
+            // No value: refused with its message, nothing written.
+            const int antes = roteiro.messages().size();
+            EXPECT_ANY_THROW(q.post());
+            EXPECT_EQ(roteiro.texts().mid(antes), QStringList{u"O valor retido não foi informado"_s});
+            EXPECT_EQ(linhas(), 0);
+            q.field(u"valor"_s).setValue(150.25);
+            q.post();
+            EXPECT_EQ(linhas(), 1) << "written as it is posted";
+            EXPECT_DOUBLE_EQ(janela.valorTotalDosProcessos(), 150.25);
+            SalvaRetrato(janela, u"item-entrada-processos.png"_s);
+            const int mensagens = roteiro.messages().size();
+            janela.b_exc_obj_custo_empenho->click();
+            EXPECT_EQ(roteiro.messages().size(), mensagens) << "no question";
+            EXPECT_EQ(linhas(), 0) << "deleted at once";
+            EXPECT_DOUBLE_EQ(janela.valorTotalDosProcessos(), 0);
+            return int(QDialog::Accepted);
+        });
+        platform::Dialogs::exec(janela);
+    }
+    // A branch that is no affiliate takes its head office's processes.
+    {
+        TF_Nota_Entrada_Detalhe_Item_Processos janela(nullptr, 127011, u"A"_s, 82);
+        roteiro.onModal([&](QDialog&) {
+            escolhe(ids, QVariant());
+            janela.b_add_obj_custo_empenho->click();
+            EXPECT_EQ(ids, QStringList{u"127611"_s});
+            return int(QDialog::Accepted);
+        });
+        platform::Dialogs::exec(janela);
+    }
 }
 
 } // namespace

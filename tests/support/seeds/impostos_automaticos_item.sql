@@ -47,3 +47,15 @@ VALUES (12761, 81, 'M', 'A', 'NFE', '1', 12761, 4081, 12761, 12761, 8155, 1, tim
 -- Asset code 12766 in company 81 (id 127661) and in company 82 (id 127662).
 INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, codigo_empresa)
 VALUES (127661, 127661, '12766', 'Balança rodoviária', 81), (127662, 127662, '12766', 'Balança da filial', 82);
+-- Suspension processes: 12761 of company 81 (judicial, suspension 127611 "01"), 12762 of company
+-- 82 (administrative, 127621 "03"), 12763 of company 84 (judicial, 127631 "01"); company 82 a
+-- branch of 81 that is not an affiliate, 84 an affiliated branch of 81.
+INSERT INTO tulva_fis.filial (codigo_empresa, codigo_empresa_filial, coligada) VALUES (81, 82, 0), (81, 84, 1);
+INSERT INTO tulva_fis.reinf_processo (id_reinf_processo, codigo_empresa, numero_processo, codigo_tipo_processo, inicio_validade, fim_validade)
+VALUES (12761, 81, '00012761020264036000', 2, date '2026-01-01', NULL),
+       (12762, 82, '00012762020264036000', 1, date '2026-01-01', date '2026-12-31'),
+       (12763, 84, '00012763020264036000', 2, date '2026-01-01', NULL);
+INSERT INTO tulva_fis.reinf_processo_suspensao (id_reinf_processo_suspensao, id_reinf_processo, codigo_suspensao,
+       codigo_indicativo_suspensao, data_decisao)
+VALUES (127611, 12761, '1', '01', date '2026-02-10'), (127621, 12762, '2', '03', date '2026-03-10'),
+       (127631, 12763, '3', '01', date '2026-04-10');
