@@ -1080,6 +1080,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 36 and 37. The released-value boxes, the situations' exits and the rest of the tax tabs.
     ClicaCaixasLiberadas();
     HabilitaAbaDifal();
+    VerificaImpostoEntradaAutomatico();
     HabilitaIcmsDestacado(estado_.codigoTipoTributacao);
     if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
     AtualizaImpostosAbertura();

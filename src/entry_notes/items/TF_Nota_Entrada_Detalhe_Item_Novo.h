@@ -7,11 +7,13 @@
 #include "entry_notes/items/CamposImpostoItem.h"
 #include "entry_notes/items/CargaMaterial.h"
 #include "entry_notes/items/EstadoItemEntrada.h"
+#include "entry_notes/items/ImpostoAutomaticoItem.h"
 #include "entry_notes/items/SituacaoTributariaItem.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/Currency.h"
 #include "platform/DBGrid.h"
 
+#include <QColor>
 #include <QPointer>
 
 #include <functional>
@@ -70,7 +72,8 @@ SubJanelasItem& SubJanelasItemEntrada();
 //
 // The members later work fills are call points that do nothing yet, each named with the work
 // that fills it: the item's totals and unit cost, the DIFAL and the PIS/COFINS base deduction,
-// the automatic tax rules, the released-value boxes, the CIAP check. The stock room, the direct
+// the released-value boxes, the CIAP check. The automatic entry taxes are in
+// ImpostoAutomaticoJanelaItem.cpp. The stock room, the direct
 // application and the distribution lines' handlers are in DistribuicaoJanelaItem.cpp.
 class TF_Nota_Entrada_Detalhe_Item_Novo : public frame::TF_DetailGrid2 {
     Q_OBJECT
@@ -625,7 +628,7 @@ private:
     bool FormClose();
     MaterialLido LeMaterial(const QVariant& codigo);
     bool AplicaCargaMaterial(); // false: refused, the focus on the code
-    bool AplicaRegrasAutomaticas() { return true; } // the automatic entry taxes (their work): false ends the exit
+    bool AplicaRegrasAutomaticas(); // the automatic entry tax rules (ImpostoAutomaticoJanelaItem.cpp): false ends the exit
     // The assets' cost objects from their locations, inside the item's save (OnCommit).
     void GravaObjetosCustoBens();
     void MontaDistribuicao();       // the distribution's statements and events
@@ -650,8 +653,9 @@ private:
     void AtualizaImpostosAbertura() {} // the situations' exits, DIFAL, social security, exemption (their work)
     // The rate differential in the situation run, over the ICMS base it computed.
     void recalculaDifalItem(ValoresItem& v);
-    // Whether the automatic entry taxes apply, with their locks (the automatic taxes' work).
-    void VerificaImpostoEntradaAutomatico() {}
+    // Whether the automatic entry taxes apply, with the rules button and the lock
+    // (ImpostoAutomaticoJanelaItem.cpp).
+    void VerificaImpostoEntradaAutomatico();
     // The PIS/COFINS bases less the highlighted ICMS and the poverty fund under the supplier's injunction.
     void deduzBasePisCofinsLiminar(ValoresItem& v, platform::Currency mercadoria, platform::Currency despesas,
                                    platform::Currency desconto, platform::Currency frete);
@@ -693,6 +697,24 @@ private:
     bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared
     QList<platform::GridColumn> colunasDistribuicao_; // DBGrid1's, the grid forgetting those it hides
+
+    // The automatic entry taxes (ImpostoAutomaticoJanelaItem.cpp): the tax controls locked,
+    // cleared and painted by their table; the three rules applied on material entry.
+public:
+    void BloqueiaCamposImpostos();
+    void LimpaCamposImpostos();
+    void PintaCamposImpostos(const QColor& cor);
+    bool ImpostoEntradaAutomatico() const { return estado_.impostoEntradaAutomatico; }
+    QDate DataImpostoEntradaAutomatico() const { return vDataImpostoEntradaAutomatico_; }
+private:
+    QDate vDataImpostoEntradaAutomatico_;
+    // Set while the rules are written: the released boxes the fields' exits reset ask for the
+    // state again, which the application has just read; their lock would close the fields the
+    // rules leave open.
+    bool aplicandoRegras_ = false;
+    // One found rule written into the item through its fields' handlers; the controls it locks.
+    QList<QWidget*> AplicaRegraAutomatica(const TabelaRegra& tabela, const QVariantList& valores);
+    qint64 EntidadeParticipante() const;
 };
 
 } // namespace tulva::entry_notes::items
