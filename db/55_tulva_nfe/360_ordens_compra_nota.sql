@@ -42,3 +42,12 @@ LANGUAGE sql AS $$
            ORDER BY ic.sequencial_item) x
    WHERE x.pendente > 0;
 $$;
+
+-- A delivered order's document number as the user knows it, its commitment and its total, after
+-- the view's first columns.
+CREATE OR REPLACE VIEW tulva_mat.v_ordem_compra_entregue AS
+  SELECT e.sequencial_nota_entrada, e.ano_ordem_compra, e.numero_ordem_compra, o.sequencial_alcada, o.tipo_alcada,
+         o.codigo_fornecedor, o.sequencial_processo_compra, o.numero_ordem, o.codigo_empenho, o.valor_total
+    FROM tulva_mat.ordem_compra_entregue e
+    LEFT JOIN tulva_mat.ordem_compra o
+           ON o.ano_ordem_compra = e.ano_ordem_compra AND o.numero_ordem_compra = e.numero_ordem_compra;

@@ -1158,6 +1158,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Upd_Ordem_Compra_Entregue->deleteSql = uR"(DELETE FROM tulva_mat.ordem_compra_entregue
          WHERE sequencial_nota_entrada = :OLD_SEQUENCIAL_NOTA_ENTRADA AND ano_ordem_compra = :OLD_ANO_ORDEM_COMPRA
            AND numero_ordem_compra = :OLD_NUMERO_ORDEM_COMPRA)"_s;
+    Q_Ordem_Compra_Entregue->afterOpen = [this](platform::Dataset&) { Q_Ordem_Compra_EntregueAfterOpen(); };
+    Q_Ordem_Compra_Entregue->afterInsert = [this](platform::Dataset&) { Q_Ordem_Compra_EntregueAfterInsert(); };
+    Q_Ordem_Compra_Entregue->beforePost = [this](platform::Dataset&) { Q_Ordem_Compra_EntregueBeforePost(); };
     Q_Titulo_Pagar = Consulta(ui, "Q_Titulo_Pagar", kSqlTituloPagar, &Upd_Titulo_Pagar, this);
     // A payable the note makes is of origin "M", nothing paid yet; its null charges are zeros.
     Upd_Titulo_Pagar->insertSql = uR"(INSERT INTO tulva_fin.titulo_pagar
