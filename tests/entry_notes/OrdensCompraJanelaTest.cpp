@@ -9,6 +9,8 @@
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "support/Retrato.h"
+
 
 #include <QLabel>
 
@@ -113,12 +115,14 @@ TEST_F(OrdensCompraJanela, TypedOrdersAreCheckedByTheLookupsRule)
 
 // With item generation on, saving the link writes it, the order's pending items and the header
 // totals: goods 50,00, services 30,00, IPI 1,50 and, with services on the note, the orders'
-// discount 2,00 and surcharges 3,00.
+// discount 2,00 and surcharges 3,00; the link listed when the note opens again. Picture of the
+// picker with the order found (docs/entry_notes/ordem-compra-nota.png).
 TEST_F(OrdensCompraJanela, ThePickerLinksTheOrderWithItsItemsAndTotals)
 {
     NoPicker(
         [&] {
             Digita(u"OC 13801"_s);
+            SalvaRetrato(*picker, u"ordem-compra-nota.png"_s);
             picker->B_GravaClick();
             EXPECT_FALSE(picker->isVisible());
             EXPECT_EQ(detalhe->Q_Item_Entrada->recordCount(), 2);
@@ -126,6 +130,10 @@ TEST_F(OrdensCompraJanela, ThePickerLinksTheOrderWithItsItemsAndTotals)
         true);
     EXPECT_EQ(Conta(u"tulva_mat.ordem_compra_entregue"_s), 1);
     EXPECT_EQ(Conta(u"tulva_mat.item_entrada"_s), 2);
+    NoDetalhe(13801, [&] {
+        EXPECT_EQ(detalhe->Q_Ordem_Compra_Entregue->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_Ordem_Compra_Entregue->field(u"NUMERO_ORDEM"_s).asString(), u"OC 13801"_s);
+    });
     const platform::Result n = banco().exec(
         u"SELECT total_produtos, valor_servico, valor_ipi, descontos, despesas_acessorias FROM tulva_mat.nota_entrada "
         u"WHERE sequencial_nota_entrada = 13801"_s);

@@ -771,6 +771,16 @@ public:
     void Q_Ordem_Compra_EntregueAfterOpen();
     void Q_Ordem_Compra_EntregueAfterInsert();
     void Q_Ordem_Compra_EntregueBeforePost();
+    // The header's links (VinculosCabecalhoJanela.cpp over VinculosCabecalhoDetalhe.h): the
+    // requester (its name, an inactive entity refused), the commission or freight closing (the
+    // lookup of the supplier entity's closings, the typed one checked, a refusal clearing it) and
+    // the physical reception (the typed one checked, a refusal clearing it).
+    void b_solicitanteClick();
+    void DBEdit11Exit();
+    void b_comissaoentidadeClick();
+    void DBE_ComissaoEntidadeExit();
+    void DBEdit16Exit();
+    platform::DBEdit* DBEdit11 = nullptr; // the requester
     // OrdensNotaEntrada: what the purchase-order picker uses of this window.
     platform::Query& NotaOrdens() override;
     platform::Query& OrdensEntregues() override { return *Q_Ordem_Compra_Entregue; }

@@ -33,3 +33,36 @@ VALUES (2026, 13801, 1, 138011, 12701, 5, 0, 'KG', 10.00, 50.00, 12702, 1101.0, 
        (2026, 13803, 1, 138031, 12706, 2, 0, 'UN', 20.00, 40.00, 12701, 1101.0, 1),
        (2026, 13804, 1, 138041, 12706, 2, 0, 'UN', 20.00, 40.00, 12701, 1101.0, 1),
        (2026, 13805, 1, 138051, 12706, 2, 0, 'UN', 20.00, 40.00, 12701, 1101.0, 1);
+-- The header links of note 13801. The closing process starts 1 December 2026 at 10:00; species
+-- 13801 makes no title, 13802 does. Closings of commission ("CG"): 13811 of 4081's entity 8181
+-- (created 2 December, from a history), 13812 of a species that makes a title, 13813 created
+-- before the start, 13814 of 4083's entity, 13815 tied to note 12791, 13817 created at 8:00 on the
+-- start day; 13816 a freight closing ("FG") of 8181.
+UPDATE tulva.config_tulva SET ini_fechamento_comissao_compra = timestamp '2026-12-01 10:00';
+INSERT INTO tulva_fin.especie_comissao (id_especie_comissao, descricao, operacao, gerar_titulo)
+VALUES (13801, 'COMISSAO COMPRA', 'D', 0), (13802, 'COMISSAO COM TITULO', 'D', 1);
+INSERT INTO tulva_ven.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, tipo, id_especie_comissao, valor,
+       data_criacao, id_historico_comissao_entidade, origem)
+VALUES (13811, 8181, 'CG', 13801, 120.00, timestamp '2026-12-02 09:00', 1, NULL),
+       (13812, 8181, 'CG', 13802, 120.00, timestamp '2026-12-02 09:00', 1, NULL),
+       (13813, 8181, 'CG', 13801, 120.00, timestamp '2026-11-20 09:00', 1, NULL),
+       (13814, 8183, 'CG', 13801, 120.00, timestamp '2026-12-02 09:00', NULL, 'E'),
+       (13815, 8181, 'CG', 13801, 120.00, timestamp '2026-12-02 09:00', 1, NULL),
+       (13816, 8181, 'FG', 13801, 120.00, timestamp '2026-12-02 09:00', 1, NULL),
+       (13817, 8181, 'CG', 13801, 120.00, timestamp '2026-12-01 08:00', 1, NULL);
+-- Receptions: 13821 of company 81 and entity 8181, announced with number 99001 series 1; 13822
+-- announced with note 12701's number and series; 13823 of company 82; 13824 of entity 8183;
+-- 13825 linked to note 12791.
+INSERT INTO tulva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, numero_romaneio, numero_nota_entrada,
+       serie, id_entidade)
+VALUES (13821, 81, timestamp '2026-11-30', 1382, 99001, '1', 8181),
+       (13822, 81, timestamp '2026-11-30', 1382, 12701, '1', 8181),
+       (13823, 82, timestamp '2026-11-30', 1382, 99002, '1', 8181),
+       (13824, 81, timestamp '2026-11-30', 1382, 99003, '1', 8183),
+       (13825, 81, timestamp '2026-11-30', 1382, 99004, '1', 8181);
+UPDATE tulva_mat.nota_entrada SET id_conta_corrente_entidade = 13815, id_recepcao_produto = 13825
+ WHERE sequencial_nota_entrada = 12791;
+-- Requesters: 13831 of the active entity 8181, 13832 of the inactive entity 13839.
+INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa) VALUES (13839, 13839, 'Solicitante Desligado', 0);
+INSERT INTO tulva_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (13831, 'Ana Compradora', 8181),
+       (13832, 'Bruno Desligado', 13839);
