@@ -166,6 +166,31 @@ TEST_F(OrdensCompraJanela, AFailingGenerationLeavesNoLinkNorItem)
     EXPECT_EQ(Conta(u"tulva_mat.item_entrada"_s), 0);
 }
 
+// "&Novo" saves the link and generates its order's items whatever the setting, then offers a new
+// row; the delete command asks first and removes the link on Yes only.
+TEST_F(OrdensCompraJanela, NovoGeneratesTheSavedOrdersItemsAndTheDeleteAsksFirst)
+{
+    NoPicker([&] {
+        Digita(u"OC 13801"_s);
+        picker->B_NovoClick();
+        platform::Query& q = *detalhe->Q_Ordem_Compra_Entregue;
+        EXPECT_EQ(q.state(), platform::DatasetState::Insert);
+        EXPECT_TRUE(q.field(u"NUMERO_ORDEM"_s).isNull());
+    });
+    EXPECT_EQ(Conta(u"tulva_mat.ordem_compra_entregue"_s), 1);
+    EXPECT_EQ(Conta(u"tulva_mat.item_entrada"_s), 2);
+    NoDetalhe(13801, [&] {
+        roteiro.answer(QMessageBox::No);
+        detalhe->b_exclui_ordemClick();
+        EXPECT_EQ(Conta(u"tulva_mat.ordem_compra_entregue"_s), 1) << "No keeps the link";
+        const qsizetype vistas = roteiro.texts().size();
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_exclui_ordemClick();
+        EXPECT_EQ(roteiro.texts().mid(vistas), QStringList{u"Deseja excluir registro?"_s});
+        EXPECT_EQ(Conta(u"tulva_mat.ordem_compra_entregue"_s), 0);
+    });
+}
+
 // Company 81 allows one order per note: a listed link refuses the add before the picker opens.
 TEST_F(OrdensCompraJanela, TheSingleOrderParameterRefusesASecondOrder)
 {
