@@ -138,6 +138,12 @@ TEST_F(VinculosCabecalhoJanela, TypedReceptionsAreCheckedAndRefusedOnesCleared)
             }
         }
     });
+    // The lookup offers the company's and the entity's receptions no note took.
+    const platform::Result ofertadas = banco().exec(entry_notes::detail::SqlRecepcoesOfertadas(),
+                                                    {{u"codigo_empresa"_s, 81}, {u"codigo_fornecedor"_s, 4081}});
+    QSet<int> chaves;
+    for (int i = 0; i < ofertadas.rowCount(); ++i) chaves.insert(ofertadas.value(i, 0).toInt());
+    EXPECT_EQ(chaves, QSet<int>{13821});
     // Note 12791 re-entering its own reception unchanged keeps it.
     NoDetalhe(12791, [&] {
         const qsizetype vistas = roteiro.texts().size();

@@ -1505,8 +1505,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
 
     platform::Area dir = topo.panel(u"pnTopoDireito"_s, Arrange::Column);
     pnTopoDireito = dir.widget();
-    DBEdit16 = dir.edit(u"DBEdit16"_s, campo("ID_RECEPCAO_PRODUTO"), u"Recepção Física"_s);
+    platform::Area recepcao = dir.panel(u"PnRecepcao"_s, Arrange::Row);
+    DBEdit16 = recepcao.edit(u"DBEdit16"_s, campo("ID_RECEPCAO_PRODUTO"), u"Recepção Produto"_s);
+    SpeedButton7 = lupa(recepcao, "SpeedButton7");
     DBEdit16->onExit = [this](QWidget&) { DBEdit16Exit(); };
+    ui.on(SpeedButton7, [this] { SpeedButton7Click(); });
     platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato de Despesas"_s, Arrange::Row);
     grbContratoDespesas = contrato.as<QGroupBox>();
     contrato.edit(u"DBEdtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s);

@@ -780,6 +780,8 @@ public:
     void b_comissaoentidadeClick();
     void DBE_ComissaoEntidadeExit();
     void DBEdit16Exit();
+    void SpeedButton7Click(); // the receptions of the note's company and supplier no note took
+    QPushButton* SpeedButton7 = nullptr;
     platform::DBEdit* DBEdit11 = nullptr; // the requester
     // OrdensNotaEntrada: what the purchase-order picker uses of this window.
     platform::Query& NotaOrdens() override;

@@ -114,6 +114,26 @@ void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit()
         recusa(kMsgFornecedorDiferenteFechamento);
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click()
+{
+    frame::TF_PesquisaGlobal pesquisa(this);
+    pesquisa.setObjectName(u"F_PesquisaRecepcaoProduto"_s);
+    pesquisa.Query->setSql(SqlRecepcoesOfertadas());
+    pesquisa.Query->bind(u"codigo_empresa"_s, valor("CODIGO_EMPRESA"));
+    pesquisa.Query->bind(u"codigo_fornecedor"_s, valor("CODIGO_FORNECEDOR"));
+    pesquisa.ResultField = 1;
+    pesquisa.WordSearch = false;
+    QVariant escolhida;
+    pesquisa.Open(escolhida);
+    if (platform::isNull(escolhida)) return;
+    PoeNaNota(nota(), u"ID_RECEPCAO_PRODUTO"_s, escolhida);
+    DBEdit16->reload();
+    try {
+        DBEdit16Exit();
+    } catch (const platform::Abort&) {
+    }
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit()
 {
     platform::Query& n = nota();
