@@ -206,6 +206,52 @@ TEST_F(OrdensCompraJanela, TheSingleOrderParameterRefusesASecondOrder)
     EXPECT_EQ(Conta(u"tulva_mat.ordem_compra_entregue"_s), 1);
 }
 
+// The link row's own check: the order by its trimmed number in the supplier's family, whatever
+// its company; an unrelated supplier's refused; a link stored meanwhile refuses a second one.
+TEST_F(OrdensCompraJanela, TheLinkRowIsCheckedBeforeItsPost)
+{
+    const QString inexistente = entry_notes::kMsgOrdemInexistente;
+    const struct {
+        const char* caso;
+        QString numero;
+        int ordem; // 0: refused
+    } casos[] = {
+        {"trimmed", u" OC 13801 "_s, 13801},
+        {"the branch's", u"OC 13802"_s, 13802},
+        {"another company's, of the family", u"OC 13804"_s, 13804},
+        {"an unrelated supplier's", u"OC 13803"_s, 0},
+    };
+    NoDetalhe(13801, [&] {
+        platform::Query& q = *detalhe->Q_Ordem_Compra_Entregue;
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            q.insert();
+            q.field(u"NUMERO_ORDEM"_s).setValue(c.numero);
+            const qsizetype vistas = roteiro.texts().size();
+            if (c.ordem) {
+                EXPECT_NO_THROW(q.post());
+                EXPECT_EQ(q.field(u"NUMERO_ORDEM_COMPRA"_s).asInteger(), c.ordem);
+                EXPECT_EQ(q.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).asInteger(), 13801);
+                EXPECT_TRUE(roteiro.texts().mid(vistas).isEmpty());
+                q.revertRecord();
+            } else {
+                EXPECT_THROW(q.post(), platform::Abort);
+                EXPECT_EQ(roteiro.texts().mid(vistas), QStringList{inexistente});
+                q.cancel();
+            }
+        }
+        // A link stored by someone else meanwhile: the single-order parameter refuses the post.
+        banco().execute(u"INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, "
+                        u"numero_ordem_compra) VALUES (13801, 2026, 13802)"_s);
+        q.insert();
+        q.field(u"NUMERO_ORDEM"_s).setValue(u"OC 13801"_s);
+        const qsizetype vistas = roteiro.texts().size();
+        EXPECT_THROW(q.post(), platform::Abort);
+        EXPECT_EQ(roteiro.texts().mid(vistas), QStringList{entry_notes::kMsgVariasOrdensCompra});
+        q.cancel();
+    });
+}
+
 // With the category's emission check, the branch's order issued after the note is refused with
 // both dates and nothing is written.
 TEST_F(OrdensCompraJanela, AnOrderIssuedAfterTheNoteIsRefused)
