@@ -1159,6 +1159,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Upd_Ordem_Compra_Entregue->deleteSql = uR"(DELETE FROM tulva_mat.ordem_compra_entregue
          WHERE sequencial_nota_entrada = :OLD_SEQUENCIAL_NOTA_ENTRADA AND ano_ordem_compra = :OLD_ANO_ORDEM_COMPRA
            AND numero_ordem_compra = :OLD_NUMERO_ORDEM_COMPRA)"_s;
+    Q_Ordem_Compra_Entregue->afterOpen = [this](platform::Dataset&) { Q_Ordem_Compra_EntregueAfterOpen(); };
+    Q_Ordem_Compra_Entregue->afterInsert = [this](platform::Dataset&) { Q_Ordem_Compra_EntregueAfterInsert(); };
+    Q_Ordem_Compra_Entregue->beforePost = [this](platform::Dataset&) { Q_Ordem_Compra_EntregueBeforePost(); };
     Q_Titulo_Pagar = Consulta(ui, "Q_Titulo_Pagar", kSqlTituloPagar, &Upd_Titulo_Pagar, this);
     // A payable the note makes is of origin "M", nothing paid yet; its null charges are zeros.
     Upd_Titulo_Pagar->insertSql = uR"(INSERT INTO tulva_fin.titulo_pagar
@@ -1503,7 +1506,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
 
     platform::Area dir = topo.panel(u"pnTopoDireito"_s, Arrange::Column);
     pnTopoDireito = dir.widget();
-    DBEdit16 = dir.edit(u"DBEdit16"_s, campo("ID_RECEPCAO_PRODUTO"), u"Recepção Física"_s);
+    platform::Area recepcao = dir.panel(u"PnRecepcao"_s, Arrange::Row);
+    DBEdit16 = recepcao.edit(u"DBEdit16"_s, campo("ID_RECEPCAO_PRODUTO"), u"Recepção Produto"_s);
+    SpeedButton7 = lupa(recepcao, "SpeedButton7");
+    DBEdit16->onExit = [this](QWidget&) { DBEdit16Exit(); };
+    ui.on(SpeedButton7, [this] { SpeedButton7Click(); });
     platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato de Despesas"_s, Arrange::Row);
     grbContratoDespesas = contrato.as<QGroupBox>();
     contrato.edit(u"DBEdtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s);
@@ -1516,6 +1523,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Pnl_FechamentoComissaEntidade = fechamento.as<QGroupBox>();
     DBE_ComissaoEntidade = fechamento.edit(u"DBE_ComissaoEntidade"_s, campo("ID_CONTA_CORRENTE_ENTIDADE"), {});
     btnComissaoEntidade = lupa(fechamento, "b_comissaoentidade");
+    DBE_ComissaoEntidade->onExit = [this](QWidget&) { DBE_ComissaoEntidadeExit(); };
+    ui.on(btnComissaoEntidade, [this] { b_comissaoentidadeClick(); });
     platform::Area carta = dir.group(u"gbCartaFrete"_s, u"Carta Frete"_s, Arrange::Row);
     gbCartaFrete = carta.as<QGroupBox>();
     view_CartaFrete = carta.grid(u"view_CartaFrete"_s, DS_CartaFrete,
@@ -1573,8 +1582,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     b_exclui_ordem = ordens.button(u"b_exclui_ordem"_s, u"-"_s);
     platform::Area solicitante = ordens.panel(u"panel_Solicitante"_s, Arrange::Row);
     panel_Solicitante = solicitante.widget();
-    solicitante.edit(u"DBEdit11"_s, campo("CODIGO_FUNCIONARIO"), u"Solicitante"_s);
-    lupa(solicitante, "b_solicitante");
+    DBEdit11 = solicitante.edit(u"DBEdit11"_s, campo("CODIGO_FUNCIONARIO"), u"Solicitante"_s);
+    QPushButton* b_solicitante = lupa(solicitante, "b_solicitante");
+    DBEdit11->onExit = [this](QWidget&) { DBEdit11Exit(); };
+    ui.on(b_solicitante, [this] { b_solicitanteClick(); });
     platform::Area estado = dir.group(u"GroupBox5"_s, u"Situação"_s, Arrange::Row);
     GroupBox5 = estado.as<QGroupBox>();
     estado.edit(u"DBEdtSituacao"_s, campo("DESCRICAO_SITUACAO"), {})->showsDisplayText = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/base/JanelaOrdemCompra.h"
 #include "entry_notes/detail/PostagemItemEntrada.h"
 #include "entry_notes/detail/ResumoTributacaoDetalhe.h"
 #include "entry_notes/detail/ConferirNota.h"
@@ -72,7 +73,8 @@ namespace tulva::entry_notes::detail {
 class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2,
                                      public DetalheNotaEntrada,
                                      public ItensNotaEntrada,
-                                     public TributacaoNotaEntrada {
+                                     public TributacaoNotaEntrada,
+                                     public OrdensNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
@@ -786,8 +788,35 @@ public:
     // The category's lookup: the requester cleared, then the active categories the user may use
     // (those restricted to users only for a listed user); a chosen one runs the category's exit.
     void b_categoriaClick();
-    void b_add_ordemClick() {}         // a purchase order linked (the purchase-order links work)
-    void b_exclui_ordemClick() {}
+    // The purchase orders the note delivers (OrdensCompraDetalhe.cpp): add (the question when the
+    // note has items, the note saved before and after the picker, the single-order parameter's
+    // refusal), delete through the picker's delete, and the link row's check before its post (the
+    // single order, the order found by its trimmed number in the supplier's family, the emission).
+    void b_add_ordemClick();
+    void b_exclui_ordemClick();
+    void Q_Ordem_Compra_EntregueAfterOpen();
+    void Q_Ordem_Compra_EntregueAfterInsert();
+    void Q_Ordem_Compra_EntregueBeforePost();
+    // The header's links (VinculosCabecalhoJanela.cpp over VinculosCabecalhoDetalhe.h): the
+    // requester (its name, an inactive entity refused), the commission or freight closing (the
+    // lookup of the supplier entity's closings, the typed one checked, a refusal clearing it) and
+    // the physical reception (the typed one checked, a refusal clearing it).
+    void b_solicitanteClick();
+    void DBEdit11Exit();
+    void b_comissaoentidadeClick();
+    void DBE_ComissaoEntidadeExit();
+    void DBEdit16Exit();
+    void SpeedButton7Click(); // the receptions of the note's company and supplier no note took
+    QPushButton* SpeedButton7 = nullptr;
+    platform::DBEdit* DBEdit11 = nullptr; // the requester
+    // OrdensNotaEntrada: what the purchase-order picker uses of this window.
+    platform::Query& NotaOrdens() override;
+    platform::Query& OrdensEntregues() override { return *Q_Ordem_Compra_Entregue; }
+    platform::DataSource& FonteOrdensEntregues() override { return *DS_Ordem_Compra_Entregue; }
+    bool GeraItensDasOrdens() override;
+    void ReabreItensNota() override;
+    void SaiDescontos() override { DBEdit8Exit(); }
+    void SaiDespesasAcessorias() override { DBEdit9Exit(); }
     void btnAdicionaOcClick() {}       // a cattle order linked (the cattle-order work)
     void btnExcluiOcClick() {}
     void btnAdicionaOrdemAbastecimentoClick() {} // a fuelling order the note pays (the fuelling orders' work)
@@ -1028,6 +1057,8 @@ SubJanelasDetalhe& SubJanelas();
 void RegistraJanelaDetalhe();
 // Fills the item slot with the entry-item window (entry_notes/items): tulvafat at start-up.
 void RegistraJanelaItem();
+// Fills the purchase-order slot with subforms/' picker "Detalhes Ordem Compra".
+void RegistraJanelaOrdemCompra();
 // Fills the two tax slots with subforms/' windows "Nota Entrada Tributação Detalhe " and
 // "Detalhes Imposto".
 void RegistraJanelaTributacao();

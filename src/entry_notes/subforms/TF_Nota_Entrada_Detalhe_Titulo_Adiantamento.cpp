@@ -1,5 +1,7 @@
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 
+#include "entry_notes/base/OrdensCompraNota.h"
+
 #include "frame/Controles.h"
 #include "frame/TrechoSQL.h"
 #include "platform/Abort.h"
@@ -26,14 +28,8 @@ namespace {
 // The supplier family's open advances (origin A or T) of the note's company, the companies it is
 // a branch of and every branch of those: a title not used yet by a note, or one whose value
 // exceeds what the notes paid of it and what its advance's reimbursements received.
-const char* const kSqlTituloAdiantamento = R"(
-WITH matriz AS (
-  SELECT DISTINCT f.cgc_matriz FROM tulva_mat.fornecedor f
-   WHERE f.cgc = CAST(:CGC_FORNECEDOR AS varchar) AND COALESCE(f.cgc_matriz, '') <> ''),
-familia AS (
-  SELECT f.codigo_fornecedor, f.razao_social FROM tulva_mat.fornecedor f
-   WHERE f.cgc = CAST(:CGC_FORNECEDOR AS varchar) OR f.cgc_matriz = CAST(:CGC_FORNECEDOR AS varchar)
-      OR f.cgc IN (SELECT cgc_matriz FROM matriz) OR f.cgc_matriz IN (SELECT cgc_matriz FROM matriz)),
+// The family is base/'s fragment over :cgc_familia (SqlFamiliaFornecedor).
+const char* const kSqlTituloAdiantamento = R"(,
 sedes AS (
   SELECT CAST(:CODIGO_EMPRESA AS numeric) AS codigo_empresa
   UNION SELECT fi.codigo_empresa FROM tulva_fis.filial fi WHERE fi.codigo_empresa_filial = CAST(:CODIGO_EMPRESA AS numeric)),
@@ -86,7 +82,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
     platform::FormBuilder ui(this);
     Q_Titulo_Adiantamento = new platform::Query(banco, this);
     Q_Titulo_Adiantamento->setObjectName(u"Q_Titulo_Adiantamento"_s);
-    Q_Titulo_Adiantamento->setSql(QString::fromUtf8(kSqlTituloAdiantamento));
+    Q_Titulo_Adiantamento->setSql(u"WITH familia AS (\n  SELECT f.codigo_fornecedor, f.razao_social FROM tulva_mat.fornecedor f\n   WHERE "_s
+                                  + SqlFamiliaFornecedor(u"f.codigo_fornecedor"_s) + u")"_s
+                                  + QString::fromUtf8(kSqlTituloAdiantamento));
     // Q_Titulo_AdiantamentoAfterOpen: the amounts with two decimals.
     Q_Titulo_Adiantamento->afterOpen = [](platform::Dataset& q) {
         for (const QString& campo : {u"VALOR"_s, u"VALOR_ABERTO"_s, u"RESSARCIMENTO_ABERTO"_s})
@@ -125,7 +123,7 @@ int TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::AbreTitulos(const QVariant& seq
     cgc_ = cgcFornecedor;
     empresa_ = codigoEmpresa;
     Q_Titulo_Adiantamento->close();
-    Q_Titulo_Adiantamento->bind(u"CGC_FORNECEDOR"_s, cgc_).bind(u"CODIGO_EMPRESA"_s, empresa_).open();
+    Q_Titulo_Adiantamento->bind(u"cgc_familia"_s, cgc_).bind(u"CODIGO_EMPRESA"_s, empresa_).open();
     return Q_Titulo_Adiantamento->recordCount();
 }
 
