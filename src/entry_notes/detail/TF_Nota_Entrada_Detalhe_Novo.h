@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/base/VinculosNotaEntrada.h"
 #include "entry_notes/detail/PostagemItemEntrada.h"
 #include "entry_notes/detail/ResumoTributacaoDetalhe.h"
 #include "entry_notes/detail/ConsultaSefazDetalhe.h"
@@ -71,7 +72,8 @@ namespace tulva::entry_notes::detail {
 class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2,
                                      public DetalheNotaEntrada,
                                      public ItensNotaEntrada,
-                                     public TributacaoNotaEntrada {
+                                     public TributacaoNotaEntrada,
+                                     public VinculosNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
@@ -97,6 +99,13 @@ public:
     {
         return Observacao_Imposto(cfop, tipoImposto, tipoTributacao, codigoEmpresa);
     }
+    // What the linked-record sub-windows use of this window (base/'s VinculosNotaEntrada).
+    QWidget* janelaVinculos() override { return this; }
+    platform::Query& NotaVinculos() override { return nota(); }
+    platform::Query& FreteNota() override { return *Q_Frete_Nota; }
+    platform::DataSource& FonteFreteNota() override { return *DS_Frete_Nota; }
+    platform::Query& HistoricoEquipamento() override { return *Q_HistoricoEquip; }
+    platform::DataSource& FonteHistoricoEquipamento() override { return *DS_HistoricoEquip; }
     ListaNotasEntrada& listaNotas() override { return lista_; }
     platform::Query& ItemEntrada() override { return *Q_Item_Entrada; }
     platform::DataSource& FonteItemEntrada() override { return *DS_Item_Entrada; }
@@ -744,11 +753,18 @@ public:
     // The commands of the freight, equipment, invoice, related-document and attachment tabs, each
     // filled by its sub-window's work (the invoices by the invoices' work: they are typed in
     // their grid).
-    void B_Adiciona_NotaClick() {}
-    void B_Exclui_NotaClick() {}
-    void b_AdicionaHistoricoClick() {}
-    void b_ModificaHistClick() {}
-    void b_ExcluiHistoricoClick() {}
+    // The freight apportionment and the equipment history (VinculosDetalhe.cpp): each add saves
+    // the note first and opens its sub-window on a new row; the lists are read again after.
+    void B_Adiciona_NotaClick();
+    void B_Exclui_NotaClick();
+    void b_AdicionaHistoricoClick();
+    void b_ModificaHistClick();
+    void b_ExcluiHistoricoClick();
+    void Q_Frete_NotaAfterInsert();
+    void Q_Frete_NotaBeforePost();
+    void Q_HistoricoEquipAfterInsert();
+    void Q_HistoricoEquipBeforePost();
+    void LigaVinculos(); // the two lists' row events
     void SpeedButton4Click() {}
     void SpeedButton6Click() {}
     void b_addDocumentosRelacionadosClick() {}
@@ -984,5 +1000,8 @@ void RegistraJanelaItem();
 // Fills the two tax slots with subforms/' windows "Nota Entrada Tributação Detalhe " and
 // "Detalhes Imposto".
 void RegistraJanelaTributacao();
+// Fills the freight and equipment-history slots with subforms/' "Rateio de Frete" and
+// "Detalhes Histórico do Equipamento".
+void RegistraJanelasVinculos();
 
 } // namespace tulva::entry_notes::detail
