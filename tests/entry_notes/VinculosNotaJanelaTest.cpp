@@ -4,7 +4,8 @@
 // over one note, over a number of two notes through the choice, over an unknown number or a text
 // (refused, nothing written), with the date question both ways; the note lookup of the supplier
 // in the company; an equipment remark of a charged asset saved with its short text, an asset the
-// note did not charge refused in the window and on posting.
+// note did not charge refused in the window and on posting; cattle orders added and removed at
+// once, supply orders of the supplier's station paid and freed, a closed note's left alone.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
@@ -242,6 +243,138 @@ TEST_F(VinculosNotaJanela, AnEquipmentRemarkTakesOnlyAnAssetTheNoteCharged)
                       .toString(),
                   u"129711:60:40"_s);
     });
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The lookup's first column, every row, and the row of that value chosen (none: cancelled).
+void EscolheNaPesquisa(ScriptedUi& roteiro, QStringList& vistos, const QVariant& escolha)
+{
+    roteiro.onModal([&vistos, escolha](QDialog& d) {
+        auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+        EXPECT_NE(p, nullptr);
+        if (!p) return int(QDialog::Rejected);
+        vistos.clear();
+        const QString coluna = p->Query->fieldNames().first();
+        for (p->Query->first(); !p->Query->eof(); p->Query->next()) vistos << p->Query->field(coluna).asString();
+        if (platform::isNull(escolha) || !p->Query->locate(coluna, escolha)) return int(QDialog::Rejected);
+        return int(QDialog::Accepted);
+    });
+}
+
+TEST_F(VinculosNotaJanela, CattleOrdersAreAddedAndRemovedEachAtOnce)
+{
+    const auto ligadas = [&] {
+        return banco()
+            .scalar(u"SELECT COALESCE(string_agg(id_ordem_compra_gado::text, ' ' ORDER BY id_nota_entrada_ord_comp_gado), '') "
+                    "FROM tulva_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada = 12976"_s)
+            .toString();
+    };
+    NoDetalhe(12976, [&] {
+        ASSERT_TRUE(detalhe->btnAdicionaOc->isEnabled());
+        // The first order of a category that demands one is not stopped by that demand.
+        QStringList vistos;
+        EscolheNaPesquisa(roteiro, vistos, 129703);
+        detalhe->btnAdicionaOc->click();
+        EXPECT_EQ(vistos.mid(0, 2), QStringList({u"129701"_s, u"129703"_s})) << "newest emission first";
+        EXPECT_TRUE(vistos.contains(u"82301"_s)) << "an order another note settles is offered";
+        EXPECT_FALSE(vistos.contains(u"129702"_s)) << "an order of total 0 never";
+        EXPECT_EQ(ligadas(), u"129703"_s);
+        EXPECT_EQ(detalhe->qryOrdCompAnimais->recordCount(), 1);
+        EXPECT_FALSE(detalhe->qryOrdCompAnimais->updatesPending());
+        // The linked one is no longer offered; a cancelled lookup adds nothing.
+        EscolheNaPesquisa(roteiro, vistos, QVariant());
+        detalhe->btnAdicionaOc->click();
+        EXPECT_FALSE(vistos.contains(u"129703"_s));
+        EXPECT_EQ(ligadas(), u"129703"_s);
+        // Removed after the question: No keeps it, Yes removes it at once.
+        roteiro.answer(QMessageBox::No);
+        detalhe->btnExcluiOc->click();
+        EXPECT_EQ(ligadas(), u"129703"_s);
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->btnExcluiOc->click();
+        EXPECT_EQ(Ultima(), u"Deseja excluir registro?"_s);
+        EXPECT_EQ(ligadas(), u""_s);
+    });
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada_ordem_compra_gado WHERE sequencial_nota_entrada = 12976"_s);
+}
+
+TEST_F(VinculosNotaJanela, SupplyOrdersOfTheSuppliersStationArePaidAndFreedByTheirCommands)
+{
+    const auto pagas = [&] {
+        return banco()
+            .scalar(u"SELECT COALESCE(string_agg(codigo_ordem_abastecimento::text, ' ' ORDER BY codigo_ordem_abastecimento), '') "
+                    "FROM tulva_fis.cte_viagem_abastecimento WHERE sequencial_nota_entrada = 12977"_s)
+            .toString();
+    };
+    NoDetalhe(12977, [&] {
+        ASSERT_TRUE(detalhe->btnAdicionaOrdemAbastecimento->isEnabled());
+        QStringList vistos;
+        EscolheNaPesquisa(roteiro, vistos, 5001);
+        detalhe->btnAdicionaOrdemAbastecimento->click();
+        EXPECT_EQ(vistos, QStringList({u"5001"_s})) << "neither cancelled, paid, nor another station's";
+        EXPECT_EQ(pagas(), u"5001"_s);
+        ASSERT_EQ(detalhe->Q_OrdemAbastecimento->recordCount(), 1);
+        // A disabled command frees nothing, whatever calls it.
+        detalhe->btnExcluiOrdemAbastecimento->setEnabled(false);
+        const qsizetype antes = roteiro.messages().size();
+        detalhe->btnExcluiOrdemAbastecimentoClick();
+        EXPECT_EQ(roteiro.messages().size(), antes);
+        EXPECT_EQ(pagas(), u"5001"_s);
+        detalhe->btnExcluiOrdemAbastecimento->setEnabled(true);
+        roteiro.answer(QMessageBox::No);
+        detalhe->btnExcluiOrdemAbastecimento->click();
+        EXPECT_EQ(pagas(), u"5001"_s);
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->btnExcluiOrdemAbastecimento->click();
+        EXPECT_EQ(Ultima(), u"Deseja remover a Ordem de Abastecimento selecionada?"_s);
+        EXPECT_EQ(pagas(), u""_s);
+        EXPECT_EQ(detalhe->Q_OrdemAbastecimento->recordCount(), 0);
+        // With the list empty the removal updates nothing and reads the list again.
+        const QString sqlPagas = u"SELECT string_agg(id_cte_viagem_abastecimento || ':' || sequencial_nota_entrada, ' ' "
+                                 "ORDER BY id_cte_viagem_abastecimento) FROM tulva_fis.cte_viagem_abastecimento "
+                                 "WHERE sequencial_nota_entrada IS NOT NULL"_s;
+        const QString todasAntes = banco().scalar(sqlPagas).toString();
+        EXPECT_TRUE(todasAntes.contains(u"129703:12972"_s));
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->btnExcluiOrdemAbastecimento->click();
+        EXPECT_EQ(banco().scalar(sqlPagas).toString(), todasAntes);
+        EXPECT_EQ(detalhe->Q_OrdemAbastecimento->recordCount(), 0);
+    });
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// A closed note's cattle and supply orders stay as they are: their commands do nothing.
+TEST_F(VinculosNotaJanela, AClosedNotesOrdersAreNotChanged)
+{
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada IN (12976, 12977)"_s);
+    banco().execute(u"UPDATE tulva_fis.cte_viagem_abastecimento SET sequencial_nota_entrada = 12977 WHERE id_cte_viagem_abastecimento = 129701"_s);
+    console->btnLocalizaClick();
+    for (int nota : {12976, 12977}) {
+        NoDetalhe(nota, [&] {
+            const qsizetype antes = roteiro.messages().size();
+            const int modais = roteiro.modalRuns();
+            for (QPushButton* b : {detalhe->btnExcluiOrdemAbastecimento, detalhe->btnExcluiOc, detalhe->btnAdicionaOc,
+                                   detalhe->btnAdicionaOrdemAbastecimento})
+                b->click();
+            EXPECT_EQ(roteiro.messages().size(), antes) << nota << roteiro.texts().join(u" | "_s).toStdString();
+            EXPECT_EQ(roteiro.modalRuns(), modais) << "no lookup opened";
+        });
+    }
+    EXPECT_EQ(banco().scalar(u"SELECT sequencial_nota_entrada FROM tulva_fis.cte_viagem_abastecimento WHERE id_cte_viagem_abastecimento = 129701"_s)
+                  .toInt(),
+              12977);
+    banco().execute(u"UPDATE tulva_fis.cte_viagem_abastecimento SET sequencial_nota_entrada = NULL WHERE id_cte_viagem_abastecimento = 129701"_s);
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada IN (12976, 12977)"_s);
 }
 
 } // namespace

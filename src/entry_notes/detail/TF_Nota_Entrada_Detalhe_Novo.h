@@ -778,10 +778,13 @@ public:
     void b_categoriaClick();
     void b_add_ordemClick() {}         // a purchase order linked (the purchase-order links work)
     void b_exclui_ordemClick() {}
-    void btnAdicionaOcClick() {}       // a cattle order linked (the cattle-order work)
-    void btnExcluiOcClick() {}
-    void btnAdicionaOrdemAbastecimentoClick() {} // a fuelling order the note pays (the fuelling orders' work)
-    void btnExcluiOrdemAbastecimentoClick() {}
+    // The cattle purchase orders and the supply orders the note pays (VinculosDetalhe.cpp): each
+    // add or delete one unit, the list read again after.
+    void btnAdicionaOcClick();
+    void btnExcluiOcClick();
+    void btnAdicionaOrdemAbastecimentoClick();
+    void btnExcluiOrdemAbastecimentoClick();
+    void qryOrdCompAnimaisAfterInsert();
     // The participant's lookup (`b_fornecedorClick`): suppliers, or a return note's customers, in
     // word search; a chosen one goes into the code and the code's exit runs (an origin note of
     // another supplier is cleared with its warning).
