@@ -5,10 +5,12 @@
 // (refused, nothing written), with the date question both ways; the note lookup of the supplier
 // in the company; an equipment remark of a charged asset saved with its short text, an asset the
 // note did not charge refused in the window and on posting; cattle orders added and removed at
-// once, supply orders of the supplier's station paid and freed, a closed note's left alone.
+// once, supply orders of the supplier's station paid and freed, a closed note's left alone; the
+// order-history dialog of an item's material.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Frete_Novo.h"
 #include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal2.h"
@@ -375,6 +377,40 @@ TEST_F(VinculosNotaJanela, AClosedNotesOrdersAreNotChanged)
               12977);
     banco().execute(u"UPDATE tulva_fis.cte_viagem_abastecimento SET sequencial_nota_entrada = NULL WHERE id_cte_viagem_abastecimento = 129701"_s);
     banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada IN (12976, 12977)"_s);
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The order history of the current item's material: the order item's code and name, the notes
+// that delivered the order with that material, the order item's balance in its format.
+TEST_F(VinculosNotaJanela, TheOrderHistoryListsTheNotesTheOrderItemCameIn)
+{
+    NoDetalhe(12972, [&] {
+        ASSERT_TRUE(detalhe->Q_Item_Entrada->locate(u"SEQUENCIAL_ITEM_ENTRADA"_s, 129721));
+        detalhe->ExibeHistoricoOC();
+        ASSERT_TRUE(detalhe->b_Historico_OC->isEnabled());
+        QStringList notas;
+        QString material, saldo;
+        roteiro.onModal([&](QDialog& d) {
+            auto* h = qobject_cast<entry_notes::subforms::TF_Nota_Entrada_Detalhe_OC_Novo*>(&d);
+            EXPECT_NE(h, nullptr);
+            if (!h) return int(QDialog::Rejected);
+            EXPECT_EQ(h->windowTitle(), u"Notas de Entrada vinculadas ao Item da Ordem de Compra"_s);
+            material = h->DBText3->text();
+            for (h->Q_Notas->first(); !h->Q_Notas->eof(); h->Q_Notas->next())
+                notas << h->Q_Notas->field(u"SEQUENCIAL_NOTA_ENTRADA"_s).asString();
+            saldo = detalhe->Q_ItensOrdemCompra->field(u"QUANTIDADE_SALDO"_s).displayText();
+            return int(QDialog::Rejected);
+        });
+        detalhe->b_Historico_OC->click();
+        EXPECT_TRUE(material.startsWith(u"12701 - "_s)) << material.toStdString();
+        EXPECT_EQ(notas, QStringList({u"12972"_s, u"12973"_s})) << "newest entry first";
+        EXPECT_EQ(saldo, u"6,0000 UN"_s);
+    });
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 # note's situation, a failing apply or regeneration). The linked records over vinculos_nota_entrada:
 # the freight apportionment through its window (one note, the choice, refusals, the date question)
 # and the equipment history (a charged asset taken, another refused); cattle and supply orders added
-# and removed, a closed note's left alone.
+# and removed, a closed note's left alone; the order-history dialog.
 tulva_test(entry_notes_posting_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h PostagemItemJanelaTest.cpp TotaisNotaJanelaTest.cpp
                    OutraTributacaoJanelaTest.cpp VinculosNotaJanelaTest.cpp

@@ -2143,6 +2143,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
             if (b_modifica_tributacao->isEnabled()) b_modifica_tributacao->click();
         });
     });
+    ui.on(b_Historico_OC, [this] { b_Historico_OCClick(); });
     ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });
     ui.on(B_Exclui_Nota, [this] { B_Exclui_NotaClick(); });
     ui.on(b_AdicionaHistorico, [this] { b_AdicionaHistoricoClick(); });
@@ -3839,6 +3840,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeHistoricoOC()
         exibe = !material.isEmpty() && achado.isValid() && !achado.isNull() && achado.toString() == material;
     }
     b_Historico_OC->setVisible(exibe);
+    b_Historico_OC->setEnabled(exibe);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::DevolucaoPagaComCartao()

@@ -160,6 +160,8 @@ public:
     // Shows the order-history button while the current item's material is an item of an order
     // delivered with the note; hides it otherwise or when the note has no delivered order.
     void ExibeHistoricoOC();
+    // The purchase-order history of the current item's material (VinculosDetalhe.cpp).
+    void b_Historico_OCClick();
     void ConfiguraConsultaSefaz();
     bool ConsultaChaveAcessoAtiva();
     // The typed key checked at SEFAZ (ConsultaSefazDetalhe.h): its destined note looked up at the

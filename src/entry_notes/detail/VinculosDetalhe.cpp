@@ -5,6 +5,7 @@
 #include "entry_notes/base/SituacoesNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Frete_Novo.h"
 
 #include "frame/Rotinas.h"
@@ -12,6 +13,7 @@
 #include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "platform/Dialogs.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
 #include "platform/Field.h"
@@ -323,6 +325,43 @@ void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOrdemAbastecimentoClick()
         throw;
     }
     releLista();
+}
+
+} // namespace tulva::entry_notes::detail
+
+namespace tulva::entry_notes::detail {
+
+void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick()
+{
+    if (!b_Historico_OC->isEnabled() || !Q_Item_Entrada->active() || Q_Item_Entrada->isEmpty()) return;
+    Q_ItensOrdemCompra->close();
+    Q_ItensOrdemCompra->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA"))
+        .bind(u"codigo_material"_s, Q_Item_Entrada->field(u"CODIGO_MATERIAL"_s).value())
+        .open();
+    const auto formato = [this](const char* coluna, const char* mascara) {
+        if (platform::Field* f = Q_ItensOrdemCompra->findField(QString::fromLatin1(coluna)))
+            f->displayFormat = QString::fromLatin1(mascara);
+    };
+    for (const char* c : {"VALOR_UNITARIO", "FRETE", "VALOR_IMPOSTOS", "ACRESCIMO_VALOR", "DESCONTO_VALOR", "VALOR_TOTAL"})
+        formato(c, "#,###,###,##0.00");
+    for (const char* c : {"QUANTIDADE", "QUANTIDADE_RECEBIDA", "QUANTIDADE_SALDO"}) formato(c, "#,###,###,##0.0000 UN");
+    const auto todosMateriais = [this] {
+        // The items grid shows every material's order items again.
+        Q_ItensOrdemCompra->close();
+        Q_ItensOrdemCompra->bind(u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).bind(u"codigo_material"_s, QVariant()).open();
+    };
+    if (Q_ItensOrdemCompra->isEmpty()) {
+        todosMateriais();
+        return;
+    }
+    // The first of the delivered orders' items of the material.
+    subforms::TF_Nota_Entrada_Detalhe_OC_Novo janela(*Q_ItensOrdemCompra->database());
+    janela.AbreNotas(Q_ItensOrdemCompra->field(u"ANO_ORDEM_COMPRA"_s).value(),
+                     Q_ItensOrdemCompra->field(u"NUMERO_ORDEM_COMPRA"_s).value(),
+                     Q_ItensOrdemCompra->field(u"CODIGO_MATERIAL"_s).value());
+    janela.DBText3->setText(Q_ItensOrdemCompra->field(u"CODIGO_DESCRICAO_MATERIAL"_s).asString());
+    platform::Dialogs::exec(janela);
+    todosMateriais();
 }
 
 } // namespace tulva::entry_notes::detail

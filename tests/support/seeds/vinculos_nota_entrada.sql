@@ -67,3 +67,18 @@ VALUES (129701, 129701, 8181, 'DIESEL S10', 300, 5001, NULL, NULL),
        (129702, 129701, 8181, 'DIESEL S10', 200, 5002, NULL, timestamp '2026-12-16'),
        (129703, 129701, 8181, 'DIESEL S10', 100, 5003, 12972, NULL),
        (129704, 129701, 129701, 'DIESEL S10', 150, 5004, NULL, NULL);
+--
+-- ---- Order history: order 2026/12971 of 4081 (10 kg of material 12701 at 20,00, 4 received)
+-- delivered by notes 12972 (2 kg, 40,00) and 12973 (2 kg, 40,00), each with an item of 12701.
+INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor) VALUES (2026, 12971, 4081);
+INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, id_item_compra, codigo_material, quantidade,
+       quantidade_recebida, unidade, valor_unitario, valor_total)
+VALUES (2026, 12971, 1, 129711, 12701, 10, 4, 'KG', 20.00, 200.00);
+INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
+VALUES (12972, 2026, 12971), (12973, 2026, 12971);
+INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+       codigo_unidade_medida, unidade_entrada, quantidade, quantidade_conversao, quantidade_und, quantidade_caixa,
+       valor_unitario_item, valor_unitario, valor_mercadoria, valor_total, percentual_desconto_item, valor_desconto_item,
+       aplicacao_direta, utilizacao, codigo_situacao_tributaria, codigo_natureza_operacao)
+VALUES (129721, 12972, 12701, 12701, 'KG', 'KG', 2, 2, 2, 1, 20.00, 20.00, 40.00, 40.00, 0, 0, 0, 'C', '000', 1101.0),
+       (129731, 12973, 12701, 12701, 'KG', 'KG', 2, 2, 2, 1, 20.00, 20.00, 40.00, 40.00, 0, 0, 0, 'C', '000', 1101.0);
