@@ -16,6 +16,7 @@
 #include "frame/TF_PesquisaGlobal2.h"
 #include "platform/DBControls.h"
 #include "platform/Query.h"
+#include "support/Retrato.h"
 #include "support/TestDatabase.h"
 
 using namespace Qt::StringLiterals;
@@ -93,7 +94,9 @@ TEST_F(VinculosNotaJanela, AFreightIsApportionedOverTheNoteItsNumberNames)
     NoDetalhe(kFrete, [&] {
         ASSERT_TRUE(detalhe->B_Adiciona_Nota->isEnabled());
         // One note of the number, entered the same day: saved without a question.
-        NovoRateio(u"12972"_s, [&](platform::Query&) {
+        NovoRateio(u"12972"_s, [&](platform::Query& q) {
+            q.field(u"NOTA_ENTRADA"_s).setValue(12972);
+            SalvaRetrato(*frete, u"rateio-frete.png"_s);
             const qsizetype antes = roteiro.messages().size();
             frete->B_Grava->click();
             EXPECT_EQ(roteiro.messages().size(), antes) << roteiro.texts().join(u" | "_s).toStdString();
@@ -234,6 +237,7 @@ TEST_F(VinculosNotaJanela, AnEquipmentRemarkTakesOnlyAnAssetTheNoteCharged)
                       0);
             q.field(u"CODIGO_BEM"_s).setValue(u"TR-129711"_s);
             EXPECT_TRUE(historico->DBEdit4Exit());
+            SalvaRetrato(*historico, u"historico-equipamento.png"_s);
             historico->B_Grava->click();
             return int(QDialog::Rejected);
         });
@@ -403,7 +407,10 @@ TEST_F(VinculosNotaJanela, TheOrderHistoryListsTheNotesTheOrderItemCameIn)
             material = h->DBText3->text();
             for (h->Q_Notas->first(); !h->Q_Notas->eof(); h->Q_Notas->next())
                 notas << h->Q_Notas->field(u"SEQUENCIAL_NOTA_ENTRADA"_s).asString();
+            h->Q_Notas->first();
+            EXPECT_FALSE(h->B_Grava->isVisibleTo(h)) << "nothing to save";
             saldo = detalhe->Q_ItensOrdemCompra->field(u"QUANTIDADE_SALDO"_s).displayText();
+            SalvaRetrato(*h, u"historico-ordem-compra.png"_s);
             return int(QDialog::Rejected);
         });
         detalhe->b_Historico_OC->click();

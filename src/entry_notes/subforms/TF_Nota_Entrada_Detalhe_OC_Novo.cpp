@@ -9,7 +9,9 @@
 #include "platform/Query.h"
 
 #include <QLabel>
+#include <QAction>
 #include <QPushButton>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -54,8 +56,9 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(platform::Datab
                           {u"VALOR_TOTAL"_s, u"Valor"_s, 100}},
                          platform::grow());
     // The list is only read here: nothing to add or save.
-    for (QPushButton* b : {B_Novo, B_Grava})
-        if (b) b->hide();
+    for (QToolBar* barra : findChildren<QToolBar*>())
+        for (QAction* a : barra->actions())
+            if (QWidget* w = barra->widgetForAction(a); w && (w == B_Novo || w == B_Grava)) a->setVisible(false);
     resize(760, 360);
 }
 
