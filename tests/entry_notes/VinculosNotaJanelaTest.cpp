@@ -3,8 +3,9 @@
 // may cover, two of one number; the assets its distribution lines charged): a freight apportioned
 // over one note, over a number of two notes through the choice, over an unknown number or a text
 // (refused, nothing written), with the date question both ways; the note lookup of the supplier
-// in the company; an equipment remark of a charged asset saved with its short text, an asset the
-// note did not charge refused in the window and on posting; cattle orders added and removed at
+// in the company, the delete; an equipment remark of a charged asset saved with its short text,
+// changed and deleted, an asset the note did not charge refused in the window and on posting;
+// cattle orders added and removed at
 // once, supply orders of the supplier's station paid and freed, a closed note's left alone; the
 // order-history dialog of an item's material; a delivered order's link written at once.
 #include "JanelaItemEntradaSupport.h"
@@ -113,6 +114,11 @@ TEST_F(VinculosNotaJanela, AFreightIsApportionedOverTheNoteItsNumberNames)
             });
             EXPECT_EQ(Rateios(), u"12972"_s) << numero.toStdString();
         }
+        // Deleted through the window after the question.
+        ASSERT_TRUE(detalhe->B_Exclui_Nota->isEnabled());
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->B_Exclui_Nota->click();
+        EXPECT_EQ(Rateios(), u""_s);
     });
 }
 
@@ -248,6 +254,24 @@ TEST_F(VinculosNotaJanela, AnEquipmentRemarkTakesOnlyAnAssetTheNoteCharged)
                               "FROM tulva_mat.historico_nota_equipamento WHERE sequencial_nota_entrada = 12971"_s)
                       .toString(),
                   u"129711:60:40"_s);
+        // Changed through the window (the list read again), then deleted after the question.
+        ASSERT_TRUE(detalhe->Q_HistoricoEquip->locate(u"ID_BEM"_s, 129711));
+        roteiro.onModal([&](QDialog&) {
+            detalhe->Q_HistoricoEquip->field(u"OBSERVACOES"_s).setValue(u"Esteira trocada"_s);
+            historico->B_Grava->click();
+            return int(QDialog::Rejected);
+        });
+        detalhe->b_ModificaHist->click();
+        EXPECT_EQ(banco().scalar(u"SELECT observacoes || '/' || observacao FROM tulva_mat.historico_nota_equipamento "
+                                 "WHERE sequencial_nota_entrada = 12971"_s)
+                      .toString(),
+                  u"Esteira trocada/Esteira trocada"_s);
+        EXPECT_EQ(detalhe->Q_HistoricoEquip->field(u"OBSERVACAO_GRID"_s).asString().size(), 50);
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_ExcluiHistorico->click();
+        EXPECT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.historico_nota_equipamento WHERE sequencial_nota_entrada = 12971"_s)
+                      .toInt(),
+                  0);
     });
 }
 
