@@ -69,6 +69,11 @@ QString formatNumber(const QString& mask, double value)
     QString m = mask;
     const bool percent = m.endsWith(u'%');
     if (percent) { m.chop(1); value *= 100; }
+    // A text after the number's own characters ("#,##0.0000 UN") is written after the number.
+    qsizetype fim = m.size();
+    while (fim > 0 && !QStringView(u"#0,.").contains(m.at(fim - 1))) --fim;
+    const QString sufixo = m.mid(fim);
+    m.truncate(fim);
     const qsizetype point = m.indexOf(u'.');
     const int decimals = point < 0 ? 0 : static_cast<int>(m.size() - point - 1);
     const bool thousands = m.contains(u',');
@@ -84,7 +89,7 @@ QString formatNumber(const QString& mask, double value)
     QString out = whole;
     if (decimals) out += u',' + fraction;
     if (value < 0 && QString(digits).remove(u'0').remove(u'.').size() > 0) out.prepend(u'-');
-    return percent ? out + u'%' : out;
+    return (percent ? out + u'%' : out) + sufixo;
 }
 
 Field::Field(Dataset* dataset, QString name, FieldType type, int size, FieldKind kind)

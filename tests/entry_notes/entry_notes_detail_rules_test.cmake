@@ -13,5 +13,5 @@ tulva_test(entry_notes_detail_rules_test
            SOURCES PostagemItemEntradaTest.cpp RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
                    WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp ParticipanteDetalheTest.cpp
                    RegraCategoriaDetalheTest.cpp RegraIdentidadeDetalheTest.cpp ConsultaSefazDetalheTest.cpp RegraTransporteDetalheTest.cpp
-                   TotaisNotaEntradaTest.cpp ResumoTributacaoDetalheTest.cpp ConferirNotaTest.cpp
+                   TotaisNotaEntradaTest.cpp ResumoTributacaoDetalheTest.cpp ConferirNotaTest.cpp VinculosNotaEntradaTest.cpp
            LIBS tulva_entry_notes_detail)

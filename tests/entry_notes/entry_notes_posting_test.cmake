@@ -7,8 +7,11 @@
 # notes on the financial tab; the referenced-notes answer. The note's totals over totais_nota_entrada:
 # the header's sums and weights, the assessments, the distribution check and the items'
 # recalculation as one unit; the other taxes through their window (added, refused, changed, by the
-# note's situation, a failing apply or regeneration).
+# note's situation, a failing apply or regeneration). The linked records over vinculos_nota_entrada:
+# the freight apportionment through its window (one note, the choice, refusals, the date question)
+# and the equipment history (a charged asset taken, another refused); cattle and supply orders added
+# and removed, a closed note's left alone; the order-history dialog.
 tulva_test(entry_notes_posting_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h PostagemItemJanelaTest.cpp TotaisNotaJanelaTest.cpp
-                   OutraTributacaoJanelaTest.cpp
+                   OutraTributacaoJanelaTest.cpp VinculosNotaJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

@@ -253,6 +253,8 @@ TEST(FieldText, ValuesAsTheLibraryWritesThem)
         {"#00000", 221, "00221"},
         {"#00000", 1234567, "1234567"},
         {"00.0", 5.5, "05,5"},
+        {"#,###,###,##0.0000 UN", 1234.5, "1.234,5000 UN"},
+        {"#,##0 kg", 6, "6 kg"},
     };
     for (const Mask& m : masks) EXPECT_EQ(formatNumber(m.mask, m.value), m.text) << m.mask.toStdString();
 }

@@ -366,7 +366,7 @@ const char* const kSqlTipoOutraTributacao = R"(
      WHERE ti.codigo_tipo_imposto = :tipo)";
 
 const char* const kSqlFreteNota = R"(
-    SELECT /*PRG #1754*/ f.*, n.nota_entrada, n.serie, n.especie, n.data_entrada, n.valor_total, fo.razao_social
+    SELECT /*PRG #1754*/ f.*, n.nota_entrada, n.serie, n.especie, n.data_entrada, n.valor_total, n.codigo_fornecedor, fo.razao_social
       FROM tulva_mat.frete_nota_entrada f
       JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = f.sequencial_nota_entrada
       LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = n.codigo_fornecedor
@@ -391,9 +391,9 @@ const char* const kSqlTotalCusto = R"(
      WHERE c.sequencial_nota_entrada = :sequencial_nota_entrada)";
 
 const char* const kSqlHistoricoEquip = R"(
-    SELECT /*PRG #1754*/ h.*, b.codigo_bem, b.descricao AS descricao_bem, rpad(COALESCE(h.observacao, ''), 50) AS observacao_grid
+    SELECT /*PRG #1754*/ h.*, b.codigo_bem, b.descricao AS descricao_bem, rpad(COALESCE(h.observacoes, ''), 50) AS observacao_grid
       FROM tulva_mat.historico_nota_equipamento h
-      LEFT JOIN tulva_fis.bem b ON b.sequencial_bem = h.id_bem
+      LEFT JOIN tulva_fis.bem b ON b.id_bem = h.id_bem
      WHERE h.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY h.id_historico_nota_equipamento)";
 
@@ -1240,9 +1240,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_Total_Custo = Consulta(ui, "Q_Total_Custo", kSqlTotalCusto);
     Q_HistoricoEquip = Consulta(ui, "Q_HistoricoEquip", kSqlHistoricoEquip, &Upd_HistoricoEquip, this);
     Upd_HistoricoEquip->insertSql = uR"(INSERT INTO tulva_mat.historico_nota_equipamento
-          (id_historico_nota_equipamento, sequencial_nota_entrada, id_bem, observacao)
-        VALUES (:ID_HISTORICO_NOTA_EQUIPAMENTO, :SEQUENCIAL_NOTA_ENTRADA, :ID_BEM, :OBSERVACAO))"_s;
-    Upd_HistoricoEquip->modifySql = uR"(UPDATE tulva_mat.historico_nota_equipamento SET id_bem = :ID_BEM, observacao = :OBSERVACAO
+          (id_historico_nota_equipamento, sequencial_nota_entrada, id_bem, observacoes, observacao)
+        VALUES (:ID_HISTORICO_NOTA_EQUIPAMENTO, :SEQUENCIAL_NOTA_ENTRADA, :ID_BEM, :OBSERVACOES, :OBSERVACAO))"_s;
+    Upd_HistoricoEquip->modifySql = uR"(UPDATE tulva_mat.historico_nota_equipamento
+           SET id_bem = :ID_BEM, observacoes = :OBSERVACOES, observacao = :OBSERVACAO
          WHERE id_historico_nota_equipamento = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO)"_s;
     Upd_HistoricoEquip->deleteSql =
         u"DELETE FROM tulva_mat.historico_nota_equipamento WHERE id_historico_nota_equipamento = :OLD_ID_HISTORICO_NOTA_EQUIPAMENTO"_s;
@@ -1356,6 +1357,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
          WHERE d.id_nota_entrada_documentos = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS)"_s;
     Q_BO = Consulta(ui, "Q_BO", kSqlBO);
     Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
+    LigaVinculos();
     Q_CartaFrete = Consulta(ui, "Q_CartaFrete", kSqlCartaFrete);
     // The energy tab's lists, by code: read once, kept for every note, and only the codes that
     // name a connection type or voltage group (above 0; a note of another model holds 0).
@@ -2192,6 +2194,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
             if (b_modifica_tributacao->isEnabled()) b_modifica_tributacao->click();
         });
     });
+    ui.on(b_Historico_OC, [this] { b_Historico_OCClick(); });
     ui.on(B_Adiciona_Nota, [this] { B_Adiciona_NotaClick(); });
     ui.on(B_Exclui_Nota, [this] { B_Exclui_NotaClick(); });
     ui.on(b_AdicionaHistorico, [this] { b_AdicionaHistoricoClick(); });
@@ -3888,6 +3891,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeHistoricoOC()
         exibe = !material.isEmpty() && achado.isValid() && !achado.isNull() && achado.toString() == material;
     }
     b_Historico_OC->setVisible(exibe);
+    b_Historico_OC->setEnabled(exibe);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::DevolucaoPagaComCartao()

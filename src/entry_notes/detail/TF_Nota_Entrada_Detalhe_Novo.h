@@ -2,6 +2,7 @@
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/base/JanelaOrdemCompra.h"
+#include "entry_notes/base/VinculosNotaEntrada.h"
 #include "entry_notes/detail/PostagemItemEntrada.h"
 #include "entry_notes/detail/ResumoTributacaoDetalhe.h"
 #include "entry_notes/detail/ConferirNota.h"
@@ -74,7 +75,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2,
                                      public DetalheNotaEntrada,
                                      public ItensNotaEntrada,
                                      public TributacaoNotaEntrada,
-                                     public OrdensNotaEntrada {
+                                     public OrdensNotaEntrada,
+                                     public VinculosNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
@@ -100,6 +102,13 @@ public:
     {
         return Observacao_Imposto(cfop, tipoImposto, tipoTributacao, codigoEmpresa);
     }
+    // What the linked-record sub-windows use of this window (base/'s VinculosNotaEntrada).
+    QWidget* janelaVinculos() override { return this; }
+    platform::Query& NotaVinculos() override { return nota(); }
+    platform::Query& FreteNota() override { return *Q_Frete_Nota; }
+    platform::DataSource& FonteFreteNota() override { return *DS_Frete_Nota; }
+    platform::Query& HistoricoEquipamento() override { return *Q_HistoricoEquip; }
+    platform::DataSource& FonteHistoricoEquipamento() override { return *DS_HistoricoEquip; }
     ListaNotasEntrada& listaNotas() override { return lista_; }
     platform::Query& ItemEntrada() override { return *Q_Item_Entrada; }
     platform::DataSource& FonteItemEntrada() override { return *DS_Item_Entrada; }
@@ -154,6 +163,8 @@ public:
     // Shows the order-history button while the current item's material is an item of an order
     // delivered with the note; hides it otherwise or when the note has no delivered order.
     void ExibeHistoricoOC();
+    // The purchase-order history of the current item's material (VinculosDetalhe.cpp).
+    void b_Historico_OCClick();
     void ConfiguraConsultaSefaz();
     bool ConsultaChaveAcessoAtiva();
     // The typed key checked at SEFAZ (ConsultaSefazDetalhe.h): its destined note looked up at the
@@ -772,11 +783,18 @@ public:
     // The commands of the freight, equipment, invoice, related-document and attachment tabs, each
     // filled by its sub-window's work (the invoices by the invoices' work: they are typed in
     // their grid).
-    void B_Adiciona_NotaClick() {}
-    void B_Exclui_NotaClick() {}
-    void b_AdicionaHistoricoClick() {}
-    void b_ModificaHistClick() {}
-    void b_ExcluiHistoricoClick() {}
+    // The freight apportionment and the equipment history (VinculosDetalhe.cpp): each add saves
+    // the note first and opens its sub-window on a new row; the lists are read again after.
+    void B_Adiciona_NotaClick();
+    void B_Exclui_NotaClick();
+    void b_AdicionaHistoricoClick();
+    void b_ModificaHistClick();
+    void b_ExcluiHistoricoClick();
+    void Q_Frete_NotaAfterInsert();
+    void Q_Frete_NotaBeforePost();
+    void Q_HistoricoEquipAfterInsert();
+    void Q_HistoricoEquipBeforePost();
+    void LigaVinculos(); // the two lists' row events
     void SpeedButton4Click() {}
     void SpeedButton6Click() {}
     void b_addDocumentosRelacionadosClick() {}
@@ -817,10 +835,13 @@ public:
     void ReabreItensNota() override;
     void SaiDescontos() override { DBEdit8Exit(); }
     void SaiDespesasAcessorias() override { DBEdit9Exit(); }
-    void btnAdicionaOcClick() {}       // a cattle order linked (the cattle-order work)
-    void btnExcluiOcClick() {}
-    void btnAdicionaOrdemAbastecimentoClick() {} // a fuelling order the note pays (the fuelling orders' work)
-    void btnExcluiOrdemAbastecimentoClick() {}
+    // The cattle purchase orders and the supply orders the note pays (VinculosDetalhe.cpp): each
+    // add or delete one unit, the list read again after.
+    void btnAdicionaOcClick();
+    void btnExcluiOcClick();
+    void btnAdicionaOrdemAbastecimentoClick();
+    void btnExcluiOrdemAbastecimentoClick();
+    void qryOrdCompAnimaisAfterInsert();
     // The participant's lookup (`b_fornecedorClick`): suppliers, or a return note's customers, in
     // word search; a chosen one goes into the code and the code's exit runs (an origin note of
     // another supplier is cleared with its warning).
@@ -1062,5 +1083,8 @@ void RegistraJanelaOrdemCompra();
 // Fills the two tax slots with subforms/' windows "Nota Entrada Tributação Detalhe " and
 // "Detalhes Imposto".
 void RegistraJanelaTributacao();
+// Fills the freight and equipment-history slots with subforms/' "Rateio de Frete" and
+// "Detalhes Histórico do Equipamento".
+void RegistraJanelasVinculos();
 
 } // namespace tulva::entry_notes::detail
