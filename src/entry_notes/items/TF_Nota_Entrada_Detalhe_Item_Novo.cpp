@@ -81,21 +81,46 @@ const char* const kSqlCategoria = R"(
       FROM tulva_mat.categoria_nota_entrada c
      WHERE c.numero = :sequencial_categoria_entrada)";
 
+// The item's batches: its own ones that no transfer of the same batch into the item repeats,
+// and the batches transferred into the item with the transfer's quantity.
 const char* const kSqlLoteValidade = R"(
-    SELECT /*PRG #1755*/ l.id_lote_validade, l.sequencial_item_entrada, l.lote, l.numero_lote_fabrica, l.sequencial_produto,
-           l.documento, l.quantidade, l.data_validade, l.referencia, l.referencia2, l.etiqueta_impressa
+    SELECT /*PRG #1755*/ p.codigo_produto, p.descricao, u.descricao AS descricao_unidade_medida, l.id_lote_validade,
+           l.sequencial_item_entrada, l.sequencial_produto, l.quantidade, l.data_validade, l.numero_lote_fabrica,
+           l.documento, l.referencia, l.id_item_compra, l.id_devolucao_cliente_item, l.etiqueta_impressa, l.referencia2, l.lote
       FROM tulva_mat.lote_validade l
-     WHERE l.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA
-     ORDER BY l.id_lote_validade)";
+      LEFT JOIN tulva_ven.produto p ON p.sequencial_produto = l.sequencial_produto
+      LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = p.codigo_unidade_medida
+     WHERE l.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
+       AND NOT EXISTS (SELECT 1 FROM tulva_mat.lote_validade_transferencia t
+                        WHERE t.id_lote_validade = l.id_lote_validade AND t.sequencial_item_entrada = l.sequencial_item_entrada)
+    UNION ALL
+    SELECT p.codigo_produto, p.descricao, u.descricao, l.id_lote_validade,
+           COALESCE(l.sequencial_item_entrada, t.sequencial_item_entrada), l.sequencial_produto, t.quantidade, l.data_validade,
+           l.numero_lote_fabrica, l.documento, l.referencia, l.id_item_compra, l.id_devolucao_cliente_item, l.etiqueta_impressa,
+           l.referencia2, l.lote
+      FROM tulva_mat.lote_validade_transferencia t
+      JOIN tulva_mat.lote_validade l ON l.id_lote_validade = t.id_lote_validade
+      LEFT JOIN tulva_ven.produto p ON p.sequencial_produto = l.sequencial_produto
+      LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = p.codigo_unidade_medida
+     WHERE t.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
+     ORDER BY id_lote_validade)";
 
-// The batches' total in the stock unit: each batch counted in the item's unit times its factor.
+// The batches' total in the material's unit: the rows of the batch grid, each product's quantity
+// converted by the database.
 const char* const kSqlTotalLote = R"(
-    SELECT /*PRG #1755*/ COALESCE(sum(l.quantidade * COALESCE(c.fator, 1)), 0) AS quantidade
-      FROM tulva_mat.lote_validade l
-      JOIN tulva_mat.item_entrada i ON i.sequencial_item_entrada = l.sequencial_item_entrada
-      LEFT JOIN tulva_mat.conversao_unidade c ON c.codigo_material = i.codigo_material
-                                             AND c.unidade_medida_conversao = i.codigo_unidade_medida
-     WHERE l.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA)";
+    SELECT /*PRG #1755*/ COALESCE(sum(tulva_ven_pkg_conta_corrente_produto.quantidade_convertida(x.sequencial_produto,
+                                                                                                x.quantidade)), 0) AS quantidade
+      FROM (SELECT l.sequencial_produto, l.quantidade
+              FROM tulva_mat.lote_validade l
+             WHERE l.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
+               AND NOT EXISTS (SELECT 1 FROM tulva_mat.lote_validade_transferencia t
+                                WHERE t.id_lote_validade = l.id_lote_validade
+                                  AND t.sequencial_item_entrada = l.sequencial_item_entrada)
+            UNION ALL
+            SELECT l.sequencial_produto, t.quantidade
+              FROM tulva_mat.lote_validade_transferencia t
+              JOIN tulva_mat.lote_validade l ON l.id_lote_validade = t.id_lote_validade
+             WHERE t.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)) x)";
 
 const char* const kSqlBem = R"(
     SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.descricao, b.marca_bem, b.codigo_objeto_custo, b.situacao
@@ -652,16 +677,23 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
 
     platform::Area lotes = corpo.page(PageControl1, u"TabLoteValidade"_s, u"Lote Validade"_s, Arrange::Column);
     TabLoteValidade = lotes.widget();
-    colunasLote_ = {{u"LOTE"_s, u"Lote"_s, 90},          {u"NUMERO_LOTE_FABRICA"_s, u"Lote Fábrica"_s, 90},
-                    {u"SEQUENCIAL_PRODUTO"_s, u"Produto"_s, 70}, {u"DOCUMENTO"_s, u"Documento"_s, 90},
-                    {u"QUANTIDADE"_s, u"Quantidade"_s, 80}, {u"DATA_VALIDADE"_s, u"Validade"_s, 90},
-                    {u"REFERENCIA"_s, u"Referência"_s, 90}, {u"REFERENCIA2"_s, u"Referência 2"_s, 90}};
+    colunasLote_ = {{u"ID_LOTE_VALIDADE"_s, u"Nº Lote"_s, 70, {}, true},
+                    {u"CODIGO_PRODUTO"_s, u"Código"_s, 70, {}, true},
+                    {u"DESCRICAO"_s, u"Produto"_s, 200, {}, true},
+                    {u"DESCRICAO_UNIDADE_MEDIDA"_s, u"Unidade"_s, 80},
+                    {u"QUANTIDADE"_s, u"Qtde"_s, 80},
+                    {u"DATA_VALIDADE"_s, u"Validade"_s, 90},
+                    {u"NUMERO_LOTE_FABRICA"_s, u"N° Lote Fábrica"_s, 100},
+                    {u"DOCUMENTO"_s, u"At./Cert."_s, 90},
+                    {u"REFERENCIA"_s, u"Pureza"_s, 80},
+                    {u"REFERENCIA2"_s, u"Germinação"_s, 80}};
     DBGrid2 = lotes.grid(u"DBGrid2"_s, DS_LoteValidade, colunasLote_, grow(), platform::GridMode::Editable);
     platform::Area botoesLote = lotes.nested(Arrange::Row);
     b_AdicionaLote = botoesLote.button(u"b_AdicionaLote"_s, u"Adiciona"_s);
     b_ModificaLote = botoesLote.button(u"b_ModificaLote"_s, u"Modifica"_s);
-    b_ExcluiLote = botoesLote.button(u"b_ExcluiLote"_s, u"Exclui"_s);
+    b_ExcluiLote = botoesLote.button(u"b_ExcluiLote"_s, u"Exclui   "_s);
     botoesLote.stretch();
+    MontaLotes(botoesLote);
 
     platform::Area patrimonio = corpo.page(PageControl1, u"TabSheet1"_s, u"Patrimônio"_s, Arrange::Column);
     TabSheet1 = patrimonio.widget();

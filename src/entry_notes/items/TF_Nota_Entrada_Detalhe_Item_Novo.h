@@ -7,6 +7,7 @@
 #include "entry_notes/items/CamposImpostoItem.h"
 #include "entry_notes/items/CargaMaterial.h"
 #include "entry_notes/items/EstadoItemEntrada.h"
+#include "entry_notes/items/LoteValidadeItem.h"
 #include "entry_notes/items/SituacaoTributariaItem.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/Currency.h"
@@ -33,6 +34,7 @@ struct CellStyle;
 class GridRow;
 class DBCheckBox;
 class DBEdit;
+class Area;
 class DBGrid;
 class DBLookupComboBox;
 class DBMemo;
@@ -559,6 +561,24 @@ public:
     QPushButton* b_AdicionaAdicao = nullptr;
     QPushButton* b_ModificaAdicao = nullptr;
 
+    // ---- the batches (LoteItem.cpp)
+    void MontaLotes(platform::Area& botoes); // the total's labels, the buttons, PopupMenu3, the grid's events
+    // "Adiciona": the item stored by its normal save, the product lookup (the material and the word
+    // bound), a row of quantity 0 stored at once, then the quantity column.
+    void b_AdicionaLoteClick();
+    void b_ModificaLoteClick();
+    // "Exclui": after the question, the row deleted in a unit of its own and the total read again.
+    void b_ExcluiLoteClick();
+    void DBGrid2ColExit(int coluna);
+    LinhaLote LinhaLoteAtual() const;
+    // The row checks (LoteValidadeItem's); the after-post writes the row in its own unit and warns
+    // when the total passes the item's stock quantity, the batch kept.
+    void Q_LoteValidadeBeforePost();
+    void Q_LoteValidadeAfterPost();
+    void ReabreTotalLote();
+    QLabel* DBText2 = nullptr;       // "Total do Lote", format "###,###,##0.000"
+    QLabel* DBText4 = nullptr;       // the item's unit code
+
 protected:
     void FormShow() override;
     // "&Grava": the totals, the note's distribution total, the retention's tax and service types
@@ -659,6 +679,7 @@ private:
     bool ajustando_ = false;
     bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared
+
     QList<platform::GridColumn> colunasDistribuicao_; // DBGrid1's, the grid forgetting those it hides
 };
 
