@@ -7,7 +7,8 @@
 # the fiscal tables, the DIFAL form over its ranks, the DIFAL functions and ROUND on halves. The tax and
 # value fields over the seed campos_item_entrada: the CFOP, the ICMS fields, the PIS/COFINS situation and
 # credit rate, the quantities, the released boxes, the IPI situation, the IVA fields; the tax tabs' pictures. The
-# batch tab over the seed lotes_itens_entrada: the grid with the transferred batches, the total, add, change and delete.
+# batch tab over the seed lotes_itens_entrada: the grid with the transferred batches, the total, add, change and delete. The CIAP
+# instalments generated, checked and cleared.
 tulva_test(entry_notes_items_test
-           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp CamposItemJanelaTest.cpp ChecagemImpostoItemBancoTest.cpp LoteItemJanelaTest.cpp
+           SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp CamposItemJanelaTest.cpp ChecagemImpostoItemBancoTest.cpp LoteItemJanelaTest.cpp CiapItemJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

@@ -147,11 +147,16 @@ const char* const kSqlLocalizacaoBem = R"(
      WHERE l.sequencial_item_entrada = :sequencial_item_entrada
      ORDER BY l.id_localizacao_bem)";
 
+// The item's CIAP instalments: each one's year and month are the entry date plus its number less
+// one months; the sum over them and that sum rounded to 4 places by the database.
 const char* const kSqlCiapBem = R"(
-    SELECT /*PRG #1755*/ c.id_ciap_bem, c.id_bem, c.numero_parcela, c.valor_parcela
-      FROM tulva_fis.ciap_bem c
-     WHERE c.id_bem = :id_bem
-     ORDER BY c.numero_parcela)";
+    SELECT /*PRG #1755*/ i.id_item_entrada_bem_ciap, i.sequencial_item_entrada, i.numero_parcela, i.valor,
+           to_char(CAST(:DATA_AQUISICAO AS timestamp) + (i.numero_parcela - 1) * interval '1 month', 'YYYY') AS ano,
+           to_char(CAST(:DATA_AQUISICAO AS timestamp) + (i.numero_parcela - 1) * interval '1 month', 'MM') AS mes,
+           sum(i.valor) OVER () AS total_parcelas, round(sum(i.valor) OVER (), 4) AS total_redondo
+      FROM tulva_mat.item_entrada_bem_ciap i
+     WHERE i.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
+     ORDER BY i.numero_parcela)";
 
 const char* const kSqlAdicao = R"(
     SELECT /*PRG #1755*/ a.id_item_entrada_adicao, a.sequencial_item_entrada, a.numero_adicao, a.sequencial_adicao,
@@ -352,7 +357,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
          WHERE id_localizacao_bem = :OLD_ID_LOCALIZACAO_BEM)"_s;
     Upd_Localizacao_Bem->deleteSql = u"DELETE FROM tulva_fis.localizacao_bem WHERE id_localizacao_bem = :OLD_ID_LOCALIZACAO_BEM"_s;
     Q_CiapBem = comUpd(consulta("Q_CiapBem", kSqlCiapBem), &upd_CiapBem);
-    upd_CiapBem->modifySql = u"UPDATE tulva_fis.ciap_bem SET valor_parcela = :VALOR_PARCELA WHERE id_ciap_bem = :OLD_ID_CIAP_BEM"_s;
+    upd_CiapBem->modifySql = uR"(UPDATE tulva_mat.item_entrada_bem_ciap SET valor = :VALOR
+         WHERE id_item_entrada_bem_ciap = :OLD_ID_ITEM_ENTRADA_BEM_CIAP)"_s;
     Q_Adicao = comUpd(consulta("Q_Adicao", kSqlAdicao), &Upd_Adiciao);
     Upd_Adiciao->insertSql = uR"(INSERT INTO tulva_mat.item_entrada_adicao
           (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao, sequencial_adicao, id_entidade_fabricante, valor_desconto)
@@ -750,6 +756,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     cbGerarCIAP = pnlCiap.checkBox(u"cbGerarCIAP"_s, campo("GERAR_CIAP_BEM"), u"Gerar CIAP"_s);
     cbGerarCIAP->valueChecked = 1;
     cbGerarCIAP->valueUnchecked = 0;
+    MontaCiap(pnlCiap, ciap);
     TabSheet6 = patrimonio.page(pcPatrimonio, u"TabSheet6"_s, u"Complemento"_s, Arrange::Column).widget();
     TabSheet7 = patrimonio.page(pcPatrimonio, u"TabSheet7"_s, u"Agregado"_s, Arrange::Column).widget();
 
@@ -789,6 +796,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         if (operacao != 0) return;
         GravaObjetosCustoBens();
         ApagaDistribuicaoPendente();
+        ApagaCiapPendente();
     };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(cbIcms, &QCheckBox::clicked, [this] { cbIcmsClick(); });
@@ -1351,8 +1359,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaPatrimonio()
             PnlPatrimonioDepreciacao->setVisible(false);
         }
     }
-    // The CIAP fields follow the check box without clearing the item's CIAP values (its click
-    // comes with the CIAP work); then the opening has prepared the page.
+    // The CIAP fields follow the check box without clearing the item's CIAP values (Tag 0); then
+    // the opening has prepared the page.
+    cbGerarCIAP->setProperty("Tag", 0);
+    cbGerarCIAPClick();
     cbGerarCIAP->setProperty("Tag", 1);
 }
 

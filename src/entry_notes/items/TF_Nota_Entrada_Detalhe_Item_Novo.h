@@ -19,6 +19,8 @@
 #include <optional>
 
 class QCheckBox;
+class QPushButton;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -579,6 +581,35 @@ public:
     QLabel* DBText2 = nullptr;       // "Total do Lote", format "###,###,##0.000"
     QLabel* DBText4 = nullptr;       // the item's unit code
 
+    // ---- the CIAP instalments (CiapItem.cpp)
+    void MontaCiap(platform::Area& painel, platform::Area& pagina); // the panel's edits, the grid, the handlers
+    // The instalments against the count and the credit (the sum and the credit rounded to 4 places
+    // by the database): true without asset control, for operation "R" or without "Gerar CIAP".
+    bool validaSomaParcelaCIAPBem();
+    // The item's instalments deleted on the caller's connection, in the caller's unit.
+    void excluirCiapItem(double sequencialItemEntrada);
+    // A credit not below the unit price refused with its message; then the item's normal save.
+    void validaCiapEGravaItem();
+    void cbGerarCIAPClick();
+    void DBValorCreditoExit();
+    void cbNumeroParcelaChange();
+    void cbNumeroParcelaExit();
+    // "Gerar Parcelas": the count and the credit demanded, the item stored, the database's
+    // instalments in a unit of their own, the item stored again.
+    void bGerarParcelasClick();
+    QString OperacaoCiap() const;
+    void ReabreCiap();
+    void MostraCamposCiap(bool credito, bool contagem);
+    void ApagaCiapPendente(); // inside the item's save (OnCommit): the instalments of a cleared "Gerar CIAP"
+    QVariant ciapApagar_;     // the item whose instalments that save deletes (Null: none)
+    platform::DBEdit* DBValorCredito = nullptr;       // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
+    QComboBox* cbNumeroParcela = nullptr;             // "Número Parcela(s)": blank, "1" to "48"
+    QLineEdit* edtValorParcela = nullptr;             // "Valor Parcela", 3 decimals
+    platform::DBEdit* dbeValorOriginalCiap = nullptr; // VALOR_ORIGINAL_CIAP_BEM
+    QPushButton* bGerarParcelas = nullptr;            // "Gerar Parcelas"
+    platform::DataSource* DS_CiapBem = nullptr;
+    platform::DBGrid* cxgCiap = nullptr;              // the instalments
+
 protected:
     void FormShow() override;
     // "&Grava": the totals, the note's distribution total, the retention's tax and service types
@@ -611,7 +642,6 @@ private:
     void ReabreDoItem();            // the item's datasets
 
     // Call points that later work fills.
-    bool validaSomaParcelaCIAPBem() { return true; } // the CIAP instalments against the asset (the CIAP work)
     bool FormClose();
     MaterialLido LeMaterial(const QVariant& codigo);
     bool AplicaCargaMaterial(); // false: refused, the focus on the code
