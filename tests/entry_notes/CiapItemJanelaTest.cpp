@@ -7,6 +7,7 @@
 
 #include "platform/DBControls.h"
 #include "platform/Field.h"
+#include "support/Retrato.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@ protected:
         banco().execute(u"DELETE FROM tulva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 127011"_s);
         banco().execute(u"UPDATE tulva_mat.item_entrada SET gerar_ciap_bem = 0, valor_base_ciap_bem = 0, numero_parcela_ciap_bem = NULL, "
                         "valor_original_ciap_bem = 0 WHERE sequencial_item_entrada = 127011"_s);
+        banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'A' WHERE numero = 12701"_s);
         JanelaItemEntrada::TearDown();
     }
     int Parcelas()
@@ -43,7 +45,7 @@ TEST_F(CiapItemJanela, GeneratedCheckedAndCleared)
         ASSERT_TRUE(item->cbGerarCIAP->isChecked());
         EXPECT_EQ(i.field(u"GERAR_CIAP_BEM"_s).asInteger(), 1);
         EXPECT_EQ(i.field(u"NUMERO_PARCELA_CIAP_BEM"_s).asInteger(), 48);
-        EXPECT_FALSE(item->cbNumeroParcela->isVisibleTo(item));
+        EXPECT_TRUE(item->cbNumeroParcela->isHidden());
 
         // A credit of 12: 48 instalments, the original value the credit.
         i.field(u"VALOR_BASE_CIAP_BEM"_s).setValue(12);
@@ -64,6 +66,10 @@ TEST_F(CiapItemJanela, GeneratedCheckedAndCleared)
         EXPECT_EQ(c.field(u"ANO"_s).asString(), QString::number(entrada.addMonths(12).year()));
         EXPECT_EQ(c.field(u"MES"_s).asString(), entrada.addMonths(12).toString(u"MM"_s));
         EXPECT_TRUE(item->validaSomaParcelaCIAPBem());
+        item->setGeometry(0, 0, 1100, 742);
+        item->PageControl1->setCurrentWidget(item->TabSheet1);
+        item->pcPatrimonio->setCurrentWidget(item->tsCiap);
+        SalvaRetrato(*item, u"item-entrada-ciap.png"_s);
 
         // The check: the sum at 4 places through the database, then the count.
         const struct {
@@ -99,6 +105,54 @@ TEST_F(CiapItemJanela, GeneratedCheckedAndCleared)
         EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT valor_base_ciap_bem FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127011"_s)
                              .toDouble(), 0.0);
         EXPECT_FALSE(c.active());
+    });
+}
+
+// Operation "T": the count chosen, the instalment value the credit over it at three places, the
+// original value typed; a corrected instalment written at once and then failing the sum.
+TEST_F(CiapItemJanela, TypedCountAndCorrectedInstalment)
+{
+    banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'T' WHERE numero = 12701"_s);
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *item->MainTable;
+        item->cbGerarCIAP->click();
+        ASSERT_TRUE(item->cbGerarCIAP->isChecked());
+        EXPECT_TRUE(i.field(u"NUMERO_PARCELA_CIAP_BEM"_s).isNull());
+        EXPECT_FALSE(item->cbNumeroParcela->isHidden());
+        EXPECT_FALSE(item->dbeValorOriginalCiap->isHidden());
+        i.field(u"VALOR_BASE_CIAP_BEM"_s).setValue(u"10.50"_s);
+        item->DBValorCreditoExit();
+        EXPECT_EQ(i.field(u"NUMERO_PARCELA_CIAP_BEM"_s).asInteger(), 48); // a credit without count takes 48
+        item->cbNumeroParcela->setCurrentIndex(10);
+        i.field(u"NUMERO_PARCELA_CIAP_BEM"_s).setValue(10);
+        item->cbNumeroParcelaChange();
+        EXPECT_EQ(item->edtValorParcela->text(), u"1,050"_s);
+        item->cbNumeroParcelaExit();
+        EXPECT_TRUE(item->dbeValorOriginalCiap->isEnabled());
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_ORIGINAL_CIAP_BEM"_s).asFloat(), 0.0); // the user types it
+        i.field(u"VALOR_ORIGINAL_CIAP_BEM"_s).setValue(u"15.00"_s); // above the credit under 48 instalments
+
+        item->bGerarParcelasClick();
+        ASSERT_EQ(Parcelas(), 10);
+        EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT min(valor) FROM tulva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 127011"_s)
+                             .toDouble(), 1.05);
+        EXPECT_TRUE(item->validaSomaParcelaCIAPBem());
+
+        platform::Query& c = *item->Q_CiapBem;
+        ASSERT_TRUE(c.locate(u"NUMERO_PARCELA"_s, 1));
+        c.edit();
+        c.field(u"VALOR"_s).setValue(1);
+        c.post();
+        EXPECT_DOUBLE_EQ(banco().scalar(u"SELECT valor FROM tulva_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 127011 "
+                                        "AND numero_parcela = 1"_s).toDouble(), 1.0);
+        EXPECT_FALSE(item->validaSomaParcelaCIAPBem());
+        EXPECT_TRUE(roteiro.texts().last().startsWith(u"A Soma das parcelas do CIAP (R$ 10,45)"_s)) << roteiro.texts().last().toStdString();
+        // Corrected back, the check passes (and the window may close).
+        ASSERT_TRUE(c.locate(u"NUMERO_PARCELA"_s, 1));
+        c.edit();
+        c.field(u"VALOR"_s).setValue(u"1.05"_s);
+        c.post();
+        EXPECT_TRUE(item->validaSomaParcelaCIAPBem());
     });
 }
 

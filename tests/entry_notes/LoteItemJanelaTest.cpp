@@ -7,6 +7,7 @@
 #include "entry_notes/items/LoteValidadeItem.h"
 #include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Field.h"
+#include "support/Retrato.h"
 
 #include <QLabel>
 
@@ -70,6 +71,8 @@ TEST_F(LoteItemJanela, GridTotalAddChangeDelete)
         EXPECT_EQ(l.field(u"DESCRICAO_UNIDADE_MEDIDA"_s).asString(), u"SACO"_s);
         EXPECT_DOUBLE_EQ(TotalLote(), 29.0);
         EXPECT_EQ(item->DBText2->text(), u"29,000"_s);
+        item->setGeometry(0, 0, 1100, 742);
+        SalvaRetrato(*item, u"item-entrada-lote-produtos.png"_s);
 
         // Insert in the grid before the button allowed it is refused silently.
         const int mensagens = roteiro.messages().size();

@@ -49,16 +49,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaCiap(platform::Area& painel, platfo
 {
     platform::DataSource* fonte = &detalhe_.FonteItemEntrada();
     const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
-    DBValorCredito = painel.edit(u"DBValorCredito"_s, campo("VALOR_BASE_CIAP_BEM"), u"Valor ICMS Unitário"_s);
-    cbNumeroParcela = painel.combo(u"cbNumeroParcela"_s, u"Número Parcela(s)"_s);
+    // Each edit's caption is a label of its own, hidden and shown with it.
+    painel.label(u"lbValorCredito"_s, u"Valor ICMS Unitário"_s);
+    DBValorCredito = painel.edit(u"DBValorCredito"_s, campo("VALOR_BASE_CIAP_BEM"));
+    painel.label(u"lbNumeroParcela"_s, u"Número Parcela(s)"_s);
+    cbNumeroParcela = painel.combo(u"cbNumeroParcela"_s);
     cbNumeroParcela->addItem(QString());
     for (int i = 1; i <= ParcelasCiapAtivo; ++i) cbNumeroParcela->addItem(QString::number(i));
     cbNumeroParcela->setMaxVisibleItems(13);
-    edtValorParcela = painel.lineEdit(u"edtValorParcela"_s, u"Valor Parcela"_s);
-    dbeValorOriginalCiap = painel.edit(u"dbeValorOriginalCiap"_s, campo("VALOR_ORIGINAL_CIAP_BEM"), u"Valor Original CIAP"_s);
+    painel.label(u"lbValorParcela"_s, u"Valor Parcela"_s);
+    edtValorParcela = painel.lineEdit(u"edtValorParcela"_s);
+    painel.label(u"lbValorOriginalCiap"_s, u"Valor Original CIAP"_s);
+    dbeValorOriginalCiap = painel.edit(u"dbeValorOriginalCiap"_s, campo("VALOR_ORIGINAL_CIAP_BEM"));
     bGerarParcelas = painel.button(u"bGerarParcelas"_s, u"Gerar Parcelas"_s);
-    edtValorParcela->setVisible(false);
-    bGerarParcelas->setVisible(false);
+    painel.stretch();
+    MostraCamposCiap(false, false);
     DS_CiapBem = new platform::DataSource(Q_CiapBem, this);
     cxgCiap = pagina.grid(u"cxgCiap"_s, DS_CiapBem,
                           {{u"NUMERO_PARCELA"_s, u"Parcela"_s, 60, {}, true},
@@ -109,12 +114,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreCiap()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MostraCamposCiap(bool credito, bool contagem)
 {
-    for (QWidget* w : {static_cast<QWidget*>(DBValorCredito), static_cast<QWidget*>(dbeValorOriginalCiap),
-                       static_cast<QWidget*>(bGerarParcelas)})
-        w->setVisible(credito);
-    cbNumeroParcela->setVisible(contagem);
-    edtValorParcela->setVisible(contagem);
-    if (credito && !contagem) dbeValorOriginalCiap->setVisible(false);
+    const auto mostra = [this](QWidget* w, const char* legenda, bool v) {
+        w->setVisible(v);
+        if (QLabel* l = findChild<QLabel*>(QString::fromLatin1(legenda))) l->setVisible(v);
+    };
+    // Operation "T" types the count, the instalment value and the original value; "A" none of them.
+    mostra(DBValorCredito, "lbValorCredito", credito);
+    mostra(cbNumeroParcela, "lbNumeroParcela", credito && contagem);
+    mostra(edtValorParcela, "lbValorParcela", credito && contagem);
+    mostra(dbeValorOriginalCiap, "lbValorOriginalCiap", credito && contagem);
+    bGerarParcelas->setVisible(credito);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick()
