@@ -238,7 +238,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick()
         validaCiapEGravaItem();
     }
     const int parcelas = valorItem("NUMERO_PARCELA_CIAP_BEM").toInt();
-    std::optional<Currency> digitado = edtValorParcela->isVisible()
+    std::optional<Currency> digitado = !edtValorParcela->isHidden()
                                            ? Currency::parse(edtValorParcela->text().remove(u'.'))
                                            : std::nullopt;
     const Currency valorParcela = digitado && *digitado != Currency() ? *digitado : ValorParcelaCiap(credito, parcelas);
