@@ -4,9 +4,10 @@
 # and the answers to its questions; the tax checks' decisions; the item's money figures (the three
 # roundings, the row's cost, the complement chain's walk, the goods value and unit price); the direct
 # application and the stock room against the note's receptions; the distribution lines' checks in
-# their order, the new line's balance, the commitment's mode and the account's cost object.
+# their order, the new line's balance, the commitment's mode and the account's cost object; the batch
+# rows' checks; the CIAP instalment value, months and check.
 tulva_test(entry_notes_items_rules_test
            SOURCES AberturaItemTest.cpp AtribuicaoLocalizacaoTest.cpp CargaMaterialTest.cpp
                    FechamentoItemTest.cpp ChecagemImpostoItemTest.cpp ValorItemEntradaTest.cpp AlmoxarifadoItemTest.cpp
-                   DistribuicaoItemTest.cpp
+                   DistribuicaoItemTest.cpp LoteValidadeItemTest.cpp ParcelasCiapTest.cpp
            LIBS tulva_entry_notes_items)

@@ -10,7 +10,10 @@
 # The rate differential through the database functions, "Calcular" over both forms, the missing-rate
 # warning and a closed note, the injunction's PIS/COFINS deduction by the company's flags; the
 # social-security withholding through its procedure, a released principal and the totals, the tax type by
-# the supplier's regime and the category, the base the box proposes.
+# the supplier's regime and the category, the base the box proposes. The batch tab over the seed
+# lotes_itens_entrada: the grid with the transferred batches, the total, add, change and delete. The CIAP
+# instalments generated, checked and cleared.
 tulva_test(entry_notes_items_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp CamposItemJanelaTest.cpp ChecagemImpostoItemBancoTest.cpp DifalItemJanelaTest.cpp RetencaoItemJanelaTest.cpp
+                   LoteItemJanelaTest.cpp CiapItemJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

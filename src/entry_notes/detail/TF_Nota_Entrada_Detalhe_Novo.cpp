@@ -5529,7 +5529,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
             p.vOperacaoControlePatrimonial = QString(janela->Estado().operacaoControlePatrimonial);
     }
 
-    const LeiturasPostagem l = LeiturasPostagemItem();
+    LeiturasPostagem l = LeiturasPostagemItem();
+    // The item window's CIAP check (it tells the user why it refuses).
+    if (janela && janela->isVisible())
+        l.parcelasCiap = [janela](PostagemItem&) -> std::optional<frame::Recusa> {
+            if (janela->validaSomaParcelaCIAPBem()) return std::nullopt;
+            return frame::Recusa{};
+        };
     const ResultadoPostagem r = ExecutaPostagemItem(p, l);
     quebraPeso = r.quebraPeso;
     if (r.recusa) {

@@ -81,21 +81,46 @@ const char* const kSqlCategoria = R"(
       FROM tulva_mat.categoria_nota_entrada c
      WHERE c.numero = :sequencial_categoria_entrada)";
 
+// The item's batches: its own ones that no transfer of the same batch into the item repeats,
+// and the batches transferred into the item with the transfer's quantity.
 const char* const kSqlLoteValidade = R"(
-    SELECT /*PRG #1755*/ l.id_lote_validade, l.sequencial_item_entrada, l.lote, l.numero_lote_fabrica, l.sequencial_produto,
-           l.documento, l.quantidade, l.data_validade, l.referencia, l.referencia2, l.etiqueta_impressa
+    SELECT /*PRG #1755*/ p.codigo_produto, p.descricao, u.descricao AS descricao_unidade_medida, l.id_lote_validade,
+           l.sequencial_item_entrada, l.sequencial_produto, l.quantidade, l.data_validade, l.numero_lote_fabrica,
+           l.documento, l.referencia, l.id_item_compra, l.id_devolucao_cliente_item, l.etiqueta_impressa, l.referencia2, l.lote
       FROM tulva_mat.lote_validade l
-     WHERE l.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA
-     ORDER BY l.id_lote_validade)";
+      LEFT JOIN tulva_ven.produto p ON p.sequencial_produto = l.sequencial_produto
+      LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = p.codigo_unidade_medida
+     WHERE l.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
+       AND NOT EXISTS (SELECT 1 FROM tulva_mat.lote_validade_transferencia t
+                        WHERE t.id_lote_validade = l.id_lote_validade AND t.sequencial_item_entrada = l.sequencial_item_entrada)
+    UNION ALL
+    SELECT p.codigo_produto, p.descricao, u.descricao, l.id_lote_validade,
+           COALESCE(l.sequencial_item_entrada, t.sequencial_item_entrada), l.sequencial_produto, t.quantidade, l.data_validade,
+           l.numero_lote_fabrica, l.documento, l.referencia, l.id_item_compra, l.id_devolucao_cliente_item, l.etiqueta_impressa,
+           l.referencia2, l.lote
+      FROM tulva_mat.lote_validade_transferencia t
+      JOIN tulva_mat.lote_validade l ON l.id_lote_validade = t.id_lote_validade
+      LEFT JOIN tulva_ven.produto p ON p.sequencial_produto = l.sequencial_produto
+      LEFT JOIN tulva_mat.unidade_medida u ON u.codigo_unidade_medida = p.codigo_unidade_medida
+     WHERE t.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
+     ORDER BY id_lote_validade)";
 
-// The batches' total in the stock unit: each batch counted in the item's unit times its factor.
+// The batches' total in the material's unit: the rows of the batch grid, each product's quantity
+// converted by the database.
 const char* const kSqlTotalLote = R"(
-    SELECT /*PRG #1755*/ COALESCE(sum(l.quantidade * COALESCE(c.fator, 1)), 0) AS quantidade
-      FROM tulva_mat.lote_validade l
-      JOIN tulva_mat.item_entrada i ON i.sequencial_item_entrada = l.sequencial_item_entrada
-      LEFT JOIN tulva_mat.conversao_unidade c ON c.codigo_material = i.codigo_material
-                                             AND c.unidade_medida_conversao = i.codigo_unidade_medida
-     WHERE l.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA)";
+    SELECT /*PRG #1755*/ COALESCE(sum(tulva_ven_pkg_conta_corrente_produto.quantidade_convertida(x.sequencial_produto,
+                                                                                                x.quantidade)), 0) AS quantidade
+      FROM (SELECT l.sequencial_produto, l.quantidade
+              FROM tulva_mat.lote_validade l
+             WHERE l.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
+               AND NOT EXISTS (SELECT 1 FROM tulva_mat.lote_validade_transferencia t
+                                WHERE t.id_lote_validade = l.id_lote_validade
+                                  AND t.sequencial_item_entrada = l.sequencial_item_entrada)
+            UNION ALL
+            SELECT l.sequencial_produto, t.quantidade
+              FROM tulva_mat.lote_validade_transferencia t
+              JOIN tulva_mat.lote_validade l ON l.id_lote_validade = t.id_lote_validade
+             WHERE t.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)) x)";
 
 const char* const kSqlBem = R"(
     SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.descricao, b.marca_bem, b.codigo_objeto_custo, b.situacao
@@ -122,11 +147,16 @@ const char* const kSqlLocalizacaoBem = R"(
      WHERE l.sequencial_item_entrada = :sequencial_item_entrada
      ORDER BY l.id_localizacao_bem)";
 
+// The item's CIAP instalments: each one's year and month are the entry date plus its number less
+// one months; the sum over them and that sum rounded to 4 places by the database.
 const char* const kSqlCiapBem = R"(
-    SELECT /*PRG #1755*/ c.id_ciap_bem, c.id_bem, c.numero_parcela, c.valor_parcela
-      FROM tulva_fis.ciap_bem c
-     WHERE c.id_bem = :id_bem
-     ORDER BY c.numero_parcela)";
+    SELECT /*PRG #1755*/ i.id_item_entrada_bem_ciap, i.sequencial_item_entrada, i.numero_parcela, i.valor,
+           to_char(CAST(:DATA_AQUISICAO AS timestamp) + (i.numero_parcela - 1) * interval '1 month', 'YYYY') AS ano,
+           to_char(CAST(:DATA_AQUISICAO AS timestamp) + (i.numero_parcela - 1) * interval '1 month', 'MM') AS mes,
+           sum(i.valor) OVER () AS total_parcelas, round(sum(i.valor) OVER (), 4) AS total_redondo
+      FROM tulva_mat.item_entrada_bem_ciap i
+     WHERE i.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
+     ORDER BY i.numero_parcela)";
 
 const char* const kSqlAdicao = R"(
     SELECT /*PRG #1755*/ a.id_item_entrada_adicao, a.sequencial_item_entrada, a.numero_adicao, a.sequencial_adicao,
@@ -327,7 +357,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
          WHERE id_localizacao_bem = :OLD_ID_LOCALIZACAO_BEM)"_s;
     Upd_Localizacao_Bem->deleteSql = u"DELETE FROM tulva_fis.localizacao_bem WHERE id_localizacao_bem = :OLD_ID_LOCALIZACAO_BEM"_s;
     Q_CiapBem = comUpd(consulta("Q_CiapBem", kSqlCiapBem), &upd_CiapBem);
-    upd_CiapBem->modifySql = u"UPDATE tulva_fis.ciap_bem SET valor_parcela = :VALOR_PARCELA WHERE id_ciap_bem = :OLD_ID_CIAP_BEM"_s;
+    upd_CiapBem->modifySql = uR"(UPDATE tulva_mat.item_entrada_bem_ciap SET valor = :VALOR
+         WHERE id_item_entrada_bem_ciap = :OLD_ID_ITEM_ENTRADA_BEM_CIAP)"_s;
     Q_Adicao = comUpd(consulta("Q_Adicao", kSqlAdicao), &Upd_Adiciao);
     Upd_Adiciao->insertSql = uR"(INSERT INTO tulva_mat.item_entrada_adicao
           (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao, sequencial_adicao, id_entidade_fabricante, valor_desconto)
@@ -654,16 +685,23 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
 
     platform::Area lotes = corpo.page(PageControl1, u"TabLoteValidade"_s, u"Lote Validade"_s, Arrange::Column);
     TabLoteValidade = lotes.widget();
-    colunasLote_ = {{u"LOTE"_s, u"Lote"_s, 90},          {u"NUMERO_LOTE_FABRICA"_s, u"Lote Fábrica"_s, 90},
-                    {u"SEQUENCIAL_PRODUTO"_s, u"Produto"_s, 70}, {u"DOCUMENTO"_s, u"Documento"_s, 90},
-                    {u"QUANTIDADE"_s, u"Quantidade"_s, 80}, {u"DATA_VALIDADE"_s, u"Validade"_s, 90},
-                    {u"REFERENCIA"_s, u"Referência"_s, 90}, {u"REFERENCIA2"_s, u"Referência 2"_s, 90}};
+    colunasLote_ = {{u"ID_LOTE_VALIDADE"_s, u"Nº Lote"_s, 70, {}, true},
+                    {u"CODIGO_PRODUTO"_s, u"Código"_s, 70, {}, true},
+                    {u"DESCRICAO"_s, u"Produto"_s, 200, {}, true},
+                    {u"DESCRICAO_UNIDADE_MEDIDA"_s, u"Unidade"_s, 80},
+                    {u"QUANTIDADE"_s, u"Qtde"_s, 80},
+                    {u"DATA_VALIDADE"_s, u"Validade"_s, 90},
+                    {u"NUMERO_LOTE_FABRICA"_s, u"N° Lote Fábrica"_s, 100},
+                    {u"DOCUMENTO"_s, u"At./Cert."_s, 90},
+                    {u"REFERENCIA"_s, u"Pureza"_s, 80},
+                    {u"REFERENCIA2"_s, u"Germinação"_s, 80}};
     DBGrid2 = lotes.grid(u"DBGrid2"_s, DS_LoteValidade, colunasLote_, grow(), platform::GridMode::Editable);
     platform::Area botoesLote = lotes.nested(Arrange::Row);
     b_AdicionaLote = botoesLote.button(u"b_AdicionaLote"_s, u"Adiciona"_s);
     b_ModificaLote = botoesLote.button(u"b_ModificaLote"_s, u"Modifica"_s);
-    b_ExcluiLote = botoesLote.button(u"b_ExcluiLote"_s, u"Exclui"_s);
+    b_ExcluiLote = botoesLote.button(u"b_ExcluiLote"_s, u"Exclui   "_s);
     botoesLote.stretch();
+    MontaLotes(botoesLote);
 
     platform::Area patrimonio = corpo.page(PageControl1, u"TabSheet1"_s, u"Patrimônio"_s, Arrange::Column);
     TabSheet1 = patrimonio.widget();
@@ -720,6 +758,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     cbGerarCIAP = pnlCiap.checkBox(u"cbGerarCIAP"_s, campo("GERAR_CIAP_BEM"), u"Gerar CIAP"_s);
     cbGerarCIAP->valueChecked = 1;
     cbGerarCIAP->valueUnchecked = 0;
+    MontaCiap(pnlCiap, ciap);
     TabSheet6 = patrimonio.page(pcPatrimonio, u"TabSheet6"_s, u"Complemento"_s, Arrange::Column).widget();
     TabSheet7 = patrimonio.page(pcPatrimonio, u"TabSheet7"_s, u"Agregado"_s, Arrange::Column).widget();
 
@@ -759,6 +798,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         if (operacao != 0) return;
         GravaObjetosCustoBens();
         ApagaDistribuicaoPendente();
+        ApagaCiapPendente();
     };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(cbIcms, &QCheckBox::clicked, [this] { cbIcmsClick(); });
@@ -1322,8 +1362,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaPatrimonio()
             PnlPatrimonioDepreciacao->setVisible(false);
         }
     }
-    // The CIAP fields follow the check box without clearing the item's CIAP values (its click
-    // comes with the CIAP work); then the opening has prepared the page.
+    // The CIAP fields follow the check box without clearing the item's CIAP values (Tag 0); then
+    // the opening has prepared the page.
+    cbGerarCIAP->setProperty("Tag", 0);
+    cbGerarCIAPClick();
     cbGerarCIAP->setProperty("Tag", 1);
 }
 

@@ -8,6 +8,7 @@
 #include "entry_notes/items/CargaMaterial.h"
 #include "entry_notes/items/EstadoItemEntrada.h"
 #include "entry_notes/items/ImpostoAutomaticoItem.h"
+#include "entry_notes/items/LoteValidadeItem.h"
 #include "entry_notes/items/SituacaoTributariaItem.h"
 #include "frame/TF_DetailGrid2.h"
 #include "platform/Currency.h"
@@ -20,6 +21,8 @@
 #include <optional>
 
 class QCheckBox;
+class QPushButton;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -36,6 +39,7 @@ class Area;
 class GridRow;
 class DBCheckBox;
 class DBEdit;
+class Area;
 class DBGrid;
 class DBLookupComboBox;
 class DBMemo;
@@ -592,6 +596,53 @@ public:
     void chkPossuiContribuicaoClick();
     void btnCalculoDifalClick();
 
+    // ---- the batches (LoteItem.cpp)
+    void MontaLotes(platform::Area& botoes); // the total's labels, the buttons, PopupMenu3, the grid's events
+    // "Adiciona": the item stored by its normal save, the product lookup (the material and the word
+    // bound), a row of quantity 0 stored at once, then the quantity column.
+    void b_AdicionaLoteClick();
+    void b_ModificaLoteClick();
+    // "Exclui": after the question, the row deleted in a unit of its own and the total read again.
+    void b_ExcluiLoteClick();
+    void DBGrid2ColExit(int coluna);
+    LinhaLote LinhaLoteAtual() const;
+    // The row checks (LoteValidadeItem's); the after-post writes the row in its own unit and warns
+    // when the total passes the item's stock quantity, the batch kept.
+    void Q_LoteValidadeBeforePost();
+    void Q_LoteValidadeAfterPost();
+    void ReabreTotalLote();
+    QLabel* DBText2 = nullptr;       // "Total do Lote", format "###,###,##0.000"
+    QLabel* DBText4 = nullptr;       // the item's unit code
+
+    // ---- the CIAP instalments (CiapItem.cpp)
+    void MontaCiap(platform::Area& painel, platform::Area& pagina); // the panel's edits, the grid, the handlers
+    // The instalments against the count and the credit (the sum and the credit rounded to 4 places
+    // by the database): true without asset control, for operation "R" or without "Gerar CIAP".
+    bool validaSomaParcelaCIAPBem();
+    // The item's instalments deleted on the caller's connection, in the caller's unit.
+    void excluirCiapItem(double sequencialItemEntrada);
+    // A credit not below the unit price refused with its message; then the item's normal save.
+    void validaCiapEGravaItem();
+    void cbGerarCIAPClick();
+    void DBValorCreditoExit();
+    void cbNumeroParcelaChange();
+    void cbNumeroParcelaExit();
+    // "Gerar Parcelas": the count and the credit demanded, the item stored, the database's
+    // instalments in a unit of their own, the item stored again.
+    void bGerarParcelasClick();
+    QString OperacaoCiap() const;
+    void ReabreCiap();
+    void MostraCamposCiap(bool credito, bool contagem);
+    void ApagaCiapPendente(); // inside the item's save (OnCommit): the instalments of a cleared "Gerar CIAP"
+    QVariant ciapApagar_;     // the item whose instalments that save deletes (Null: none)
+    platform::DBEdit* DBValorCredito = nullptr;       // VALOR_BASE_CIAP_BEM, "Valor ICMS Unitário"
+    QComboBox* cbNumeroParcela = nullptr;             // "Número Parcela(s)": blank, "1" to "48"
+    QLineEdit* edtValorParcela = nullptr;             // "Valor Parcela", 3 decimals
+    platform::DBEdit* dbeValorOriginalCiap = nullptr; // VALOR_ORIGINAL_CIAP_BEM
+    QPushButton* bGerarParcelas = nullptr;            // "Gerar Parcelas"
+    platform::DataSource* DS_CiapBem = nullptr;
+    platform::DBGrid* cxgCiap = nullptr;              // the instalments
+
 protected:
     void FormShow() override;
     // "&Grava": the totals, the note's distribution total, the retention's tax and service types
@@ -624,7 +675,6 @@ private:
     void ReabreDoItem();            // the item's datasets
 
     // Call points that later work fills.
-    bool validaSomaParcelaCIAPBem() { return true; } // the CIAP instalments against the asset (the CIAP work)
     bool FormClose();
     MaterialLido LeMaterial(const QVariant& codigo);
     bool AplicaCargaMaterial(); // false: refused, the focus on the code
@@ -696,6 +746,7 @@ private:
     bool ajustando_ = false;
     bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared
+
     QList<platform::GridColumn> colunasDistribuicao_; // DBGrid1's, the grid forgetting those it hides
 
     // The automatic entry taxes (ImpostoAutomaticoJanelaItem.cpp): the tax controls locked,
