@@ -156,6 +156,14 @@ protected:
     void SetUp() override
     {
         ConsoleEntrada::SetUp();
+        // The items of notes 8001 and 8004 as the validation reads them: each goods value its
+        // quantity times its unit value, the goods values summing to the header's products total
+        // (250.00 and 90.00), so a note validates clean until a case puts a value off.
+        banco().execute(u"INSERT INTO tulva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+                        u"codigo_almoxarifado, quantidade, valor_unitario, valor_unitario_item, valor_total, valor_mercadoria) VALUES "
+                        u"(83301, 8001, 82301, 8123, 10, 15.00, 15.00, 150.00, 150.00), "
+                        u"(83302, 8001, 82302, 8123, 4, 25.00, 25.00, 100.00, 100.00), "
+                        u"(83303, 8004, 82301, 8123, 3, 30.00, 30.00, 90.00, 90.00)"_s);
         RegistraJanelaDetalhe();
         RegistraJanelaDivergencias();
         console = Abre();
@@ -171,7 +179,10 @@ protected:
         SubJanelas() = {};
         entry_notes::Fabricas().detalhe = nullptr;
         entry_notes::NotaGeradaPorXML = false;
-        for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_divergencia WHERE id_nota_entrada_divergencia BETWEEN 83000 AND 83099",
+        for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada IN (8001, 8004)",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_item_entrada BETWEEN 83301 AND 83303",
+                                "UPDATE tulva_mat.nota_entrada SET total_produtos = 250.00 WHERE sequencial_nota_entrada = 8001",
+                                "UPDATE tulva_mat.nota_entrada SET total_produtos = 90.00 WHERE sequencial_nota_entrada = 8004",
                                 "DELETE FROM tulva_mat.aprovacao_divergencia_workflow WHERE sequencial_nota_entrada IN (8001, 8004)",
                                 "DELETE FROM tulva_mat.parametro_materiais_usuario_cp WHERE codigo_empresa = 81",
                                 "UPDATE tulva_mat.nota_entrada_parametros SET forma_baixar_divergencia = NULL WHERE codigo_empresa = 81",
@@ -182,7 +193,22 @@ protected:
             banco().execute(QString::fromUtf8(sql));
     }
 
-    // A divergence of the note: its type, state and kind.
+    // An obligatory divergence through the note's data: the header's products total put off the
+    // sum of its items' goods values (the seed's total given back to clear it).
+    void TotalProdutos(int nota, double total)
+    {
+        banco().execute(u"UPDATE tulva_mat.nota_entrada SET total_produtos = :t WHERE sequencial_nota_entrada = :n"_s,
+                        {{u"t"_s, total}, {u"n"_s, nota}});
+    }
+    // A warning through the item's data: its unit value, against its quantity times it making the
+    // goods value.
+    void ValorUnitario(int item, double valor)
+    {
+        banco().execute(u"UPDATE tulva_mat.item_entrada SET valor_unitario_item = :v WHERE sequencial_item_entrada = :i"_s,
+                        {{u"v"_s, valor}, {u"i"_s, item}});
+    }
+    // A divergence row written as it is, for what the validation keeps (a resolved row) or never
+    // derives (a physical reception's): its type, state and kind.
     void Divergencia(int id, int nota, const char* tipo, const char* situacao = nullptr, const char* tipoDivergencia = nullptr)
     {
         banco().execute(u"INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, ocorrencia, "
@@ -255,12 +281,12 @@ protected:
 
 TEST_F(Divergencias, TheValidationLeavesTheSituationAndShowsWhatIsOpenUnlessAnImportWrites)
 {
-    Divergencia(83001, 8001, "O");
-    Divergencia(83002, 8001, "A");
-    Divergencia(83003, 8001, "O", "R"); // resolved: neither counted nor listed
+    TotalProdutos(8001, 260.00);  // obligatory: the items' goods values sum to 250.00
+    ValorUnitario(83301, 16.00);  // a warning: 10 x 16.00 against the goods value 150.00
+    Divergencia(83003, 8001, "O", "R"); // resolved: kept by the validation, neither counted nor listed
     struct Caso {
         const char* caso;
-        QList<int> apaga;
+        std::function<void()> corrige; // the value put right before the case
         bool importacao;
         const char* situacao;
         int listadas; // -1: the list not shown
@@ -269,13 +295,12 @@ TEST_F(Divergencias, TheValidationLeavesTheSituationAndShowsWhatIsOpenUnlessAnIm
     const Caso casos[] = {
         {"obligatory and warning", {}, false, "D", 2, "N"},
         {"during an import", {}, true, "D", -1, "N"},
-        {"a warning only", {83001}, false, "V", 1, "N"},
-        {"nothing open", {83002}, false, "F", -1, "S"},
+        {"a warning only", [this] { TotalProdutos(8001, 250.00); }, false, "V", 1, "N"},
+        {"nothing open", [this] { ValorUnitario(83301, 15.00); }, false, "F", -1, "S"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        for (int id : c.apaga)
-            banco().execute(u"DELETE FROM tulva_mat.nota_entrada_divergencia WHERE id_nota_entrada_divergencia = :id"_s, {{u"id"_s, id}});
+        if (c.corrige) c.corrige();
         entry_notes::NotaGeradaPorXML = c.importacao;
         QString situacao, descricao, envia;
         int listadas = -1;
@@ -312,7 +337,7 @@ TEST_F(Divergencias, TheValidationLeavesTheSituationAndShowsWhatIsOpenUnlessAnIm
 
 TEST_F(Divergencias, SettlingDirectlyRecordsWhoSettledAndRefusesAWrongPasswordOrAnUnlistedUser)
 {
-    Divergencia(83010, 8004, "A");
+    ValorUnitario(83303, 31.00); // a warning: 3 x 31.00 against the goods value 90.00
     ScratchLogin supervisor(false), outro(false);
     banco().execute(u"INSERT INTO tulva_mat.parametro_materiais_usuario_cp (codigo_empresa, usuario) VALUES (81, :u)"_s,
                     {{u"u"_s, supervisor.name().toUpper()}});
@@ -399,7 +424,7 @@ TEST_F(Divergencias, DirectSettlementIsRefusedByAnyObligatoryRowAndByReceptionDi
 TEST_F(Divergencias, AWorkflowRequestLocksTheWindowUntilItIsReproved)
 {
     Parametros(1, 0);
-    Divergencia(83030, 8004, "A");
+    ValorUnitario(83303, 31.00); // a warning
     struct Estado {
         bool baixar, reabrir, menuFechar, menuBaixar, menuReabrir, numero, grava;
     };
@@ -467,14 +492,22 @@ TEST_F(Divergencias, TheJustificationRefusesOnlyAnEmptyTextAndTheListShowsWhatIs
     j.Cancela1->trigger();
     EXPECT_EQ(j.result(), QDialog::Rejected);
 
-    Divergencia(83040, 8001, "O");
-    Divergencia(83041, 8001, "A");
+    // Two obligatory rows (the header's total, a checked quantity), a warning (a unit value) and a
+    // resolved warning; the checked quantity's row is in an occurrence.
+    TotalProdutos(8001, 260.00);
+    ValorUnitario(83301, 16.00);
+    banco().execute(u"UPDATE tulva_mat.item_entrada SET quantidade_conferida = 3 WHERE sequencial_item_entrada = 83302"_s);
+    banco().execute(u"CALL tulva_mat_pkg_nota_entrada.validar_nota(8001)"_s);
     Divergencia(83042, 8001, "A", "R");
-    Divergencia(83043, 8001, "O");
+    const QVariant conferida = banco().scalar(
+        u"SELECT id_nota_entrada_divergencia FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8001 "
+        u"AND tipo = 'O' AND valor_b = 3"_s);
+    ASSERT_FALSE(conferida.isNull());
+    ASSERT_EQ(banco().scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8001"_s).toInt(), 4);
     banco().execute(u"INSERT INTO tulva_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, sequencial_nota_entrada, situacao) "
                     u"VALUES (83040, 8001, 'P')"_s);
     banco().execute(u"INSERT INTO tulva_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, "
-                    u"id_nota_entrada_divergencia, situacao) VALUES (83040, 83040, 83043, 'P')"_s);
+                    u"id_nota_entrada_divergencia, situacao) VALUES (83040, 83040, :d, 'P')"_s, {{u"d"_s, conferida}});
     entry_notes::subforms::TF_Consulta_Divergencia_Detalhe_Novo lista(*console->Q_Nota_Entrada().database());
     lista.AbreDivergencias(8001);
     ASSERT_EQ(lista.Q_Compra->recordCount(), 2);
