@@ -136,18 +136,18 @@ ArranjoVista ArranjaBancoVista(Pagina pagina, const EntradaVista& e)
     if (!t) return r.a;
     const QString mod = e.linha.value(u"MODALIDADE_PAGAMENTO"_s).toString().trimmed();
 
-    // Common start: the inner pages hidden, the favoured party shown.
-    r.mostra(SubPaginas, false);
+    // Common start: the inner pages hidden, the favoured party shown. The page control is shown
+    // again at once by a rule, so it changes once: hiding it would move the focus out of the page.
+    const RegraArranjoVista* regra = RegraDe(*t, mod);
+    r.mostra(SubPaginas, regra != nullptr);
     for (Elemento s : kSubPaginas)
-        if (!NomeElemento(pagina, s).isEmpty()) r.mostra(s, false);
+        if (!NomeElemento(pagina, s).isEmpty() && (!regra || s != regra->subPagina)) r.mostra(s, false);
     r.mostra(PainelNome, true);
     const bool banrisul = pagina == Pagina::Banrisul, safra = pagina == Pagina::Safra;
     if ((banrisul || safra) && e.novaLinha) r.limpa({u"CODIGO_COMPENSACAO"_s, u"TIPO_CHAVE"_s});
 
-    const RegraArranjoVista* regra = RegraDe(*t, mod);
     if (!regra) return r.a;
     r.a.listado = true;
-    r.mostra(SubPaginas, true);
     r.mostra(regra->subPagina, true);
     r.a.subPaginaAtiva = NomeElemento(pagina, regra->subPagina);
 

@@ -700,12 +700,109 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjo(const Arranjo& a)
         const QSignalBlocker bloqueio(PageControl1);
         PageControl1->setCurrentWidget(pagina);
     }
-    for (Chamada c : a.chamadas)
+    for (Chamada c : a.chamadas) {
         if (c == Chamada::MontaGridCamposBoleto) MontaGridCamposBoleto();
+        if (c == Chamada::ArranjoBanrisul) MostraFormaLancamentoVista(Pagina::Banrisul);
+        if (c == Chamada::ArranjoSafra) MostraFormaLancamentoVista(Pagina::Safra);
+        if (c == Chamada::ArranjoSofisa) MostraFormaLancamentoVista(Pagina::Sofisa);
+        if (c == Chamada::ArranjoSicoob) MostraFormaLancamentoVista(Pagina::Sicoob);
+    }
     if (a.modoContasTributos) LayoutContasTributos(*a.modoContasTributos);
-    // The other calls are the arrangements of the view-based banks and the branch and service
-    // lookups, which come with their own pages' work.
+    // The other calls are the branch and service lookups, which come with their own pages' work.
     for (const Escrita& e : a.escritas) Escreve(e.coluna, e.valor);
+}
+
+ChaveFornecedor TF_Titulo_Pagar_Detalhe_Modalidade::ChaveDoTitulo() const
+{
+    ChaveFornecedor c;
+    const platform::Query* titulo = lista_.Q_TituloPagar;
+    if (!titulo || !titulo->active()) return c;
+    if (const auto r = frame::BuscaRegistro(banco(), u"TULVA_MAT.FORNECEDOR"_s, u"CHAVE_PIX, TIPO_CHAVE"_s, u"CODIGO_FORNECEDOR"_s,
+                                            titulo->field(u"CODIGO_FORNECEDOR"_s).value())) {
+        for (const platform::Param& p : r->items()) {
+            if (p.name.compare(u"CHAVE_PIX"_s, Qt::CaseInsensitive) == 0) c.chave = p.value;
+            if (p.name.compare(u"TIPO_CHAVE"_s, Qt::CaseInsensitive) == 0) c.tipo = p.value;
+        }
+    }
+    return c;
+}
+
+EntradaVista TF_Titulo_Pagar_Detalhe_Modalidade::LeEntradaVista(Pagina pagina) const
+{
+    EntradaVista e;
+    for (const auto& f : MainTable->fields()) e.linha.insert(f->name().toUpper(), f->value());
+    e.novaLinha = MainTable->state() == platform::DatasetState::Insert;
+    e.edicao = edicao(*MainTable);
+    const QString tipo = MainTable->field(u"TIPO_CHAVE"_s).asString().trimmed();
+    if (!tipo.isEmpty()) e.tipoChave = tipo;
+    if (const MembroContaTributo* m = MembroContaTributoDoBanco(BancoDaPagina(pagina))) {
+        const auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(m->radio));
+        e.linhaDigitavelContas = grupo && grupo->itemIndex() == int(TipoLeiaute::LinhaDigitavel);
+    }
+    if (const MembroPesquisaBanco* b = PesquisaBancoDe(pagina, Elemento::SubTIT))
+        if (auto* edit = paginas.get<QLineEdit>(QString::fromLatin1(b->edit))) e.bancoBoleto = edit->text();
+    e.ultimaModalidade = V_ModalidadePagamento;
+    return e;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamentoVista(Pagina pagina)
+{
+    if (!MainTable || !MainTable->active()) return;
+    AplicaArranjoVista(pagina, ArranjaBancoVista(pagina, LeEntradaVista(pagina)));
+    // The adjustment reads the row as the arrangement left it; the supplier's key in one bound read.
+    AplicaArranjoVista(pagina, AjustaCamposBancoVista(pagina, LeEntradaVista(pagina), [this] { return ChaveDoTitulo(); }));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjoVista(Pagina pagina, const ArranjoVista& a)
+{
+    for (const Mudanca& m : a.mudancas) {
+        QWidget* w = paginas.widget(m.nome);
+        if (!w) continue;
+        if (m.visivel) MostraPagina(w, *m.visivel);
+        if (m.habilitado) w->setEnabled(*m.habilitado);
+        if (m.legenda) {
+            if (QTabWidget* abas = AbasDe(w)) abas->setTabText(abas->indexOf(w), *m.legenda);
+            else if (auto* rotulo = qobject_cast<QLabel*>(w)) rotulo->setText(*m.legenda);
+        }
+    }
+    if (QWidget* sub = paginas.widget(a.subPaginaAtiva))
+        if (QTabWidget* abas = AbasDe(sub)) abas->setCurrentWidget(sub);
+    for (const auto& [nome, editavel] : a.editaveis) frame::HabilitaCampo(paginas.widget(nome), editavel);
+    if (a.tamanhoExercicio)
+        if (QWidget* painel = paginas.de(pagina, Elemento::PainelExercicio))
+            for (QLineEdit* edit : painel->findChildren<QLineEdit*>()) edit->setMaxLength(*a.tamanhoExercicio);
+    for (const Escrita& e : a.escritas) Escreve(e.coluna, e.valor);
+    const MembroSaidaBoleto* boleto = SaidaBoletoDe(pagina);
+    if (a.esvaziaCodigo)
+        if (auto* edit = paginas.get<QLineEdit>(NomeElemento(pagina, Elemento::EditCodigoBarra))) edit->clear();
+    if (a.limpaRotulos && boleto) {
+        if (auto* nome = paginas.get<QLabel>(QString::fromLatin1(boleto->rotulo))) nome->clear();
+        for (const banks::MembroTipoCodBar& m : banks::kMembrosTipoCodBar)
+            if (QLatin1StringView(m.tipo) == QLatin1StringView(boleto->tipo))
+                if (auto* tipo = paginas.get<QLabel>(QString::fromLatin1(m.rotulo))) tipo->clear();
+    }
+    if (a.fechaGrade && Q_Grid) Q_Grid->close();
+    if (a.ultimaModalidade) V_ModalidadePagamento = *a.ultimaModalidade;
+    if (a.modoContasTributos) LayoutContasTributos(*a.modoContasTributos);
+    if (a.montaGrade) MontaGridCamposBoleto();
+    if (a.saidaBancoConta) {
+        const QString edit = NomeElemento(pagina, Elemento::EditBancoFornecedor);
+        for (const MembroSaidaConta& m : kSaidasConta)
+            if (edit == QLatin1StringView(m.edit)) SaiContaBancoFornecedor(m);
+    }
+    if (a.saidaBancoBoleto && boleto) SaiBoletoBancoFornecedor(*boleto);
+    if (a.clicaTipoChave) ClicaTipoChaveBanrisul();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ClicaTipoChaveBanrisul()
+{
+    QWidget* grupo = paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave);
+    if (!grupo || !MainTable || !MainTable->active()) return;
+    const QString tipo = MainTable->field(u"TIPO_CHAVE"_s).asString().trimmed();
+    const bool editavel = ContaBanrisulEditavel(grupo->isEnabled(), tipo.isEmpty() ? std::nullopt : std::optional(tipo));
+    const std::vector<QString> nomes = EditsContaFornecedor(Pagina::Banrisul);
+    for (size_t i = 0; i + 1 < nomes.size(); ++i) frame::HabilitaCampo(paginas.widget(nomes[i]), editavel);
+    if (QWidget* botao = paginas.widget(nomes.back())) botao->setEnabled(editavel);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
@@ -931,19 +1028,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(const Escolhedor& esc
         const QVariant codigo = b->toDouble() == 0 ? QVariant() : *b;
         return BancoCredito{codigo, NomeBanco(codigo)};
     };
-    const auto chaveDoFornecedor = [this, titulo]() {
-        ChaveFornecedor c;
-        if (!titulo || !titulo->active()) return c;
-        if (const auto r = frame::BuscaRegistro(banco(), u"TULVA_MAT.FORNECEDOR"_s, u"CHAVE_PIX, TIPO_CHAVE"_s, u"CODIGO_FORNECEDOR"_s,
-                                                titulo->field(u"CODIGO_FORNECEDOR"_s).value())) {
-            for (const platform::Param& p : r->items()) {
-                if (p.name.compare(u"CHAVE_PIX"_s, Qt::CaseInsensitive) == 0) c.chave = p.value;
-                if (p.name.compare(u"TIPO_CHAVE"_s, Qt::CaseInsensitive) == 0) c.tipo = p.value;
-            }
-        }
-        return c;
-    };
-    const DecisaoEscolha d = Escolhe(escolhedor, e, bancoDoFornecedor, chaveDoFornecedor);
+    const DecisaoEscolha d = Escolhe(escolhedor, e, bancoDoFornecedor, [this] { return ChaveDoTitulo(); });
     for (const Escrita& w : d.escritas) Escreve(w.coluna, w.valor);
     for (const MensagemEscolha& m : d.mensagens)
         platform::Messages::padrao(m.texto, m.advertencia ? QMessageBox::Warning : QMessageBox::Information, QMessageBox::Ok,
