@@ -1354,3 +1354,83 @@ TEST_F(JanelaModalidade, AViewBasedListWritesTheCodeAndItsDescription)
         EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Liquidação de Títulos de Outros Bancos");
     });
 }
+
+// The view-based banks' pages on a new row of their main kinds: the sub-page shown alone, the row
+// adjusted by its bank's table (clearing codes, Safra's occurrence and type, Banrisul's PIX transfer
+// taking the supplier's key with the account edits read-only for an e-mail key), then saved and
+// read back.
+TEST_F(JanelaModalidade, ViewBasedPagesArrangeAndAdjustANewRow)
+{
+    // Paying banks with their remittance routine and layout (leaving the paying bank's edit on the
+    // save checks them).
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (422, 'SAFRA'), (637, 'SOFISA'), "
+                    "(756, 'SICOOB') ON CONFLICT (codigo_banco) DO NOTHING");
+    banco().execute("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = coalesce(remessa_pagamento_eletronico, 'REMESSA'), "
+                    "leiaute_pagfor = coalesce(leiaute_pagfor, 'CNAB 240') WHERE codigo_banco IN (41, 422, 637, 756)");
+    const QString fornecedor = sql("SELECT codigo_fornecedor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001");
+    banco().execute("UPDATE tulva_mat.fornecedor SET tipo_chave = '02', chave_pix = 'FORNECEDOR@SUL.COM.BR' "
+                    "WHERE codigo_fornecedor = :f", {{"f", fornecedor}});
+    struct Caso {
+        int banco;
+        const char* mod;
+        Elemento sub;
+        const char* compensacao; // stored CODIGO_COMPENSACAO ("": Null)
+        const char* retrato;
+    };
+    const Caso casos[] = {
+        {637, "41", Elemento::SubCC, "018", "modalidade_sofisa_transferencia.png"},
+        {637, "30", Elemento::SubTIT, "", "modalidade_sofisa_boleto.png"},
+        {637, "45", Elemento::SubPIX, "700", "modalidade_sofisa_pix.png"},
+        {756, "01", Elemento::SubCC, "", "modalidade_sicoob_transferencia.png"},
+        {756, "30", Elemento::SubTIT, "", "modalidade_sicoob_boleto.png"},
+        {422, "TED", Elemento::SubCC, "02", "modalidade_safra_transferencia.png"},
+        {422, "COB", Elemento::SubTIT, "", "modalidade_safra_boleto.png"},
+        {41, "01", Elemento::SubCC, "", "modalidade_banrisul_transferencia.png"},
+        {41, "30", Elemento::SubTIT, "", "modalidade_banrisul_boleto.png"},
+        {41, "45", Elemento::SubCC, "009", "modalidade_banrisul_pix.png"},
+    };
+    int id = 16900;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.retrato);
+        novos = {{"ID_TITULO_PAGAR_MODALIDADE", ++id}, {"CODIGO_BANCO_MODALIDADE", c.banco}, {"MODALIDADE_PAGAMENTO", c.mod},
+                 {"CODIGO_COMPENSACAO", "700"}};
+        abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            const Pagina p = PaginaDoBanco(c.banco, {});
+            ASSERT_EQ(j.PaginaAtual(), p);
+            QWidget* sub = j.paginas.de(p, c.sub);
+            auto* abas = j.paginas.get<QTabWidget>(NomeElemento(p, Elemento::SubPaginas));
+            ASSERT_NE(abas, nullptr);
+            EXPECT_EQ(abas->currentWidget(), sub);
+            for (int i = 0; i < abas->count(); ++i) EXPECT_EQ(abas->isTabVisible(i), abas->widget(i) == sub) << i;
+            const QString mod = QString::fromLatin1(c.mod);
+            if (p == Pagina::Safra) {
+                EXPECT_EQ(campo("TIPO_DOCUMENTO"), "OUT");
+                EXPECT_EQ(campo("INDICATIVO_FORMA_PAGAMENTO"), "01");
+                EXPECT_EQ(abas->tabText(abas->indexOf(sub)), mod == "TED" ? "DOC / TED / Crédito em Conta" : "Liquidação de cobrança");
+            }
+            if (mod == "30") {
+                EXPECT_EQ(campo("FINALIDADE_DOC"), "3");
+            }
+            if (mod == "01" && p != Pagina::Safra) {
+                EXPECT_EQ(campo("FINALIDADE_DOC"), "20");
+                EXPECT_EQ(campo("INDICATIVO_FORMA_PAGAMENTO"), "01");
+            }
+            if (p == Pagina::Banrisul && mod == "45") {
+                EXPECT_EQ(campo("CHAVE_PIX"), "FORNECEDOR@SUL.COM.BR");
+                EXPECT_EQ(campo("TIPO_CHAVE"), "02");
+                EXPECT_TRUE(j.paginas.de(p, Elemento::GrupoTipoChave)->isEnabled());
+                EXPECT_TRUE(j.paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditConta))->isReadOnly());
+                EXPECT_FALSE(j.paginas.de(p, Elemento::BotaoBancoFornecedor)->isEnabled());
+            }
+            EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "F");
+            test::SalvaRetrato(j, QString::fromLatin1(c.retrato));
+            j.B_Grava->click();
+        });
+        const QString guardado =
+            sql("SELECT coalesce(codigo_compensacao, '') FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :id",
+                {{"id", id}});
+        EXPECT_EQ(guardado, QString::fromLatin1(c.compensacao)) << ui.texts().join("|").toStdString();
+    }
+    EXPECT_EQ(sql("SELECT chave_pix FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :id", {{"id", id}}),
+              "FORNECEDOR@SUL.COM.BR");
+}
