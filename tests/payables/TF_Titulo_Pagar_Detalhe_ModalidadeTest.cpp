@@ -1423,6 +1423,11 @@ TEST_F(JanelaModalidade, ViewBasedPagesArrangeAndAdjustANewRow)
                 EXPECT_FALSE(j.paginas.de(p, Elemento::BotaoBancoFornecedor)->isEnabled());
             }
             EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "F");
+            // The page's lookup lists hold the paying bank's view rows only, the row's code shown.
+            auto* lista = j.paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade));
+            EXPECT_EQ(lista->currentData().toString(), mod);
+            EXPECT_EQ(lista->count(), sql("SELECT count(*) FROM tulva_fin.v_descricao_modalidade_pagto WHERE codigo_banco = :b",
+                                          {{"b", c.banco}}).toInt());
             test::SalvaRetrato(j, QString::fromLatin1(c.retrato));
             j.B_Grava->click();
         });

@@ -97,6 +97,17 @@ bool ContaBanrisulEditavel(bool grupoHabilitado, const std::optional<QString>& t
 // supplier-bank lookup button.
 std::vector<QString> EditsContaFornecedor(Pagina pagina);
 
+// The four lookups of a view-based page, reopened with the paying bank bound as :codigo_banco (in
+// this order): each fills the page's lists of its column (the modality list, the purposes, the
+// service complements, the TED purposes) with its rows' codes and descriptions.
+struct ConsultaModalidade {
+    const char* sql;
+    const char* coluna;                 // the code column the statement returns with DESCRICAO
+    std::vector<Elemento> listas;       // the page's lists it fills (those the page has as lists)
+    const char* prefixoLista = nullptr; // and the lists whose component names begin so
+};
+extern const std::vector<ConsultaModalidade> kConsultasModalidade;
+
 // The four pages the view-based lists arrange.
 bool PaginaVista(Pagina pagina);
 

@@ -805,6 +805,38 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ClicaTipoChaveBanrisul()
     if (QWidget* botao = paginas.widget(nomes.back())) botao->setEnabled(editavel);
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasModalidade()
+{
+    const Pagina p = PaginaAtual();
+    if (!PaginaVista(p) || !MainTable || !MainTable->database()) return;
+    QWidget* pagina = paginas.de(p, Elemento::PaginaBanco);
+    const QVariant bancoModalidade = MainTable->field(u"CODIGO_BANCO_MODALIDADE"_s).value();
+    for (const ConsultaModalidade& c : kConsultasModalidade) {
+        QList<QComboBox*> listas;
+        for (Elemento e : c.listas)
+            if (auto* l = paginas.get<QComboBox>(NomeElemento(p, e))) listas << l;
+        if (c.prefixoLista && pagina)
+            for (QComboBox* l : pagina->findChildren<QComboBox*>())
+                if (l->objectName().startsWith(QLatin1StringView(c.prefixoLista)) && !listas.contains(l)) listas << l;
+        if (listas.isEmpty()) continue;
+        platform::Query q(*MainTable->database());
+        q.setSql(QString::fromLatin1(c.sql));
+        q.bind(u"codigo_banco"_s, bancoModalidade).open();
+        for (QComboBox* l : listas) {
+            const QSignalBlocker bloqueio(l);
+            l->clear();
+        }
+        for (; !q.eof(); q.next())
+            for (QComboBox* l : listas)
+                l->addItem(q.field(u"DESCRICAO"_s).asString(), q.field(QString::fromLatin1(c.coluna)).asString().trimmed());
+        // Each list shows the row's code.
+        for (QComboBox* l : listas) {
+            const QSignalBlocker bloqueio(l);
+            l->setCurrentIndex(l->findData(MainTable->field(QString::fromLatin1(c.coluna)).asString().trimmed()));
+        }
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
 {
     const Pagina atual = PaginaAtual();
@@ -814,6 +846,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
         for (Pagina p : PaginasComModalidade()) MostraPagina(paginas.de(p, Elemento::PaginaBanco), p == atual);
         if (QWidget* pagina = paginas.de(atual, Elemento::PaginaBanco)) PageControl1->setCurrentWidget(pagina);
     }
+    AbreConsultasModalidade();
     // The page's modality list shows the row's code (its choice handler is not run: showing a
     // row changes nothing in it).
     if (auto* lista = paginas.get<QComboBox>(NomeElemento(atual, Elemento::ListaModalidade))) {

@@ -101,6 +101,8 @@ public:
     // (ArranjoBancosVista's tables), and Banrisul's key type's click (its account edits editable or
     // read-only).
     void MostraFormaLancamentoVista(Pagina pagina);
+    // A view-based page's lookup lists reopened for the row's paying bank (kConsultasModalidade).
+    void AbreConsultasModalidade();
     void ClicaTipoChaveBanrisul();
     // A page's "Tipo Lay-Out" choice into its member's barcode captions.
     void LegendaLeiauteBoleto(Pagina pagina);
