@@ -1439,3 +1439,81 @@ TEST_F(JanelaModalidade, ViewBasedPagesArrangeAndAdjustANewRow)
     EXPECT_EQ(sql("SELECT chave_pix FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :id", {{"id", id}}),
               "FORNECEDOR@SUL.COM.BR");
 }
+
+// The PIX key members on Sofisa's and Banrisul's pages: keys typed into the real memos by type
+// (the telephone's "+55", a letter refused, Backspace), the exit's checks with their messages and
+// the key stored in upper case; Banrisul's type deciding whether its account edits are editable.
+TEST_F(JanelaModalidade, PixKeyMembersFilterCheckAndUpperCaseTheKey)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (637, 'SOFISA') "
+                    "ON CONFLICT (codigo_banco) DO NOTHING");
+    banco().execute("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = coalesce(remessa_pagamento_eletronico, 'REMESSA'), "
+                    "leiaute_pagfor = coalesce(leiaute_pagfor, 'CNAB 240') WHERE codigo_banco IN (41, 637)");
+    linha(16951, 15001, "637, '45', 'Transferências via PIX', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16952, 15001, "41, '45', 'Transferências via PIX', 341, '1501', '1', '15010', '2', NULL, NULL, NULL, NULL, '009', NULL, 0, NULL");
+    for (const auto& [id, p] : {std::pair{16951, Pagina::Sofisa}, std::pair{16952, Pagina::Banrisul}}) {
+        SCOPED_TRACE(id);
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            ASSERT_EQ(j.PaginaAtual(), p);
+            auto* tipo = j.paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoChave));
+            auto* memo = j.paginas.get<platform::DBMemo>(NomeElemento(p, Elemento::MemoChave));
+            ASSERT_TRUE(tipo && memo);
+            ASSERT_TRUE(tipo->isEnabled());
+            // The window active, so the focus moves as the user moves it.
+            j.activateWindow();
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &j; }, 1000)) {
+                QT_WARNING_PUSH
+                QT_WARNING_DISABLE_DEPRECATED
+                QApplication::setActiveWindow(&j);
+                QT_WARNING_POP
+            }
+            const auto escolhe = [&](int item) { tipo->findChildren<QAbstractButton*>().at(item)->click(); };
+            const auto digita = [&](const QString& texto) {
+                memo->setFocus();
+                memo->selectAll();
+                QTest::keyClick(memo, Qt::Key_Backspace);
+                QTest::keyClicks(memo, texto);
+            };
+            const auto sai = [&] {
+                const qsizetype antes = ui.texts().size();
+                j.DBEdit2->setFocus();
+                return ui.texts().size() == antes ? QString() : ui.texts().last();
+            };
+            // Telephone: the first digit gets "+55", a letter is dropped, Backspace works.
+            escolhe(0);
+            EXPECT_EQ(campo("TIPO_CHAVE"), "01");
+            digita("51x9");
+            EXPECT_EQ(memo->toPlainText(), "+55519");
+            QTest::keyClick(memo, Qt::Key_Backspace);
+            EXPECT_EQ(memo->toPlainText(), "+5551");
+            EXPECT_EQ(sai(), QString());
+            // E-mail: refused without "@", the focus kept; with it, stored in upper case.
+            escolhe(1);
+            digita("financeiro.sul.com.br");
+            EXPECT_EQ(sai(), "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
+            EXPECT_EQ(QApplication::focusWidget(), memo);
+            digita("financeiro@sul.com.br");
+            EXPECT_EQ(sai(), QString());
+            EXPECT_EQ(campo("CHAVE_PIX"), "FINANCEIRO@SUL.COM.BR");
+            if (p == Pagina::Banrisul) {
+                EXPECT_TRUE(j.paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditConta))->isReadOnly());
+            }
+            // CPF/CNPJ: 12 digits refused, 11 taken.
+            escolhe(2);
+            digita("123456789012");
+            EXPECT_EQ(sai(), "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
+            digita("12345678901");
+            EXPECT_EQ(sai(), QString());
+            // A random key: 36 characters at most, in upper case.
+            escolhe(3);
+            digita("123e4567-e89b-12d3-a456-426614174000ff");
+            EXPECT_EQ(sai(), QString());
+            EXPECT_EQ(campo("CHAVE_PIX"), "123E4567-E89B-12D3-A456-426614174000");
+            if (p == Pagina::Banrisul) {
+                escolhe(4);
+                EXPECT_FALSE(j.paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditConta))->isReadOnly());
+                EXPECT_TRUE(j.paginas.de(p, Elemento::BotaoBancoFornecedor)->isEnabled());
+            }
+        });
+    }
+}

@@ -95,4 +95,11 @@ std::vector<Escrita> LimpezaPix(const QString& modalidade, bool novaLinha)
     return e;
 }
 
+const std::vector<MembroChavePix> kMembrosChavePix = {
+    {Pagina::Itau, true, false},
+    {Pagina::Bradesco240, false, false},
+    {Pagina::Sofisa, false, false},
+    {Pagina::Banrisul, false, true},
+};
+
 } // namespace tulva::payables::modality

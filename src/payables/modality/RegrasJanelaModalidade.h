@@ -31,6 +31,16 @@ std::optional<QString> PrefixoTelefone(const QString& tipoChave, const QString& 
 // Leaving the memo: the refusal's message (the focus stays), or empty, the key then in upper case.
 QString RecusaChavePix(const QString& tipoChave, const QString& chave);
 
+// The PIX key members: the pages whose key-type group and key memo (NomeElemento's GrupoTipoChave
+// and MemoChave) take the handlers above. A type change sets the memo's length (TamanhoChavePix);
+// Itaú's also empties the key, Banrisul's then sets its account edits by the type.
+struct MembroChavePix {
+    Pagina pagina;
+    bool tipoLimpaChave = false;
+    bool tipoDecideConta = false;
+};
+extern const std::vector<MembroChavePix> kMembrosChavePix;
+
 // Banrisul's save: the message that stops it, or empty (the base save goes on). The title of the
 // refusal's box is kTituloOpcaoIndisponivel.
 inline const char* const kTituloOpcaoIndisponivel = ".:: Opção Não Disponível ::.";

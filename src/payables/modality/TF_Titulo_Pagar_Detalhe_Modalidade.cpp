@@ -216,8 +216,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             if (s.erro) std::rethrow_exception(s.erro);
         };
     }
-    // The Itaú PIX key memo, and the two choosers that only the mouse changes.
-    if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave))) {
+    // The PIX key memos of the members, and the two choosers that only the mouse changes.
+    for (const MembroChavePix& m : kMembrosChavePix)
+        if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(m.pagina, Elemento::MemoChave))) {
         memo->installEventFilter(this);
         memo->onExit = [this, memo](QWidget&) {
             const QString tipo = MainTable ? MainTable->field(u"TIPO_CHAVE"_s).asString() : QString();
@@ -260,17 +261,20 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
                 for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
                 if (d.arranja) MostraFormaLancamento();
             };
-    // The Itaú key type: the key emptied, its length the type's.
-    if (auto* tipo = paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Itau, Elemento::GrupoTipoChave)))
-        tipo->onChange = [this, tipo](QWidget&) {
-            if (!MainTable || !MainTable->active()) return;
-            tipo->updateRecord();
-            Escreve(u"CHAVE_PIX"_s, QString(u""_s));
-            if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave))) {
-                memo->maxChars = TamanhoChavePix(MainTable->field(u"TIPO_CHAVE"_s).asString());
-                memo->clear();
-            }
-        };
+    // A member's key type: its length the type's (Itaú's key emptied; Banrisul's account edits
+    // by the type).
+    for (const MembroChavePix& m : kMembrosChavePix)
+        if (auto* tipo = paginas.get<platform::DBRadioGroup>(NomeElemento(m.pagina, Elemento::GrupoTipoChave)))
+            tipo->onChange = [this, tipo, &m](QWidget&) {
+                if (!MainTable || !MainTable->active()) return;
+                tipo->updateRecord();
+                if (m.tipoLimpaChave) Escreve(u"CHAVE_PIX"_s, QString(u""_s));
+                if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(m.pagina, Elemento::MemoChave))) {
+                    memo->maxChars = TamanhoChavePix(MainTable->field(u"TIPO_CHAVE"_s).asString());
+                    if (m.tipoLimpaChave) memo->clear();
+                }
+                if (m.tipoDecideConta) ClicaTipoChaveBanrisul();
+            };
     // The Bradesco PAGFOR and HSBC lists arrange their pages themselves.
     for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
         if (auto* lista = paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade)))
@@ -1413,8 +1417,10 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* ev
     // The Bradesco PAGFOR and HSBC modality lists change only by mouse.
     for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
         if (objeto == paginas.de(p, Elemento::ListaModalidade) && (tecla || evento->type() == QEvent::KeyRelease)) return true;
-    auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave));
-    if (objeto == memo && evento->type() == QEvent::KeyPress && MainTable) {
+    platform::DBMemo* memo = nullptr;
+    for (const MembroChavePix& m : kMembrosChavePix)
+        if (objeto == paginas.widget(NomeElemento(m.pagina, Elemento::MemoChave))) memo = qobject_cast<platform::DBMemo*>(objeto);
+    if (memo && evento->type() == QEvent::KeyPress && MainTable) {
         auto* k = static_cast<QKeyEvent*>(evento);
         const QString tipo = MainTable->field(u"TIPO_CHAVE"_s).asString();
         const QChar c = k->text().isEmpty() ? QChar() : k->text().at(0);
