@@ -25,6 +25,8 @@
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "support/TestDatabase.h"
+#include "frame/Sessao.h"
 #include "PagarSemeado.h"
 
 #include <QApplication>
@@ -1516,4 +1518,76 @@ TEST_F(JanelaModalidade, PixKeyMembersFilterCheckAndUpperCaseTheKey)
             }
         });
     }
+}
+
+// "&Atualizar Fornecedor": the account written with its leading zeros and the audit row with the
+// old and new data; a 341 PIX row writing key type and key only, silently; No, a missing right, an
+// unknown supplier and an empty account (Safra's PIX row) writing nothing and warning.
+TEST_F(JanelaModalidade, SupplierUpdateWritesTheRegisterWithItsRightAndAudit)
+{
+    banco().execute("UPDATE tulva.config_tulva SET ativa_log_auditoria = 0");
+    const QString fornecedor = sql("SELECT codigo_fornecedor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001");
+    const auto registro = [&] {
+        return sql("SELECT concat_ws('|', coalesce(codigo_banco::text, ''), coalesce(codigo_agencia, ''), coalesce(digito_agencia, ''), "
+                   "coalesce(conta_corrente, ''), coalesce(digito_conta_corrente, ''), coalesce(tipo_chave, ''), "
+                   "coalesce(chave_pix, '')) FROM tulva_mat.fornecedor WHERE codigo_fornecedor = :f",
+                   {{"f", fornecedor}});
+    };
+    const QString inicial = registro();
+    linha(16961, 15001, "1, '01', NULL, 237, '0234', '5', '0067890', 'X', NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16962, 15001, "341, '45', NULL, NULL, NULL, NULL, NULL, NULL, NULL, '03', '12345678901', NULL, NULL, NULL, 0, NULL");
+    linha(16963, 15001, "422, '45', NULL, NULL, NULL, NULL, NULL, NULL, NULL, '03', '12345678901', NULL, NULL, NULL, 0, NULL");
+    QString bancoDaLinha;
+    const auto clica = [&](int id) {
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            bancoDaLinha = campo("CODIGO_BANCO_FORNECEDOR");
+            j.B_AtualizaCadForn->click();
+        });
+    };
+    // No: nothing.
+    ui.answer(QMessageBox::No);
+    clica(16961);
+    EXPECT_EQ(ui.messages().back().text, kPerguntaAtualizaFornecedor);
+    EXPECT_EQ(ui.messages().back().icon, QMessageBox::Information);
+    EXPECT_EQ(registro(), inicial);
+    // Without the right to update: nothing written, nothing reported.
+    banco().execute("CALL tulva_pkg_tulva.set_direitos(0, 1, 0)");
+    ui.answer(QMessageBox::Yes);
+    clica(16961);
+    EXPECT_NE(ui.texts().last(), kDadosAtualizados);
+    EXPECT_EQ(registro(), inicial);
+    banco().execute("CALL tulva_pkg_tulva.set_direitos(0, 0, 0)");
+    // The account, its leading zeros kept, reported; the audit row with the old and the new data.
+    const QString marca = "FORNECEDOR=" + fornecedor + " ";
+    ui.answer(QMessageBox::Yes);
+    clica(16961);
+    EXPECT_EQ(ui.texts().last(), kDadosAtualizados);
+    const QStringList antes = inicial.split('|');
+    EXPECT_EQ(registro(), bancoDaLinha + "|0234|5|0067890|X|" + antes.value(5) + "|" + antes.value(6));
+    const QString conta = registro();
+    auto outra = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*outra, 1);
+    const QString auditoria =
+        outra->scalar("SELECT observacao FROM tulva.log_tulva WHERE form = 'F_Titulo_Pagar_Detalhe_Modalidade' "
+                      "AND action = 'ATUALIZA FORNECEDOR' AND observacao LIKE :m ORDER BY data DESC LIMIT 1",
+                      {{"m", marca + "%"}})
+            .toString();
+    EXPECT_TRUE(auditoria.contains("ANTES: codigo_banco=" + antes.value(0))) << auditoria.toStdString();
+    EXPECT_TRUE(auditoria.contains("conta=0067890")) << auditoria.toStdString();
+    outra->execute("DELETE FROM tulva.log_tulva WHERE observacao LIKE :m", {{"m", marca + "%"}});
+    // A 341 PIX row: key type and key only, no message.
+    const qsizetype mensagens = ui.messages().size();
+    ui.answer(QMessageBox::Yes);
+    clica(16962);
+    EXPECT_EQ(ui.messages().size(), mensagens + 1) << "the question only";
+    EXPECT_EQ(registro(), conta.section('|', 0, 4) + "|03|12345678901");
+    // Safra's PIX row goes the account way and, with no account, warns.
+    ui.answer(QMessageBox::Yes);
+    clica(16963);
+    EXPECT_EQ(ui.texts().last(), kFalhaAtualizaFornecedor);
+    // An unknown supplier: the warning, not the report.
+    banco().execute("UPDATE tulva_fin.titulo_pagar SET codigo_fornecedor = 999999 WHERE sequencial_titulo_pagar = 15001");
+    ui.answer(QMessageBox::Yes);
+    clica(16961);
+    EXPECT_EQ(ui.texts().last(), kFalhaAtualizaFornecedor);
 }

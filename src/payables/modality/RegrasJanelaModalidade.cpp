@@ -102,4 +102,28 @@ const std::vector<MembroChavePix> kMembrosChavePix = {
     {Pagina::Banrisul, false, true},
 };
 
+const QString kPerguntaAtualizaFornecedor =
+    QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?");
+const QString kFalhaAtualizaFornecedor = QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!");
+const QString kDadosAtualizados = QStringLiteral("Dados atualizados!");
+
+bool AtualizaChavePixFornecedor(int bancoPagador, const QString& modalidade)
+{
+    const QString m = modalidade.trimmed();
+    return (bancoPagador == 341 || bancoPagador == 237 || bancoPagador == 41 || bancoPagador == 637) &&
+           (m == QLatin1String("45") || m == QLatin1String("47"));
+}
+
+bool ContaFornecedorValida(const QString& agencia, const QString& conta)
+{
+    const auto digitos = [](const QString& t) {
+        const QString s = t.trimmed();
+        if (s.isEmpty()) return false;
+        for (QChar c : s)
+            if (!c.isDigit()) return false;
+        return true;
+    };
+    return digitos(agencia) && digitos(conta);
+}
+
 } // namespace tulva::payables::modality

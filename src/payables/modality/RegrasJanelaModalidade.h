@@ -41,6 +41,17 @@ struct MembroChavePix {
 };
 extern const std::vector<MembroChavePix> kMembrosChavePix;
 
+// "&Atualizar Fornecedor": the question (its carriage return kept), the failure warning, the
+// account update's report.
+extern const QString kPerguntaAtualizaFornecedor;
+extern const QString kFalhaAtualizaFornecedor;
+extern const QString kDadosAtualizados;
+// A PIX row (45 or 47) of 341, 237, 41 or 637 updates the supplier's key type and key; every other
+// row its bank account.
+bool AtualizaChavePixFornecedor(int bancoPagador, const QString& modalidade);
+// The account update's agency and account: present and digits only (stored as typed).
+bool ContaFornecedorValida(const QString& agencia, const QString& conta);
+
 // Banrisul's save: the message that stops it, or empty (the base save goes on). The title of the
 // refusal's box is kTituloOpcaoIndisponivel.
 inline const char* const kTituloOpcaoIndisponivel = ".:: Opção Não Disponível ::.";

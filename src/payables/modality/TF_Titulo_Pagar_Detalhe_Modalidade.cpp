@@ -2,6 +2,8 @@
 #include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "frame/Controles.h"
+#include "frame/DireitosPrograma.h"
+#include "frame/LogAuditoria.h"
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_Configura_Leitor.h"
@@ -434,6 +436,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     Q_Grid->beforeInsert = [this](platform::Dataset&) {
         if (!montandoGrid_) platform::abortSilently();
     };
+    ui.on(B_AtualizaCadForn, [this] { B_AtualizaCadFornClick(); });
     ui.on(B_Leitor, [this] {
         ComPortLeitor->fecha();
         frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
@@ -807,6 +810,77 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ClicaTipoChaveBanrisul()
     const std::vector<QString> nomes = EditsContaFornecedor(Pagina::Banrisul);
     for (size_t i = 0; i + 1 < nomes.size(); ++i) frame::HabilitaCampo(paginas.widget(nomes[i]), editavel);
     if (QWidget* botao = paginas.widget(nomes.back())) botao->setEnabled(editavel);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
+{
+    if (!MainTable || !MainTable->active() || !MainTable->database()) return;
+    if (platform::Messages::padrao(kPerguntaAtualizaFornecedor, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    const auto falha = [] {
+        platform::Messages::padrao(kFalhaAtualizaFornecedor, QMessageBox::Warning, QMessageBox::Ok);
+        platform::abortSilently();
+    };
+    platform::Query& q = *MainTable;
+    const platform::Query* titulo = lista_.Q_TituloPagar;
+    const QVariant fornecedor = titulo && titulo->active() && titulo->findField(u"CODIGO_FORNECEDOR"_s)
+                                    ? titulo->field(u"CODIGO_FORNECEDOR"_s).value()
+                                    : QVariant();
+    if (fornecedor.isNull() || SomenteLeitura() || frame::LeDireitosPrograma(banco()).NO_Update) falha();
+    const bool pix = AtualizaChavePixFornecedor(q.field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt(),
+                                                q.field(u"MODALIDADE_PAGAMENTO"_s).asString());
+    const auto texto = [&](const char* c) { return q.field(QString::fromLatin1(c)).asString().trimmed(); };
+    platform::Params p{{u"fornecedor"_s, fornecedor}};
+    QString sql;
+    if (pix) {
+        const QString recusa = RecusaChavePix(texto("TIPO_CHAVE"), texto("CHAVE_PIX"));
+        if (!recusa.isEmpty()) {
+            erro(recusa);
+            falha();
+        }
+        sql = u"UPDATE /*PRG #6018 */ tulva_mat.fornecedor SET tipo_chave = :tipo_chave, chave_pix = :chave_pix "
+              u"WHERE codigo_fornecedor = :fornecedor"_s;
+        p.bind(u"tipo_chave"_s, texto("TIPO_CHAVE")).bind(u"chave_pix"_s, texto("CHAVE_PIX"));
+    } else {
+        if (!ContaFornecedorValida(texto("CODIGO_AGENCIA_FORNECEDOR"), texto("CONTA_CORRENTE_FORNECEDOR"))) falha();
+        const QVariant bancoFornecedor = q.field(u"CODIGO_BANCO_FORNECEDOR"_s).value();
+        sql = u"UPDATE /*PRG #6018 */ tulva_mat.fornecedor SET codigo_banco = :banco, codigo_agencia = :agencia, "
+              u"digito_agencia = :digito_agencia, conta_corrente = :conta, digito_conta_corrente = :digito_conta "
+              u"WHERE codigo_fornecedor = :fornecedor"_s;
+        p.bind(u"banco"_s, bancoFornecedor.isNull() || bancoFornecedor.toString().isEmpty() ? 0.0 : bancoFornecedor.toDouble())
+            .bind(u"agencia"_s, texto("CODIGO_AGENCIA_FORNECEDOR"))
+            .bind(u"digito_agencia"_s, texto("DIGITO_AGENCIA_FORNECEDOR"))
+            .bind(u"conta"_s, texto("CONTA_CORRENTE_FORNECEDOR"))
+            .bind(u"digito_conta"_s, texto("DIGITO_CONTA_FORNECEDOR"));
+    }
+    // The old data for the audit (whose row carries the user), read and replaced in one unit.
+    const char* const colunas[] = {"codigo_banco", "codigo_agencia", "digito_agencia", "conta_corrente",
+                                   "digito_conta_corrente", "tipo_chave", "chave_pix"};
+    QStringList antes;
+    bool feito = false;
+    try {
+        platform::Transaction t(banco());
+        platform::Query velho(*MainTable->database());
+        velho.setSql(u"SELECT codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_chave, "
+                     u"chave_pix FROM tulva_mat.fornecedor WHERE codigo_fornecedor = :fornecedor FOR UPDATE"_s);
+        velho.bind(u"fornecedor"_s, fornecedor).open();
+        if (!velho.eof()) {
+            for (const char* c : colunas) antes << QString::fromLatin1(c) + u'=' + velho.field(QString::fromLatin1(c)).asString();
+            feito = banco().execute(sql, p) == 1;
+        }
+        if (feito) t.commit();
+    } catch (...) {
+        feito = false;
+    }
+    if (!feito) falha();
+    QStringList depois;
+    for (const platform::Param& x : p.items())
+        if (x.name != u"fornecedor"_s) depois << x.name + u'=' + x.value.toString();
+    frame::GravaLogAuditoria(banco(), objectName(), u"ATUALIZA FORNECEDOR"_s,
+                             u"FORNECEDOR=%1 ANTES: %2 DEPOIS: %3"_s.arg(fornecedor.toString(), antes.join(u", "_s),
+                                                                          depois.join(u", "_s)));
+    if (!pix) platform::Messages::padrao(kDadosAtualizados, QMessageBox::Warning, QMessageBox::Ok);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasModalidade()

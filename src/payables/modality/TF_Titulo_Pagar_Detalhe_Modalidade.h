@@ -103,6 +103,11 @@ public:
     void MostraFormaLancamentoVista(Pagina pagina);
     // A view-based page's lookup lists reopened for the row's paying bank (kConsultasModalidade).
     void AbreConsultasModalidade();
+    // "&Atualizar Fornecedor": after the question, where the payable's supplier is paid (the row's
+    // bank account, or for a PIX row of 341, 237, 41 and 637 its key type and key) written into its
+    // register in one bound statement, only with the right to update here, and recorded in the
+    // audit log with the old and new data; a refusal, an unknown supplier or an error warns.
+    void B_AtualizaCadFornClick();
     void ClicaTipoChaveBanrisul();
     // A page's "Tipo Lay-Out" choice into its member's barcode captions.
     void LegendaLeiauteBoleto(Pagina pagina);
