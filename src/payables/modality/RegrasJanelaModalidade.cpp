@@ -1,6 +1,8 @@
 // The modality window's own rules: PIX key, Banrisul's save, the show step's writes.
 #include "payables/modality/RegrasJanelaModalidade.h"
 
+#include "payables/modality/CodigosDigitados.h"
+
 using namespace Qt::StringLiterals;
 
 namespace tulva::payables::modality {
@@ -124,6 +126,17 @@ bool ContaFornecedorValida(const QString& agencia, const QString& conta)
         return true;
     };
     return digitos(agencia) && digitos(conta);
+}
+
+const QString kAvisoLeitorSemBanco = QStringLiteral("Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!");
+
+QString EditDoLeitor(int bancoModalidade, const QString& leiautePagfor, const QString& modalidade)
+{
+    const Pagina pagina = PaginaDoBanco(bancoModalidade, leiautePagfor);
+    if (pagina == Pagina::Nenhuma) return {};
+    if (modalidade.trimmed() == QLatin1String("11") && !NomeElemento(pagina, Elemento::SubCTB).isEmpty())
+        if (const MembroContaTributo* m = MembroContaTributoDoBanco(bancoModalidade)) return QString::fromLatin1(m->codigo);
+    return NomeElemento(pagina, Elemento::EditCodigoBarra);
 }
 
 } // namespace tulva::payables::modality

@@ -52,6 +52,13 @@ bool AtualizaChavePixFornecedor(int bancoPagador, const QString& modalidade);
 // The account update's agency and account: present and digits only (stored as typed).
 bool ContaFornecedorValida(const QString& agencia, const QString& conta);
 
+// A reader packet's target: the component name of the code edit that receives the trimmed packet
+// for the paying bank (237 by its layout) and the modality: "11" on a page with a utility and tax
+// bill sub-page goes to that sub-page's barcode edit, every other row to its page's own code edit;
+// empty for a bank without a page (kAvisoLeitorSemBanco).
+QString EditDoLeitor(int bancoModalidade, const QString& leiautePagfor, const QString& modalidade);
+extern const QString kAvisoLeitorSemBanco; // "Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!"
+
 // Banrisul's save: the message that stops it, or empty (the base save goes on). The title of the
 // refusal's box is kTituloOpcaoIndisponivel.
 inline const char* const kTituloOpcaoIndisponivel = ".:: Opção Não Disponível ::.";

@@ -140,6 +140,22 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     ComPortLeitor = new frame::LeitorSerial(frame::kMolduraLinha, this);
     ComPortLeitor->setObjectName(u"ComPortLeitor"_s);
     ComPortLeitor->setConfiguracao(frame::PadraoLeitorCodBar());
+    // A packet: trimmed into the code edit of the row's bank and modality, where it waits for Enter
+    // or the exit (neither the focus nor the code is touched here).
+    connect(ComPortLeitor, &frame::LeitorSerial::pacote, this, [this](const QString& pacote) {
+        if (!MainTable || !MainTable->active()) return;
+        const QString nome = EditDoLeitor(MainTable->field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt(), leiaute_pagfor,
+                                          MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString());
+        if (nome.isEmpty()) {
+            erro(kAvisoLeitorSemBanco);
+            return;
+        }
+        // Blanks and control characters (a reader's frame bytes too) around the code dropped.
+        qsizetype ini = 0, fim = pacote.size();
+        while (ini < fim && pacote.at(ini).unicode() <= u' ') ++ini;
+        while (fim > ini && pacote.at(fim - 1).unicode() <= u' ') --fim;
+        if (auto* edit = paginas.get<QLineEdit>(nome)) edit->setText(pacote.mid(ini, fim - ini));
+    });
 
     // The barcode entry of each page: leaving it checks the code, Enter checks and splits it by
     // the bank's layout (eventFilter); the layout group's choice rebuilds the grid.
