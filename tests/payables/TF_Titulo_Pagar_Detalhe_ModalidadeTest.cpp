@@ -1591,3 +1591,45 @@ TEST_F(JanelaModalidade, SupplierUpdateWritesTheRegisterWithItsRightAndAudit)
     clica(16961);
     EXPECT_EQ(ui.texts().last(), kFalhaAtualizaFornecedor);
 }
+
+// Reader packets written into a pseudo-terminal pair arrive, trimmed, in the code edit of the row's
+// bank and modality, the focus not moved into it; a row without a paying bank is told.
+TEST_F(JanelaModalidade, ReaderPacketsReachTheRowsCodeEdit)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const QString estacao = frame::NomeEstacao().toUpper();
+    banco().execute("DELETE FROM tulva_pcp.parametro_balanca WHERE estacao = :e", {{"e", estacao}});
+    banco().execute("INSERT INTO tulva_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                    "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
+                    "VALUES (1, :e, 'S', :p, 9600, 8, 1, 'Nenhum', 'Nenhum')",
+                    {{"e", estacao}, {"p", QString::fromLatin1(ptsname(master))}});
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT (codigo_banco) DO NOTHING");
+    linha(16971, 15001, "41, '30', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16972, 15001, "41, '11', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16973, 15001, "0, '30', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    const QByteArray codigo("04190000000000000000000000000000000000000000");
+    for (const auto& [id, nome] : {std::pair{16971, "edtBanrisulCodBarraTT"}, std::pair{16972, "EdtCodBarraBanrisulCtaTriComCodigoBarra"}}) {
+        SCOPED_TRACE(nome);
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            ASSERT_TRUE(j.ComPortLeitor->aberto());
+            auto* edit = j.paginas.get<QLineEdit>(QString::fromLatin1(nome));
+            ASSERT_NE(edit, nullptr);
+            const QByteArray linhaLida = "  " + codigo + " \r\n";
+            EXPECT_EQ(::write(master, linhaLida.constData(), size_t(linhaLida.size())), linhaLida.size());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == QString::fromLatin1(codigo); }, 10000)) << edit->text().toStdString();
+            EXPECT_NE(QApplication::focusWidget(), edit) << "the packet does not move the focus";
+        });
+    }
+    abre(15001, 16973, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_TRUE(j.ComPortLeitor->aberto());
+        const qsizetype antes = ui.texts().size();
+        const QByteArray linhaLida = codigo + "\r\n";
+        EXPECT_EQ(::write(master, linhaLida.constData(), size_t(linhaLida.size())), linhaLida.size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ui.texts().size() > antes; }, 10000));
+        EXPECT_EQ(ui.texts().last(), kAvisoLeitorSemBanco);
+    });
+    ::close(master);
+}
