@@ -453,10 +453,16 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
         if (!montandoGrid_) platform::abortSilently();
     };
     ui.on(B_AtualizaCadForn, [this] { B_AtualizaCadFornClick(); });
+    // "&Leitor": the port closed, its setup shown, then opened again; a failure on the way is
+    // swallowed (the port's state says what came of it).
     ui.on(B_Leitor, [this] {
-        ComPortLeitor->fecha();
-        frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
-        if (frame::TF_Configura_Leitor::Edita(this, c) && !ComPortLeitor->abre(c)) erro(frame::kFalhaLeitor);
+        try {
+            ComPortLeitor->fecha();
+            frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
+            frame::TF_Configura_Leitor::Edita(this, c);
+            if (!ComPortLeitor->aberto()) ComPortLeitor->abre(c);
+        } catch (const std::exception&) {
+        }
     });
     GuardaEstadoDeclarado();
 }
