@@ -118,3 +118,46 @@ TEST(RegrasJanelaModalidade, BanrisulClearingChannelClick)
     }
     EXPECT_EQ(RecusaGravaBanrisul(QStringLiteral("009"), QStringLiteral("01"), {}, {}), kSomentePixBanrisul);
 }
+
+// A reader packet's target by paying bank, layout and modality: "11" to the utility and tax bill
+// sub-page's barcode edit where the page has one, every other row to its own page's code edit
+// (Santander's, Bradesco CNAB 240's and Safra's included), no page: none.
+TEST(LeitorModalidade, EachBankAndModalityHasItsCodeEdit)
+{
+    struct Caso {
+        int banco;
+        const char* leiaute;
+        const char* mod;
+        const char* edit;
+    };
+    const Caso casos[] = {
+        {1, "", "11", "edtCodBarBB"},
+        {1, "", "30", "edtCodBarBB"},
+        {33, "", "11", "edtCodBarraSantanderCtaTriComCodigoBarra"},
+        {41, "", "11", "EdtCodBarraBanrisulCtaTriComCodigoBarra"},
+        {41, "", "30", "edtBanrisulCodBarraTT"},
+        {237, "CNAB 240", "11", "edtCodBarraBradescoCtaTriComCodigoBarra"},
+        {237, "PAGFOR", "11", "ed_Codigo_Barra"},
+        {237, "PAGFOR", "30", "ed_Codigo_Barra"},
+        {341, "", "11", "edtCodBarItau"},
+        {356, "", "31", "edtCodBarReal"},
+        {399, "", "30", "edtCodBarHSBC"},
+        {409, "", "30", "edtCodBarUnb"},
+        {422, "", "COB", "edtSafraCodBarraTT"},
+        {637, "", "11", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
+        {637, "", "31", "edtSofisaCodBarraTT"},
+        {745, "", "30", "edtCodBarCtb"},
+        {756, "", "11", "EdtCodBarraSicoobCtaTriComCodigoBarra"},
+        {756, "", "30", "EdtCodBarraSicoob"},
+        {0, "", "30", ""},
+        {999, "", "11", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.banco << " " << c.leiaute << " " << c.mod);
+        EXPECT_EQ(EditDoLeitor(c.banco, QString::fromLatin1(c.leiaute), QString::fromLatin1(c.mod)), QString::fromLatin1(c.edit));
+    }
+    // Santander's and Bradesco CNAB 240's other rows go to their own pages' code edits.
+    EXPECT_EQ(EditDoLeitor(33, {}, QStringLiteral("30")), NomeElemento(Pagina::Santander, Elemento::EditCodigoBarra));
+    EXPECT_EQ(EditDoLeitor(237, QStringLiteral("CNAB 240"), QStringLiteral("30")), NomeElemento(Pagina::Bradesco240, Elemento::EditCodigoBarra));
+    EXPECT_NE(EditDoLeitor(33, {}, QStringLiteral("30")), QStringLiteral("ed_Codigo_Barra"));
+}

@@ -25,6 +25,8 @@
 #include "support/Retrato.h"
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
+#include "support/TestDatabase.h"
+#include "frame/Sessao.h"
 #include "PagarSemeado.h"
 
 #include <QApplication>
@@ -1353,4 +1355,281 @@ TEST_F(JanelaModalidade, AViewBasedListWritesTheCodeAndItsDescription)
         EXPECT_EQ(campo("MODALIDADE_PAGAMENTO"), "31");
         EXPECT_EQ(campo("DESCRICAO_MODALIDADE"), "Liquidação de Títulos de Outros Bancos");
     });
+}
+
+// The view-based banks' pages on a new row of their main kinds: the sub-page shown alone, the row
+// adjusted by its bank's table (clearing codes, Safra's occurrence and type, Banrisul's PIX transfer
+// taking the supplier's key with the account edits read-only for an e-mail key), then saved and
+// read back.
+TEST_F(JanelaModalidade, ViewBasedPagesArrangeAndAdjustANewRow)
+{
+    // Paying banks with their remittance routine and layout (leaving the paying bank's edit on the
+    // save checks them).
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (422, 'SAFRA'), (637, 'SOFISA'), "
+                    "(756, 'SICOOB') ON CONFLICT (codigo_banco) DO NOTHING");
+    banco().execute("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = coalesce(remessa_pagamento_eletronico, 'REMESSA'), "
+                    "leiaute_pagfor = coalesce(leiaute_pagfor, 'CNAB 240') WHERE codigo_banco IN (41, 422, 637, 756)");
+    const QString fornecedor = sql("SELECT codigo_fornecedor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001");
+    banco().execute("UPDATE tulva_mat.fornecedor SET tipo_chave = '02', chave_pix = 'FORNECEDOR@SUL.COM.BR' "
+                    "WHERE codigo_fornecedor = :f", {{"f", fornecedor}});
+    struct Caso {
+        int banco;
+        const char* mod;
+        Elemento sub;
+        const char* compensacao; // stored CODIGO_COMPENSACAO ("": Null)
+        const char* retrato;
+    };
+    const Caso casos[] = {
+        {637, "41", Elemento::SubCC, "018", "modalidade_sofisa_transferencia.png"},
+        {637, "30", Elemento::SubTIT, "", "modalidade_sofisa_boleto.png"},
+        {637, "45", Elemento::SubPIX, "700", "modalidade_sofisa_pix.png"},
+        {756, "01", Elemento::SubCC, "", "modalidade_sicoob_transferencia.png"},
+        {756, "30", Elemento::SubTIT, "", "modalidade_sicoob_boleto.png"},
+        {422, "TED", Elemento::SubCC, "02", "modalidade_safra_transferencia.png"},
+        {422, "COB", Elemento::SubTIT, "", "modalidade_safra_boleto.png"},
+        {41, "01", Elemento::SubCC, "", "modalidade_banrisul_transferencia.png"},
+        {41, "30", Elemento::SubTIT, "", "modalidade_banrisul_boleto.png"},
+        {41, "45", Elemento::SubCC, "009", "modalidade_banrisul_pix.png"},
+    };
+    int id = 16900;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.retrato);
+        novos = {{"ID_TITULO_PAGAR_MODALIDADE", ++id}, {"CODIGO_BANCO_MODALIDADE", c.banco}, {"MODALIDADE_PAGAMENTO", c.mod},
+                 {"CODIGO_COMPENSACAO", "700"}};
+        abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            const Pagina p = PaginaDoBanco(c.banco, {});
+            ASSERT_EQ(j.PaginaAtual(), p);
+            QWidget* sub = j.paginas.de(p, c.sub);
+            auto* abas = j.paginas.get<QTabWidget>(NomeElemento(p, Elemento::SubPaginas));
+            ASSERT_NE(abas, nullptr);
+            EXPECT_EQ(abas->currentWidget(), sub);
+            for (int i = 0; i < abas->count(); ++i) EXPECT_EQ(abas->isTabVisible(i), abas->widget(i) == sub) << i;
+            const QString mod = QString::fromLatin1(c.mod);
+            if (p == Pagina::Safra) {
+                EXPECT_EQ(campo("TIPO_DOCUMENTO"), "OUT");
+                EXPECT_EQ(campo("INDICATIVO_FORMA_PAGAMENTO"), "01");
+                EXPECT_EQ(abas->tabText(abas->indexOf(sub)), mod == "TED" ? "DOC / TED / Crédito em Conta" : "Liquidação de cobrança");
+            }
+            if (mod == "30") {
+                EXPECT_EQ(campo("FINALIDADE_DOC"), "3");
+            }
+            if (mod == "01" && p != Pagina::Safra) {
+                EXPECT_EQ(campo("FINALIDADE_DOC"), "20");
+                EXPECT_EQ(campo("INDICATIVO_FORMA_PAGAMENTO"), "01");
+            }
+            if (p == Pagina::Banrisul && mod == "45") {
+                EXPECT_EQ(campo("CHAVE_PIX"), "FORNECEDOR@SUL.COM.BR");
+                EXPECT_EQ(campo("TIPO_CHAVE"), "02");
+                EXPECT_TRUE(j.paginas.de(p, Elemento::GrupoTipoChave)->isEnabled());
+                EXPECT_TRUE(j.paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditConta))->isReadOnly());
+                EXPECT_FALSE(j.paginas.de(p, Elemento::BotaoBancoFornecedor)->isEnabled());
+            }
+            EXPECT_EQ(campo("TIPO_PESSOA_FAVORECIDO"), "F");
+            // The page's lookup lists hold the paying bank's view rows only, the row's code shown.
+            auto* lista = j.paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade));
+            EXPECT_EQ(lista->currentData().toString(), mod);
+            EXPECT_EQ(lista->count(), sql("SELECT count(*) FROM tulva_fin.v_descricao_modalidade_pagto WHERE codigo_banco = :b",
+                                          {{"b", c.banco}}).toInt());
+            test::SalvaRetrato(j, QString::fromLatin1(c.retrato));
+            j.B_Grava->click();
+        });
+        const QString guardado =
+            sql("SELECT coalesce(codigo_compensacao, '') FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :id",
+                {{"id", id}});
+        EXPECT_EQ(guardado, QString::fromLatin1(c.compensacao)) << ui.texts().join("|").toStdString();
+    }
+    EXPECT_EQ(sql("SELECT chave_pix FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :id", {{"id", id}}),
+              "FORNECEDOR@SUL.COM.BR");
+}
+
+// The PIX key members on Sofisa's and Banrisul's pages: keys typed into the real memos by type
+// (the telephone's "+55", a letter refused, Backspace), the exit's checks with their messages and
+// the key stored in upper case; Banrisul's type deciding whether its account edits are editable.
+TEST_F(JanelaModalidade, PixKeyMembersFilterCheckAndUpperCaseTheKey)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL'), (637, 'SOFISA') "
+                    "ON CONFLICT (codigo_banco) DO NOTHING");
+    banco().execute("UPDATE tulva_fin.banco SET remessa_pagamento_eletronico = coalesce(remessa_pagamento_eletronico, 'REMESSA'), "
+                    "leiaute_pagfor = coalesce(leiaute_pagfor, 'CNAB 240') WHERE codigo_banco IN (41, 637)");
+    linha(16951, 15001, "637, '45', 'Transferências via PIX', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16952, 15001, "41, '45', 'Transferências via PIX', 341, '1501', '1', '15010', '2', NULL, NULL, NULL, NULL, '009', NULL, 0, NULL");
+    for (const auto& [id, p] : {std::pair{16951, Pagina::Sofisa}, std::pair{16952, Pagina::Banrisul}}) {
+        SCOPED_TRACE(id);
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            ASSERT_EQ(j.PaginaAtual(), p);
+            auto* tipo = j.paginas.get<platform::DBRadioGroup>(NomeElemento(p, Elemento::GrupoTipoChave));
+            auto* memo = j.paginas.get<platform::DBMemo>(NomeElemento(p, Elemento::MemoChave));
+            ASSERT_TRUE(tipo && memo);
+            ASSERT_TRUE(tipo->isEnabled());
+            // The window active, so the focus moves as the user moves it.
+            j.activateWindow();
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == &j; }, 1000)) {
+                QT_WARNING_PUSH
+                QT_WARNING_DISABLE_DEPRECATED
+                QApplication::setActiveWindow(&j);
+                QT_WARNING_POP
+            }
+            const auto escolhe = [&](int item) { tipo->findChildren<QAbstractButton*>().at(item)->click(); };
+            const auto digita = [&](const QString& texto) {
+                memo->setFocus();
+                memo->selectAll();
+                QTest::keyClick(memo, Qt::Key_Backspace);
+                QTest::keyClicks(memo, texto);
+            };
+            const auto sai = [&] {
+                const qsizetype antes = ui.texts().size();
+                j.DBEdit2->setFocus();
+                return ui.texts().size() == antes ? QString() : ui.texts().last();
+            };
+            // Telephone: the first digit gets "+55", a letter is dropped, Backspace works.
+            escolhe(0);
+            EXPECT_EQ(campo("TIPO_CHAVE"), "01");
+            digita("51x9");
+            EXPECT_EQ(memo->toPlainText(), "+55519");
+            QTest::keyClick(memo, Qt::Key_Backspace);
+            EXPECT_EQ(memo->toPlainText(), "+5551");
+            EXPECT_EQ(sai(), QString());
+            // E-mail: refused without "@", the focus kept; with it, stored in upper case.
+            escolhe(1);
+            digita("financeiro.sul.com.br");
+            EXPECT_EQ(sai(), "O padrão do Tipo Chave E-mail está incorreto\r\nFavor verificar.");
+            EXPECT_EQ(QApplication::focusWidget(), memo);
+            digita("financeiro@sul.com.br");
+            EXPECT_EQ(sai(), QString());
+            EXPECT_EQ(campo("CHAVE_PIX"), "FINANCEIRO@SUL.COM.BR");
+            if (p == Pagina::Banrisul) {
+                EXPECT_TRUE(j.paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditConta))->isReadOnly());
+            }
+            // CPF/CNPJ: 12 digits refused, 11 taken.
+            escolhe(2);
+            digita("123456789012");
+            EXPECT_EQ(sai(), "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!\r\nFavor verificar.");
+            digita("12345678901");
+            EXPECT_EQ(sai(), QString());
+            // A random key: 36 characters at most, in upper case.
+            escolhe(3);
+            digita("123e4567-e89b-12d3-a456-426614174000ff");
+            EXPECT_EQ(sai(), QString());
+            EXPECT_EQ(campo("CHAVE_PIX"), "123E4567-E89B-12D3-A456-426614174000");
+            if (p == Pagina::Banrisul) {
+                escolhe(4);
+                EXPECT_FALSE(j.paginas.get<QLineEdit>(NomeElemento(p, Elemento::EditConta))->isReadOnly());
+                EXPECT_TRUE(j.paginas.de(p, Elemento::BotaoBancoFornecedor)->isEnabled());
+            }
+        });
+    }
+}
+
+// "&Atualizar Fornecedor": the account written with its leading zeros and the audit row with the
+// old and new data; a 341 PIX row writing key type and key only, silently; No, a missing right, an
+// unknown supplier and an empty account (Safra's PIX row) writing nothing and warning.
+TEST_F(JanelaModalidade, SupplierUpdateWritesTheRegisterWithItsRightAndAudit)
+{
+    banco().execute("UPDATE tulva.config_tulva SET ativa_log_auditoria = 0");
+    const QString fornecedor = sql("SELECT codigo_fornecedor FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 15001");
+    const auto registro = [&] {
+        return sql("SELECT concat_ws('|', coalesce(codigo_banco::text, ''), coalesce(codigo_agencia, ''), coalesce(digito_agencia, ''), "
+                   "coalesce(conta_corrente, ''), coalesce(digito_conta_corrente, ''), coalesce(tipo_chave, ''), "
+                   "coalesce(chave_pix, '')) FROM tulva_mat.fornecedor WHERE codigo_fornecedor = :f",
+                   {{"f", fornecedor}});
+    };
+    const QString inicial = registro();
+    linha(16961, 15001, "1, '01', NULL, 237, '0234', '5', '0067890', 'X', NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16962, 15001, "341, '45', NULL, NULL, NULL, NULL, NULL, NULL, NULL, '03', '12345678901', NULL, NULL, NULL, 0, NULL");
+    linha(16963, 15001, "422, '45', NULL, NULL, NULL, NULL, NULL, NULL, NULL, '03', '12345678901', NULL, NULL, NULL, 0, NULL");
+    QString bancoDaLinha;
+    const auto clica = [&](int id) {
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            bancoDaLinha = campo("CODIGO_BANCO_FORNECEDOR");
+            j.B_AtualizaCadForn->click();
+        });
+    };
+    // No: nothing.
+    ui.answer(QMessageBox::No);
+    clica(16961);
+    EXPECT_EQ(ui.messages().back().text, kPerguntaAtualizaFornecedor);
+    EXPECT_EQ(ui.messages().back().icon, QMessageBox::Information);
+    EXPECT_EQ(registro(), inicial);
+    // Without the right to update: nothing written, nothing reported.
+    banco().execute("CALL tulva_pkg_tulva.set_direitos(0, 1, 0)");
+    ui.answer(QMessageBox::Yes);
+    clica(16961);
+    EXPECT_NE(ui.texts().last(), kDadosAtualizados);
+    EXPECT_EQ(registro(), inicial);
+    banco().execute("CALL tulva_pkg_tulva.set_direitos(0, 0, 0)");
+    // The account, its leading zeros kept, reported; the audit row with the old and the new data.
+    const QString marca = "FORNECEDOR=" + fornecedor + " ";
+    ui.answer(QMessageBox::Yes);
+    clica(16961);
+    EXPECT_EQ(ui.texts().last(), kDadosAtualizados);
+    const QStringList antes = inicial.split('|');
+    EXPECT_EQ(registro(), bancoDaLinha + "|0234|5|0067890|X|" + antes.value(5) + "|" + antes.value(6));
+    const QString conta = registro();
+    auto outra = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*outra, 1);
+    const QString auditoria =
+        outra->scalar("SELECT observacao FROM tulva.log_tulva WHERE form = 'F_Titulo_Pagar_Detalhe_Modalidade' "
+                      "AND action = 'ATUALIZA FORNECEDOR' AND observacao LIKE :m ORDER BY data DESC LIMIT 1",
+                      {{"m", marca + "%"}})
+            .toString();
+    EXPECT_TRUE(auditoria.contains("ANTES: codigo_banco=" + antes.value(0))) << auditoria.toStdString();
+    EXPECT_TRUE(auditoria.contains("conta=0067890")) << auditoria.toStdString();
+    outra->execute("DELETE FROM tulva.log_tulva WHERE observacao LIKE :m", {{"m", marca + "%"}});
+    // A 341 PIX row: key type and key only, no message.
+    const qsizetype mensagens = ui.messages().size();
+    ui.answer(QMessageBox::Yes);
+    clica(16962);
+    EXPECT_EQ(ui.messages().size(), mensagens + 1) << "the question only";
+    EXPECT_EQ(registro(), conta.section('|', 0, 4) + "|03|12345678901");
+    // Safra's PIX row goes the account way and, with no account, warns.
+    ui.answer(QMessageBox::Yes);
+    clica(16963);
+    EXPECT_EQ(ui.texts().last(), kFalhaAtualizaFornecedor);
+    // An unknown supplier: the warning, not the report.
+    banco().execute("UPDATE tulva_fin.titulo_pagar SET codigo_fornecedor = 999999 WHERE sequencial_titulo_pagar = 15001");
+    ui.answer(QMessageBox::Yes);
+    clica(16961);
+    EXPECT_EQ(ui.texts().last(), kFalhaAtualizaFornecedor);
+}
+
+// Reader packets written into a pseudo-terminal pair arrive, trimmed, in the code edit of the row's
+// bank and modality, the focus not moved into it; a row without a paying bank is told.
+TEST_F(JanelaModalidade, ReaderPacketsReachTheRowsCodeEdit)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const QString estacao = frame::NomeEstacao().toUpper();
+    banco().execute("DELETE FROM tulva_pcp.parametro_balanca WHERE estacao = :e", {{"e", estacao}});
+    banco().execute("INSERT INTO tulva_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                    "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
+                    "VALUES (1, :e, 'S', :p, 9600, 8, 1, 'Nenhum', 'Nenhum')",
+                    {{"e", estacao}, {"p", QString::fromLatin1(ptsname(master))}});
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT (codigo_banco) DO NOTHING");
+    linha(16971, 15001, "41, '30', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16972, 15001, "41, '11', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    linha(16973, 15001, "0, '30', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    const QByteArray codigo("04190000000000000000000000000000000000000000");
+    for (const auto& [id, nome] : {std::pair{16971, "edtBanrisulCodBarraTT"}, std::pair{16972, "EdtCodBarraBanrisulCtaTriComCodigoBarra"}}) {
+        SCOPED_TRACE(nome);
+        abre(15001, id, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+            ASSERT_TRUE(j.ComPortLeitor->aberto());
+            auto* edit = j.paginas.get<QLineEdit>(QString::fromLatin1(nome));
+            ASSERT_NE(edit, nullptr);
+            const QByteArray linhaLida = "  " + codigo + " \r\n";
+            EXPECT_EQ(::write(master, linhaLida.constData(), size_t(linhaLida.size())), linhaLida.size());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == QString::fromLatin1(codigo); }, 10000)) << edit->text().toStdString();
+            EXPECT_NE(QApplication::focusWidget(), edit) << "the packet does not move the focus";
+        });
+    }
+    abre(15001, 16973, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_TRUE(j.ComPortLeitor->aberto());
+        const qsizetype antes = ui.texts().size();
+        const QByteArray linhaLida = codigo + "\r\n";
+        EXPECT_EQ(::write(master, linhaLida.constData(), size_t(linhaLida.size())), linhaLida.size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ui.texts().size() > antes; }, 10000));
+        EXPECT_EQ(ui.texts().last(), kAvisoLeitorSemBanco);
+    });
+    ::close(master);
 }

@@ -1,6 +1,8 @@
 // The modality window's own rules: PIX key, Banrisul's save, the show step's writes.
 #include "payables/modality/RegrasJanelaModalidade.h"
 
+#include "payables/modality/CodigosDigitados.h"
+
 using namespace Qt::StringLiterals;
 
 namespace tulva::payables::modality {
@@ -93,6 +95,48 @@ std::vector<Escrita> LimpezaPix(const QString& modalidade, bool novaLinha)
         e.push_back({u"CHAVE_PIX"_s, QVariant()});
     }
     return e;
+}
+
+const std::vector<MembroChavePix> kMembrosChavePix = {
+    {Pagina::Itau, true, false},
+    {Pagina::Bradesco240, false, false},
+    {Pagina::Sofisa, false, false},
+    {Pagina::Banrisul, false, true},
+};
+
+const QString kPerguntaAtualizaFornecedor =
+    QStringLiteral("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do fornecedor?");
+const QString kFalhaAtualizaFornecedor = QStringLiteral("Não foi possível atualizar os dados no cad. do forncedor!");
+const QString kDadosAtualizados = QStringLiteral("Dados atualizados!");
+
+bool AtualizaChavePixFornecedor(int bancoPagador, const QString& modalidade)
+{
+    const QString m = modalidade.trimmed();
+    return (bancoPagador == 341 || bancoPagador == 237 || bancoPagador == 41 || bancoPagador == 637) &&
+           (m == QLatin1String("45") || m == QLatin1String("47"));
+}
+
+bool ContaFornecedorValida(const QString& agencia, const QString& conta)
+{
+    const auto digitos = [](const QString& t) {
+        const QString s = t.trimmed();
+        if (s.isEmpty()) return false;
+        for (QChar c : s)
+            if (!c.isDigit()) return false;
+        return true;
+    };
+    return digitos(agencia) && digitos(conta);
+}
+
+const QString kAvisoLeitorSemBanco = QStringLiteral("Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!");
+
+QString EditDoLeitor(int bancoModalidade, const QString& leiautePagfor, const QString& modalidade)
+{
+    const Pagina pagina = PaginaDoBanco(bancoModalidade, leiautePagfor);
+    if (pagina == Pagina::Nenhuma) return {};
+    if (modalidade.trimmed() == QLatin1String("11") && !NomeElemento(pagina, Elemento::SubCTB).isEmpty())
+        if (const MembroContaTributo* m = MembroContaTributoDoBanco(bancoModalidade)) return QString::fromLatin1(m->codigo);
+    return NomeElemento(pagina, Elemento::EditCodigoBarra);
 }
 
 } // namespace tulva::payables::modality

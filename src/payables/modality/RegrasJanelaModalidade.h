@@ -31,6 +31,34 @@ std::optional<QString> PrefixoTelefone(const QString& tipoChave, const QString& 
 // Leaving the memo: the refusal's message (the focus stays), or empty, the key then in upper case.
 QString RecusaChavePix(const QString& tipoChave, const QString& chave);
 
+// The PIX key members: the pages whose key-type group and key memo (NomeElemento's GrupoTipoChave
+// and MemoChave) take the handlers above. A type change sets the memo's length (TamanhoChavePix);
+// Itaú's also empties the key, Banrisul's then sets its account edits by the type.
+struct MembroChavePix {
+    Pagina pagina;
+    bool tipoLimpaChave = false;
+    bool tipoDecideConta = false;
+};
+extern const std::vector<MembroChavePix> kMembrosChavePix;
+
+// "&Atualizar Fornecedor": the question (its carriage return kept), the failure warning, the
+// account update's report.
+extern const QString kPerguntaAtualizaFornecedor;
+extern const QString kFalhaAtualizaFornecedor;
+extern const QString kDadosAtualizados;
+// A PIX row (45 or 47) of 341, 237, 41 or 637 updates the supplier's key type and key; every other
+// row its bank account.
+bool AtualizaChavePixFornecedor(int bancoPagador, const QString& modalidade);
+// The account update's agency and account: present and digits only (stored as typed).
+bool ContaFornecedorValida(const QString& agencia, const QString& conta);
+
+// A reader packet's target: the component name of the code edit that receives the trimmed packet
+// for the paying bank (237 by its layout) and the modality: "11" on a page with a utility and tax
+// bill sub-page goes to that sub-page's barcode edit, every other row to its page's own code edit;
+// empty for a bank without a page (kAvisoLeitorSemBanco).
+QString EditDoLeitor(int bancoModalidade, const QString& leiautePagfor, const QString& modalidade);
+extern const QString kAvisoLeitorSemBanco; // "Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!"
+
 // Banrisul's save: the message that stops it, or empty (the base save goes on). The title of the
 // refusal's box is kTituloOpcaoIndisponivel.
 inline const char* const kTituloOpcaoIndisponivel = ".:: Opção Não Disponível ::.";

@@ -2,6 +2,8 @@
 #include "payables/modality/TF_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include "frame/Controles.h"
+#include "frame/DireitosPrograma.h"
+#include "frame/LogAuditoria.h"
 #include "frame/LeitorSerial.h"
 #include "frame/Rotinas.h"
 #include "frame/TF_Configura_Leitor.h"
@@ -138,6 +140,22 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     ComPortLeitor = new frame::LeitorSerial(frame::kMolduraLinha, this);
     ComPortLeitor->setObjectName(u"ComPortLeitor"_s);
     ComPortLeitor->setConfiguracao(frame::PadraoLeitorCodBar());
+    // A packet: trimmed into the code edit of the row's bank and modality, where it waits for Enter
+    // or the exit (neither the focus nor the code is touched here).
+    connect(ComPortLeitor, &frame::LeitorSerial::pacote, this, [this](const QString& pacote) {
+        if (!MainTable || !MainTable->active()) return;
+        const QString nome = EditDoLeitor(MainTable->field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt(), leiaute_pagfor,
+                                          MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString());
+        if (nome.isEmpty()) {
+            erro(kAvisoLeitorSemBanco);
+            return;
+        }
+        // Blanks and control characters (a reader's frame bytes too) around the code dropped.
+        qsizetype ini = 0, fim = pacote.size();
+        while (ini < fim && pacote.at(ini).unicode() <= u' ') ++ini;
+        while (fim > ini && pacote.at(fim - 1).unicode() <= u' ') --fim;
+        if (auto* edit = paginas.get<QLineEdit>(nome)) edit->setText(pacote.mid(ini, fim - ini));
+    });
 
     // The barcode entry of each page: leaving it checks the code, Enter checks and splits it by
     // the bank's layout (eventFilter); the layout group's choice rebuilds the grid.
@@ -216,8 +234,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             if (s.erro) std::rethrow_exception(s.erro);
         };
     }
-    // The Itaú PIX key memo, and the two choosers that only the mouse changes.
-    if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave))) {
+    // The PIX key memos of the members, and the two choosers that only the mouse changes.
+    for (const MembroChavePix& m : kMembrosChavePix)
+        if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(m.pagina, Elemento::MemoChave))) {
         memo->installEventFilter(this);
         memo->onExit = [this, memo](QWidget&) {
             const QString tipo = MainTable ? MainTable->field(u"TIPO_CHAVE"_s).asString() : QString();
@@ -260,17 +279,20 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
                 for (const Escrita& e : d.escritas) Escreve(e.coluna, e.valor);
                 if (d.arranja) MostraFormaLancamento();
             };
-    // The Itaú key type: the key emptied, its length the type's.
-    if (auto* tipo = paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Itau, Elemento::GrupoTipoChave)))
-        tipo->onChange = [this, tipo](QWidget&) {
-            if (!MainTable || !MainTable->active()) return;
-            tipo->updateRecord();
-            Escreve(u"CHAVE_PIX"_s, QString(u""_s));
-            if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave))) {
-                memo->maxChars = TamanhoChavePix(MainTable->field(u"TIPO_CHAVE"_s).asString());
-                memo->clear();
-            }
-        };
+    // A member's key type: its length the type's (Itaú's key emptied; Banrisul's account edits
+    // by the type).
+    for (const MembroChavePix& m : kMembrosChavePix)
+        if (auto* tipo = paginas.get<platform::DBRadioGroup>(NomeElemento(m.pagina, Elemento::GrupoTipoChave)))
+            tipo->onChange = [this, tipo, &m](QWidget&) {
+                if (!MainTable || !MainTable->active()) return;
+                tipo->updateRecord();
+                if (m.tipoLimpaChave) Escreve(u"CHAVE_PIX"_s, QString(u""_s));
+                if (auto* memo = paginas.get<platform::DBMemo>(NomeElemento(m.pagina, Elemento::MemoChave))) {
+                    memo->maxChars = TamanhoChavePix(MainTable->field(u"TIPO_CHAVE"_s).asString());
+                    if (m.tipoLimpaChave) memo->clear();
+                }
+                if (m.tipoDecideConta) ClicaTipoChaveBanrisul();
+            };
     // The Bradesco PAGFOR and HSBC lists arrange their pages themselves.
     for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
         if (auto* lista = paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade)))
@@ -430,10 +452,17 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     Q_Grid->beforeInsert = [this](platform::Dataset&) {
         if (!montandoGrid_) platform::abortSilently();
     };
+    ui.on(B_AtualizaCadForn, [this] { B_AtualizaCadFornClick(); });
+    // "&Leitor": the port closed, its setup shown, then opened again; a failure on the way is
+    // swallowed (the port's state says what came of it).
     ui.on(B_Leitor, [this] {
-        ComPortLeitor->fecha();
-        frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
-        if (frame::TF_Configura_Leitor::Edita(this, c) && !ComPortLeitor->abre(c)) erro(frame::kFalhaLeitor);
+        try {
+            ComPortLeitor->fecha();
+            frame::ConfiguracaoSerial c = ComPortLeitor->configuracao();
+            frame::TF_Configura_Leitor::Edita(this, c);
+            if (!ComPortLeitor->aberto()) ComPortLeitor->abre(c);
+        } catch (const std::exception&) {
+        }
     });
     GuardaEstadoDeclarado();
 }
@@ -700,12 +729,212 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjo(const Arranjo& a)
         const QSignalBlocker bloqueio(PageControl1);
         PageControl1->setCurrentWidget(pagina);
     }
-    for (Chamada c : a.chamadas)
+    for (Chamada c : a.chamadas) {
         if (c == Chamada::MontaGridCamposBoleto) MontaGridCamposBoleto();
+        if (c == Chamada::ArranjoBanrisul) MostraFormaLancamentoVista(Pagina::Banrisul);
+        if (c == Chamada::ArranjoSafra) MostraFormaLancamentoVista(Pagina::Safra);
+        if (c == Chamada::ArranjoSofisa) MostraFormaLancamentoVista(Pagina::Sofisa);
+        if (c == Chamada::ArranjoSicoob) MostraFormaLancamentoVista(Pagina::Sicoob);
+    }
     if (a.modoContasTributos) LayoutContasTributos(*a.modoContasTributos);
-    // The other calls are the arrangements of the view-based banks and the branch and service
-    // lookups, which come with their own pages' work.
+    // The other calls are the branch and service lookups, which come with their own pages' work.
     for (const Escrita& e : a.escritas) Escreve(e.coluna, e.valor);
+}
+
+ChaveFornecedor TF_Titulo_Pagar_Detalhe_Modalidade::ChaveDoTitulo() const
+{
+    ChaveFornecedor c;
+    const platform::Query* titulo = lista_.Q_TituloPagar;
+    if (!titulo || !titulo->active()) return c;
+    if (const auto r = frame::BuscaRegistro(banco(), u"TULVA_MAT.FORNECEDOR"_s, u"CHAVE_PIX, TIPO_CHAVE"_s, u"CODIGO_FORNECEDOR"_s,
+                                            titulo->field(u"CODIGO_FORNECEDOR"_s).value())) {
+        for (const platform::Param& p : r->items()) {
+            if (p.name.compare(u"CHAVE_PIX"_s, Qt::CaseInsensitive) == 0) c.chave = p.value;
+            if (p.name.compare(u"TIPO_CHAVE"_s, Qt::CaseInsensitive) == 0) c.tipo = p.value;
+        }
+    }
+    return c;
+}
+
+EntradaVista TF_Titulo_Pagar_Detalhe_Modalidade::LeEntradaVista(Pagina pagina) const
+{
+    EntradaVista e;
+    for (const auto& f : MainTable->fields()) e.linha.insert(f->name().toUpper(), f->value());
+    e.novaLinha = MainTable->state() == platform::DatasetState::Insert;
+    e.edicao = edicao(*MainTable);
+    const QString tipo = MainTable->field(u"TIPO_CHAVE"_s).asString().trimmed();
+    if (!tipo.isEmpty()) e.tipoChave = tipo;
+    if (const MembroContaTributo* m = MembroContaTributoDoBanco(BancoDaPagina(pagina))) {
+        const auto* grupo = paginas.get<platform::DBRadioGroup>(QString::fromLatin1(m->radio));
+        e.linhaDigitavelContas = grupo && grupo->itemIndex() == int(TipoLeiaute::LinhaDigitavel);
+    }
+    if (const MembroPesquisaBanco* b = PesquisaBancoDe(pagina, Elemento::SubTIT))
+        if (auto* edit = paginas.get<QLineEdit>(QString::fromLatin1(b->edit))) e.bancoBoleto = edit->text();
+    e.ultimaModalidade = V_ModalidadePagamento;
+    return e;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaLancamentoVista(Pagina pagina)
+{
+    if (!MainTable || !MainTable->active()) return;
+    AplicaArranjoVista(pagina, ArranjaBancoVista(pagina, LeEntradaVista(pagina)));
+    // The adjustment reads the row as the arrangement left it; the supplier's key in one bound read.
+    AplicaArranjoVista(pagina, AjustaCamposBancoVista(pagina, LeEntradaVista(pagina), [this] { return ChaveDoTitulo(); }));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjoVista(Pagina pagina, const ArranjoVista& a)
+{
+    for (const Mudanca& m : a.mudancas) {
+        QWidget* w = paginas.widget(m.nome);
+        if (!w) continue;
+        if (m.visivel) MostraPagina(w, *m.visivel);
+        if (m.habilitado) w->setEnabled(*m.habilitado);
+        if (m.legenda) {
+            if (QTabWidget* abas = AbasDe(w)) abas->setTabText(abas->indexOf(w), *m.legenda);
+            else if (auto* rotulo = qobject_cast<QLabel*>(w)) rotulo->setText(*m.legenda);
+        }
+    }
+    if (QWidget* sub = paginas.widget(a.subPaginaAtiva))
+        if (QTabWidget* abas = AbasDe(sub)) abas->setCurrentWidget(sub);
+    for (const auto& [nome, editavel] : a.editaveis) frame::HabilitaCampo(paginas.widget(nome), editavel);
+    if (a.tamanhoExercicio)
+        if (QWidget* painel = paginas.de(pagina, Elemento::PainelExercicio))
+            for (QLineEdit* edit : painel->findChildren<QLineEdit*>()) edit->setMaxLength(*a.tamanhoExercicio);
+    for (const Escrita& e : a.escritas) Escreve(e.coluna, e.valor);
+    const MembroSaidaBoleto* boleto = SaidaBoletoDe(pagina);
+    if (a.esvaziaCodigo)
+        if (auto* edit = paginas.get<QLineEdit>(NomeElemento(pagina, Elemento::EditCodigoBarra))) edit->clear();
+    if (a.limpaRotulos && boleto) {
+        if (auto* nome = paginas.get<QLabel>(QString::fromLatin1(boleto->rotulo))) nome->clear();
+        for (const banks::MembroTipoCodBar& m : banks::kMembrosTipoCodBar)
+            if (QLatin1StringView(m.tipo) == QLatin1StringView(boleto->tipo))
+                if (auto* tipo = paginas.get<QLabel>(QString::fromLatin1(m.rotulo))) tipo->clear();
+    }
+    if (a.fechaGrade && Q_Grid) Q_Grid->close();
+    if (a.ultimaModalidade) V_ModalidadePagamento = *a.ultimaModalidade;
+    if (a.modoContasTributos) LayoutContasTributos(*a.modoContasTributos);
+    if (a.montaGrade) MontaGridCamposBoleto();
+    if (a.saidaBancoConta) {
+        const QString edit = NomeElemento(pagina, Elemento::EditBancoFornecedor);
+        for (const MembroSaidaConta& m : kSaidasConta)
+            if (edit == QLatin1StringView(m.edit)) SaiContaBancoFornecedor(m);
+    }
+    if (a.saidaBancoBoleto && boleto) SaiBoletoBancoFornecedor(*boleto);
+    if (a.clicaTipoChave) ClicaTipoChaveBanrisul();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ClicaTipoChaveBanrisul()
+{
+    QWidget* grupo = paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave);
+    if (!grupo || !MainTable || !MainTable->active()) return;
+    const QString tipo = MainTable->field(u"TIPO_CHAVE"_s).asString().trimmed();
+    const bool editavel = ContaBanrisulEditavel(grupo->isEnabled(), tipo.isEmpty() ? std::nullopt : std::optional(tipo));
+    const std::vector<QString> nomes = EditsContaFornecedor(Pagina::Banrisul);
+    for (size_t i = 0; i + 1 < nomes.size(); ++i) frame::HabilitaCampo(paginas.widget(nomes[i]), editavel);
+    if (QWidget* botao = paginas.widget(nomes.back())) botao->setEnabled(editavel);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
+{
+    if (!MainTable || !MainTable->active() || !MainTable->database()) return;
+    if (platform::Messages::padrao(kPerguntaAtualizaFornecedor, QMessageBox::Information, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    const auto falha = [] {
+        platform::Messages::padrao(kFalhaAtualizaFornecedor, QMessageBox::Warning, QMessageBox::Ok);
+        platform::abortSilently();
+    };
+    platform::Query& q = *MainTable;
+    const platform::Query* titulo = lista_.Q_TituloPagar;
+    const QVariant fornecedor = titulo && titulo->active() && titulo->findField(u"CODIGO_FORNECEDOR"_s)
+                                    ? titulo->field(u"CODIGO_FORNECEDOR"_s).value()
+                                    : QVariant();
+    if (fornecedor.isNull() || SomenteLeitura() || frame::LeDireitosPrograma(banco()).NO_Update) falha();
+    const bool pix = AtualizaChavePixFornecedor(q.field(u"CODIGO_BANCO_MODALIDADE"_s).value().toInt(),
+                                                q.field(u"MODALIDADE_PAGAMENTO"_s).asString());
+    const auto texto = [&](const char* c) { return q.field(QString::fromLatin1(c)).asString().trimmed(); };
+    platform::Params p{{u"fornecedor"_s, fornecedor}};
+    QString sql;
+    if (pix) {
+        const QString recusa = RecusaChavePix(texto("TIPO_CHAVE"), texto("CHAVE_PIX"));
+        if (!recusa.isEmpty()) {
+            erro(recusa);
+            falha();
+        }
+        sql = u"UPDATE /*PRG #6018 */ tulva_mat.fornecedor SET tipo_chave = :tipo_chave, chave_pix = :chave_pix "
+              u"WHERE codigo_fornecedor = :fornecedor"_s;
+        p.bind(u"tipo_chave"_s, texto("TIPO_CHAVE")).bind(u"chave_pix"_s, texto("CHAVE_PIX"));
+    } else {
+        if (!ContaFornecedorValida(texto("CODIGO_AGENCIA_FORNECEDOR"), texto("CONTA_CORRENTE_FORNECEDOR"))) falha();
+        const QVariant bancoFornecedor = q.field(u"CODIGO_BANCO_FORNECEDOR"_s).value();
+        sql = u"UPDATE /*PRG #6018 */ tulva_mat.fornecedor SET codigo_banco = :banco, codigo_agencia = :agencia, "
+              u"digito_agencia = :digito_agencia, conta_corrente = :conta, digito_conta_corrente = :digito_conta "
+              u"WHERE codigo_fornecedor = :fornecedor"_s;
+        p.bind(u"banco"_s, bancoFornecedor.isNull() || bancoFornecedor.toString().isEmpty() ? 0.0 : bancoFornecedor.toDouble())
+            .bind(u"agencia"_s, texto("CODIGO_AGENCIA_FORNECEDOR"))
+            .bind(u"digito_agencia"_s, texto("DIGITO_AGENCIA_FORNECEDOR"))
+            .bind(u"conta"_s, texto("CONTA_CORRENTE_FORNECEDOR"))
+            .bind(u"digito_conta"_s, texto("DIGITO_CONTA_FORNECEDOR"));
+    }
+    // The old data for the audit (whose row carries the user), read and replaced in one unit.
+    const char* const colunas[] = {"codigo_banco", "codigo_agencia", "digito_agencia", "conta_corrente",
+                                   "digito_conta_corrente", "tipo_chave", "chave_pix"};
+    QStringList antes;
+    bool feito = false;
+    try {
+        platform::Transaction t(banco());
+        platform::Query velho(*MainTable->database());
+        velho.setSql(u"SELECT codigo_banco, codigo_agencia, digito_agencia, conta_corrente, digito_conta_corrente, tipo_chave, "
+                     u"chave_pix FROM tulva_mat.fornecedor WHERE codigo_fornecedor = :fornecedor FOR UPDATE"_s);
+        velho.bind(u"fornecedor"_s, fornecedor).open();
+        if (!velho.eof()) {
+            for (const char* c : colunas) antes << QString::fromLatin1(c) + u'=' + velho.field(QString::fromLatin1(c)).asString();
+            feito = banco().execute(sql, p) == 1;
+        }
+        if (feito) t.commit();
+    } catch (...) {
+        feito = false;
+    }
+    if (!feito) falha();
+    QStringList depois;
+    for (const platform::Param& x : p.items())
+        if (x.name != u"fornecedor"_s) depois << x.name + u'=' + x.value.toString();
+    frame::GravaLogAuditoria(banco(), objectName(), u"ATUALIZA FORNECEDOR"_s,
+                             u"FORNECEDOR=%1 ANTES: %2 DEPOIS: %3"_s.arg(fornecedor.toString(), antes.join(u", "_s),
+                                                                          depois.join(u", "_s)));
+    if (!pix) platform::Messages::padrao(kDadosAtualizados, QMessageBox::Warning, QMessageBox::Ok);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasModalidade()
+{
+    const Pagina p = PaginaAtual();
+    if (!PaginaVista(p) || !MainTable || !MainTable->database()) return;
+    QWidget* pagina = paginas.de(p, Elemento::PaginaBanco);
+    const QVariant bancoModalidade = MainTable->field(u"CODIGO_BANCO_MODALIDADE"_s).value();
+    for (const ConsultaModalidade& c : kConsultasModalidade) {
+        QList<QComboBox*> listas;
+        for (Elemento e : c.listas)
+            if (auto* l = paginas.get<QComboBox>(NomeElemento(p, e))) listas << l;
+        if (c.prefixoLista && pagina)
+            for (QComboBox* l : pagina->findChildren<QComboBox*>())
+                if (l->objectName().startsWith(QLatin1StringView(c.prefixoLista)) && !listas.contains(l)) listas << l;
+        if (listas.isEmpty()) continue;
+        platform::Query q(*MainTable->database());
+        q.setSql(QString::fromLatin1(c.sql));
+        q.bind(u"codigo_banco"_s, bancoModalidade).open();
+        for (QComboBox* l : listas) {
+            const QSignalBlocker bloqueio(l);
+            l->clear();
+        }
+        for (; !q.eof(); q.next())
+            for (QComboBox* l : listas)
+                l->addItem(q.field(u"DESCRICAO"_s).asString(), q.field(QString::fromLatin1(c.coluna)).asString().trimmed());
+        // Each list shows the row's code.
+        for (QComboBox* l : listas) {
+            const QSignalBlocker bloqueio(l);
+            l->setCurrentIndex(l->findData(MainTable->field(QString::fromLatin1(c.coluna)).asString().trimmed()));
+        }
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
@@ -717,6 +946,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
         for (Pagina p : PaginasComModalidade()) MostraPagina(paginas.de(p, Elemento::PaginaBanco), p == atual);
         if (QWidget* pagina = paginas.de(atual, Elemento::PaginaBanco)) PageControl1->setCurrentWidget(pagina);
     }
+    AbreConsultasModalidade();
     // The page's modality list shows the row's code (its choice handler is not run: showing a
     // row changes nothing in it).
     if (auto* lista = paginas.get<QComboBox>(NomeElemento(atual, Elemento::ListaModalidade))) {
@@ -931,19 +1161,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheModalidade(const Escolhedor& esc
         const QVariant codigo = b->toDouble() == 0 ? QVariant() : *b;
         return BancoCredito{codigo, NomeBanco(codigo)};
     };
-    const auto chaveDoFornecedor = [this, titulo]() {
-        ChaveFornecedor c;
-        if (!titulo || !titulo->active()) return c;
-        if (const auto r = frame::BuscaRegistro(banco(), u"TULVA_MAT.FORNECEDOR"_s, u"CHAVE_PIX, TIPO_CHAVE"_s, u"CODIGO_FORNECEDOR"_s,
-                                                titulo->field(u"CODIGO_FORNECEDOR"_s).value())) {
-            for (const platform::Param& p : r->items()) {
-                if (p.name.compare(u"CHAVE_PIX"_s, Qt::CaseInsensitive) == 0) c.chave = p.value;
-                if (p.name.compare(u"TIPO_CHAVE"_s, Qt::CaseInsensitive) == 0) c.tipo = p.value;
-            }
-        }
-        return c;
-    };
-    const DecisaoEscolha d = Escolhe(escolhedor, e, bancoDoFornecedor, chaveDoFornecedor);
+    const DecisaoEscolha d = Escolhe(escolhedor, e, bancoDoFornecedor, [this] { return ChaveDoTitulo(); });
     for (const Escrita& w : d.escritas) Escreve(w.coluna, w.valor);
     for (const MensagemEscolha& m : d.mensagens)
         platform::Messages::padrao(m.texto, m.advertencia ? QMessageBox::Warning : QMessageBox::Information, QMessageBox::Ok,
@@ -1295,8 +1513,10 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::eventFilter(QObject* objeto, QEvent* ev
     // The Bradesco PAGFOR and HSBC modality lists change only by mouse.
     for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
         if (objeto == paginas.de(p, Elemento::ListaModalidade) && (tecla || evento->type() == QEvent::KeyRelease)) return true;
-    auto* memo = paginas.get<platform::DBMemo>(NomeElemento(Pagina::Itau, Elemento::MemoChave));
-    if (objeto == memo && evento->type() == QEvent::KeyPress && MainTable) {
+    platform::DBMemo* memo = nullptr;
+    for (const MembroChavePix& m : kMembrosChavePix)
+        if (objeto == paginas.widget(NomeElemento(m.pagina, Elemento::MemoChave))) memo = qobject_cast<platform::DBMemo*>(objeto);
+    if (memo && evento->type() == QEvent::KeyPress && MainTable) {
         auto* k = static_cast<QKeyEvent*>(evento);
         const QString tipo = MainTable->field(u"TIPO_CHAVE"_s).asString();
         const QChar c = k->text().isEmpty() ? QChar() : k->text().at(0);

@@ -7,6 +7,7 @@
 // locked for a closed entry note or a payee never stay locked for the next title's row.
 
 #include "frame/TF_DetailGrid2.h"
+#include "payables/modality/ArranjoBancosVista.h"
 #include "payables/modality/ArranjoPagforHsbc.h"
 #include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
@@ -96,6 +97,18 @@ public:
     // Banrisul's (or Safra's) clearing channel clicked: Banrisul's PIX controls, the key cleared
     // for another modality, "PIX" with another modality refused.
     void CompensacaoBanrisulClick();
+    // A view-based bank's page arranged for the row's modality, then a new row's columns adjusted
+    // (ArranjoBancosVista's tables), and Banrisul's key type's click (its account edits editable or
+    // read-only).
+    void MostraFormaLancamentoVista(Pagina pagina);
+    // A view-based page's lookup lists reopened for the row's paying bank (kConsultasModalidade).
+    void AbreConsultasModalidade();
+    // "&Atualizar Fornecedor": after the question, where the payable's supplier is paid (the row's
+    // bank account, or for a PIX row of 341, 237, 41 and 637 its key type and key) written into its
+    // register in one bound statement, only with the right to update here, and recorded in the
+    // audit log with the old and new data; a refusal, an unknown supplier or an error warns.
+    void B_AtualizaCadFornClick();
+    void ClicaTipoChaveBanrisul();
     // A page's "Tipo Lay-Out" choice into its member's barcode captions.
     void LegendaLeiauteBoleto(Pagina pagina);
     void FormShow() override;
@@ -156,6 +169,10 @@ private:
     void GuardaEstadoDeclarado();
     void RestauraEstadoDeclarado();
     void AplicaArranjo(const Arranjo& arranjo);
+    void AplicaArranjoVista(Pagina pagina, const ArranjoVista& arranjo);
+    EntradaVista LeEntradaVista(Pagina pagina) const;
+    // The payable's supplier's PIX key and key type in its register (one bound read).
+    ChaveFornecedor ChaveDoTitulo() const;
     EstadoTela LeEstadoTela() const;
     void MostraPagina(QWidget* pagina, bool visivel);
     void ConfereChavePix();
