@@ -7,7 +7,7 @@
 // changed and deleted, an asset the note did not charge refused in the window and on posting;
 // cattle orders added and removed at
 // once, supply orders of the supplier's station paid and freed, a closed note's left alone; the
-// order-history dialog of an item's material; a delivered order's link written at once.
+// order-history dialog of an item's material.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
@@ -442,39 +442,6 @@ TEST_F(VinculosNotaJanela, TheOrderHistoryListsTheNotesTheOrderItemCameIn)
         EXPECT_EQ(notas, QStringList({u"12972"_s, u"12973"_s})) << "newest entry first";
         EXPECT_EQ(saldo, u"6,0000 UN"_s);
     });
-}
-
-} // namespace
-} // namespace tulva::test
-
-namespace tulva::test {
-namespace {
-
-// A delivered order's link is written as soon as it is posted, and gone as soon as it is deleted.
-TEST_F(VinculosNotaJanela, ADeliveredOrdersLinkIsWrittenAtOnce)
-{
-    const auto ligacoes = [&] {
-        return banco()
-            .scalar(u"SELECT count(*) FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 12971 "
-                    "AND ano_ordem_compra = 2026 AND numero_ordem_compra = 12971"_s)
-            .toInt();
-    };
-    NoDetalhe(kFrete, [&] {
-        platform::Query& q = *detalhe->Q_Ordem_Compra_Entregue;
-        ASSERT_TRUE(q.active());
-        q.append();
-        q.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(kFrete);
-        q.field(u"ANO_ORDEM_COMPRA"_s).setValue(2026);
-        q.field(u"NUMERO_ORDEM_COMPRA"_s).setValue(12971);
-        q.post();
-        EXPECT_EQ(ligacoes(), 1);
-        EXPECT_FALSE(q.updatesPending());
-        ASSERT_TRUE(q.locate(u"NUMERO_ORDEM_COMPRA"_s, 12971));
-        q.remove();
-        EXPECT_EQ(ligacoes(), 0);
-        EXPECT_FALSE(q.updatesPending());
-    });
-    banco().execute(u"DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 12971"_s);
 }
 
 } // namespace

@@ -65,17 +65,6 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaVinculos()
     Q_HistoricoEquip->afterInsert = [this](platform::Dataset&) { Q_HistoricoEquipAfterInsert(); };
     Q_HistoricoEquip->beforePost = [this](platform::Dataset&) { Q_HistoricoEquipBeforePost(); };
     qryOrdCompAnimais->afterInsert = [this](platform::Dataset&) { qryOrdCompAnimaisAfterInsert(); };
-    // A delivered order's link posted or deleted is written at once, in its own unit or a
-    // savepoint of the caller's.
-    const auto gravaOrdens = [this](platform::Dataset&) {
-        if (!Q_Ordem_Compra_Entregue->updatesPending()) return;
-        platform::Transaction unidade(Q_Ordem_Compra_Entregue->database()->connection());
-        Q_Ordem_Compra_Entregue->applyUpdates();
-        unidade.commit();
-        Q_Ordem_Compra_Entregue->commitUpdates();
-    };
-    Q_Ordem_Compra_Entregue->afterPost = gravaOrdens;
-    Q_Ordem_Compra_Entregue->afterDelete = gravaOrdens;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_Adiciona_NotaClick()
