@@ -99,6 +99,23 @@ inline void PreparaBanco(platform::Connection& banco)
     Psql({u"INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"_s});
 }
 
+// An open note of company 81 without items: supplier 4081's NF-e of the purchase category 12701
+// (stock, boxes), entered 3 days ago, its number its key.
+inline void InsereNotaAberta(platform::Connection& banco, int nota)
+{
+    using namespace Qt::StringLiterals;
+    banco.execute(uR"(
+        INSERT INTO tulva_mat.nota_entrada
+               (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
+                sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao,
+                data_entrada, total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe)
+        VALUES (:nota, 81, 'M', 'A', 'NFE', '1', :nota, 4081, 12701, 12701, 8155, 1, timestamp '2026-12-01', current_date - 3,
+                0, 0, 0, 0, 0, 0, 0, :chave))"_s,
+                  {{u"nota"_s, nota},
+                   {u"chave"_s, test::ChaveAcesso(u"50"_s, u"2612"_s, u"22810001000134"_s, u"55"_s, u"1"_s, QString::number(nota),
+                                                  u"1"_s, QString::number(nota))}});
+}
+
 // The console as a user has it (the library connected, the session on company 81, every
 // situation listed), with the detail and item windows registered as the application registers them.
 struct Detalhe {

@@ -117,16 +117,7 @@ void setUp()
     bench::entrada::PreparaBanco(*banco);
     // The note recalculated: supplier 4081's NF-e of the purchase category 12701, entered 3 days
     // ago, open; its items come with PoeNota.
-    banco->execute(uR"(
-        INSERT INTO tulva_mat.nota_entrada
-               (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
-                sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao,
-                data_entrada, total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe)
-        VALUES (:nota, 81, 'M', 'A', 'NFE', '1', :nota, 4081, 12701, 12701, 8155, 1, timestamp '2026-12-01', current_date - 3,
-                0, 0, 0, 0, 0, 0, 0, :chave))"_s,
-                   {{u"nota"_s, kNota},
-                    {u"chave"_s, test::ChaveAcesso(u"50"_s, u"2612"_s, u"22810001000134"_s, u"55"_s, u"1"_s, QString::number(kNota),
-                                                   u"1"_s, QString::number(kNota))}});
+    bench::entrada::InsereNotaAberta(*banco, kNota);
 }
 
 // The header discount typed into the open note and its edit left, as the user does; no message

@@ -47,7 +47,7 @@ TEST_F(CiapItemJanela, GeneratedCheckedAndCleared)
         EXPECT_EQ(i.field(u"NUMERO_PARCELA_CIAP_BEM"_s).asInteger(), 48);
         EXPECT_TRUE(item->cbNumeroParcela->isHidden());
 
-        // A credit of 12: 48 instalments, the original value the credit.
+        // A credit of 12: 48 instalments, the asset's value (VALOR_ORIGINAL_CIAP_BEM) the credit.
         i.field(u"VALOR_BASE_CIAP_BEM"_s).setValue(12);
         item->DBValorCreditoExit();
         EXPECT_EQ(i.field(u"NUMERO_PARCELA_CIAP_BEM"_s).asInteger(), 48);

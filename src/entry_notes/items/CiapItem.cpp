@@ -118,7 +118,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MostraCamposCiap(bool credito, bool cont
         w->setVisible(v);
         if (QLabel* l = findChild<QLabel*>(QString::fromLatin1(legenda))) l->setVisible(v);
     };
-    // Operation "T" types the count, the instalment value and the original value; "A" none of them.
+    // Operation "T" types the count, the instalment value and the asset's value (VALOR_ORIGINAL_CIAP_BEM); "A" none of them.
     mostra(DBValorCredito, "lbValorCredito", credito);
     mostra(cbNumeroParcela, "lbNumeroParcela", credito && contagem);
     mostra(edtValorParcela, "lbValorParcela", credito && contagem);
@@ -216,7 +216,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbNumeroParcelaExit()
     if (todas)
         colocaCampo("VALOR_ORIGINAL_CIAP_BEM", valorItem("VALOR_BASE_CIAP_BEM"));
     else if (Currency::fromVariant(valorItem("VALOR_BASE_CIAP_BEM")) == Currency::fromVariant(valorItem("VALOR_ORIGINAL_CIAP_BEM")))
-        colocaCampo("VALOR_ORIGINAL_CIAP_BEM", 0); // the user types the original value
+        colocaCampo("VALOR_ORIGINAL_CIAP_BEM", 0); // the user types the asset's value
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::bGerarParcelasClick()

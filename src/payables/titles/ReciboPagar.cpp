@@ -43,17 +43,10 @@ const char* const kSqlEmpresa = R"(
       FROM tulva_fis.empresa e
      WHERE e.codigo_empresa = CAST(:empresa AS numeric))";
 
-// Q_Recibo (PRG #4043): one row per party and settled flag (per title too in mode "S"). The
-// party is the customer when the title names one, else the supplier. With :so_do_dia 1 (layouts
-// C and D) only titles with a bank payment dated :data. The titles' rows are materialized so that
-// VALOR_LIQUIDO_PAGAR runs once per title (inlined, each use of the value would call it again).
-const char* const kSqlRecibo = R"(
-    /* PRG #4043 */
-    WITH t AS MATERIALIZED (
-      SELECT tp.sequencial_titulo_pagar, tp.codigo_empresa, tp.valor,
-             coalesce(tp.codigo_cliente, tp.codigo_fornecedor) AS codigo_fornecedor,
-             CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.tipo_pessoa ELSE f.tipo_pessoa END AS tipo_pessoa,
-             CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.razao_social ELSE f.razao_social END AS razao_social,
+// The receipt's party, the customer when the title has one, else the supplier (its bank, agency
+// and account as number, hyphen and digit), and the title's company: the columns both receipt
+// statements read, put in at their /*COLUNAS_PARTE*/ mark.
+const char* const kColunasParte = R"(CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.razao_social ELSE f.razao_social END AS razao_social,
              CASE WHEN tp.codigo_cliente IS NOT NULL THEN coalesce(c.endereco, '') || ' ' || coalesce(c.numero, '')
                   ELSE coalesce(f.endereco, '') || ' ' || coalesce(f.numero, '') END AS endereco,
              CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.uf ELSE f.uf END AS uf,
@@ -65,7 +58,24 @@ const char* const kSqlRecibo = R"(
                   THEN f.codigo_agencia || '-' || coalesce(f.digito_agencia, '') END AS agencia,
              CASE WHEN tp.codigo_cliente IS NULL AND f.conta_corrente IS NOT NULL
                   THEN f.conta_corrente || '-' || coalesce(f.digito_conta_corrente, '') END AS conta,
-             e.razao_social AS razao_social_empresa, e.cidade AS cidade_empresa,
+             e.razao_social AS razao_social_empresa, e.cidade AS cidade_empresa)";
+
+QString ComColunasParte(const char* sql)
+{
+    return QString::fromUtf8(sql).replace(QStringLiteral("/*COLUNAS_PARTE*/"), QString::fromUtf8(kColunasParte));
+}
+
+// Q_Recibo (PRG #4043): one row per party and settled flag (per title too in mode "S"). The
+// party is the customer when the title names one, else the supplier. With :so_do_dia 1 (layouts
+// C and D) only titles with a bank payment dated :data. The titles' rows are materialized so that
+// VALOR_LIQUIDO_PAGAR runs once per title (inlined, each use of the value would call it again).
+const char* const kSqlRecibo = R"(
+    /* PRG #4043 */
+    WITH t AS MATERIALIZED (
+      SELECT tp.sequencial_titulo_pagar, tp.codigo_empresa, tp.valor,
+             coalesce(tp.codigo_cliente, tp.codigo_fornecedor) AS codigo_fornecedor,
+             CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.tipo_pessoa ELSE f.tipo_pessoa END AS tipo_pessoa,
+             /*COLUNAS_PARTE*/,
              CASE WHEN CAST(:modo AS text) = 'S'
                   THEN (SELECT coalesce(sum(x.valor_liquido), 0) FROM tulva_fin.temp_transacao_titulo_pagar x
                          WHERE x.sequencial_titulo_pagar = tp.sequencial_titulo_pagar
@@ -142,19 +152,7 @@ const char* const kSqlReciboA = R"(
              coalesce(tp.desconto, 0) AS taxa_desconto, coalesce(tp.abatimento, 0) AS abatimento,
              CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.tipo_pessoa ELSE f.tipo_pessoa END AS tipo_pessoa,
              coalesce(tp.codigo_cliente, tp.codigo_fornecedor) AS codigo_fornecedor,
-             CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.razao_social ELSE f.razao_social END AS razao_social,
-             CASE WHEN tp.codigo_cliente IS NOT NULL THEN coalesce(c.endereco, '') || ' ' || coalesce(c.numero, '')
-                  ELSE coalesce(f.endereco, '') || ' ' || coalesce(f.numero, '') END AS endereco,
-             CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.uf ELSE f.uf END AS uf,
-             CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.cidade ELSE f.cidade END AS cidade,
-             CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.cpf_cnpj ELSE f.cgc END AS cgc_parte,
-             CASE WHEN tp.codigo_cliente IS NOT NULL THEN c.fone ELSE f.fone END AS fone,
-             CASE WHEN tp.codigo_cliente IS NULL THEN CAST(f.codigo_banco AS text) END AS banco,
-             CASE WHEN tp.codigo_cliente IS NULL AND f.codigo_agencia IS NOT NULL
-                  THEN f.codigo_agencia || '-' || coalesce(f.digito_agencia, '') END AS agencia,
-             CASE WHEN tp.codigo_cliente IS NULL AND f.conta_corrente IS NOT NULL
-                  THEN f.conta_corrente || '-' || coalesce(f.digito_conta_corrente, '') END AS conta,
-             e.razao_social AS razao_social_empresa, e.cidade AS cidade_empresa
+             /*COLUNAS_PARTE*/
         FROM tulva_fin.v_titulo_pagar tp
         JOIN tulva_fis.empresa e ON e.codigo_empresa = tp.codigo_empresa
         LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = tp.codigo_fornecedor
@@ -273,7 +271,7 @@ QString Preenche(const QString& texto, int largura) { return texto.leftJustified
 
 } // namespace
 
-QString TextoConsultaRecibo() { return QString::fromUtf8(kSqlRecibo); }
+QString TextoConsultaRecibo() { return ComColunasParte(kSqlRecibo); }
 
 QDate UltimoPagamentoTitulo(platform::Connection& banco, const QVariant& titulo)
 {
@@ -298,7 +296,7 @@ ReciboPagar::ReciboPagar(platform::Connection& banco, const PedidoRecibo& pedido
     if (empresa.rowCount() > 0)
         for (int c = 0; c < empresa.columnCount(); ++c) empresa_.insert(empresa.columnName(c).toLower(), empresa.value(0, c));
     if (pedido.leiaute == LeiauteRecibo::A) {
-        const platform::Result r = banco.exec(QString::fromUtf8(kSqlReciboA));
+        const platform::Result r = banco.exec(ComColunasParte(kSqlReciboA));
         linhas_ = r.rowCount();
         dados_ = std::make_unique<platform::TableRowSource>(r);
         data = dados_.get();
@@ -307,7 +305,7 @@ ReciboPagar::ReciboPagar(platform::Connection& banco, const PedidoRecibo& pedido
     }
     const QVariant dataRecibo = pedido.data;
     const platform::Result r =
-        banco.exec(QString::fromUtf8(kSqlRecibo), {{QStringLiteral("data"), dataRecibo},
+        banco.exec(ComColunasParte(kSqlRecibo), {{QStringLiteral("data"), dataRecibo},
                                                    {QStringLiteral("modo"), pedido.modo},
                                                    {QStringLiteral("so_do_dia"), PedeDataPagamento(pedido.leiaute) ? 1 : 0}});
     linhas_ = r.rowCount();
