@@ -12,8 +12,9 @@
 # social-security withholding through its procedure, a released principal and the totals, the tax type by
 # the supplier's regime and the category, the base the box proposes. The batch tab over the seed
 # lotes_itens_entrada: the grid with the transferred batches, the total, add, change and delete. The CIAP
-# instalments generated, checked and cleared.
+# instalments generated, checked and cleared. The existing asset chosen, the apportionment table applied
+# in the item's save unit, the code row's panels, a "T" item's stored instalment count on opening.
 tulva_test(entry_notes_items_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp CamposItemJanelaTest.cpp ChecagemImpostoItemBancoTest.cpp DifalItemJanelaTest.cpp RetencaoItemJanelaTest.cpp
-                   LoteItemJanelaTest.cpp CiapItemJanelaTest.cpp
+                   LoteItemJanelaTest.cpp CiapItemJanelaTest.cpp BemExistenteItemJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

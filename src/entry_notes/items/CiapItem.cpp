@@ -136,8 +136,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick()
         QList<platform::GridColumn> c = cxgCiap->columns();
         c[3].readOnly = !t;
         cxgCiap->setColumns(c);
-        colocaCampo("NUMERO_PARCELA_CIAP_BEM", t ? QVariant() : QVariant(ParcelasCiapAtivo));
-        cbNumeroParcela->setCurrentIndex(t ? 0 : ParcelasCiapAtivo);
+        if (t && cbGerarCIAP->property("Tag").toInt() == 0) {
+            // The opening sets the panel up: a "T" item keeps its stored count, and the list shows it
+            // (blank without one), as the instalment value and the closing's check read them.
+            const QVariant n = valorItem("NUMERO_PARCELA_CIAP_BEM");
+            const int parcelas = platform::isNull(n) ? 0 : n.toInt();
+            cbNumeroParcela->setCurrentIndex(parcelas >= 1 && parcelas <= ParcelasCiapAtivo ? parcelas : 0);
+        } else {
+            colocaCampo("NUMERO_PARCELA_CIAP_BEM", t ? QVariant() : QVariant(ParcelasCiapAtivo));
+            cbNumeroParcela->setCurrentIndex(t ? 0 : ParcelasCiapAtivo);
+        }
         ReabreCiap();
     } else {
         MostraCamposCiap(false, false);

@@ -377,11 +377,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaDistribuicao()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LocalizacaoObjetoCustoBotao()
 {
-    frame::TF_PesquisaGlobal2 pesquisa(this);
-    QVariant escolhido;
-    pesquisa.Open(u"SELECT /*PRG #1755*/ descricao AS \"Objeto Custo\", codigo_objeto_custo AS \"Código\" "
-                  u"FROM tulva_ger.objeto_custo WHERE ativo = 1 ORDER BY descricao"_s,
-                  2, escolhido, frame::pgWordSearch, 1, 1);
+    const QVariant escolhido = PesquisaObjetoCustoAtivo();
     if (platform::isNull(escolhido)) return;
     if (!EditandoItem(Q_Localizacao_Bem)) Q_Localizacao_Bem->edit();
     Q_Localizacao_Bem->field(u"CODIGO_OBJETO_CUSTO"_s).setValue(escolhido);

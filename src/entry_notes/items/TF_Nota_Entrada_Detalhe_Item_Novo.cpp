@@ -122,10 +122,22 @@ const char* const kSqlTotalLote = R"(
               JOIN tulva_mat.lote_validade l ON l.id_lote_validade = t.id_lote_validade
              WHERE t.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)) x)";
 
+// An asset by its code with the descriptions of its category, brand, model, cost object and location.
 const char* const kSqlBem = R"(
-    SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.descricao, b.marca_bem, b.codigo_objeto_custo, b.situacao
+    SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.descricao, b.complemento, b.id_categoria, b.id_marca_bem, b.id_modelo_bem,
+           b.numero_serie, b.valor_base_depreciacao, b.vida_util, b.taxa_depreciacao, b.valor_depreciacao_acumulada,
+           b.codigo_objeto_custo, b.id_local, b.responsavel, c.descricao AS desc_categoria, mb.codigo AS codigo_marca_bem,
+           mb.descricao AS desc_marca_bem, md.codigo AS codigo_modelo_bem, md.descricao AS desc_modelo_bem,
+           oc.descricao AS desc_objeto_custo, l.descricao AS desc_local
       FROM tulva_fis.bem b
-     WHERE b.codigo_bem = :codigo_bem)";
+      LEFT JOIN tulva_fis.categoria_bem c ON c.id_categoria_bem = b.id_categoria
+      LEFT JOIN tulva_fis.marca_bem mb ON mb.id_marca_bem = b.id_marca_bem
+      LEFT JOIN tulva_fis.modelo_bem md ON md.id_modelo_bem = b.id_modelo_bem
+      LEFT JOIN tulva_ger.objeto_custo oc ON oc.codigo_objeto_custo = b.codigo_objeto_custo
+      LEFT JOIN tulva_fis.local l ON l.id_local = b.id_local
+     WHERE b.codigo_bem = CAST(:codigo_bem AS varchar)
+     ORDER BY b.id_bem
+     LIMIT 1)";
 
 const char* const kSqlBens = R"(
     SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.codigo_objeto_custo
@@ -667,6 +679,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Edit2 = rateio.lineEdit(u"Edit2"_s, u"Tabela de Rateio"_s);
     SpeedButton1 = lupa(rateio, "SpeedButton1");
     SpeedButton2 = rateio.button(u"SpeedButton2"_s, u"Aplicar"_s);
+    Label29 = rateio.label(u"Label29"_s, QString());
     platform::GridColumn valorLinha{u"VALOR"_s, u"Valor"_s, 90};
     valorLinha.footerSum = true;
     colunasDistribuicao_ = {{u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90}, {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 200},
@@ -799,6 +812,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
         GravaObjetosCustoBens();
         ApagaDistribuicaoPendente();
         ApagaCiapPendente();
+        AplicaRateioPendente();
     };
     ui.on(PageControl1, &QTabWidget::currentChanged, [this] { PageControl1Change(); });
     ui.on(cbIcms, &QCheckBox::clicked, [this] { cbIcmsClick(); });
@@ -818,6 +832,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(b_almoxarifado, [this] { b_almoxarifadoClick(); });
     ui.on(cbTipoAplicacao, &QCheckBox::clicked, [this] { cbTipoAplicacaoClick(); });
     ui.on(SpeedButton1, [this] { SpeedButton1Click(); });
+    // The existing asset, its cost object and the apportionment table (BemExistenteItem.cpp).
+    MontaBemExistente();
     ui.on(b_add_obj_custo_empenho, [this] { b_add_obj_custo_empenhoClick(); });
     ui.on(b_modify_obj_custo_empenho, [this] { b_modify_obj_custo_empenhoClick(); });
     ui.on(b_exc_obj_custo_empenho, [this] { b_exc_obj_custo_empenhoClick(); });
@@ -1063,7 +1079,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         Liga(DBMemo1, tipo == u"S");
     }
     // 23. The code row's panels: the remittance note only where the detail records remittance returns.
-    pnlNotaSaida->setVisible(flags.registraRetornoRemessa);
+    PosicionaPaineisCodigo();
     VerificaAplicacaoDireta();
     // 24. "Tributação".
     GroupBox1->setVisible(GrupoTributacaoVisivel(valorNota("CODIGO_PAIS").toInt(), codigoPaisEmpresa()));

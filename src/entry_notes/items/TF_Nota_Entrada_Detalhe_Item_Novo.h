@@ -643,6 +643,27 @@ public:
     platform::DataSource* DS_CiapBem = nullptr;
     platform::DBGrid* cxgCiap = nullptr;              // the instalments
 
+    // ---- the existing asset, the apportionment table and the code row (BemExistenteItem.cpp)
+    void MontaBemExistente(); // the handlers; F3 in the asset's code and the table's code clicks their lookups
+    // The assets not written off; a chosen code written to CODIGO_BEM of the row being edited and its exit run.
+    void SpeedButton8Click();
+    // An asset's code: the row being edited takes the asset's columns as the asset holds them (Null
+    // included); a code without an asset changes nothing.
+    void DBEdit29Exit();
+    // The active cost objects; a chosen one written to CODIGO_OBJETO_CUSTO_BEM and the edit's exit run.
+    void SpeedButton7Click();
+    // The location's description (DESC_LOCAL, Null when the location is missing).
+    void DBEdit28Exit();
+    // The apportionment table's description beside its code (empty when there is none).
+    void Edit2Exit();
+    // "Aplicar": a code that is not a number refused before anything is stored; the question; the
+    // item's normal save, whose unit writes the table's distribution lines after the item (Yes).
+    void SpeedButton2Click();
+    // The code row: the remittance note shown only where the detail records remittance returns,
+    // each panel starting where the one it follows ends.
+    void PosicionaPaineisCodigo();
+    QLabel* Label29 = nullptr; // the apportionment table's description
+
 protected:
     void FormShow() override;
     // "&Grava": the totals, the note's distribution total, the retention's tax and service types
@@ -686,6 +707,12 @@ private:
     void Q_Objeto_Custo_EmpenhoBeforePost();
     void LiberaDespesaViagem();     // inside the line delete's unit
     void HabilitaMaterialPelasLinhas(); // the material code and its lookup open exactly without lines
+    // The active cost objects' lookup: the chosen code (Null: none).
+    QVariant PesquisaObjetoCustoAtivo();
+    bool EditandoBem() const; // the item row in edit or insert
+    // The apportionment table the item's next save applies in its unit (none: nothing pending).
+    void AplicaRateioPendente();
+    std::optional<qlonglong> rateioPendente_;
     QPointer<frame::TF_DetailGrid2> F_Objeto_Custo_;
     QVariant linhaExcluida_;
     // The lines given up by a cleared direct application: deleted by the item's next save, in its
