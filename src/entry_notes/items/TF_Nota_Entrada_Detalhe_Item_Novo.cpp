@@ -718,14 +718,19 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
 
     platform::Area patrimonio = corpo.page(PageControl1, u"TabSheet1"_s, u"Patrimônio"_s, Arrange::Column);
     TabSheet1 = patrimonio.widget();
+    // The existing asset an item of operation "R" takes, above every page (that operation shows no
+    // general panel).
+    platform::Area bemExistente = patrimonio.panel(u"PnlBemExistente"_s, Arrange::Row);
+    PnlBemExistente = bemExistente.widget();
+    DBEdit29 = bemExistente.edit(u"DBEdit29"_s, campo("CODIGO_BEM"), u"Código do Bem"_s);
+    SpeedButton8 = lupa(bemExistente, "SpeedButton8");
+    bemExistente.stretch();
     pcPatrimonio = patrimonio.tabs(u"pcPatrimonio"_s, grow());
     platform::Area seriePlaca = patrimonio.page(pcPatrimonio, u"tsSeriePlaca"_s, u"Geral"_s, Arrange::Column);
     tsSeriePlaca = seriePlaca.widget();
     platform::Area geral = seriePlaca.panel(u"PnlPatrimonioGeral"_s, Arrange::GridCaptionsAbove);
     PnlPatrimonioGeral = geral.widget();
     DBEdit34 = geral.edit(u"DBEdit34"_s, campo("CODIGO_BEM_INICIAL"), u"Código Bem Inicial"_s, at(1, 0));
-    DBEdit29 = geral.edit(u"DBEdit29"_s, campo("CODIGO_BEM"), u"Código Bem"_s, at(1, 1));
-    SpeedButton8 = lupa(geral, "SpeedButton8", at(1, 2));
     DBEdit21 = geral.edit(u"DBEdit21"_s, campo("DESCRICAO_BEM"), u"Descrição"_s, at(1, 3));
     DBGridSeriePlaca = seriePlaca.grid(u"DBGridSeriePlaca"_s, DS_SeriePlaca,
                                        {{u"CODIGO_BEM"_s, u"Código"_s, 90}, {u"NUMERO_SERIE"_s, u"Série"_s, 120},
@@ -1334,6 +1339,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaPatrimonio()
     if (p.bemInicialVisivel) DBEdit34->setVisible(*p.bemInicialVisivel);
     if (p.bemInicialHabilitado) Liga(DBEdit34, *p.bemInicialHabilitado);
     if (p.bemVisivel) {
+        PnlBemExistente->setVisible(*p.bemVisivel);
         DBEdit29->setVisible(*p.bemVisivel);
         SpeedButton8->setVisible(*p.bemVisivel);
     }

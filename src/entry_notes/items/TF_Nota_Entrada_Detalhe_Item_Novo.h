@@ -663,6 +663,7 @@ public:
     // each panel starting where the one it follows ends.
     void PosicionaPaineisCodigo();
     QLabel* Label29 = nullptr; // the apportionment table's description
+    QWidget* PnlBemExistente = nullptr; // the existing asset's code and lookup, above the asset pages
 
 protected:
     void FormShow() override;

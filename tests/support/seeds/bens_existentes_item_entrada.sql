@@ -30,3 +30,12 @@ VALUES (13961, 'MANUTENÇÃO DE CÂMARAS', 1, 1), (13962, 'EMBALAGENS DA DESOSSA
 INSERT INTO tulva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (13961, 'TERÇOS EXPEDIÇÃO E DESOSSA');
 INSERT INTO tulva_ger.tabela_rateio_item (id_tabela_rateio, item, codigo_empenho, codigo_objeto_custo, percentual)
 VALUES (13961, 1, 13961, 13961, 33.3333), (13961, 2, 13962, 13962, 33.3333), (13961, 3, 13961, NULL, 33.3334);
+--
+-- The host roads' categories, both moving stock whose quantity is typed beside the purchase
+-- quantity (under "METODO_M") and controlling assets: 13961 takes an existing asset ("R"), 13962
+-- acquires new ones ("A").
+INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
+       imprime_nota_devolucao, estoque, utiliza_quantidade_caixa, controle_patrimonial, operacao_controle_patrimonial,
+       objeto_custo_item_nota_entrada, informar_equipamento_item, importacao, ativa, informar_qtde_aux_mov_estoque)
+VALUES (13961, 'REFORMA DE BENS DO PATRIMÔNIO', 8155, 0, 0, 0, 0, 1, 0, 1, 'R', 0, 0, 0, 1, 1),
+       (13962, 'AQUISIÇÃO DE BENS DO PATRIMÔNIO', 8155, 0, 0, 0, 0, 1, 0, 1, 'A', 0, 0, 0, 1, 1);
