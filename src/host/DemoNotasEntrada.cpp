@@ -64,10 +64,8 @@ QString Documento(int numero, const QString& valor)
              QString::fromLatin1(kFornecedor), QString::fromLatin1(kEmpresa), valor);
 }
 
-// What the console lists for company 1: its country, an entry category, the supplier, the three
-// notes and their stored documents (made once; the entry dates set again on every run), and the
-// run's base folder.
-void CadastrosNotasEntrada(platform::Connection& banco, const QString& base)
+// Company 1's country and currency, the entry category 9801 and supplier 9801 (made once).
+void CadastrosFornecedor(platform::Connection& banco)
 {
     const char* const cadastros[] = {
         R"(INSERT INTO tulva_fis.pais (id_pais, codigo_pais, descricao) VALUES (1, 55, 'BRASIL') ON CONFLICT DO NOTHING)",
@@ -77,9 +75,16 @@ void CadastrosNotasEntrada(platform::Connection& banco, const QString& base)
            VALUES (9801, 'COMPRA DE INSUMOS (DEMONSTRAÇÃO)', 0) ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, razao_social, tipo_pessoa, cgc, cidade, uf, ativo)
            VALUES (9801, 'Insumos Demonstração Ltda', 'J', '98011222000104', 'Campo Grande', 'MS', 1) ON CONFLICT DO NOTHING)",
-        R"(INSERT INTO tulva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (1, NULL) ON CONFLICT DO NOTHING)",
     };
     for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
+
+// What the console lists for company 1: the supplier and its category, the three notes and their
+// stored documents (made once; the entry dates set again on every run), and the run's base folder.
+void CadastrosNotasEntrada(platform::Connection& banco, const QString& base)
+{
+    CadastrosFornecedor(banco);
+    banco.execute(QStringLiteral("INSERT INTO tulva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (1, NULL) ON CONFLICT DO NOTHING"));
     banco.execute(QStringLiteral("UPDATE tulva_fis.parametro_livros SET caminho_base = :b WHERE codigo_empresa = 1"),
                   {{QStringLiteral("b"), base}});
     const struct {
@@ -148,6 +153,169 @@ void DemoNotasEntrada(const QString& pasta, QTextStream& out)
     if (arquivos.size() != 2)
         throw platform::Error(QStringLiteral("A exportação gravou %1 arquivos em %2, e não 2").arg(arquivos.size()).arg(mes));
     for (const QFileInfo& a : arquivos) out << "  " << a.absoluteFilePath() << " (" << a.size() << " bytes)" << Qt::endl;
+}
+
+namespace {
+
+constexpr int kNotaFechada = 9811; // the note entered, posted and closed
+
+// What the closing road's note needs beside the supplier (made once): its entity and state, the stock
+// category 9802 (its notes' items go into stock as they close), the NF-e model (electronic: its
+// notes carry a key), the unit, stock
+// room 9811 of company 1 with material 9811 kept in it, CFOP 1101 of entry with its PIS/COFINS
+// credit, and the ICMS situation "000". The last run's NF-e 9811 of the supplier is taken away,
+// so that every run enters it anew.
+void CadastrosNotaFechada(platform::Connection& banco)
+{
+    CadastrosFornecedor(banco);
+    const char* const cadastros[] = {
+        // The supplier's entity, active, as the detail window looks it up.
+        R"(INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional)
+           VALUES (9801, 9801, 'Insumos Demonstração Ltda', 1, '98011222000104', 'J', 0) ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_mat.fornecedor SET id_entidade = 9801 WHERE codigo_fornecedor = 9801 AND id_entidade IS NULL)",
+        // Its state with the SEFAZ code the key's check reads.
+        R"(INSERT INTO tulva_mat.estado (uf, nome, codigo_regiao_uf, codigo_orgao_sefaz) VALUES ('MS', 'Mato Grosso do Sul', 4, 50)
+           ON CONFLICT (uf) DO UPDATE SET codigo_orgao_sefaz = COALESCE(estado.codigo_orgao_sefaz, EXCLUDED.codigo_orgao_sefaz))",
+        R"(INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, especie_padrao, serie_padrao, eletronico)
+           VALUES (9855, '55', 'Nota Fiscal Eletrônica', 'NFE', '1', 1) ON CONFLICT (id_modelo_documento_efd) DO UPDATE SET eletronico = 1)",
+        R"(INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete,
+                  devolucao, imprime_nota_devolucao, estoque, utiliza_quantidade_caixa, controle_patrimonial, objeto_custo_item_nota_entrada,
+                  informar_equipamento_item, importacao, ativa, atualiza_estoque_entrada)
+           VALUES (9802, 'COMPRA PARA ESTOQUE (DEMONSTRAÇÃO)', 9855, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 'S') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'QUILOGRAMA') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa)
+           VALUES (9811, 'ALMOXARIFADO DE EMBALAGENS (DEMONSTRAÇÃO)', 1) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.material (codigo_material, nome, unidade_estoque, codigo_unidade_medida, codigo_almoxarifado,
+                  utiliza_lote_validade, tipo_material, situacao, aplicacao_direta, codigo_grupo, codigo_familia, destaca_ipi_base_calculo_icms)
+           VALUES (9811, 'Embalagem a vácuo', 'KG', 'KG', 9811, 0, 'E', 'D', 0, 1, 1, 0) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default)
+           SELECT 9811, 'KG', 1, 1 WHERE NOT EXISTS (SELECT 1 FROM tulva_mat.conversao_unidade WHERE codigo_material = 9811))",
+        R"(INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade, ativo)
+           SELECT 9811, 9811, 0, '1' WHERE NOT EXISTS (SELECT 1 FROM tulva_mat.estoque WHERE codigo_material = 9811))",
+        R"(INSERT INTO tulva_mat.natureza_operacao (codigo_natureza_operacao, descricao) VALUES (1101.0, 'COMPRA PARA INDUSTRIALIZAÇÃO')
+           ON CONFLICT DO NOTHING)",
+        R"(UPDATE tulva_mat.natureza_operacao SET tipo_natureza = COALESCE(tipo_natureza, 'DE'), operacao = COALESCE(operacao, 'E')
+            WHERE codigo_natureza_operacao = 1101.0)",
+        // The CFOP's PIS/COFINS credit: of inputs, tied to taxed revenue.
+        R"(INSERT INTO tulva_fis.tipo_credito_pis_cofins (codigo_credito, descricao)
+           VALUES ('101', 'Crédito vinculado exclusivamente a receita tributada no mercado interno') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao)
+           SELECT '101', 1101.0 WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.tipo_credito_cfop WHERE codigo_natureza_operacao = 1101.0))",
+        R"(INSERT INTO tulva_fis.base_credito_pis_cofins (codigo_credito, descricao)
+           VALUES ('02', 'Aquisição de bens utilizados como insumo') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao)
+           SELECT '02', 1101.0 WHERE NOT EXISTS (SELECT 1 FROM tulva_fis.base_credito_cfop WHERE codigo_natureza_operacao = 1101.0))",
+        R"(INSERT INTO tulva_fis.situacao_tributaria (codigo, descricao, codigo_tipo_tributacao)
+           VALUES ('000', 'Tributada integralmente', 1) ON CONFLICT DO NOTHING)",
+        // The last run's note taken away (first back open: its stock goes with its closed situation).
+        R"(UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE codigo_empresa = 1 AND codigo_fornecedor = 9801 AND nota_entrada = 9811)",
+        R"(DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada IN
+             (SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND codigo_fornecedor = 9801 AND nota_entrada = 9811))",
+        R"(DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN
+             (SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND codigo_fornecedor = 9801 AND nota_entrada = 9811))",
+        R"(DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada IN
+             (SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND codigo_fornecedor = 9801 AND nota_entrada = 9811))",
+        R"(DELETE FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND codigo_fornecedor = 9801 AND nota_entrada = 9811)",
+    };
+    for (const char* sql : cadastros) banco.execute(QString::fromUtf8(sql));
+}
+
+} // namespace
+
+void DemoNotaEntrada(QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosNotaFechada(*banco);
+
+    // The header typed from the console's "Novo" (company 1, the supplier by its CNPJ, category
+    // 9802, number, series, species, model, dates, key); two items of material 9811 typed in the
+    // item window that "Adiciona" opens, each posted by its "&Grava"; then the products' total
+    // typed and "&Fechar Nota".
+    QString itens;
+    for (const char* item : {"10 12,50", "4 30,00"}) {
+        const QStringList v = QString::fromLatin1(item).split(u' ');
+        itens += QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
+                                "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 9811\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 %1\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 %2\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
+                                "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
+                                "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
+                     .arg(v[0], v[1]);
+    }
+    out << "NF-e 9811 of supplier 9801 entered in tulvafat's \"Notas Entrada\" through the host, given two items of material 9811 "
+           "and closed with \"&Fechar Nota\":"
+        << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo"),
+               QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                              "click B_Novo\n"
+                              "wait F_Nota_Entrada_Detalhe_Novo\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdit5 1\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdtCNPJPessoa %2\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdit28 9802\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdit4 9811\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdit3 1\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdit2 NFE\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdtModeloDocumento 55\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/dbDataEmissao %3\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBDateEdit1 %3\n"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %4\n"
+                              // The items tab's "Adiciona" stores the note before its first item.
+                              "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
+                              "%1"
+                              "type F_Nota_Entrada_Detalhe_Novo/DBEdit7 245,00\n"
+                              "click F_Nota_Entrada_Detalhe_Novo/b_conferir_nota\n"
+                              "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
+                              "gone F_Nota_Entrada_Detalhe_Novo\n"
+                              "click F_Nota_Entrada_Novo/B_Sair\n")
+                   .arg(itens, QString::fromLatin1(kFornecedor), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
+                        Chave(kNotaFechada)),
+               out);
+
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT situacao, total_produtos, valor_total, sequencial_nota_entrada FROM tulva_mat.nota_entrada "
+        "WHERE codigo_empresa = 1 AND codigo_fornecedor = 9801 AND nota_entrada = :n"),
+                                              {{QStringLiteral("n"), kNotaFechada}});
+    if (nota.rowCount() != 1 || nota.value(0, 0).toString() != u"F")
+        throw platform::Error(QStringLiteral("A nota %1 não foi fechada (situação %2)")
+                                  .arg(kNotaFechada)
+                                  .arg(nota.rowCount() ? nota.value(0, 0).toString() : QStringLiteral("-")));
+    const QVariant chave = nota.value(0, 3);
+    out << "  note " << kNotaFechada << " (stored as " << chave.toString() << "): situation F, products " << Valor(nota.value(0, 1))
+        << ", total " << Valor(nota.value(0, 2)) << Qt::endl;
+    const platform::Result itensGravados = banco->exec(QStringLiteral(
+        "SELECT sequencial_item_entrada, codigo_material, quantidade, valor_unitario_item, valor_total, codigo_natureza_operacao, "
+        "codigo_situacao_tributaria FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n ORDER BY sequencial_item_entrada"),
+                                                       {{QStringLiteral("n"), chave}});
+    for (int i = 0; i < itensGravados.rowCount(); ++i)
+        out << "  item " << itensGravados.value(i, 0).toString() << ": material " << itensGravados.value(i, 1).toString() << ", "
+            << itensGravados.value(i, 2).toDouble() << " kg at " << Valor(itensGravados.value(i, 3)) << " = "
+            << Valor(itensGravados.value(i, 4)) << ", CFOP " << itensGravados.value(i, 5).toString() << ", ICMS "
+            << itensGravados.value(i, 6).toString() << Qt::endl;
+    const platform::Result estoque = banco->exec(QStringLiteral(
+        "SELECT sequencial_material, codigo_material, codigo_almoxarifado, operacao, quantidade, sequencial_item_entrada "
+        "FROM tulva_mat.conta_corrente_estoque WHERE sequencial_nota_entrada = :n ORDER BY sequencial_item_entrada"),
+                                                 {{QStringLiteral("n"), chave}});
+    if (estoque.rowCount() != itensGravados.rowCount() || estoque.rowCount() == 0)
+        throw platform::Error(QStringLiteral("A nota %1 tem %2 itens e %3 movimentos de estoque")
+                                  .arg(kNotaFechada)
+                                  .arg(itensGravados.rowCount())
+                                  .arg(estoque.rowCount()));
+    for (int i = 0; i < estoque.rowCount(); ++i)
+        out << "  stock " << estoque.value(i, 0).toString() << ": material " << estoque.value(i, 1).toString() << " in room "
+            << estoque.value(i, 2).toString() << ", " << estoque.value(i, 3).toString() << " " << estoque.value(i, 4).toDouble()
+            << " kg (item " << estoque.value(i, 5).toString() << ")" << Qt::endl;
+    const platform::Result impostos = banco->exec(QStringLiteral(
+        "SELECT COALESCE(origem, 'A'), codigo_tipo_imposto, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado "
+        "FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :n ORDER BY origem, codigo_tipo_imposto, codigo_natureza_operacao"),
+                                                  {{QStringLiteral("n"), chave}});
+    for (int i = 0; i < impostos.rowCount(); ++i)
+        out << "  tax " << impostos.value(i, 1).toString() << " (" << impostos.value(i, 0).toString() << "), CFOP "
+            << impostos.value(i, 2).toString() << ": base " << Valor(impostos.value(i, 3)) << ", rate "
+            << impostos.value(i, 4).toDouble() << " %, credited " << Valor(impostos.value(i, 5)) << Qt::endl;
 }
 
 } // namespace tulva::host

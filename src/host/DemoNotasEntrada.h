@@ -14,4 +14,11 @@ namespace tulva::host {
 // first); the files written are printed on out with their sizes.
 void DemoNotasEntrada(const QString& pasta, QTextStream& out);
 
+// The entry-note road to its close: company 1's NF-e 9811 of supplier 9801 (stock category 9802)
+// typed from the console's "Novo" through the host, given two items of material 9811 through
+// "Adiciona" and the item window, its products' total typed and closed with "&Fechar Nota"; the
+// note is printed on out with its items, the stock movements the close posted and its tax rows.
+// The last run's note is taken away first.
+void DemoNotaEntrada(QTextStream& out);
+
 } // namespace tulva::host

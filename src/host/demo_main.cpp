@@ -95,6 +95,8 @@ int main(int argc, char** argv)
         "           another romaneio's two notes given their bills by \"Gerar CTRC\" and printed from the register into files\n\n"
         "  notas-entrada  a sample entry note found by its access key in tulvafat's entry-note console through\n"
         "           tulva-host, and two others' stored XML exported into files from its \"Exportar XML\"\n\n"
+        "  nota-entrada  a sample entry note opened in tulvafat's entry-note console through tulva-host, given two\n"
+        "           items in its item window and closed with \"&Fechar Nota\": the note, its stock and tax rows\n\n"
         "  notas-manuais  a manual note typed in tulvafat's manual-note list through tulva-host, saved with its number\n"
         "           and its condition's titles, then closed for emission, which lists its divergence; a sample manual note\n"
         "           with items printed through ex_impressao_nota_avulsa_quendal into a file\n\n"
@@ -110,7 +112,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, pagamento-boleto, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, pedido-fechamento, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, multicte, rastreabilidade, fretes, notas-entrada, notas-manuais, devolucoes or nota-manual-item"));
+                                                "nota-quendalnorte, pedido, pedido-fechamento, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, multicte, rastreabilidade, fretes, notas-entrada, nota-entrada, notas-manuais, devolucoes or nota-manual-item"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -158,6 +160,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"rastreabilidade") tulva::host::DemoRastreabilidade(cout);
         else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);
+        else if (args[0] == u"nota-entrada") tulva::host::DemoNotaEntrada(cout);
         else if (args[0] == u"notas-manuais") tulva::host::DemoNotasManuais(parser.value(out), cout);
         else if (args[0] == u"devolucoes") tulva::host::DemoDevolucoes(parser.value(out), cout);
         else if (args[0] == u"nota-manual-item") tulva::host::DemoNotaManualItem(parser.value(out), cout);

@@ -1,0 +1,181 @@
+// The entry-note road to its end through the host: a new note of the purchase category 12706 typed
+// from the console's "Novo" gets two items through "Adiciona" and is left open; a payable of the
+// note stands for the title its instalments made. The note opened again from the console, its
+// products' total typed and "&Fechar Nota" pressed closes it to "F": the stock the database posts
+// (one entry movement per item), the items' text in the payable's observation, and the automatic
+// summary the item posts made, each checked against what the database also works out from the
+// stored items. Opened once more from the closed notes, "&Reabrir Nota" takes all of it back.
+#include "HostRun.h"
+#include "NotasEntradaHost.h"
+#include "frame/Sessao.h"
+#include "platform/Connection.h"
+#include "support/Seeds.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace tulva;
+
+namespace {
+
+using test::CabecalhoNovaNota;
+using test::ChaveDoFornecedor;
+using test::RodaConsole;
+
+constexpr int kNumero = 125641;
+const QString kObservacao = QStringLiteral("Compra de insumos");
+
+// The note's stock movements, its payable's observation and its summary as lines, beside the same
+// lines the database works out from the note's stored items.
+struct Efeitos {
+    QString situacao, estoque, estoqueDosItens, observacao, observacaoDosItens;
+    QStringList resumo, resumoDosItens;
+};
+Efeitos LeEfeitos(platform::Connection& banco, const QVariant& nota)
+{
+    const auto linhas = [&](const char* sql) {
+        const platform::Result r = banco.exec(QString::fromUtf8(sql), {{QStringLiteral("n"), nota}});
+        QStringList l;
+        for (int i = 0; i < r.rowCount(); ++i) l << r.value(i, 0).toString();
+        return l;
+    };
+    Efeitos e;
+    e.situacao = linhas("SELECT situacao FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n").join(u',');
+    e.estoque = linhas("SELECT string_agg(codigo_material || ':' || codigo_almoxarifado || ':' || operacao || ':' || round(quantidade, 4), ',' "
+                       "ORDER BY sequencial_item_entrada) FROM tulva_mat.conta_corrente_estoque WHERE sequencial_nota_entrada = :n")
+                    .join(u',');
+    e.estoqueDosItens = linhas("SELECT string_agg(codigo_material || ':' || codigo_almoxarifado || ':E:' || round(quantidade, 4), ',' "
+                               "ORDER BY sequencial_item_entrada) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n")
+                            .join(u',');
+    e.observacao = linhas("SELECT observacao FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = :n").join(u',');
+    e.observacaoDosItens = linhas("SELECT 'Compra de insumos ' || tulva_fin_pkg_titulo_pagar.texto_itens_nota(:n)").join(u',');
+    e.resumo = linhas("SELECT COALESCE(origem, 'A') || ':' || codigo_tipo_imposto || ':' || codigo_natureza_operacao || ':' "
+                      "|| round(base_calculo, 2) || ':' || round(imposto_creditado, 2) FROM tulva_mat.tributacao_entrada "
+                      "WHERE sequencial_nota_entrada = :n ORDER BY origem, codigo_tipo_imposto, codigo_natureza_operacao");
+    e.resumoDosItens = linhas(
+        "SELECT 'A:' || x.tipo || ':' || i.codigo_natureza_operacao || ':' || round(sum(x.base), 2) || ':' || round(sum(x.valor), 2) "
+        "FROM tulva_mat.item_entrada i CROSS JOIN LATERAL (VALUES "
+        "(1, COALESCE(i.base_calculo_icms, 0), COALESCE(i.valor_icms_nfe, 0)), (2, COALESCE(i.base_calculo_ipi, 0), COALESCE(i.valor_ipi_nfe, 0)), "
+        "(3, COALESCE(i.base_calculo_pis, 0), COALESCE(i.valor_pis_nfe, 0)), (4, COALESCE(i.base_calculo_cofins, 0), COALESCE(i.valor_cofins_nfe, 0)), "
+        "(11, COALESCE(i.base_calculo_iss, 0), COALESCE(i.valor_iss, 0))) AS x(tipo, base, valor) "
+        "WHERE i.sequencial_nota_entrada = :n GROUP BY x.tipo, i.codigo_natureza_operacao "
+        "HAVING sum(x.base) <> 0 OR sum(x.valor) <> 0 ORDER BY x.tipo");
+    return e;
+}
+
+// The note searched by its number in the console (the closed notes listed too) and opened by a
+// double click on it.
+QString AbreNota(bool fechadas)
+{
+    return QStringLiteral("wait F_Nota_Entrada_Novo\n%1"
+                          "type ComboCampo Documento\n"
+                          "type Word_Search %2\n"
+                          "click btnLocaliza\n"
+                          "pick grd_NotasEntrada Documento=%2\n"
+                          "wait F_Nota_Entrada_Detalhe_Novo\n")
+        .arg(fechadas ? QStringLiteral("click F_Nota_Entrada_Novo/CkbFechadas\n") : QString())
+        .arg(kNumero);
+}
+
+TEST(NotasEntradaHost, TheRoadsNoteIsClosedToFWithItsStockAndObservationsAndReopened)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 81);
+    test::SemeiaSeFaltar(*banco, "notas_entrada",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
+    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
+    // The purchase category posts the stock of its notes as they close.
+    const QVariant estoque = banco->scalar(QStringLiteral("SELECT atualiza_estoque_entrada FROM tulva_mat.categoria_nota_entrada WHERE numero = 12706"));
+    banco->execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'S' WHERE numero = 12706"));
+
+    // The note entered with its two items (4 kg at 2,50 and 2 kg at 10,00), left open.
+    QString itens;
+    for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
+        const QStringList v = QString::fromLatin1(item).split(u' ');
+        itens += QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
+                                "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 %1\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 %2\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque %3\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 %4\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
+                                "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
+                                "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
+                     .arg(v[0], v[1], v[2], v[3]);
+    }
+    const test::HostRun entrada = RodaConsole(CabecalhoNovaNota(12706, kNumero) +
+                                              QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
+                                                             "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
+                                                             "%2"
+                                                             "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
+                                                             "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                             "click F_Nota_Entrada_Novo/B_Sair\n")
+                                                  .arg(ChaveDoFornecedor(kNumero), itens));
+    const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = :n"),
+                                        {{QStringLiteral("n"), kNumero}});
+    const auto limpa = [&] {
+        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
+        banco->execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = :e WHERE numero = 12706"),
+                       {{QStringLiteral("e"), estoque}});
+        if (nota.isNull()) return;
+        for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"})
+            banco->execute(QString::fromLatin1(sql), {{QStringLiteral("n"), nota}});
+    };
+    if (entrada.code != 0 || nota.isNull()) {
+        limpa();
+        FAIL() << entrada.err.toStdString() << entrada.out.toStdString();
+    }
+    EXPECT_EQ(LeEfeitos(*banco, nota).situacao, QStringLiteral("A")) << entrada.out.toStdString();
+    // The payable the note's instalments made.
+    banco->execute(QStringLiteral(
+        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, numero_titulo, origem, "
+        "codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, sequencial_nota_entrada, situacao_aprovacao, "
+        "observacao) VALUES (125641, 81, 81, '125641-1', 'D', 4081, current_date, current_date + 28, current_date + 28, 30.00, :n, 'N', :o)"),
+                   {{QStringLiteral("n"), nota}, {QStringLiteral("o"), kObservacao}});
+
+    // Closed: the products' total typed (the close saves it first) and "&Fechar Nota".
+    const test::HostRun fechamento = RodaConsole(AbreNota(false) + QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit7 30,00\n"
+                                                                                  "click F_Nota_Entrada_Detalhe_Novo/b_conferir_nota\n"
+                                                                                  "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
+                                                                                  // No invoice expenses on this note.
+                                                                                  "answer Yes A soma das despesas por Invoices\n"
+                                                                                  "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                                                  "click F_Nota_Entrada_Novo/B_Sair\n"));
+    const Efeitos fechada = LeEfeitos(*banco, nota);
+    // Reopened from the closed notes: "&Reabrir Nota".
+    const test::HostRun reabertura = RodaConsole(AbreNota(true) + QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_conferir_nota\n"
+                                                                                 "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
+                                                                                 "answer Yes A soma das despesas por Invoices\n"
+                                                                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                                                 "click F_Nota_Entrada_Novo/B_Sair\n"));
+    const Efeitos reaberta = LeEfeitos(*banco, nota);
+    limpa();
+
+    ASSERT_EQ(fechamento.code, 0) << fechamento.err.toStdString() << fechamento.out.toStdString();
+    EXPECT_EQ(fechada.situacao, QStringLiteral("F")) << fechamento.out.toStdString();
+    EXPECT_EQ(fechada.estoque, fechada.estoqueDosItens);
+    EXPECT_EQ(fechada.estoque, QStringLiteral("12701:12702:E:4.0000,12701:12702:E:2.0000"));
+    EXPECT_EQ(fechada.observacao, fechada.observacaoDosItens);
+    EXPECT_EQ(fechada.observacao, QStringLiteral("Compra de insumos Itens: 12701 4; 12701 2"));
+    EXPECT_EQ(fechada.resumo, fechada.resumoDosItens);
+    ASSERT_FALSE(fechada.resumo.isEmpty());
+    EXPECT_EQ(fechada.resumo.first(), QStringLiteral("A:1:1101.0:30.00:0.00"));
+
+    ASSERT_EQ(reabertura.code, 0) << reabertura.err.toStdString() << reabertura.out.toStdString();
+    EXPECT_EQ(reaberta.situacao, QStringLiteral("A")) << reabertura.out.toStdString();
+    EXPECT_EQ(reaberta.estoque, QString());
+    EXPECT_EQ(reaberta.observacao, kObservacao);
+    EXPECT_EQ(reaberta.resumo, fechada.resumo);
+}
+
+} // namespace
