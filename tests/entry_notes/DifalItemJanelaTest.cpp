@@ -205,6 +205,37 @@ TEST_F(DifalItemJanela, TheGroupsControlsByTheCfopsType)
     });
 }
 
+// The opening closes the differential's value and gives the rate difference again from the stored
+// rates, on an open note only.
+TEST_F(DifalItemJanela, TheOpeningGivesTheRateDifferenceAgainOnAnOpenNote)
+{
+    const struct {
+        const char* caso;
+        int nota, item;
+        const char* diferencial;
+    } casos[] = {{"open", kNota, kItem, "6"}, {"closed", kFechada, kItemFechada, "0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto grava = [&](const QVariant& interna, const QVariant& origem, const QVariant& diferencial) {
+            banco().execute(u"UPDATE tulva_mat.item_entrada SET aliquota_icms_interno = :i, aliquota_estado_origem = :o,"
+                            " diferencial_aliquota = :d WHERE sequencial_item_entrada = :s"_s,
+                            {{u"i"_s, interna}, {u"o"_s, origem}, {u"d"_s, diferencial}, {u"s"_s, c.item}});
+        };
+        const QVariant interna = banco().scalar(
+            u"SELECT aliquota_icms_interno FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = :s"_s, {{u"s"_s, c.item}});
+        const QVariant origem = banco().scalar(
+            u"SELECT aliquota_estado_origem FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = :s"_s, {{u"s"_s, c.item}});
+        const QVariant diferencial = banco().scalar(
+            u"SELECT diferencial_aliquota FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = :s"_s, {{u"s"_s, c.item}});
+        grava(18, 12, 0);
+        const auto volta = qScopeGuard([&] { grava(interna, origem, diferencial); });
+        AbreItem(c.nota, c.item, [&] {
+            EXPECT_EQ(valor("DIFERENCIAL_ALIQUOTA"), C(c.diferencial));
+            EXPECT_FALSE(item->Edt_ValorDiferencialAliquota->isEnabled());
+        });
+    }
+}
+
 // The internal rate's exit: left unchanged it recomputes nothing; changed, the rate difference
 // comes from the database and the differential's base and value from its functions. The base's
 // exit recomputes whether or not anything changed, the typed base standing once its box is checked.
