@@ -124,7 +124,7 @@ TEST_F(ImpostoAutomaticoJanela, AMissingIcmsRuleShowsTheDialogAndClearsAndLocksE
                               "SITUACAO_TRIBUTARIA_IPI", "IPI", "SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS",
                               "ALIQUOTA_PERCENTUAL_COFINS", "CODIGO_BASE_CREDITO", "CODIGO_TIPO_CREDITO"})
             EXPECT_TRUE(campo(c).isNull()) << c;
-        for (const char* nome : {"DBEdit18", "b_cfop", "DBEdit20", "DBEdit4", "DBEdit16", "edtIcmsDiferido", "DBEdit45",
+        for (const char* nome : {"DBEdit18", "b_cfop", "DBEdit20", "DBEdit4", "DBEdit16", "edtIcmsDiferido", "DBEdit45", "DBEdit37",
                                  "DbEdtAliquotaAproveitamentoICMSST", "DbEdtAliquotaRedAproveitamentoICMSST", "Edt_AliquotaEstadoOrigem",
                                  "DBLCBFormatoICMSST", "DBEdit38", "SpeedButton11", "DBEdit5", "DBEdit49", "b_base_credito", "DBEdit50",
                                  "b_tipo_credito", "DBEdit51", "b_sit_pis_cofins", "DBEdit53", "DBEdit54", "DBEdit55"}) {

@@ -9,6 +9,8 @@
 # credit rate, the quantities, the released boxes, the IPI situation, the IVA fields; the tax tabs' pictures.
 # The rate differential through the database functions, "Calcular" over both forms, the missing-rate
 # warning and a closed note, the injunction's PIS/COFINS deduction by the company's flags; the
+# rate-differential group's controls by CFOP type, the internal rate's and the base's exits, the base's
+# box, nothing on a closed or cancelled note, the DIFAL tab's focus and the poverty fund's exit; the
 # social-security withholding through its procedure, a released principal and the totals, the tax type by
 # the supplier's regime and the category, the base the box proposes. The batch tab over the seed
 # lotes_itens_entrada: the grid with the transferred batches, the total, add, change and delete. The CIAP

@@ -2,6 +2,7 @@
 // the row, the note and the form of calculation, ask DifalItem's functions and write what they
 // answer.
 #include "entry_notes/items/DifalItem.h"
+#include "entry_notes/items/AberturaItem.h"
 #include "entry_notes/items/ChecagemImpostoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 
@@ -12,8 +13,15 @@
 #include "platform/FormBuilder.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
+#include "frame/Controles.h"
+#include "frame/Cores.h"
+
+#include <QCheckBox>
+#include <QLayout>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +35,9 @@ bool LinhaEmEdicao(const platform::Query* q)
 }
 
 Currency Valor(const QVariant& v) { return Currency::fromVariant(v); }
+
+// The control can take the focus: enabled and shown (a read-only edit can).
+bool PodeFocar(const QWidget* w) { return w && w->isEnabled() && w->isVisible(); }
 
 } // namespace
 
@@ -165,9 +176,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::btnCalculoDifalClick()
 {
     // A closed or cancelled note (or one awaiting analysis or denied) takes no edit: "Calcular"
     // leaves its split as stored, as the exit handlers leave its differential.
-    const QString s = valorNota("SITUACAO").toString().left(1).toUpper();
-    if (s == u"C"_s || s == u"F"_s || s == u"O"_s || s == u"R"_s) return;
+    if (SituacaoFechada(valorNota("SITUACAO").toString())) return;
     if (!calculaDifalPartilha()) return;
+    AtualizaLiminarDifal();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtDifaValorCombatePobrezaExit()
+{
+    // The same refresh as after "Calcular", and likewise nothing on a note no edit may change.
+    if (SituacaoFechada(valorNota("SITUACAO").toString())) return;
+    AtualizaLiminarDifal();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaLiminarDifal()
+{
     if (LiminarExcluiIcmsBasePis(MainTable->database()->connection(), valorNota("CODIGO_FORNECEDOR")) == 1
         && Valor(valorItem("VALOR_ICMS_DESTACADO_NFE")) > Currency()) {
         AtualizacoesSituacao a;
@@ -195,6 +217,93 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaAbaDifal(platform::Area& aba, platf
     edtDifaValorCombatePobreza = edit("edtDifaValorCombatePobreza", "DIFAL_VALOR_COMBATE_POBREZA", "Valor Combate Pobreza");
     btnCalculoDifal = aba.button(u"btnCalculoDifal"_s, u"Calcular"_s);
     connect(btnCalculoDifal, &QPushButton::clicked, this, [this] { btnCalculoDifalClick(); });
+    edtDifaValorCombatePobreza->onExit = [this](QWidget&) { edtDifaValorCombatePobrezaExit(); };
+    // The tab's showing is its becoming the tax pages' current one.
+    platform::Connect(PageControl4, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl4->currentWidget() == tbDifal) tbDifalShow();
+    });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::tbDifalShow()
+{
+    if (PodeFocar(edtDifaBaseCalcUFTermino)) edtDifaBaseCalcUFTermino->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- the group "Diferencial de Alíquota"
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MontaGrupoDiferencial(platform::Area& icms, platform::DataSource* fonte,
+                                                               const platform::Place& lugar)
+{
+    // Two rows, each edit taking its share of the row: the three rates, then the base with its
+    // box and the value.
+    platform::Area g = icms.group(u"GBDiferencialAliquota"_s, u"Diferencial de Alíquota"_s, platform::Arrange::Column, lugar);
+    g.layout()->setContentsMargins(6, 0, 6, 2);
+    g.layout()->setSpacing(1);
+    platform::Area taxas = g.nested(platform::Arrange::Row);
+    platform::Area base = g.nested(platform::Arrange::Row);
+    const auto edit = [fonte](platform::Area& a, const char* nome, const char* coluna, const char* titulo) {
+        return a.edit(QString::fromLatin1(nome), platform::Bound{fonte, QString::fromLatin1(coluna)}, QString::fromUtf8(titulo),
+                      platform::grow());
+    };
+    DBEdit37 = edit(taxas, "DBEdit37", "ALIQUOTA_ICMS_INTERNO", "Aliq. ICMS Interno");
+    Edt_AliquotaEstadoOrigem = edit(taxas, "Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", "Alíquota Origem");
+    DBEdit45 = edit(taxas, "DBEdit45", "DIFERENCIAL_ALIQUOTA", "Diferencial");
+    DBEditBASEDIFERENCIAL = edit(base, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", "Base Cálculo");
+    CKLIBERABASEDIF = base.checkBox(u"CKLIBERABASEDIF"_s, platform::Bound{fonte, u"LIBERA_BASE_DIF_ALIQUOTA"_s}, {});
+    CKLIBERABASEDIF->valueChecked = 1;
+    CKLIBERABASEDIF->valueUnchecked = 0;
+    CKLIBERABASEDIF->setToolTip(u"Alterar o valor da base de cálculo diferencial aliquota"_s);
+    Edt_ValorDiferencialAliquota = edit(base, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", "Valor Dif. Alíquota");
+    // The base and its box stay closed until a situation run finds an out-of-state CFOP.
+    DBEditBASEDIFERENCIAL->setEnabled(false);
+    CKLIBERABASEDIF->setEnabled(false);
+    PintaBaseDiferencial();
+    DBEdit37->onEnter = [this](QWidget&) { DBEdit37Enter(); };
+    DBEdit37->onExit = [this](QWidget&) { DBEdit37Exit(); };
+    DBEditBASEDIFERENCIAL->onExit = [this](QWidget&) { DBEditBASEDIFERENCIALExit(); };
+    platform::Connect(CKLIBERABASEDIF, &QCheckBox::clicked, this, [this] { CKLIBERABASEDIFClick(); });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Enter()
+{
+    estado_.aliqIcmsInterno.antigo = valorItem("ALIQUOTA_ICMS_INTERNO").toDouble();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Exit()
+{
+    estado_.aliqIcmsInterno.novo = valorItem("ALIQUOTA_ICMS_INTERNO").toDouble();
+    if (estado_.aliqIcmsInterno.novo == estado_.aliqIcmsInterno.antigo) return;
+    AtualizaDiferencialAliquota();
+    recalculaDifalItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditBASEDIFERENCIALExit()
+{
+    AtualizaDiferencialAliquota();
+    recalculaDifalItem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::CKLIBERABASEDIFClick()
+{
+    if (!LinhaEmEdicao(MainTable)) return;
+    // Unchecked, the typed base gives way to the computed one at once.
+    if (!CKLIBERABASEDIF->isChecked() && PodeFocar(DBEditBASEDIFERENCIAL)) calculaDiferencialAliquota();
+    PintaBaseDiferencial();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PintaBaseDiferencial()
+{
+    const std::optional<EstadoLiberado> e = HabilitaCampoLiberado(CKLIBERABASEDIF->isChecked());
+    DBEditBASEDIFERENCIAL->setReadOnly(e->somenteLeitura);
+    frame::PintaAparencia(DBEditBASEDIFERENCIAL, frame::AparenciaLiberado(e->destacado));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AbreDiferencialAliquota()
+{
+    // In the grey of a closed edit, and disabled.
+    frame::HabilitaCampo(Edt_ValorDiferencialAliquota, false);
+    Edt_ValorDiferencialAliquota->setEnabled(false);
+    AtualizaDiferencialAliquota();
 }
 
 } // namespace tulva::entry_notes::items

@@ -508,11 +508,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Edt_ValorDesoneracao = icms.edit(u"Edt_ValorDesoneracao"_s, campo("VALOR_DESONERACAO"), u"Valor Desoneração"_s, at(7, 2));
     chkLiberadaValorDesoneracao = liberado(icms, "chkLiberadaValorDesoneracao", "LIBERA_VALOR_DESONERACAO1",
                                            "Alterar o valor da Desoneração", at(7, 3));
-    platform::Area diferencial = icms.group(u"GBDiferencialAliquota"_s, u"Diferencial de Alíquota"_s, Arrange::Row, at(8, 0, 1, 6));
-    diferencial.layout()->setContentsMargins(6, 0, 6, 2);
-    Edt_AliquotaEstadoOrigem =
-        diferencial.edit(u"Edt_AliquotaEstadoOrigem"_s, campo("ALIQUOTA_ESTADO_ORIGEM"), u"Alíquota Origem"_s, grow());
-    DBEdit45 = diferencial.edit(u"DBEdit45"_s, campo("DIFERENCIAL_ALIQUOTA"), u"Diferencial"_s, grow());
+    MontaGrupoDiferencial(icms, fonte, at(8, 0, 1, 6));
     platform::Area obs = icms.group(u"GPObsIcms"_s, {}, Arrange::Grid, at(9, 0, 1, 6));
     GPObsIcms = obs.as<QGroupBox>();
     obs.layout()->setContentsMargins(6, 0, 6, 2);
@@ -1145,6 +1141,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     HabilitaIcmsDestacado(estado_.codigoTipoTributacao);
     if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
     AtualizaImpostosAbertura();
+    AbreDiferencialAliquota();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LeEstadoDoItem()
@@ -2060,11 +2057,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaValoresItem(const ValoresItem& ante
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaControlesSituacao(const ControlesSituacao& k)
 {
-    // The reduction, deferral, origin rate, rate difference and ST edits; the DIFAL tab's own edits
-    // (the internal rate, the DIFAL base and its box) come with the DIFAL work.
+    // The reduction, deferral, origin and internal rates, rate difference and ST edits; the
+    // differential's base and its box by the CFOP's type, the base in its box's look.
     if (k.reducaoIcms) frame::HabilitaCampo(DBEdit16, *k.reducaoIcms);
     if (k.diferencialAliquota) Liga(DBEdit45, *k.diferencialAliquota);
     if (k.aliquotaEstadoOrigem) Liga(Edt_AliquotaEstadoOrigem, *k.aliquotaEstadoOrigem);
+    if (k.aliquotaInterna) Liga(DBEdit37, *k.aliquotaInterna);
+    DBEditBASEDIFERENCIAL->setEnabled(k.baseDiferencial);
+    CKLIBERABASEDIF->setEnabled(k.baseDiferencial);
+    PintaBaseDiferencial();
     Liga(edtIcmsDiferido, k.diferido);
     // The ST with its credit used: its group, base and value, and its rates unless the automatic
     // taxes hold them; the retained ST: its group, format and value, and its base and rates by format.
@@ -2510,6 +2511,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ClicaCaixasLiberadas()
     for (CaixaLiberada c : {CaixaLiberada::Icms, CaixaLiberada::BaseIcms, CaixaLiberada::Ipi, CaixaLiberada::Pis,
                             CaixaLiberada::Cofins, CaixaLiberada::Iss, CaixaLiberada::Desoneracao})
         chkLiberadoICMSClick(c, false);
+    CKLIBERABASEDIFClick();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(CaixaLiberada caixa, bool usuario)

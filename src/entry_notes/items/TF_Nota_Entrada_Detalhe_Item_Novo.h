@@ -48,6 +48,7 @@ class DBText;
 class DataSource;
 class Query;
 class UpdateSql;
+struct Place;
 } // namespace tulva::platform
 
 namespace tulva::entry_notes::items {
@@ -584,6 +585,25 @@ public:
     // edited of an open note with its material, fiscal class, CFOP and ICMS situation.
     void calculaDiferencialAliquota();
     void recalculaDifalItem();
+    // The rate-differential group's own controls (DifalItemJanela.cpp): the internal rate, the
+    // differential's base with the box that lets it be typed, its value (never typed).
+    platform::DBEdit* DBEdit37 = nullptr;                     // ALIQUOTA_ICMS_INTERNO, "Aliq. ICMS Interno"
+    platform::DBEdit* DBEditBASEDIFERENCIAL = nullptr;        // BASE_DIFERENCIAL_ALIQUOTA, "Base Cálculo"
+    platform::DBCheckBox* CKLIBERABASEDIF = nullptr;          // LIBERA_BASE_DIF_ALIQUOTA
+    platform::DBEdit* Edt_ValorDiferencialAliquota = nullptr; // VALOR_DIFERENCIAL_ALIQUOTA, "Valor Dif. Alíquota"
+    // The internal rate kept on entering; on leaving, a changed rate gives the rate difference
+    // again, then the item's differential.
+    void DBEdit37Enter();
+    void DBEdit37Exit();
+    // The base left: the rate difference, then the item's differential, changed or not.
+    void DBEditBASEDIFERENCIALExit();
+    // The base's box on the row being edited: unchecked, the differential computed at once (while
+    // the base's edit can take the focus); the base's edit then typed (checked) or read-only.
+    void CKLIBERABASEDIFClick();
+    // The DIFAL tab shown: its destination base takes the focus.
+    void tbDifalShow();
+    // The poverty fund left: the injunction's PIS/COFINS refresh, as after "Calcular".
+    void edtDifaValorCombatePobrezaExit();
     // The social-security withholding (RetencaoItemJanela.cpp): the procedure's retentions written
     // while the row is edited, unless released, then the unrounded totals.
     void CalculaRetencaoPrevidencia();
@@ -743,6 +763,15 @@ private:
     void DiferencialAliquotaSobre(const QVariant& baseIcms);
     bool RecalculaDifalNoItem() const;
     void MontaAbaDifal(platform::Area& aba, platform::DataSource* fonte);
+    // The group "Diferencial de Alíquota" of the ICMS tab, its controls and their handlers.
+    void MontaGrupoDiferencial(platform::Area& icms, platform::DataSource* fonte, const platform::Place& lugar);
+    // The base's edit in the look of its box (typed or read-only).
+    void PintaBaseDiferencial();
+    // The opening's last step for the differential: its value closed, the rate difference again
+    // and "DIF (+)".
+    void AbreDiferencialAliquota();
+    // The PIS/COFINS bases again under the supplier's injunction when the item has a highlighted ICMS.
+    void AtualizaLiminarDifal();
     // A stock-credit box set by the situations: its click runs only when its state changes.
     void MarcaCaixaCredito(platform::DBCheckBox* caixa, bool marcada);
     // The unit cost over the complement chain with the row as it will be (`sobre`: columns about
