@@ -15,6 +15,7 @@
 #include "support/Retrato.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QScopeGuard>
 
 namespace tulva::test {
@@ -111,9 +112,9 @@ TEST_F(PrevidenciaItemJanela, TheBoxSwitchesTheTabAndTheLookupsFollowTheCategory
         item->tbPrevidenciaShow();
         EXPECT_TRUE(item->edtAliq25Anos->isReadOnly());
 
-        // The service type: chosen, typed, and one that does not exist.
+        // The service type: chosen through F3 in its edit, typed, and one that does not exist.
         Escolhe(codigos, 100000022);
-        item->btnTipoServicoClick();
+        QTest::keyClick(item->edtTipoServico, Qt::Key_F3);
         EXPECT_TRUE(codigos.contains(u"100000003"_s));
         EXPECT_EQ(campo("DESCRICAO_TIPO_SERVICO").asString(), u"Operação de máquinas, de equipamentos e de veículos"_s);
         coloca("CODIGO_TIPO_SERVICO", 100000003);
