@@ -3,7 +3,8 @@
 // 12831's service item 128311): the box switching the tab's lookups, labels and edits; the
 // tax-type lookup offering the types valid for the note's category, the rates opened by the type;
 // the service type's lookup and exit; the processes opened after the item's normal save, their
-// total stored and the retention totalled, a refused save keeping them closed.
+// total stored and the retention totalled, a refused save keeping them closed; a closed note's
+// box click stopping at once.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Processos.h"
@@ -125,6 +126,21 @@ TEST_F(PrevidenciaItemJanela, TheBoxSwitchesTheTabAndTheLookupsFollowTheCategory
         item->edtTipoServicoExit();
         EXPECT_EQ(roteiro.texts().mid(antes), QStringList{u"Código tipo serviço informado não foi encontrado."_s});
         EXPECT_TRUE(campo("DESCRICAO_TIPO_SERVICO").isNull());
+    });
+    // A closed note's item: the box's click stops at once, the tab stays off and its labels do nothing.
+    AbreItem(12702, 127021, [&] {
+        if (item->MainTable->state() != platform::DatasetState::Browse) {
+            coloca("PREV_POSSUI_CONTRIBUICAO", 1);
+        }
+        const QVariant base = campo("PREV_BASE_CALCULO").value();
+        item->chkPossuiContribuicaoClick();
+        // Each control itself still switched off (not only through the locked panel around it).
+        EXPECT_TRUE(item->btnTipoImposto->testAttribute(Qt::WA_ForceDisabled));
+        EXPECT_TRUE(item->chkLiberaRetencaoPrincipal->testAttribute(Qt::WA_ForceDisabled));
+        EXPECT_EQ(campo("PREV_BASE_CALCULO").value(), base) << "no base proposed";
+        const int modais = roteiro.modalRuns();
+        item->lblPrevProcessoPrincipalClick();
+        EXPECT_EQ(roteiro.modalRuns(), modais);
     });
     // The tab's picture on an item of the taller layout (its category controls assets).
     AbreItem(12701, 127011, [&] {
