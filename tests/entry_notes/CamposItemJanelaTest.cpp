@@ -538,6 +538,9 @@ TEST_F(CamposItemJanela, TheRateDifferenceMarkAndTheWithholdingBoxes)
         });
     }
     AbreItem(kNota, kItem, [&] {
+        // The release boxes answer only while the withholding box is checked.
+        coloca("PREV_POSSUI_CONTRIBUICAO", 1);
+        item->chkPossuiContribuicaoClick();
         item->chkLiberaRetencaoPrincipal->click();
         EXPECT_EQ(flag("LIBERA_RETENCAO_PRINCIPAL"), 1);
         EXPECT_FALSE(item->edtPrincipalRetApurada->isReadOnly());

@@ -802,7 +802,9 @@ TEST_F(DetalheEntrada, TheItemsCarryWhatTheirMaterialSituationsAssetBulletinAndP
         {"CODIGO_FORNECEDOR_EXPORTADOR", 4084, nulo},
         {"NOME_EXPORTADOR", u"Frigorífico del Plata S.A."_s, nulo},
         {"CODIGO_TIPO_TRIBUTACAO", 8231, nulo},
-        {"PERMITIR_ALIQUOTAS_DIVERSAS", 1, 0},
+        {"PERMITIR_ALIQUOTAS_DIVERSAS", 1, 0}, // the withholding's tax type's
+        {"DESCRICAO_TIPO_IMPOSTO", u"INSS RETIDO DIVERSAS"_s, nulo},
+        {"DESCRICAO_TIPO_SERVICO", u"Digitação"_s, nulo},
         {"PREV_VALOR_PROCESSO_PRINCIPAL", 15.0, 0.0},
         {"PREV_VALOR_PROCESSO_ADICIONAL", 2.5, 0.0},
         {"PREV_TOTAL_PRINCIPAL", 0.0, 0.0},

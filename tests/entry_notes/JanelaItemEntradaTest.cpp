@@ -39,11 +39,12 @@ TEST_F(JanelaItemEntrada, TheDetailWindowMakesTheItemWindowOnceInItsSlot)
     EXPECT_EQ(item->windowTitle(), u"Detalhes Item Entrada"_s);
     EXPECT_EQ(&item->Detalhe(), static_cast<entry_notes::ItensNotaEntrada*>(detalhe));
     EXPECT_EQ(item->parentWidget(), detalhe);
-    // The sub-windows whose work has not come leave their buttons off; the rules' view and the
-    // distribution lines' cost-object window are there.
-    for (QPushButton* b : {item->btnDespesa, item->btnProcessos, item->b_AdicionaAdicao})
+    // The sub-windows whose work has not come leave their buttons off; the rules' view, the
+    // distribution lines' cost-object window and the withholding's processes are there.
+    for (QPushButton* b : {item->btnDespesa, item->b_AdicionaAdicao})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    for (QPushButton* b : {item->btnRegrasImposto, item->b_add_obj_custo_empenho, item->b_modify_obj_custo_empenho})
+    for (QPushButton* b : {item->btnRegrasImposto, item->b_add_obj_custo_empenho, item->b_modify_obj_custo_empenho,
+                           item->btnProcessos})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 }
 

@@ -204,7 +204,8 @@ const char* const kSqlItemEntrada = R"(
                      || CASE WHEN bo.devolucao_integral = 1 THEN 'Integral' ELSE 'Parcial' END END AS desc_boletim,
            tc.descricao AS descricao_tipo_credito, bc.descricao AS descricao_base_credito,
            fe.codigo_fornecedor AS codigo_fornecedor_exportador, fe.razao_social AS nome_exportador,
-           sti.codigo_tipo_tributacao, COALESCE(tt.permitir_aliquotas_diversas, 0) AS permitir_aliquotas_diversas,
+           sti.codigo_tipo_tributacao, COALESCE(tpi.permitir_aliquotas_diversas, 0) AS permitir_aliquotas_diversas,
+           tpi.descricao AS descricao_tipo_imposto, rcs.descricao AS descricao_tipo_servico,
            COALESCE(pr.principal, 0) AS prev_valor_processo_principal, COALESCE(pr.adicional, 0) AS prev_valor_processo_adicional,
            0::numeric AS prev_total_principal, 0::numeric AS prev_total_adicional, 0::numeric AS prev_total_geral,
            ns.nota_saida AS nota_remessa,
@@ -257,7 +258,8 @@ const char* const kSqlItemEntrada = R"(
       LEFT JOIN LATERAL (SELECT f.codigo_fornecedor, f.razao_social FROM tulva_mat.fornecedor f
                           WHERE f.id_entidade = i.id_entidade_exportador
                           ORDER BY f.codigo_fornecedor LIMIT 1) fe ON true
-      LEFT JOIN tulva_fis.tipo_tributacao tt ON tt.codigo_tipo_tributacao = sti.codigo_tipo_tributacao
+      LEFT JOIN tulva_fis.tipo_imposto tpi ON tpi.codigo_tipo_imposto = i.codigo_tipo_imposto
+      LEFT JOIN tulva_fis.v_reinf_classificacao_servicos rcs ON rcs.codigo = i.codigo_tipo_servico
       LEFT JOIN (SELECT x.sequencial_item_entrada, sum(x.valor_processo) FILTER (WHERE x.tipo = 'P') AS principal,
                         sum(x.valor_processo) FILTER (WHERE x.tipo = 'A') AS adicional
                    FROM tulva_mat.item_entrada_processo x GROUP BY x.sequencial_item_entrada) pr

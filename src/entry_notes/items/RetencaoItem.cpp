@@ -57,6 +57,35 @@ ResultadoProcedimento CalcularImpostosPrevidencia(platform::Connection& banco, c
     return p;
 }
 
+namespace {
+// A tax type t valid for the entry category :categoria.
+constexpr const char* kTipoValidoParaCategoria = R"(t.entrada = 1 AND t.reinf_retencao_previdenciaria = 1
+           AND (COALESCE(t.permitir_todas_categorias, 1) = 1
+                OR EXISTS (SELECT 1 FROM tulva_fis.tipo_imposto_categoria_entrada c
+                            WHERE c.codigo_tipo_imposto = t.codigo_tipo_imposto
+                              AND c.sequencial_categoria_entrada = CAST(:categoria AS numeric))))";
+} // namespace
+
+QString SqlPesquisaTiposImpostoRetencao()
+{
+    return uR"(SELECT t.codigo_tipo_imposto AS "Código", t.descricao AS "Nome" FROM tulva_fis.tipo_imposto t WHERE )"_s
+           + QString::fromUtf8(kTipoValidoParaCategoria);
+}
+
+const char* const kSqlPesquisaTiposServicoRetencao =
+    R"(SELECT codigo AS "Código", descricao AS "Descrição" FROM tulva_fis.v_reinf_classificacao_servicos)";
+
+std::optional<QString> LeTipoServicoRetencao(platform::Connection& banco, const QVariant& codigo)
+{
+    const platform::Result r = banco.exec(uR"(SELECT descricao FROM tulva_fis.v_reinf_classificacao_servicos
+                                               WHERE codigo = CAST(:codigo AS numeric))"_s,
+                                          {{u"codigo"_s, codigo}});
+    if (r.rowCount() == 0) return std::nullopt;
+    return r.value(0, 0).toString();
+}
+
+const char* const kTipoServicoNaoEncontrado = "Código tipo serviço informado não foi encontrado.";
+
 std::optional<TipoImpostoRetencao> LeTipoImpostoRetencao(platform::Connection& banco, const QVariant& codigo,
                                                          const QVariant& categoria)
 {
@@ -65,12 +94,8 @@ std::optional<TipoImpostoRetencao> LeTipoImpostoRetencao(platform::Connection& b
                COALESCE(t.reinf_aliquota_15_anos, 0), COALESCE(t.reinf_aliquota_20_anos, 0),
                COALESCE(t.reinf_aliquota_25_anos, 0), COALESCE(t.permitir_aliquotas_diversas, 0)
           FROM tulva_fis.tipo_imposto t
-         WHERE t.codigo_tipo_imposto = CAST(:codigo AS numeric)
-           AND t.entrada = 1 AND t.reinf_retencao_previdenciaria = 1
-           AND (COALESCE(t.permitir_todas_categorias, 1) = 1
-                OR EXISTS (SELECT 1 FROM tulva_fis.tipo_imposto_categoria_entrada c
-                            WHERE c.codigo_tipo_imposto = t.codigo_tipo_imposto
-                              AND c.sequencial_categoria_entrada = CAST(:categoria AS numeric))))"_s,
+         WHERE t.codigo_tipo_imposto = CAST(:codigo AS numeric) AND )"_s
+                                              + QString::fromUtf8(kTipoValidoParaCategoria),
                                           {{u"codigo"_s, codigo}, {u"categoria"_s, categoria}});
     if (r.rowCount() == 0) return std::nullopt;
     TipoImpostoRetencao t;

@@ -64,5 +64,12 @@ std::optional<TipoImpostoRetencao> LeTipoImpostoRetencao(platform::Connection& b
 // The supplier's PREVIDENCIA_SOBRE_RECEITA_BRU is 1.
 bool PrevidenciaSobreReceitaBruta(platform::Connection& banco, const QVariant& fornecedor);
 extern const char* const kTipoImpostoNaoEncontrado; // the warning of a tax type not found
+// The lookup's list of the tax types valid for the entry category :categoria ("Código", "Nome").
+QString SqlPesquisaTiposImpostoRetencao();
+// The lookup's list of the service classifications ("Código", "Descrição").
+extern const char* const kSqlPesquisaTiposServicoRetencao;
+// The description of the service classification of that code; nullopt when there is none.
+std::optional<QString> LeTipoServicoRetencao(platform::Connection& banco, const QVariant& codigo);
+extern const char* const kTipoServicoNaoEncontrado; // the warning of a service type not found
 
 } // namespace tulva::entry_notes::items

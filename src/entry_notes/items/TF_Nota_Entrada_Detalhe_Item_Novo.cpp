@@ -9,6 +9,7 @@
 #include "entry_notes/items/FechamentoItem.h"
 #include "entry_notes/items/RegrasCamposItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "frame/BeneficioIcms.h"
@@ -300,6 +301,11 @@ SubJanelasItem& SubJanelasItemEntrada()
         // The cost-object window of the distribution lines, of this room.
         f.objetoCusto = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
             return new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(janela);
+        };
+        // The processes of the kind, company and item the withholding tab asked for.
+        f.processos = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
+            const TF_Nota_Entrada_Detalhe_Item_Novo::PedidoProcessos& p = janela.ProcessosPedidos();
+            return new TF_Nota_Entrada_Detalhe_Item_Processos(&janela, p.sequencialItem, p.tipo, p.empresa);
         };
         f.regrasImposto = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
             auto* tela = tax_rules::CriaRegrasImposto();
@@ -629,21 +635,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     MontaAbaDifal(difal, fonte);
     platform::Area previdencia = tributacao.page(PageControl4, u"tbPrevidencia"_s, u"Previdência"_s, Arrange::Column);
     tbPrevidencia = previdencia.widget();
-    chkPossuiContribuicao = previdencia.checkBox(u"chkPossuiContribuicao"_s, campo("PREV_POSSUI_CONTRIBUICAO"),
-                                                 u"Possui Retenção da Contribuição Previdenciária"_s);
-    chkPossuiContribuicao->valueChecked = 1;
-    chkPossuiContribuicao->valueUnchecked = 0;
-    chkLiberaRetencaoPrincipal = previdencia.checkBox(u"chkLiberaRetencaoPrincipal"_s, campo("LIBERA_RETENCAO_PRINCIPAL"), {});
-    chkLiberaRetencaoPrincipal->valueChecked = 1;
-    chkLiberaRetencaoPrincipal->valueUnchecked = 0;
-    edtPrincipalRetApurada = previdencia.edit(u"edtPrincipalRetApurada"_s, campo("PREV_RETENCAO_PRINCIPAL"), u"Retenção Apurada (+)"_s);
-    chkLiberaRetencaoAdicional = previdencia.checkBox(u"chkLiberaRetencaoAdicional"_s, campo("LIBERA_RETENCAO_ADICIONAL"), {});
-    chkLiberaRetencaoAdicional->valueChecked = 1;
-    chkLiberaRetencaoAdicional->valueUnchecked = 0;
-    edtAdicionalApurada = previdencia.edit(u"edtAdicionalApurada"_s, campo("PREV_RETENCAO_ADICIONAL"), u"Retenção Apurada (+)"_s);
-    lblPrevProcessoPrincipal = previdencia.label(u"lblPrevProcessoPrincipal"_s, u"Processos Retenção Principal"_s);
-    lblPrevProcessoAdicional = previdencia.label(u"lblPrevProcessoAdicional"_s, u"Processos Retenção Adicional"_s);
-    btnProcessos = previdencia.button(u"btnProcessos"_s, u"Processos"_s);
+    MontaAbaPrevidencia(previdencia, fonte);
 
     platform::Area estoque = direita.group(u"GroupBox2"_s, u"Estoque"_s, Arrange::Grid);
     GroupBox2 = estoque.as<QGroupBox>();
@@ -1142,6 +1134,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     if (Habilitavel(DBEdit1)) DBEdit1->setFocus(Qt::OtherFocusReason);
     AtualizaImpostosAbertura();
     AbreDiferencialAliquota();
+    // 38. The withholding tab by its box, and its totals.
+    AbrePrevidencia(h.travaEdicao, h.rotulosProcessoPrevidencia);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LeEstadoDoItem()
@@ -1563,7 +1557,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* eve
         const std::pair<QObject*, QPushButton*> lupas[] = {{DBEdit18, b_cfop},          {DBEdit20, b_STributaria},
                                                            {DBEdit38, SpeedButton11},   {DBEdit51, b_sit_pis_cofins},
                                                            {DBEdit49, b_base_credito},  {DBEdit50, b_tipo_credito},
-                                                           {DBEditCSTOBS, b_cst_obsicms}};
+                                                           {DBEditCSTOBS, b_cst_obsicms},
+                                                           {edtTipoImposto, btnTipoImposto}, {edtTipoServico, btnTipoServico}};
         for (const auto& [edit, botao] : lupas)
             if (objeto == edit) {
                 if (botao->isEnabled()) botao->click();

@@ -614,6 +614,55 @@ public:
     // The withholding box's click while the row is edited: nothing on a closed note; the base
     // proposed when it is 0; the release boxes enabled with the box.
     void chkPossuiContribuicaoClick();
+    // The rest of the "Previdência" tab (RetencaoItemJanela.cpp): its controls (MontaAbaPrevidencia
+    // builds the whole tab); the tax-type lookup over the types valid for the note's category, the
+    // service-type lookup and exit; the tab's controls switched with the box (HabilitaCamposPrevidencia:
+    // lookups, labels and edits; the typed bases and values white and writable when on, grey and
+    // read-only when off); the rates editable only when the tax type allows other rates
+    // (tbPrevidenciaShow); the processes of one kind (0 principal "P", 1 additional "A") opened
+    // after the item's normal save, a refusal keeping them closed, their total stored in the field.
+    void MontaAbaPrevidencia(platform::Area& aba, platform::DataSource* fonte);
+    void btnTipoImpostoClick();
+    void btnTipoServicoClick();
+    void edtTipoServicoExit();
+    void HabilitaCamposPrevidencia(bool liga);
+    void tbPrevidenciaShow();
+    static QString TipoProcessoPrevidencia(int tipo);
+    void AbreProcessosPrevidencia(int tipo, const char* campo);
+    void lblPrevProcessoPrincipalClick();
+    void lblPrevProcessoAdicionalClick();
+    // The processes' window the slot makes: the kind, the company and the item the last
+    // AbreProcessosPrevidencia asked for.
+    struct PedidoProcessos {
+        QString tipo;
+        double empresa = 0, sequencialItem = 0;
+    };
+    const PedidoProcessos& ProcessosPedidos() const { return processosPedidos_; }
+    platform::DBEdit* edtTipoImposto = nullptr;     // CODIGO_TIPO_IMPOSTO, "Tipo Imposto"
+    QPushButton* btnTipoImposto = nullptr;
+    platform::DBText* txtTipoImposto = nullptr;     // DESCRICAO_TIPO_IMPOSTO
+    platform::DBEdit* edtTipoServico = nullptr;     // CODIGO_TIPO_SERVICO, "Tipo Serviço"
+    QPushButton* btnTipoServico = nullptr;
+    platform::DBText* txtTipoServico = nullptr;     // DESCRICAO_TIPO_SERVICO
+    QWidget* pnlPrevClient = nullptr;
+    QTabWidget* pcPrevidencia = nullptr;
+    QWidget* tbPrincipal = nullptr;                 // "Retenção Principal"
+    QWidget* tbAdicional = nullptr;                 // "Retenção Adicional"
+    QWidget* pnlTotalPrev = nullptr;
+    platform::DBEdit* edtPrevBaseCalculo = nullptr; // PREV_BASE_CALCULO
+    platform::DBEdit* edtPrincipalAliq = nullptr;   // PREV_ALIQUOTA
+    platform::DBEdit* edtPrincipalSub = nullptr;    // PREV_RETENCAO_SUBCONTRATADO
+    platform::DBEdit* edtPrincipalRetido = nullptr; // PREV_VALOR_PROCESSO_PRINCIPAL
+    platform::DBEdit* edtPrincipalTotal = nullptr;  // PREV_TOTAL_PRINCIPAL
+    platform::DBEdit* edt15Anos = nullptr;          // PREV_BASE_15_ANOS
+    platform::DBEdit* edt20anos = nullptr;          // PREV_BASE_20_ANOS
+    platform::DBEdit* edt25Anos = nullptr;          // PREV_BASE_25_ANOS
+    platform::DBEdit* edtAliq15Anos = nullptr;      // PREV_ALIQUOTA_15_ANOS
+    platform::DBEdit* edtAliq20Anos = nullptr;      // PREV_ALIQUOTA_20_ANOS
+    platform::DBEdit* edtAliq25Anos = nullptr;      // PREV_ALIQUOTA_25_ANOS
+    platform::DBEdit* edtValorProcessoAdicional = nullptr; // PREV_VALOR_PROCESSO_ADICIONAL
+    platform::DBEdit* edtAdicionalTotal = nullptr;  // PREV_TOTAL_ADICIONAL
+    platform::DBEdit* edtTotalGeralPrevidencia = nullptr; // PREV_TOTAL_GERAL, "Total Retenção"
     void btnCalculoDifalClick();
 
     // ---- the batches (LoteItem.cpp)
@@ -801,6 +850,10 @@ private:
     int situacaoEmCurso_ = 0;           // verifica_situacao runs under way (nested ones counted)
     bool destacadoPendente_ = false;    // the ICMS value changed during them
     bool ajustando_ = false;
+    PedidoProcessos processosPedidos_;
+    bool previdenciaLigada_ = false; // the tab's lookups and "Detalhes" labels answer their clicks
+    // The tab's state at the opening: switched with the box, unless the note is only seen.
+    void AbrePrevidencia(bool travada, bool rotulosProcesso);
     bool abrindo_ = false; // the opening sets the pages: no tab change of the user
     QList<platform::GridColumn> colunasLote_; // DBGrid2's columns as declared
 

@@ -231,7 +231,7 @@ VALUES (9201, 1, 'PRT-9201', 7110, '1', '{{chave 35 2612 22820002000160 57 1 711
 -- codes TRS-01 and TRS-02, its product's export name) with its situations, CFOP 3101, asset 8231,
 -- credit type 101 and base 01, the issuer as its exporter, processes 10,00 + 5,00 principal and
 -- 2,50 additional, remittance note 7823, internal rate 17 and rate difference 5 without an origin
--- rate; 82302 of material 82302 with nothing joined but its origin rate 4.
+-- rate, the withholding's tax type 8231 and service type 100000005; 82302 of material 82302 with nothing joined but its origin rate 4.
 INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao) VALUES (8123, 'ALMOXARIFADO CENTRAL');
 INSERT INTO tulva_fis.classificacao_fiscal (sequencial_classificacao_fiscal, codigo_ncm) VALUES (8123, '02013000');
 INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, unidade_estoque, utiliza_lote_validade)
@@ -324,6 +324,13 @@ UPDATE tulva_mat.item_entrada
    SET id_modelo_bem = 8231, id_local_bem = 8231, id_agregado = 8232, uf_desembaraco = 'PR', codigo_unidade_medida = 'CX12',
        import_id_entidade_inter = 82302
  WHERE sequencial_item_entrada = 82301;
+-- Item 82301's social-security withholding: the REINF tax type 8231 allowing other rates and the
+-- service classification 100000005.
+INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida, entrada, permitir_todas_categorias,
+       reinf_retencao_previdenciaria, reinf_aliquota_principal, permitir_aliquotas_diversas)
+VALUES (8231, 'INSS RETIDO DIVERSAS', 0, 1, 1, 1, 11, 1);
+INSERT INTO tulva_fis.reinf_classificacao_servicos (codigo, descricao) VALUES (100000005, 'Digitação');
+UPDATE tulva_mat.item_entrada SET codigo_tipo_imposto = 8231, codigo_tipo_servico = 100000005 WHERE sequencial_item_entrada = 82301;
 UPDATE tulva_fis.situacao_tributaria_pis_cofins
    SET possui_excecao_base_pis_cofins = 1, deduz_icms_base_pis = 1, deduz_icms_base_cofins = 1, deduz_fecp_base_pis = 0,
        deduz_fecp_base_cofins = 1
