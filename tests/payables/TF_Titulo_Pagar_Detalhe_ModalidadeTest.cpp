@@ -1633,3 +1633,70 @@ TEST_F(JanelaModalidade, ReaderPacketsReachTheRowsCodeEdit)
     });
     ::close(master);
 }
+
+// Bradesco PAGFOR's DOC/TED page: "D (Mesma Titularidade)" shows only the payable's own "Finalidade"
+// (the title's FINALIDADE_DOC), "C" only the row's; leaving the type with an empty FINALIDADE_DOC
+// writes "1" and moves to the group shown. The DDA page's account type left gives an empty document
+// type "01" and keeps another, the focus moving to the document type. The cheque page's agency, digit
+// and time edit the row.
+TEST_F(JanelaModalidade, PagforTitlesPurposeDdaDocumentTypeAndChequeControls)
+{
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    banco().execute("UPDATE tulva_fin.titulo_pagar SET finalidade_doc = '12' WHERE sequencial_titulo_pagar = 15001");
+    linha(16991, 15001, "237, '03', 'DOC - Documento Ordem de Crédito', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 'D'");
+    abre(15001, 16991, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        auto* daLinha = j.paginas.get<platform::DBRadioGroup>(kFinalidadeDocTed);
+        auto* doTitulo = j.paginas.get<platform::DBRadioGroup>(kFinalidadeTituloDocTed);
+        auto* tipo = j.paginas.get<platform::DBRadioGroup>(kTipoDocTed);
+        ASSERT_TRUE(daLinha && doTitulo && tipo);
+        EXPECT_TRUE(daLinha->isHidden());
+        EXPECT_FALSE(doTitulo->isHidden());
+        EXPECT_TRUE(doTitulo->isEnabled());
+        EXPECT_EQ(doTitulo->itemIndex(), 1) << "the title's \"12\"";
+        EXPECT_EQ(doTitulo->items(), (QStringList{"Crédito em Conta Corrente", "DOC para Depósito Judicial"}));
+        // Leaving the type with the row's FINALIDADE_DOC empty: "1", the focus on the title's group.
+        q->field("FINALIDADE_DOC").setValue(QVariant());
+        // The window made active as a typed key does.
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(NomePagfor("CODIGO_AGENCIA_FORNECEDOR", "DOC")), "0001"));
+        tipo->setFocus();
+        tipo->runExit();
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "1");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->parentWidget(), doTitulo);
+        // "C (Outra Titularidade)" clicked: the row's group shown, the title's hidden; the exit
+        // then leaves a filled FINALIDADE_DOC alone.
+        tipo->setItemIndex(0);
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "C");
+        EXPECT_FALSE(daLinha->isHidden());
+        EXPECT_TRUE(doTitulo->isHidden());
+        q->field("FINALIDADE_DOC").setValue("7");
+        tipo->runExit();
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "7");
+        // The DDA page's account type left.
+        Escolhe(j, Pagina::BradescoPagfor, "Rastreamento de Titulo (DDA)");
+        auto* conta = j.paginas.get<platform::DBRadioGroup>(kTipoContaDda);
+        auto* documento = j.paginas.get<platform::DBRadioGroup>(kTipoDocumentoDda);
+        ASSERT_TRUE(conta && documento);
+        EXPECT_EQ(documento->items().size(), 5);
+        for (const auto& [antes, depois] : std::vector<std::pair<QVariant, const char*>>{{QVariant(), "01"}, {"04", "04"}}) {
+            q->field("TIPO_DOCUMENTO").setValue(antes);
+            conta->setFocus();
+            conta->runExit();
+            EXPECT_EQ(campo("TIPO_DOCUMENTO"), depois) << antes.toString().toStdString();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->parentWidget(), documento);
+        }
+        EXPECT_EQ(documento->itemIndex(), 3) << "the group shows the row's \"04\"";
+        // The cheque page's agency, its digit and the balance-query time.
+        Escolhe(j, Pagina::BradescoPagfor, "Cheque OP - Ordem Pagamento");
+        for (const auto& [coluna, texto] : {std::pair{"CODIGO_AGENCIA_FORNECEDOR", "0123"}, std::pair{"DIGITO_AGENCIA_FORNECEDOR", "4"},
+                                            std::pair{"HORA_CONSULTA_SALDO", "10:30"}}) {
+            auto* e = j.paginas.get<QLineEdit>(NomePagfor(coluna, "CHQ"));
+            ASSERT_NE(e, nullptr) << coluna;
+            EXPECT_FALSE(e->isHidden()) << coluna;
+            EXPECT_TRUE(Digita(e, QString::fromLatin1(texto))) << coluna;
+            EXPECT_TRUE(campo(coluna).startsWith(QString::fromLatin1(texto))) << coluna << " " << campo(coluna).toStdString();
+        }
+    });
+}

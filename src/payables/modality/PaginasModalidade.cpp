@@ -2,6 +2,7 @@
 #include "payables/modality/PaginasModalidade.h"
 
 #include "payables/banks/RegrasTipoCodBar.h"
+#include "payables/modality/ArranjoPagforHsbc.h"
 #include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
 #include "payables/modality/EscolhasModalidade.h"
@@ -493,9 +494,14 @@ public:
         doc.push_back(codigos("DOC", Secao::DocTed, Coluna::TipoConta, u"Tipo de Conta"_s));
         doc.push_back(C(Tipo::Edit, u"AdrockDBDateTimeEdit4"_s, u"HORA_CONSULTA_SALDO"_s, u"Hora Consulta Saldo"_s));
         doc.push_back(C(Tipo::Radio, u"AdrockRadioGroup2"_s, u"CAMPO_LIVRE"_s, u"Tipo DOC/TED"_s, titularidade));
+        // The payable's own purpose, for a transfer between accounts of the same holder; the window
+        // binds it to the title.
+        doc.push_back(C(Tipo::Radio, NomePagfor("FINALIDADE_DOC", "TituloDOC", "rg"), u"FINALIDADE_DOC"_s, u"Finalidade"_s,
+                        {{u"1"_s, u"Crédito em Conta Corrente"_s}, {u"12"_s, u"DOC para Depósito Judicial"_s}}));
         std::vector<Controle> dda = bancoFornecedor(PagforDDA);
         for (Controle& c : std::vector<Controle>{
             codigos("DDA", Secao::Dda, Coluna::TipoConta, u"Tipo de Conta"_s),
+            codigos("DDA", Secao::Dda, Coluna::TipoDocumento, u"Tipo de Documento"_s),
             edit("CODIGO_RASTREAMENTO", "DDA", u"Código Rastreamento"_s),
             painel(PainelBoletoDda, {edit("MOEDA", "DDA", u"Moeda"_s), edit("CAMPO_LIVRE", "DDA", u"Campo Livre"_s),
                                      edit("DIGITO_CODIGO_BARRA", "DDA", u"Dígito Código Barra"_s),
@@ -506,7 +512,10 @@ public:
             C(Tipo::SubPagina, nome(PagforCC), {}, u"Crédito em Conta Corrente"_s, {}, std::move(cc)),
             C(Tipo::SubPagina, nome(PagforDOC), {}, u"DOC - Documento de Ordem de Crédito"_s, {}, std::move(doc)),
             C(Tipo::SubPagina, nome(PagforTIT), {}, u"Título de Terceiro"_s, {}, entradaBoleto("TIT")),
-            C(Tipo::SubPagina, nome(PagforCheque), {}, u"Cheque OP"_s, {}, {edit("INSTRUCAO", "CHQ", u"Instrução"_s)}),
+            C(Tipo::SubPagina, nome(PagforCheque), {}, u"Cheque OP"_s, {},
+              {edit("INSTRUCAO", "CHQ", u"Instrução"_s), edit("CODIGO_AGENCIA_FORNECEDOR", "CHQ", u"Agência Fornecedor"_s),
+               edit("DIGITO_AGENCIA_FORNECEDOR", "CHQ", u"Dígito"_s),
+               edit("HORA_CONSULTA_SALDO", "CHQ", u"Hora Consulta Saldo"_s)}),
             C(Tipo::SubPagina, nome(PagforDDA), {}, u"Rastreamento de Títulos (DDA)"_s, {}, std::move(dda)),
         };
     }

@@ -124,6 +124,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
 
     PageControl1 = corpo.tabs(u"PageControl1"_s, platform::grow());
     paginas = ConstroiPaginas(PageControl1, fonte);
+    // The DOC/TED page's second "Finalidade" shows and edits the payable's own purpose.
+    if (auto* finalidadeTitulo = paginas.get<platform::DBRadioGroup>(kFinalidadeTituloDocTed))
+        finalidadeTitulo->setDataSource(lista.DS_TituloPagar);
 
     // The boleto-field grid: one in-memory row per caption and column, on every page's títulos.
     Q_Grid = new platform::MemDataset(this);
@@ -318,7 +321,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             if (!MainTable || !MainTable->active()) return;
             if (const auto f = FinalidadeAoSairDoTipoDocTed(MainTable->field(u"FINALIDADE_DOC"_s).value())) {
                 Escreve(u"FINALIDADE_DOC"_s, *f);
-                focaGrupo(kFinalidadeDocTed);
+                if (!focaGrupo(kFinalidadeDocTed)) focaGrupo(kFinalidadeTituloDocTed);
             }
         };
     if (auto* finalidade = paginas.get<platform::DBRadioGroup>(kFinalidadeDocTed))
@@ -328,6 +331,16 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
                 Escreve(u"TIPO_CONTA"_s, *t);
                 focaGrupo(kTipoContaDocTed);
             }
+        };
+    // The DDA page's account type left: the document type's default while that group is shown.
+    if (auto* conta = paginas.get<platform::DBRadioGroup>(kTipoContaDda))
+        conta->onExit = [this, focaGrupo](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            QWidget* documento = paginas.widget(kTipoDocumentoDda);
+            if (!documento || documento->isHidden()) return;
+            if (const auto t = TipoDocumentoAoSairDoTipoContaDda(MainTable->field(u"TIPO_DOCUMENTO"_s).value()))
+                Escreve(u"TIPO_DOCUMENTO"_s, *t);
+            focaGrupo(kTipoDocumentoDda);
         };
     if (auto* conta = paginas.get<platform::DBRadioGroup>(kTipoContaHsbc))
         conta->onExit = [this](QWidget&) {
@@ -1226,8 +1239,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjoProprio(Pagina pagina, con
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoDocTedClick()
 {
     if (!MainTable || !MainTable->active()) return;
-    if (QWidget* finalidade = paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg")))
-        finalidade->setVisible(FinalidadeDocVisivel(MainTable->field(u"CAMPO_LIVRE"_s).value()));
+    const bool daLinha = FinalidadeDocVisivel(MainTable->field(u"CAMPO_LIVRE"_s).value());
+    if (QWidget* finalidade = paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg"))) finalidade->setVisible(daLinha);
+    if (QWidget* finalidade = paginas.widget(kFinalidadeTituloDocTed)) finalidade->setVisible(!daLinha);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick()
