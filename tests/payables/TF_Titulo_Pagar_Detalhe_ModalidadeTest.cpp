@@ -1655,6 +1655,7 @@ TEST_F(JanelaModalidade, PagforTitlesPurposeDdaDocumentTypeAndChequeControls)
         EXPECT_TRUE(doTitulo->isEnabled());
         EXPECT_EQ(doTitulo->itemIndex(), 1) << "the title's \"12\"";
         EXPECT_EQ(doTitulo->items(), (QStringList{"Crédito em Conta Corrente", "DOC para Depósito Judicial"}));
+        test::SalvaRetrato(j, "modalidade_pagfor_doc_ted_mesma_titularidade.png");
         // Leaving the type with the row's FINALIDADE_DOC empty: "1", the focus on the title's group.
         q->field("FINALIDADE_DOC").setValue(QVariant());
         // The window made active as a typed key does.
