@@ -323,9 +323,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             if (coluna == u"MODALIDADE_PAGAMENTO") continue;
             for (QComboBox* l : ListasConsulta(p, c))
                 ui.on(l, &QComboBox::activated, [this, l, coluna](int item) {
-                    if (!MainTable || !MainTable->active()) return;
-                    if (!edicao(*MainTable)) MainTable->edit();
-                    Escreve(coluna, l->itemData(item));
+                    if (MainTable && MainTable->active()) Escreve(coluna, l->itemData(item));
                 });
         }
     }
