@@ -155,6 +155,11 @@ TEST(ArranjoBancosVista, BanrisulPixControlsAndAccountEditsByKeyType)
     const ArranjoVista pix = ArranjaBancoVista(b, Entrada(b, u"45"_s, false));
     EXPECT_EQ(Habilitado(pix, NomeElemento(b, GrupoTipoChave)), true);
     EXPECT_EQ(pix.editaveis.back(), (std::pair{NomeElemento(b, MemoChave), true}));
+    // The PIX panel and its account type follow the key type.
+    for (Elemento e : {PainelPix, GrupoTipoContaPix}) {
+        EXPECT_EQ(Habilitado(conta, NomeElemento(b, e)), false);
+        EXPECT_EQ(Habilitado(pix, NomeElemento(b, e)), true);
+    }
     EXPECT_TRUE(pix.clicaTipoChave);
     EXPECT_TRUE(pix.saidaBancoConta);
 
@@ -313,4 +318,20 @@ TEST(ArranjoBancosVista, BanrisulPixTransferByKeyType)
     EntradaVista e = Entrada(b, u"45"_s, true);
     const ArranjoVista a = AjustaCamposBancoVista(b, e, [] { return ChaveFornecedor{QVariant(), QVariant()}; });
     EXPECT_EQ(Escrito(a, u"CHAVE_PIX"_s), QVariant(QString()));
+}
+
+// A lookup list's item for a row's code: the same text first, else the same number for codes of
+// digits; a letter code only by its text.
+TEST(ArranjoBancosVista, ListItemOfARowsCode)
+{
+    const QStringList ted = {u"00001"_s, u"00005"_s, u"99999"_s};
+    struct Caso {
+        const char* codigo;
+        int indice;
+    };
+    for (const Caso& c : {Caso{"5", 1}, Caso{"00005", 1}, Caso{" 5 ", 1}, Caso{"99999", 2}, Caso{"7", -1}, Caso{"", -1}, Caso{"x5", -1}})
+        EXPECT_EQ(IndiceCodigoLista(ted, QString::fromLatin1(c.codigo)), c.indice) << c.codigo;
+    const QStringList letras = {u"CC"_s, u"03"_s, u"3"_s};
+    EXPECT_EQ(IndiceCodigoLista(letras, u"3"_s), 2) << "the same text before the same number";
+    EXPECT_EQ(IndiceCodigoLista(letras, u"cc"_s), -1);
 }

@@ -177,4 +177,20 @@ TEST(ArranjoPagforHsbc, RadioExitsDefaults)
         EXPECT_EQ(TipoContaAoSairDaFinalidade(QString::fromLatin1(v)), std::nullopt) << v;
     EXPECT_EQ(FinalidadeAoSairDoTipoContaHsbc(QVariant()), std::optional<QString>(u"20"_s));
     EXPECT_EQ(FinalidadeAoSairDoTipoContaHsbc(u"95"_s), std::nullopt);
+    for (const QVariant& v : {QVariant(), QVariant(u" "_s)})
+        EXPECT_EQ(TipoDocumentoAoSairDoTipoContaDda(v), std::optional<QString>(u"01"_s));
+    EXPECT_EQ(TipoDocumentoAoSairDoTipoContaDda(u"05"_s), std::nullopt);
+}
+
+// The DOC/TED items enable both "Finalidade" groups, the row's and the payable's; no other item
+// touches them.
+TEST(ArranjoPagforHsbc, DocTedItemsEnableBothPurposeGroups)
+{
+    for (const Codigo& c : Modalidades(237, u"PAGFOR"_s)) {
+        const ArranjoProprio a = ArranjaPagfor(c.codigo, Linha(341), true, false);
+        const bool docTed = c.codigo == u"03" || c.codigo == u"07" || c.codigo == u"08";
+        EXPECT_EQ(De(a.habilitados, kFinalidadeTituloDocTed), docTed ? std::optional<bool>(true) : std::nullopt)
+            << c.codigo.toStdString();
+        EXPECT_EQ(De(a.habilitados, kFinalidadeDocTed), docTed ? std::optional<bool>(true) : std::nullopt);
+    }
 }

@@ -4,6 +4,7 @@
 // reasons (a modality the window offers that the bank's file cannot carry).
 #include "PagamentosSupport.h"
 
+#include "payables/modality/ArranjoBancosVista.h"
 #include "payables/modality/ArranjoPagforHsbc.h"
 #include "payables/modality/CodigosModalidade.h"
 #include "payables/modality/EscolhasModalidade.h"
@@ -221,6 +222,88 @@ TEST_F(ModalidadesEscritores, ChosenRowsGoThroughTheirBanksWriter)
                 EXPECT_FALSE(l.startsWith(titulo + u' ') && recusa.match(l).hasMatch()) << l.toStdString();
             }
             banco().execute(u"ROLLBACK TO SAVEPOINT escolha"_s);
+        }
+    }
+}
+
+// A new row of each view-based page's main kinds: the seeded title item takes the page's
+// arrangement and new-row adjustment for the code (as the window leaves a new row; a bill's typed
+// code kept, as the user types it after the choice), is stored, read back and goes through its
+// bank's writer (the CNAB 240 writer for 41, 637 and 756, Safra's own) without a refusal of its
+// modality.
+TEST_F(ModalidadesEscritores, NewViewPageRowsGoThroughTheirBanksWriter)
+{
+    struct Caso {
+        const char* nome;
+        int pagamento;
+        Pagina pagina;
+        const char* preparo;
+        std::vector<const char*> codigos;
+    };
+    const std::vector<Caso> casos = {
+        {"Banrisul", 7902, Pagina::Banrisul, "", {"01", "41", "30", "11", "16"}},
+        {"Sofisa", 7902, Pagina::Sofisa,
+         "INSERT INTO tulva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) VALUES (637, 'SOFISA', 'ex_gera_pagamento_eletronico_cnab240', 'CNAB 240'); "
+         "UPDATE tulva_fin.agencia SET codigo_banco = 637 WHERE sequencial_agencia = 7906",
+         {"01", "41", "30", "11"}},
+        {"SICOOB", 7902, Pagina::Sicoob,
+         "INSERT INTO tulva_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) VALUES (756, 'SICOOB', 'ex_gera_pagamento_eletronico_cnab240', 'CNAB 240'); "
+         "UPDATE tulva_fin.agencia SET codigo_banco = 756 WHERE sequencial_agencia = 7906",
+         {"01", "03", "30", "11", "17"}},
+        {"Safra", 7002, Pagina::Safra, "", {"CC", "TED", "COB"}},
+    };
+    static const QRegularExpression recusa(u"Modalidade de pagamento inválida|Modalidade/Lançamento de pagamento inválida|não é aceita pelo"_s);
+    const QStringList boleto = {u"CODIGO_BARRA_BOLETO"_s, u"LINHA_DIGITAVEL_BLOCO1"_s, u"LINHA_DIGITAVEL_BLOCO2"_s,
+                                u"LINHA_DIGITAVEL_BLOCO3"_s, u"LINHA_DIGITAVEL_BLOCO4"_s, u"DATA_VENCIMENTO_BOLETO"_s,
+                                u"VALOR_DOCUMENTO"_s, u"ID_TIPO_CODBAR"_s};
+    for (const Caso& c : casos) {
+        const int bancoDaPagina = BancoDaPagina(c.pagina);
+        const QVariant linha = banco().scalar(u"SELECT min(i.id_titulo_pagar_modalidade) FROM tulva_fin.item_pagamento_eletronico i "
+                                              "WHERE i.sequencial_pagamento = :p"_s, {{u"p"_s, c.pagamento}});
+        for (const char* codigo : c.codigos) {
+            SCOPED_TRACE(testing::Message() << c.nome << " " << codigo);
+            banco().execute(u"SAVEPOINT nova"_s);
+            if (*c.preparo)
+                for (const QString& s : QString::fromUtf8(c.preparo).split(u"; "_s)) banco().execute(s);
+            const platform::Result r = banco().exec(u"SELECT * FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :m"_s,
+                                                    {{u"m"_s, linha}});
+            QVariantMap semeada;
+            for (int k = 0; k < r.columnCount(); ++k) semeada.insert(r.columnName(k).toUpper(), r.value(0, k));
+            std::vector<Escrita> escritas = {{u"CODIGO_BANCO_MODALIDADE"_s, bancoDaPagina},
+                                             {u"MODALIDADE_PAGAMENTO"_s, QString::fromLatin1(codigo)}};
+            EntradaVista e;
+            e.linha = AplicaEscritas(semeada, escritas);
+            e.novaLinha = e.edicao = true;
+            const ArranjoVista arranjo = ArranjaBancoVista(c.pagina, e);
+            ASSERT_TRUE(arranjo.listado);
+            escritas.insert(escritas.end(), arranjo.escritas.begin(), arranjo.escritas.end());
+            e.linha = AplicaEscritas(semeada, escritas);
+            const ArranjoVista ajuste = AjustaCamposBancoVista(c.pagina, e, [] { return ChaveFornecedor{}; });
+            escritas.insert(escritas.end(), ajuste.escritas.begin(), ajuste.escritas.end());
+            // A bill's code is typed after the choice: the seeded one again.
+            if (arranjo.montaGrade || arranjo.modoContasTributos)
+                for (const QString& b : boleto) escritas.push_back({b, semeada.value(b)});
+            for (const Escrita& w : escritas)
+                banco().execute(u"UPDATE tulva_fin.titulo_pagar_modalidade SET %1 = :v WHERE id_titulo_pagar_modalidade = :m"_s.arg(w.coluna.toLower()),
+                                {{u"v"_s, w.valor}, {u"m"_s, linha}});
+            const QVariantMap depois = AplicaEscritas(semeada, escritas);
+            for (const QString& coluna : {u"MODALIDADE_PAGAMENTO"_s, u"CODIGO_COMPENSACAO"_s, u"FINALIDADE_DOC"_s, u"FINALIDADE_TED"_s,
+                                          u"TIPO_PESSOA_FAVORECIDO"_s, u"TIPO_DOCUMENTO"_s, u"CODIGO_BARRA_BOLETO"_s})
+                EXPECT_EQ(banco().scalar(u"SELECT %1 FROM tulva_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :m"_s.arg(coluna.toLower()),
+                                         {{u"m"_s, linha}}).toString(),
+                          depois.value(coluna).toString())
+                    << coluna.toStdString();
+            const QString titulo = semeada.value(u"SEQUENCIAL_TITULO_PAGAR"_s).toString();
+            const QVariant antes = banco().scalar(u"SELECT coalesce(max(id_execucao), 0) FROM tulva_fin.log_remessa_pagfor"_s);
+            Envia(c.pagamento);
+            const auto log = banco().exec(u"SELECT sequencial_titulo_pagar || ' ' || codigo_fornecedor || ' ' || observacao "
+                                          "FROM tulva_fin.log_remessa_pagfor WHERE id_execucao > :antes ORDER BY id_execucao, ordem"_s,
+                                          {{u"antes"_s, antes}});
+            for (int i = 0; i < log.rowCount(); ++i) {
+                const QString l = log.value(i, 0).toString();
+                EXPECT_FALSE(l.startsWith(titulo + u' ') && recusa.match(l).hasMatch()) << l.toStdString();
+            }
+            banco().execute(u"ROLLBACK TO SAVEPOINT nova"_s);
         }
     }
 }

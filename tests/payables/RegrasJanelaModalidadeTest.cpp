@@ -2,6 +2,10 @@
 // refusals, a new row's supplier defaults and the bank fields a PIX row loses.
 #include "payables/modality/RegrasJanelaModalidade.h"
 
+#include "payables/modality/PaginasModalidade.h"
+
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace tulva::payables::modality;
@@ -160,4 +164,20 @@ TEST(LeitorModalidade, EachBankAndModalityHasItsCodeEdit)
     EXPECT_EQ(EditDoLeitor(33, {}, QStringLiteral("30")), NomeElemento(Pagina::Santander, Elemento::EditCodigoBarra));
     EXPECT_EQ(EditDoLeitor(237, QStringLiteral("CNAB 240"), QStringLiteral("30")), NomeElemento(Pagina::Bradesco240, Elemento::EditCodigoBarra));
     EXPECT_NE(EditDoLeitor(33, {}, QStringLiteral("30")), QStringLiteral("ed_Codigo_Barra"));
+}
+
+// The reader's lights: each on a bill sub-page its page has, every light with a label of its own,
+// the labels' texts by the port's state.
+TEST(LeitorModalidade, EachLightHasItsOwnLabelOnItsSubPage)
+{
+    std::set<QString> luzes, rotulos;
+    for (const LuzLeitor& l : kLuzesLeitor) {
+        SCOPED_TRACE(l.luz);
+        EXPECT_FALSE(NomeElemento(l.pagina, l.subPagina).isEmpty());
+        EXPECT_TRUE(luzes.insert(QString::fromLatin1(l.luz)).second);
+        EXPECT_TRUE(rotulos.insert(QString::fromLatin1(l.rotulo)).second);
+    }
+    EXPECT_EQ(kLuzesLeitor.size(), 16u);
+    EXPECT_EQ(TextoLuzLeitor(true), QStringLiteral("Leitor CodBar ativado"));
+    EXPECT_EQ(TextoLuzLeitor(false), QStringLiteral("Leitor CodBar desativado"));
 }

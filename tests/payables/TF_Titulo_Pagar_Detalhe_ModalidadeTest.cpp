@@ -1633,3 +1633,188 @@ TEST_F(JanelaModalidade, ReaderPacketsReachTheRowsCodeEdit)
     });
     ::close(master);
 }
+
+// Bradesco PAGFOR's DOC/TED page: "D (Mesma Titularidade)" shows only the payable's own "Finalidade"
+// (the title's FINALIDADE_DOC), "C" only the row's; leaving the type with an empty FINALIDADE_DOC
+// writes "1" and moves to the group shown. The DDA page's account type left gives an empty document
+// type "01" and keeps another, the focus moving to the document type. The cheque page's agency, digit
+// and time edit the row.
+TEST_F(JanelaModalidade, PagforTitlesPurposeDdaDocumentTypeAndChequeControls)
+{
+    banco().execute("UPDATE tulva_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    banco().execute("UPDATE tulva_fin.titulo_pagar SET finalidade_doc = '12' WHERE sequencial_titulo_pagar = 15001");
+    linha(16991, 15001, "237, '03', 'DOC - Documento Ordem de Crédito', 341, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 'D'");
+    abre(15001, 16991, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::BradescoPagfor);
+        auto* daLinha = j.paginas.get<platform::DBRadioGroup>(kFinalidadeDocTed);
+        auto* doTitulo = j.paginas.get<platform::DBRadioGroup>(kFinalidadeTituloDocTed);
+        auto* tipo = j.paginas.get<platform::DBRadioGroup>(kTipoDocTed);
+        ASSERT_TRUE(daLinha && doTitulo && tipo);
+        EXPECT_TRUE(daLinha->isHidden());
+        EXPECT_FALSE(doTitulo->isHidden());
+        EXPECT_TRUE(doTitulo->isEnabled());
+        EXPECT_EQ(doTitulo->itemIndex(), 1) << "the title's \"12\"";
+        EXPECT_EQ(doTitulo->items(), (QStringList{"Crédito em Conta Corrente", "DOC para Depósito Judicial"}));
+        test::SalvaRetrato(j, "modalidade_pagfor_doc_ted_mesma_titularidade.png");
+        // Leaving the type with the row's FINALIDADE_DOC empty: "1", the focus on the title's group.
+        q->field("FINALIDADE_DOC").setValue(QVariant());
+        // The window made active as a typed key does.
+        EXPECT_TRUE(Digita(j.paginas.get<QLineEdit>(NomePagfor("CODIGO_AGENCIA_FORNECEDOR", "DOC")), "0001"));
+        tipo->setFocus();
+        tipo->runExit();
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "1");
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->parentWidget(), doTitulo);
+        // "C (Outra Titularidade)" clicked: the row's group shown, the title's hidden; the exit
+        // then leaves a filled FINALIDADE_DOC alone.
+        tipo->setItemIndex(0);
+        EXPECT_EQ(campo("CAMPO_LIVRE"), "C");
+        EXPECT_FALSE(daLinha->isHidden());
+        EXPECT_TRUE(doTitulo->isHidden());
+        q->field("FINALIDADE_DOC").setValue("7");
+        tipo->runExit();
+        EXPECT_EQ(campo("FINALIDADE_DOC"), "7");
+        // The DDA page's account type left.
+        Escolhe(j, Pagina::BradescoPagfor, "Rastreamento de Titulo (DDA)");
+        auto* conta = j.paginas.get<platform::DBRadioGroup>(kTipoContaDda);
+        auto* documento = j.paginas.get<platform::DBRadioGroup>(kTipoDocumentoDda);
+        ASSERT_TRUE(conta && documento);
+        EXPECT_EQ(documento->items().size(), 5);
+        for (const auto& [antes, depois] : std::vector<std::pair<QVariant, const char*>>{{QVariant(), "01"}, {"04", "04"}}) {
+            q->field("TIPO_DOCUMENTO").setValue(antes);
+            conta->setFocus();
+            conta->runExit();
+            EXPECT_EQ(campo("TIPO_DOCUMENTO"), depois) << antes.toString().toStdString();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            EXPECT_EQ(QApplication::focusWidget()->parentWidget(), documento);
+        }
+        EXPECT_EQ(documento->itemIndex(), 3) << "the group shows the row's \"04\"";
+        // The cheque page's agency, its digit and the balance-query time.
+        Escolhe(j, Pagina::BradescoPagfor, "Cheque OP - Ordem Pagamento");
+        for (const auto& [coluna, texto] : {std::pair{"CODIGO_AGENCIA_FORNECEDOR", "0123"}, std::pair{"DIGITO_AGENCIA_FORNECEDOR", "4"},
+                                            std::pair{"HORA_CONSULTA_SALDO", "10:30"}}) {
+            auto* e = j.paginas.get<QLineEdit>(NomePagfor(coluna, "CHQ"));
+            ASSERT_NE(e, nullptr) << coluna;
+            EXPECT_FALSE(e->isHidden()) << coluna;
+            EXPECT_TRUE(Digita(e, QString::fromLatin1(texto))) << coluna;
+            EXPECT_TRUE(campo(coluna).startsWith(QString::fromLatin1(texto))) << coluna << " " << campo(coluna).toStdString();
+        }
+    });
+}
+
+namespace {
+
+// The page's list of a column whose component name begins with the prefix.
+QComboBox* ListaDe(TF_Titulo_Pagar_Detalhe_Modalidade& j, Pagina p, const QString& prefixo)
+{
+    for (QComboBox* l : j.paginas.de(p, Elemento::PaginaBanco)->findChildren<QComboBox*>())
+        if (l->objectName().startsWith(prefixo)) return l;
+    return nullptr;
+}
+
+} // namespace
+
+// Banrisul's account-credit page: its PIX panel with the key type and the account type open only
+// for "45", closed again when the clearing channel leaves PIX; the purpose lists of a new row show
+// the adjustment's defaults ("5" as the view's "00005", "01"), and a choice in them is stored.
+TEST_F(JanelaModalidade, BanrisulPixPanelAndTheListsFollowTheAdjustment)
+{
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (41, 'BANRISUL') ON CONFLICT (codigo_banco) DO NOTHING");
+    novos = {{"CODIGO_BANCO_MODALIDADE", 41}, {"MODALIDADE_PAGAMENTO", "01"}};
+    abre(15001, 0, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_EQ(j.PaginaAtual(), Pagina::Banrisul);
+        QWidget* painel = j.paginas.de(Pagina::Banrisul, Elemento::PainelPix);
+        auto* conta = j.paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Banrisul, Elemento::GrupoTipoContaPix));
+        ASSERT_TRUE(painel && conta);
+        EXPECT_TRUE(painel->isAncestorOf(conta));
+        EXPECT_TRUE(painel->isAncestorOf(j.paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave)));
+        EXPECT_TRUE(painel->isAncestorOf(j.paginas.de(Pagina::Banrisul, Elemento::MemoChave)));
+        EXPECT_EQ(conta->dataField(), "TIPO_CONTA");
+        EXPECT_EQ(conta->items(), (QStringList{"Conta Corrente", "Conta Pagamento", "Conta Poupança"}));
+        EXPECT_FALSE(painel->isEnabled()) << "closed for an account credit";
+        // The adjustment's defaults shown by the lists.
+        auto* ted = ListaDe(j, Pagina::Banrisul, "cbFINALIDADE_TED");
+        auto* complemento = ListaDe(j, Pagina::Banrisul, "cbCOMP_TIPO_SERVICO");
+        ASSERT_TRUE(ted && complemento);
+        EXPECT_EQ(campo("FINALIDADE_TED"), "5");
+        EXPECT_EQ(ted->currentData().toString(), "00005");
+        EXPECT_EQ(ted->currentText(), "Pagamento de Fornecedores");
+        EXPECT_EQ(campo("COMP_TIPO_SERVICO"), "01");
+        EXPECT_EQ(complemento->currentText(), "Crédito em Conta");
+        // A choice is stored.
+        const int outros = ted->findData("99999");
+        ASSERT_GE(outros, 0);
+        ted->setCurrentIndex(outros);
+        emit ted->activated(outros);
+        EXPECT_EQ(campo("FINALIDADE_TED"), "99999");
+        // "45": the panel open; the TED channel closes it again.
+        auto* lista = j.paginas.get<QComboBox>(NomeElemento(Pagina::Banrisul, Elemento::ListaModalidade));
+        const int pix = lista->findData("45");
+        ASSERT_GE(pix, 0);
+        lista->setCurrentIndex(pix);
+        emit lista->activated(pix);
+        EXPECT_TRUE(painel->isEnabled());
+        EXPECT_TRUE(conta->isEnabled());
+        EXPECT_EQ(campo("CODIGO_COMPENSACAO"), "009");
+        auto* canal = j.paginas.get<platform::DBRadioGroup>(NomeElemento(Pagina::Banrisul, Elemento::GrupoCompensacao));
+        canal->setEnabled(true);
+        canal->findChildren<QAbstractButton*>().at(1)->click();
+        EXPECT_FALSE(painel->isEnabled());
+    });
+}
+
+// The reader: every "11" row's target is the bill sub-page's data-aware barcode edit of
+// CODIGO_BARRA_BOLETO, and a packet through a pseudo-terminal pair lands there as typed text,
+// stored when the edit gives it to the row; the lights follow the port, each with its own label.
+TEST_F(JanelaModalidade, ReaderPacketsOfBillsAndTheLights)
+{
+    for (int b : {33, 41, 637, 756}) {
+        const QString nome = EditDoLeitor(b, {}, QStringLiteral("11"));
+        auto* edit = janela->paginas.get<platform::DBEdit>(nome);
+        ASSERT_NE(edit, nullptr) << b;
+        EXPECT_EQ(edit->dataField(), "CODIGO_BARRA_BOLETO") << b;
+    }
+    auto* bradesco = janela->paginas.get<platform::DBEdit>(EditDoLeitor(237, QStringLiteral("CNAB 240"), QStringLiteral("11")));
+    ASSERT_NE(bradesco, nullptr);
+    EXPECT_EQ(bradesco->dataField(), "CODIGO_BARRA_BOLETO");
+
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const QString estacao = frame::NomeEstacao().toUpper();
+    banco().execute("DELETE FROM tulva_pcp.parametro_balanca WHERE estacao = :e", {{"e", estacao}});
+    banco().execute("INSERT INTO tulva_pcp.parametro_balanca (codigo_empresa, estacao, tipo_leitor, porta_leitor, "
+                    "bits_segundos_leitor, bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) "
+                    "VALUES (1, :e, 'S', :p, 9600, 8, 1, 'Nenhum', 'Nenhum')",
+                    {{"e", estacao}, {"p", QString::fromLatin1(ptsname(master))}});
+    banco().execute("INSERT INTO tulva_fin.banco (codigo_banco, nome) VALUES (756, 'SICOOB') ON CONFLICT (codigo_banco) DO NOTHING");
+    linha(16981, 15001, "756, '11', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL");
+    // Before the port opens the labels keep their first texts.
+    for (const LuzLeitor& l : kLuzesLeitor) {
+        auto* rotulo = janela->paginas.get<QLabel>(QString::fromLatin1(l.rotulo));
+        ASSERT_NE(rotulo, nullptr) << l.rotulo;
+        EXPECT_EQ(rotulo->text(), QString::fromUtf8(l.textoInicial));
+    }
+    const QByteArray codigo("85660000001234500481000000000000000000000000");
+    abre(15001, 16981, [&](TF_Titulo_Pagar_Detalhe_Modalidade& j) {
+        ASSERT_TRUE(j.ComPortLeitor->aberto());
+        for (const LuzLeitor& l : kLuzesLeitor) {
+            EXPECT_EQ(j.paginas.get<QLabel>(QString::fromLatin1(l.rotulo))->text(), "Leitor CodBar ativado") << l.rotulo;
+            EXPECT_EQ(j.paginas.widget(QString::fromLatin1(l.luz))->toolTip(), "Leitor CodBar ativado") << l.luz;
+        }
+        auto* edit = j.paginas.get<platform::DBEdit>(QStringLiteral("EdtCodBarraSicoobCtaTriComCodigoBarra"));
+        ASSERT_NE(edit, nullptr);
+        const QByteArray linhaLida = " " + codigo + "\r\n";
+        EXPECT_EQ(::write(master, linhaLida.constData(), size_t(linhaLida.size())), linhaLida.size());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->text() == QString::fromLatin1(codigo); }, 10000)) << edit->text().toStdString();
+        EXPECT_TRUE(edit->modified()) << "the packet counts as typed";
+        EXPECT_TRUE(q->field("CODIGO_BARRA_BOLETO").isNull()) << "nothing stored before the edit gives it";
+        edit->updateRecord();
+        EXPECT_EQ(campo("CODIGO_BARRA_BOLETO"), QString::fromLatin1(codigo));
+        j.ComPortLeitor->fecha();
+        for (const LuzLeitor& l : kLuzesLeitor)
+            EXPECT_EQ(j.paginas.get<QLabel>(QString::fromLatin1(l.rotulo))->text(), "Leitor CodBar desativado") << l.rotulo;
+    });
+    ::close(master);
+}

@@ -35,6 +35,24 @@ const std::vector<ConsultaModalidade> kConsultasModalidade = {
      "FINALIDADE_TED", {}, "cbFINALIDADE_TED"},
 };
 
+int IndiceCodigoLista(const QStringList& codigos, const QString& codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c.isEmpty()) return -1;
+    if (const qsizetype i = codigos.indexOf(c); i >= 0) return int(i);
+    const auto numero = [](const QString& t) -> std::optional<qulonglong> {
+        bool ok = !t.isEmpty();
+        for (QChar ch : t) ok = ok && ch.isDigit() && ch.unicode() < 128;
+        if (!ok) return std::nullopt;
+        return t.toULongLong(&ok);
+    };
+    const std::optional<qulonglong> n = numero(c);
+    if (!n) return -1;
+    for (qsizetype i = 0; i < codigos.size(); ++i)
+        if (numero(codigos.at(i).trimmed()) == n) return int(i);
+    return -1;
+}
+
 namespace {
 
 using enum Elemento;
@@ -190,18 +208,17 @@ ArranjoVista ArranjaBancoVista(Pagina pagina, const EntradaVista& e)
         // The clearing channel: fixed for its codes, free (Sofisa and SICOOB: cleared) otherwise.
         const char* fixo = CodigoFixo(*t, mod);
         if (banrisul) {
-            r.habilita(GrupoTipoChave, false);
-            r.edita(MemoChave, false);
+            // The PIX panel, its two groups and the key open only for "45" (set once: a panel
+            // disabled on the way would take the focus from the key being typed).
+            const bool pix = mod == u"45"_s;
+            for (Elemento e : {PainelPix, GrupoTipoChave, GrupoTipoContaPix}) r.habilita(e, pix);
+            r.edita(MemoChave, pix);
         }
         r.habilita(GrupoCompensacao, !fixo);
         if (fixo) {
             if (e.edicao && (t->fixaNaInsercao || !e.novaLinha)) r.poe(u"CODIGO_COMPENSACAO"_s, QString::fromLatin1(fixo));
         } else if (t->limpaSemFixa) {
             r.poe(u"CODIGO_COMPENSACAO"_s, QVariant());
-        }
-        if (banrisul && mod == u"45"_s) {
-            r.habilita(GrupoTipoChave, true);
-            r.edita(MemoChave, true);
         }
         if (banrisul) r.a.clicaTipoChave = true;
         break;

@@ -107,6 +107,10 @@ struct ConsultaModalidade {
     const char* prefixoLista = nullptr; // and the lists whose component names begin so
 };
 extern const std::vector<ConsultaModalidade> kConsultasModalidade;
+// The item of a lookup list that shows a row's code: the same text, else, for codes of digits
+// only, the same number (the views' "00005" is the adjustment's TED purpose "5", their "03" the
+// bill's "3": the bank's file writes either with its zeros); -1 when none.
+int IndiceCodigoLista(const QStringList& codigos, const QString& codigo);
 
 // The four pages the view-based lists arrange.
 bool PaginaVista(Pagina pagina);

@@ -21,6 +21,15 @@ QString NomePagfor(const char* coluna, const char* secao, const char* prefixo)
 const QString kFinalidadeDocTed = NomePagfor("FINALIDADE_DOC", "DOC", "rg");
 const QString kTipoContaDocTed = NomePagfor("TIPO_CONTA", "DOC", "rg");
 const QString kTipoContaHsbc = u"rgTIPO_CONTA_CCHSBC"_s;
+const QString kFinalidadeTituloDocTed = NomePagfor("FINALIDADE_DOC", "TituloDOC", "rg");
+const QString kTipoContaDda = NomePagfor("TIPO_CONTA", "DDA", "rg");
+const QString kTipoDocumentoDda = NomePagfor("TIPO_DOCUMENTO", "DDA", "rg");
+
+std::optional<QString> TipoDocumentoAoSairDoTipoContaDda(const QVariant& tipoDocumento)
+{
+    if (!Vazio(tipoDocumento)) return std::nullopt;
+    return u"01"_s;
+}
 
 std::optional<QString> FinalidadeAoSairDoTipoDocTed(const QVariant& finalidadeDoc)
 {
@@ -113,6 +122,7 @@ ArranjoProprio ArranjaPagfor(const QString& codigo, const QVariantMap& linha, bo
     } else if (c == u"03" || c == u"07" || c == u"08") {
         a.habilitados.push_back({kTipoDocTed, true});
         a.habilitados.push_back({NomePagfor("FINALIDADE_DOC", "DOC", "rg"), true});
+        a.habilitados.push_back({kFinalidadeTituloDocTed, true});
         a.visiveis.push_back({kHoraDocTed, c != u"03"});
         // The show leaves this default to the bank x modality arrangement.
         if (c == u"07" && novaLinha && !naMostra) e.escreve(u"CAMPO_LIVRE"_s, u"C"_s);

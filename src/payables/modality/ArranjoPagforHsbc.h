@@ -56,5 +56,13 @@ std::optional<QString> FinalidadeAoSairDoTipoContaHsbc(const QVariant& finalidad
 extern const QString kFinalidadeDocTed;   // the first "Finalidade" of the DOC/TED page
 extern const QString kTipoContaDocTed;    // its "Tipo Conta"
 extern const QString kTipoContaHsbc;      // HSBC's "Tipo da Conta"
+// The DOC/TED page's second "Finalidade", the payable's own FINALIDADE_DOC ("1", "12"), shown only
+// for "D (Mesma Titularidade)" where the first is hidden.
+extern const QString kFinalidadeTituloDocTed;
+// The DDA page's "Tipo da Conta" left: an empty TIPO_DOCUMENTO becomes "01" while the page's
+// "Tipo de Documento" is shown (the focus then moves to it); nullopt: the column stays.
+extern const QString kTipoContaDda;
+extern const QString kTipoDocumentoDda;
+std::optional<QString> TipoDocumentoAoSairDoTipoContaDda(const QVariant& tipoDocumento);
 
 } // namespace tulva::payables::modality

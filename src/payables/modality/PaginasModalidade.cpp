@@ -2,6 +2,7 @@
 #include "payables/modality/PaginasModalidade.h"
 
 #include "payables/banks/RegrasTipoCodBar.h"
+#include "payables/modality/ArranjoPagforHsbc.h"
 #include "payables/modality/BancosFornecedor.h"
 #include "payables/modality/CodigosDigitados.h"
 #include "payables/modality/EscolhasModalidade.h"
@@ -166,11 +167,12 @@ const std::map<Elemento, const char*>& Prefixos()
         {PainelFilial, "pnlFilial"}, {GrupoTipoServicoTIT, "rgTipoServicoTIT"}, {PainelParcelaIpva, "pnlParcelaIpva"},
  {PainelBoletoDda, "pnlBoletoDda"},
         {GrupoTipoChave, "rgTipoChave"}, {MemoChave, "memoChave"}, {MemoQrCode, "memoQrCode"},
-        {GrupoTipoServicoPix, "rgTipoServicoPix"}, {GradeCampos, "grdCampos"}, {ListaModalidade, "cbModalidade"},
+        {GrupoTipoServicoPix, "rgTipoServicoPix"}, {PainelPix, "pnlPix"}, {GrupoTipoContaPix, "rgTipoContaPix"}, {GradeCampos, "grdCampos"}, {ListaModalidade, "cbModalidade"},
         {RotuloCodigoBarra, "lblCodBar"},
     };
     return t;
 }
+
 
 // Whether a page has a part.
 bool TemElemento(Pagina p, Elemento e)
@@ -201,6 +203,7 @@ bool TemElemento(Pagina p, Elemento e)
     // Banrisul takes its PIX keys on its account-credit sub-page.
     case GrupoTipoChave: case MemoChave: case MemoQrCode: case GrupoTipoServicoPix:
         return Tem(p, SubPIX) || (p == Pagina::Banrisul && e != MemoQrCode && e != GrupoTipoServicoPix);
+    case PainelPix: case GrupoTipoContaPix: return p == Pagina::Banrisul;
     case EditBancoFornecedor: case BotaoBancoFornecedor: case RotuloAgencia: case EditAgencia: case RotuloDigitoAgencia:
     case EditDigitoAgencia: case RotuloConta: case EditConta: case RotuloDigitoConta: case EditDigitoConta:
     case PainelTipoConta: case PainelCompensacao: case GrupoCompensacao: case PainelTipoServicoCC: case GrupoTipoServicoCC:
@@ -252,6 +255,16 @@ public:
     Controle painel(Elemento e, std::vector<Controle> filhos, const QString& legenda = {}) const
     {
         return C(Tipo::Painel, nome(e), {}, legenda, {}, std::move(filhos));
+    }
+
+    // The reader's lights of a sub-page, each with its label.
+    void luzes(std::vector<Controle>& f, Elemento sub) const
+    {
+        for (const LuzLeitor& l : kLuzesLeitor)
+            if (l.pagina == p_ && l.subPagina == sub) {
+                f.push_back(C(Tipo::Rotulo, QString::fromLatin1(l.luz), {}, u"●"_s));
+                f.push_back(C(Tipo::Rotulo, QString::fromLatin1(l.rotulo), {}, QString::fromUtf8(l.textoInicial)));
+            }
     }
 
     Controle favorecido() const
@@ -306,10 +319,10 @@ public:
             f.push_back(C(Tipo::Lista, nomeColuna("cb", u"FINALIDADE_TED"_s, "CC"), u"FINALIDADE_TED"_s,
                           u"Finalidade TED"_s));
         }
-        if (p_ == Pagina::Banrisul) {
-            f.push_back(codigos(nome(GrupoTipoChave), Secao::Pix, Coluna::TipoChave, u"Tipo PIX"_s));
-            f.push_back(C(Tipo::Memo, nome(MemoChave), u"CHAVE_PIX"_s, u"Chave PIX"_s));
-        }
+        if (p_ == Pagina::Banrisul)
+            f.push_back(painel(PainelPix, {codigos(nome(GrupoTipoChave), Secao::Pix, Coluna::TipoChave, u"Tipo PIX"_s),
+                                           codigos(nome(GrupoTipoContaPix), Secao::Pix, Coluna::TipoConta, u"Tipo de Conta"_s),
+                                           C(Tipo::Memo, nome(MemoChave), u"CHAVE_PIX"_s, u"Chave PIX"_s)}));
         return C(Tipo::SubPagina, nome(SubCC), {}, u"Crédito em Conta Corrente"_s, {}, std::move(f));
     }
 
@@ -339,6 +352,7 @@ public:
         f.push_back(C(Tipo::RadioLivre, grupo, {}, u"Tipo Lay-Out"_s,
                       {{u"0"_s, u"Código de Barra"_s}, {u"1"_s, u"Linha Digitável"_s}}));
         f.push_back(C(Tipo::Grade, nome(GradeCampos)));
+        luzes(f, p_ == Pagina::BradescoPagfor ? PagforTIT : SubTIT);
         (void)secao;
         return f;
     }
@@ -452,6 +466,7 @@ public:
         f.push_back(C(Tipo::Numero, n(m->valor), u"VALOR"_s, u"Valor"_s));
         if (Em(p_, {Pagina::Sicoob, Pagina::Sofisa, Pagina::Banrisul}))
             f.push_back(C(Tipo::Marca, QString::fromLatin1(MarcaFgtsDe(p_)->marca), u"PAGAMENTO_FGTS"_s, u"Pagamento de FGTS"_s));
+        luzes(f, SubCTB);
         return C(Tipo::SubPagina, nome(SubCTB), {}, u"Contas e Tributos com Código de Barras"_s, {}, std::move(f));
     }
 
@@ -493,9 +508,14 @@ public:
         doc.push_back(codigos("DOC", Secao::DocTed, Coluna::TipoConta, u"Tipo de Conta"_s));
         doc.push_back(C(Tipo::Edit, u"AdrockDBDateTimeEdit4"_s, u"HORA_CONSULTA_SALDO"_s, u"Hora Consulta Saldo"_s));
         doc.push_back(C(Tipo::Radio, u"AdrockRadioGroup2"_s, u"CAMPO_LIVRE"_s, u"Tipo DOC/TED"_s, titularidade));
+        // The payable's own purpose, for a transfer between accounts of the same holder; the window
+        // binds it to the title.
+        doc.push_back(C(Tipo::Radio, NomePagfor("FINALIDADE_DOC", "TituloDOC", "rg"), u"FINALIDADE_DOC"_s, u"Finalidade"_s,
+                        {{u"1"_s, u"Crédito em Conta Corrente"_s}, {u"12"_s, u"DOC para Depósito Judicial"_s}}));
         std::vector<Controle> dda = bancoFornecedor(PagforDDA);
         for (Controle& c : std::vector<Controle>{
             codigos("DDA", Secao::Dda, Coluna::TipoConta, u"Tipo de Conta"_s),
+            codigos("DDA", Secao::Dda, Coluna::TipoDocumento, u"Tipo de Documento"_s),
             edit("CODIGO_RASTREAMENTO", "DDA", u"Código Rastreamento"_s),
             painel(PainelBoletoDda, {edit("MOEDA", "DDA", u"Moeda"_s), edit("CAMPO_LIVRE", "DDA", u"Campo Livre"_s),
                                      edit("DIGITO_CODIGO_BARRA", "DDA", u"Dígito Código Barra"_s),
@@ -506,7 +526,10 @@ public:
             C(Tipo::SubPagina, nome(PagforCC), {}, u"Crédito em Conta Corrente"_s, {}, std::move(cc)),
             C(Tipo::SubPagina, nome(PagforDOC), {}, u"DOC - Documento de Ordem de Crédito"_s, {}, std::move(doc)),
             C(Tipo::SubPagina, nome(PagforTIT), {}, u"Título de Terceiro"_s, {}, entradaBoleto("TIT")),
-            C(Tipo::SubPagina, nome(PagforCheque), {}, u"Cheque OP"_s, {}, {edit("INSTRUCAO", "CHQ", u"Instrução"_s)}),
+            C(Tipo::SubPagina, nome(PagforCheque), {}, u"Cheque OP"_s, {},
+              {edit("INSTRUCAO", "CHQ", u"Instrução"_s), edit("CODIGO_AGENCIA_FORNECEDOR", "CHQ", u"Agência Fornecedor"_s),
+               edit("DIGITO_AGENCIA_FORNECEDOR", "CHQ", u"Dígito"_s),
+               edit("HORA_CONSULTA_SALDO", "CHQ", u"Hora Consulta Saldo"_s)}),
             C(Tipo::SubPagina, nome(PagforDDA), {}, u"Rastreamento de Títulos (DDA)"_s, {}, std::move(dda)),
         };
     }
@@ -651,6 +674,25 @@ void Constroi(platform::Area area, const Controle& c, platform::DataSource* font
 }
 
 } // namespace
+
+const std::vector<LuzLeitor> kLuzesLeitor = {
+    {Pagina::BradescoPagfor, Elemento::PagforTIT, "ComLed1", "lblLeitorPagfor", "Leitor CodBar desativado"},
+    {Pagina::Hsbc, Elemento::SubTIT, "ComLed2", "lblLeitorHSBC", "Leitor CodBar"},
+    {Pagina::Brasil, Elemento::SubTIT, "ComLed3", "lblLeitorBB", "Leitor CodBar"},
+    {Pagina::Real, Elemento::SubTIT, "ComLed4", "lblLeitorReal", "Leitor CodBar"},
+    {Pagina::Unibanco, Elemento::SubTIT, "ComLed5", "lblLeitorUnb", "Leitor CodBar"},
+    {Pagina::Citibank, Elemento::SubTIT, "ComLed6", "lblLeitorCtb", "Leitor CodBar"},
+    {Pagina::Itau, Elemento::SubTIT, "ComLed7", "lblLeitorItau", "Leitor CodBar"},
+    {Pagina::Santander, Elemento::SubTIT, "ComLed8", "lblLeitorSantander", "Leitor CodBar"},
+    {Pagina::Bradesco240, Elemento::SubTIT, "ComLed9", "lblLeitorBradesco240", "Leitor CodBar"},
+    {Pagina::Bradesco240, Elemento::SubCTB, "ComLed10", "lblLeitorCtbBradesco240", "Leitor CodBar"},
+    {Pagina::Santander, Elemento::SubCTB, "ComLed11", "lblLeitorCtbSantander", "Leitor CodBar"},
+    {Pagina::Sofisa, Elemento::SubTIT, "ComLed12", "lblLeitorSofisa", "Leitor CodBar"},
+    {Pagina::Banrisul, Elemento::SubTIT, "ComLed13", "lblLeitorBanrisul", "Leitor CodBar"},
+    {Pagina::Safra, Elemento::SubTIT, "ComLed14", "lblLeitorSafra", "Leitor CodBar"},
+    {Pagina::Sicoob, Elemento::SubTIT, "ComLedSicoob", "lblLeitorSicoob", "Leitor CodBar"},
+    {Pagina::Sicoob, Elemento::SubCTB, "ComLedCtoSicoob", "lblLeitorCtbSicoob", "Leitor CodBar"},
+};
 
 QString NomeElemento(Pagina pagina, Elemento elemento)
 {

@@ -92,6 +92,9 @@ enum class Elemento {
     PainelBoletoDda,     // Bradesco PAGFOR DDA: the boleto-data panel
     // PIX sub-page
     GrupoTipoChave, MemoChave, MemoQrCode, GrupoTipoServicoPix,
+    // Banrisul's PIX panel on its account-credit sub-page: the key type, the account type (TIPO_CONTA)
+    // and the key
+    PainelPix, GrupoTipoContaPix,
     // the barcode entry of the títulos sub-page (LimpaCodigoBarra: the button that empties the edit)
     EditCodigoBarra, GrupoTipoLayout, GradeCampos, LimpaCodigoBarra,
     RotuloCodigoBarra,   // the caption over the barcode entry: the layout chosen ("Código de Barra", "Linha Digitável")
@@ -99,6 +102,17 @@ enum class Elemento {
     LimpaLinhaDigitavel,
     ListaModalidade,     // the modality list
 };
+
+// The reader's indicator lights: each on its bill sub-page, lit while the reader's port is open,
+// with the label beside it that tells the state (every light its own label).
+struct LuzLeitor {
+    Pagina pagina;
+    Elemento subPagina;   // SubTIT, SubCTB, or Bradesco PAGFOR's PagforTIT
+    const char* luz;
+    const char* rotulo;
+    const char* textoInicial;
+};
+extern const std::vector<LuzLeitor> kLuzesLeitor;
 
 // The component name of a part of a page (empty: the page has none).
 QString NomeElemento(Pagina pagina, Elemento elemento);

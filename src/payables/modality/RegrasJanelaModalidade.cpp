@@ -128,6 +128,11 @@ bool ContaFornecedorValida(const QString& agencia, const QString& conta)
     return digitos(agencia) && digitos(conta);
 }
 
+QString TextoLuzLeitor(bool aberto)
+{
+    return aberto ? QStringLiteral("Leitor CodBar ativado") : QStringLiteral("Leitor CodBar desativado");
+}
+
 const QString kAvisoLeitorSemBanco = QStringLiteral("Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!");
 
 QString EditDoLeitor(int bancoModalidade, const QString& leiautePagfor, const QString& modalidade)

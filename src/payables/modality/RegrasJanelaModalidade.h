@@ -57,6 +57,8 @@ bool ContaFornecedorValida(const QString& agencia, const QString& conta);
 // bill sub-page goes to that sub-page's barcode edit, every other row to its page's own code edit;
 // empty for a bank without a page (kAvisoLeitorSemBanco).
 QString EditDoLeitor(int bancoModalidade, const QString& leiautePagfor, const QString& modalidade);
+// The text of a light's label (kLuzesLeitor) when the reader's port opens or closes.
+QString TextoLuzLeitor(bool aberto);
 extern const QString kAvisoLeitorSemBanco; // "Atenção!\r\nInforme o Banco da Modalidade para Ler o Codbar!"
 
 // Banrisul's save: the message that stops it, or empty (the base save goes on). The title of the

@@ -124,6 +124,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
 
     PageControl1 = corpo.tabs(u"PageControl1"_s, platform::grow());
     paginas = ConstroiPaginas(PageControl1, fonte);
+    // The DOC/TED page's second "Finalidade" shows and edits the payable's own purpose.
+    if (auto* finalidadeTitulo = paginas.get<platform::DBRadioGroup>(kFinalidadeTituloDocTed))
+        finalidadeTitulo->setDataSource(lista.DS_TituloPagar);
 
     // The boleto-field grid: one in-memory row per caption and column, on every page's títulos.
     Q_Grid = new platform::MemDataset(this);
@@ -140,6 +143,20 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
     ComPortLeitor = new frame::LeitorSerial(frame::kMolduraLinha, this);
     ComPortLeitor->setObjectName(u"ComPortLeitor"_s);
     ComPortLeitor->setConfiguracao(frame::PadraoLeitorCodBar());
+    // The lights follow the port: lit (green) while it is open, their labels telling the state.
+    const auto luzes = [this](bool aberto) {
+        for (const LuzLeitor& l : kLuzesLeitor) {
+            if (QWidget* luz = paginas.widget(QString::fromLatin1(l.luz))) {
+                luz->setStyleSheet(aberto ? u"color: #00a000;"_s : u"color: #808080;"_s);
+                luz->setToolTip(TextoLuzLeitor(aberto));
+            }
+            if (auto* rotulo = paginas.get<QLabel>(QString::fromLatin1(l.rotulo))) rotulo->setText(TextoLuzLeitor(aberto));
+        }
+    };
+    // Unlit until the port opens; the labels keep their first texts until then.
+    for (const LuzLeitor& l : kLuzesLeitor)
+        if (QWidget* luz = paginas.widget(QString::fromLatin1(l.luz))) luz->setStyleSheet(u"color: #808080;"_s);
+    connect(ComPortLeitor, &frame::LeitorSerial::estado, this, luzes);
     // A packet: trimmed into the code edit of the row's bank and modality, where it waits for Enter
     // or the exit (neither the focus nor the code is touched here).
     connect(ComPortLeitor, &frame::LeitorSerial::pacote, this, [this](const QString& pacote) {
@@ -154,7 +171,12 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
         qsizetype ini = 0, fim = pacote.size();
         while (ini < fim && pacote.at(ini).unicode() <= u' ') ++ini;
         while (fim > ini && pacote.at(fim - 1).unicode() <= u' ') --fim;
-        if (auto* edit = paginas.get<QLineEdit>(nome)) edit->setText(pacote.mid(ini, fim - ini));
+        // Put in as typed text, so a data-aware edit (the "11" bills' barcode) stores it in
+        // CODIGO_BARRA_BOLETO when it is left, as it stores what the keyboard typed.
+        if (auto* edit = paginas.get<QLineEdit>(nome)) {
+            edit->selectAll();
+            edit->insert(pacote.mid(ini, fim - ini));
+        }
     });
 
     // The barcode entry of each page: leaving it checks the code, Enter checks and splits it by
@@ -293,6 +315,18 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
                 }
                 if (m.tipoDecideConta) ClicaTipoChaveBanrisul();
             };
+    // The view-based pages' purpose, service-type and TED-purpose lists store the chosen code.
+    for (Pagina p : PaginasComModalidade()) {
+        if (!PaginaVista(p)) continue;
+        for (const ConsultaModalidade& c : kConsultasModalidade) {
+            const QString coluna = QString::fromLatin1(c.coluna);
+            if (coluna == u"MODALIDADE_PAGAMENTO") continue;
+            for (QComboBox* l : ListasConsulta(p, c))
+                ui.on(l, &QComboBox::activated, [this, l, coluna](int item) {
+                    if (MainTable && MainTable->active()) Escreve(coluna, l->itemData(item));
+                });
+        }
+    }
     // The Bradesco PAGFOR and HSBC lists arrange their pages themselves.
     for (Pagina p : {Pagina::BradescoPagfor, Pagina::Hsbc})
         if (auto* lista = paginas.get<QComboBox>(NomeElemento(p, Elemento::ListaModalidade)))
@@ -318,7 +352,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
             if (!MainTable || !MainTable->active()) return;
             if (const auto f = FinalidadeAoSairDoTipoDocTed(MainTable->field(u"FINALIDADE_DOC"_s).value())) {
                 Escreve(u"FINALIDADE_DOC"_s, *f);
-                focaGrupo(kFinalidadeDocTed);
+                if (!focaGrupo(kFinalidadeDocTed)) focaGrupo(kFinalidadeTituloDocTed);
             }
         };
     if (auto* finalidade = paginas.get<platform::DBRadioGroup>(kFinalidadeDocTed))
@@ -328,6 +362,16 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(titles::T
                 Escreve(u"TIPO_CONTA"_s, *t);
                 focaGrupo(kTipoContaDocTed);
             }
+        };
+    // The DDA page's account type left: the document type's default while that group is shown.
+    if (auto* conta = paginas.get<platform::DBRadioGroup>(kTipoContaDda))
+        conta->onExit = [this, focaGrupo](QWidget&) {
+            if (!MainTable || !MainTable->active()) return;
+            QWidget* documento = paginas.widget(kTipoDocumentoDda);
+            if (!documento || documento->isHidden()) return;
+            if (const auto t = TipoDocumentoAoSairDoTipoContaDda(MainTable->field(u"TIPO_DOCUMENTO"_s).value()))
+                Escreve(u"TIPO_DOCUMENTO"_s, *t);
+            focaGrupo(kTipoDocumentoDda);
         };
     if (auto* conta = paginas.get<platform::DBRadioGroup>(kTipoContaHsbc))
         conta->onExit = [this](QWidget&) {
@@ -821,6 +865,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjoVista(Pagina pagina, const
     }
     if (a.saidaBancoBoleto && boleto) SaiBoletoBancoFornecedor(*boleto);
     if (a.clicaTipoChave) ClicaTipoChaveBanrisul();
+    // The lookup lists show the codes the arrangement or the adjustment wrote.
+    MostraCodigosListas(pagina);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ClicaTipoChaveBanrisul()
@@ -905,19 +951,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick()
     if (!pix) platform::Messages::padrao(kDadosAtualizados, QMessageBox::Warning, QMessageBox::Ok);
 }
 
+QList<QComboBox*> TF_Titulo_Pagar_Detalhe_Modalidade::ListasConsulta(Pagina p, const ConsultaModalidade& c) const
+{
+    QList<QComboBox*> listas;
+    for (Elemento e : c.listas)
+        if (auto* l = paginas.get<QComboBox>(NomeElemento(p, e))) listas << l;
+    if (QWidget* pagina = paginas.de(p, Elemento::PaginaBanco); c.prefixoLista && pagina)
+        for (QComboBox* l : pagina->findChildren<QComboBox*>())
+            if (l->objectName().startsWith(QLatin1StringView(c.prefixoLista)) && !listas.contains(l)) listas << l;
+    return listas;
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasModalidade()
 {
     const Pagina p = PaginaAtual();
     if (!PaginaVista(p) || !MainTable || !MainTable->database()) return;
-    QWidget* pagina = paginas.de(p, Elemento::PaginaBanco);
     const QVariant bancoModalidade = MainTable->field(u"CODIGO_BANCO_MODALIDADE"_s).value();
     for (const ConsultaModalidade& c : kConsultasModalidade) {
-        QList<QComboBox*> listas;
-        for (Elemento e : c.listas)
-            if (auto* l = paginas.get<QComboBox>(NomeElemento(p, e))) listas << l;
-        if (c.prefixoLista && pagina)
-            for (QComboBox* l : pagina->findChildren<QComboBox*>())
-                if (l->objectName().startsWith(QLatin1StringView(c.prefixoLista)) && !listas.contains(l)) listas << l;
+        const QList<QComboBox*> listas = ListasConsulta(p, c);
         if (listas.isEmpty()) continue;
         platform::Query q(*MainTable->database());
         q.setSql(QString::fromLatin1(c.sql));
@@ -929,10 +980,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasModalidade()
         for (; !q.eof(); q.next())
             for (QComboBox* l : listas)
                 l->addItem(q.field(u"DESCRICAO"_s).asString(), q.field(QString::fromLatin1(c.coluna)).asString().trimmed());
-        // Each list shows the row's code.
-        for (QComboBox* l : listas) {
+    }
+    MostraCodigosListas(p);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraCodigosListas(Pagina p)
+{
+    if (!MainTable || !MainTable->active()) return;
+    for (const ConsultaModalidade& c : kConsultasModalidade) {
+        const QString codigo = MainTable->field(QString::fromLatin1(c.coluna)).asString();
+        for (QComboBox* l : ListasConsulta(p, c)) {
+            QStringList codigos;
+            for (int i = 0; i < l->count(); ++i) codigos << l->itemData(i).toString();
             const QSignalBlocker bloqueio(l);
-            l->setCurrentIndex(l->findData(MainTable->field(QString::fromLatin1(c.coluna)).asString().trimmed()));
+            l->setCurrentIndex(IndiceCodigoLista(codigos, codigo));
         }
     }
 }
@@ -1226,8 +1287,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaArranjoProprio(Pagina pagina, con
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoDocTedClick()
 {
     if (!MainTable || !MainTable->active()) return;
-    if (QWidget* finalidade = paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg")))
-        finalidade->setVisible(FinalidadeDocVisivel(MainTable->field(u"CAMPO_LIVRE"_s).value()));
+    const bool daLinha = FinalidadeDocVisivel(MainTable->field(u"CAMPO_LIVRE"_s).value());
+    if (QWidget* finalidade = paginas.widget(NomePagfor("FINALIDADE_DOC", "DOC", "rg"))) finalidade->setVisible(daLinha);
+    if (QWidget* finalidade = paginas.widget(kFinalidadeTituloDocTed)) finalidade->setVisible(!daLinha);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick()
@@ -1238,7 +1300,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CompensacaoBanrisulClick()
     const DecisaoCompensacaoBanrisul d = ClicaCompensacaoBanrisul(
         grupo->isEnabled(), grupo->itemIndex(), MainTable->field(u"MODALIDADE_PAGAMENTO"_s).asString(), edicao(*MainTable));
     if (d.pixHabilitado) {
-        if (QWidget* tipo = paginas.de(Pagina::Banrisul, Elemento::GrupoTipoChave)) tipo->setEnabled(*d.pixHabilitado);
+        for (Elemento e : {Elemento::PainelPix, Elemento::GrupoTipoChave, Elemento::GrupoTipoContaPix})
+            if (QWidget* w = paginas.de(Pagina::Banrisul, e)) w->setEnabled(*d.pixHabilitado);
         if (QWidget* chave = paginas.de(Pagina::Banrisul, Elemento::MemoChave)) frame::HabilitaCampo(chave, *d.pixHabilitado);
     }
     for (const auto& [coluna, valor] : d.escritas) Escreve(coluna, valor);

@@ -20,6 +20,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -103,6 +104,9 @@ public:
     void MostraFormaLancamentoVista(Pagina pagina);
     // A view-based page's lookup lists reopened for the row's paying bank (kConsultasModalidade).
     void AbreConsultasModalidade();
+    // A lookup's lists on a page; each list of the page shown on the row's code.
+    QList<QComboBox*> ListasConsulta(Pagina p, const ConsultaModalidade& c) const;
+    void MostraCodigosListas(Pagina p);
     // "&Atualizar Fornecedor": after the question, where the payable's supplier is paid (the row's
     // bank account, or for a PIX row of 341, 237, 41 and 637 its key type and key) written into its
     // register in one bound statement, only with the right to update here, and recorded in the
