@@ -157,8 +157,12 @@ TEST_F(ConferenciaJanela, TheNotePageDrawsObligatoryDivergencesRedAndWeightLostR
         platform::DBGrid& recepcao = *detalhe->view_RecepcaoFisica;
         platform::Query& r = *detalhe->Q_DivergenciaRecepcaoFisica;
         EXPECT_EQ(Chaves(r, "CODIGO_MATERIAL"), QList<int>({13101, 13102, 13103, 13104}));
+        // The carcass's quarters expanded under it, whichever material is current.
+        ASSERT_TRUE(recepcao.hasDetail());
+        EXPECT_TRUE(recepcao.isExpanded(3));
+        EXPECT_EQ(recepcao.detailRows(3).size(), 2);
+        EXPECT_GT(recepcao.rowHeight(3), recepcao.rowHeight(0));
         ASSERT_TRUE(r.locate(u"CODIGO_MATERIAL"_s, 13104));
-        EXPECT_EQ(detalhe->Q_DivergenciaRecepcaoFisicaDet->recordCount(), 2); // the carcass's quarters
         const struct {
             const char* diferenca;
             QColor texto;
@@ -182,7 +186,7 @@ TEST_F(ConferenciaJanela, TheNotePageDrawsObligatoryDivergencesRedAndWeightLostR
         EXPECT_TRUE(recepcao.readOnly());
         r.first();
         // The picture gives the reception the most of the page.
-        if (auto* divisor = detalhe->findChild<QSplitter*>(u"splDivergenciaNota"_s)) divisor->setSizes({62, 1000});
+        if (auto* divisor = detalhe->findChild<QSplitter*>(u"splDivergenciaNota"_s)) divisor->setSizes({90, 1000});
         SalvaRetrato(*detalhe, u"conferencia-divergencias-nota.png"_s);
     });
 }

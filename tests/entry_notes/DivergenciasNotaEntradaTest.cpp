@@ -14,9 +14,11 @@
 #include "platform/Field.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace tulva::test {
 namespace {
@@ -471,6 +473,39 @@ TEST_F(Divergencias, AWorkflowRequestLocksTheWindowUntilItIsReproved)
     EXPECT_TRUE(destravada.menuBaixar);
     EXPECT_FALSE(destravada.menuReabrir);
     EXPECT_FALSE(destravada.numero); // the note's number stays locked
+}
+
+// The protocol button on the tool bar at 510 in direct settlement and at 646 in the workflow,
+// wherever the buttons before it end, and kept there when the close command's caption changes;
+// the opening and each page change run the workflow view.
+TEST_F(Divergencias, TheProtocolButtonStandsWhereTheSettlementModePutsIt)
+{
+    const auto esquerda = [&](int esperada) {
+        QDeadlineTimer limite(5000); // a time limit only against a hang
+        while (detalhe->btnProtocolo->x() != esperada && !limite.hasExpired()) QTest::qWait(10);
+        return detalhe->btnProtocolo->x();
+    };
+    int direta = -1, workflow = -1, legendaTrocada = -1, deVolta = -1;
+    Parametros(0, 0);
+    Abre(8004, [&] {
+        ASSERT_TRUE(detalhe->isVisible());
+        detalhe->PageControl1Change(); // the page change runs the workflow view
+        direta = esquerda(510);
+        Parametros(1, 0);
+        detalhe->PageControl1Change(); // the page change runs the workflow view
+        workflow = esquerda(646);
+        // A wider caption of the button before it moves the protocol button nowhere.
+        detalhe->b_conferir_nota->setText(u"&Reabrir Nota da Entrada"_s);
+        legendaTrocada = esquerda(646);
+        Parametros(0, 0);
+        detalhe->PageControl1Change(); // the page change runs the workflow view
+        deVolta = esquerda(510);
+    });
+    EXPECT_EQ(direta, 510);
+    EXPECT_EQ(workflow, 646);
+    EXPECT_EQ(legendaTrocada, 646);
+    EXPECT_EQ(deVolta, 510);
+    EXPECT_EQ(detalhe->btnProtocolo->parentWidget(), detalhe->ToolBar1);
 }
 
 TEST_F(Divergencias, TheJustificationRefusesOnlyAnEmptyTextAndTheListShowsWhatIsOpen)
