@@ -655,7 +655,17 @@ public:
     // correction, the DIFAL titles when no item is left, and the automatic tax lines made again.
     // A question answered No, a paid DIFAL title or a failure anywhere deletes nothing.
     void b_exclui_itemClick();
-    void b_add_vencimentoClick() {} // a new instalment (the instalments and payables work)
+    // A new instalment (ParcelasDetalhe.cpp): an item's cost split off its value or a withheld tax
+    // without its payable's configuration refused with its message; the note saved (a refused
+    // save stops it); the supplier's advances offered while the note's instalments do not cover
+    // its total; then the remaining amount's title; the payables read again.
+    void b_add_vencimentoClick();
+    // The title of what the instalments leave of the note's total, the carrier's freight
+    // instalments or one title completed in the payables' windows (the instalments and payables work).
+    void PreparaTituloRestante() {}
+    // Whether every withheld tax of the note's tax lines that makes a payable has its payable's
+    // configuration for the note's company; false after the warning that names those without.
+    bool Valida_GeracaoTitPagar_ImpostosRetidos(const QVariant& sequencial_nota_entrada);
     void b_modifica_vencimentoClick() {}
     void b_exclui_vencimentoClick() {}
     void edtParcelaExit() {}        // the expense contract's instalment checked (the expense-contract header work)
