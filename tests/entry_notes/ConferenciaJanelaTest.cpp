@@ -12,8 +12,11 @@
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFont>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -272,6 +275,49 @@ TEST_F(ConferenciaJanela, TheSendCaptionFollowsTheNoteAndThePendingFilterGoesWit
         EXPECT_FALSE(detalhe->Q_Compra->filtered());
         EXPECT_EQ(detalhe->Q_Compra->recordCount(), 1);
     }, false);
+}
+
+// 8008, awaiting analysis, brought back and sent again through the console page's button in one
+// window: the send's lock leaves the button off, and the page shown again (after another page)
+// gives it back with "Desfazer Envio", so the undo stays within reach of the window.
+TEST_F(ConferenciaJanela, TheSendAndItsUndoStayWithinReachOfTheConsolePage)
+{
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao_anterior = 'D' WHERE sequencial_nota_entrada = 8008"_s);
+    const auto situacoes = [&] {
+        return banco()
+            .scalar(u"SELECT situacao || '/' || COALESCE(situacao_anterior, '-') FROM tulva_mat.nota_entrada "
+                    u"WHERE sequencial_nota_entrada = 8008"_s)
+            .toString();
+    };
+    QString desfeita, reenviada;
+    bool ligadoAposDesfazer = false, ligadoAposEnvio = true, abasLivres = false, religado = false;
+    NaConferencia(8008, [&] {
+        Pagina(detalhe->tbsDivergenciaCompra);
+        ASSERT_EQ(detalhe->b_EnviarAnalise->text(), u"Desfazer Envio"_s);
+        ASSERT_TRUE(detalhe->b_EnviarAnalise->isEnabled());
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_EnviarAnalise->click();
+        desfeita = situacoes();
+        ligadoAposDesfazer = detalhe->b_EnviarAnalise->isEnabled() && detalhe->b_EnviarAnalise->text() == u"Enviar para Análise"_s;
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_EnviarAnalise->click();
+        reenviada = situacoes();
+        ligadoAposEnvio = detalhe->b_EnviarAnalise->isEnabled();
+        // The other page's tab can still be clicked.
+        QTabWidget* paginas = detalhe->PageControlConferencia;
+        abasLivres = paginas->isEnabled() && paginas->tabBar()->isEnabled()
+                     && paginas->tabBar()->isTabEnabled(paginas->indexOf(detalhe->tbsDivergenciaNota));
+        Pagina(detalhe->tbsDivergenciaNota);
+        Pagina(detalhe->tbsDivergenciaCompra);
+        religado = detalhe->b_EnviarAnalise->isEnabled() && detalhe->b_EnviarAnalise->text() == u"Desfazer Envio"_s;
+    });
+    EXPECT_EQ(desfeita, u"D/-"_s);
+    EXPECT_TRUE(ligadoAposDesfazer);
+    EXPECT_EQ(reenviada, u"O/D"_s);
+    EXPECT_FALSE(ligadoAposEnvio);
+    EXPECT_TRUE(abasLivres);
+    EXPECT_TRUE(religado);
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = 'O', situacao_anterior = NULL WHERE sequencial_nota_entrada = 8008"_s);
 }
 
 // Without the divergence console only "Divergências Nota" shows, listing every divergence of the
