@@ -228,6 +228,12 @@ TEST_F(ConferenciaJanela, TheConsolePagesReadWhatTheOccurrencesTookAndResolved)
         QStringList bandas;
         for (const platform::GridBand& b : detalhe->view_ItensOcorrencias->bands()) bandas << b.caption;
         EXPECT_EQ(bandas, QStringList({u"Divergência"_s, u"Ocorrência de Resolução"_s, u"Criação"_s, u"Aprovação"_s}));
+        // Grouped by occurrence: the resolved occurrence's caption over its item.
+        platform::DBGrid& resolvidas = *detalhe->view_ItensOcorrencias;
+        EXPECT_TRUE(resolvidas.hasGroups());
+        EXPECT_TRUE(resolvidas.isGroupHead(0));
+        EXPECT_EQ(resolvidas.groupCaption(0), u"Ocorrência: 13102"_s);
+        EXPECT_EQ(resolvidas.rowHeight(0), 2 * resolvidas.lineHeight());
         SalvaRetrato(*detalhe, u"conferencia-divergencias-resolvidas.png"_s);
 
         // A divergence written meanwhile shows when "Divergências Nota" is shown again.

@@ -42,6 +42,10 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia()
         if (coluna.fieldName.compare(u"DIFERENCA_PESO"_s, Qt::CaseInsensitive) == 0)
             EstiloDiferencaPeso(linha.value(u"DIFERENCA_PESO"_s), linha.current(), estilo);
     });
+    // The resolved occurrences' items under one caption line per occurrence (they come by it).
+    view_ItensOcorrencias->setGroups(u"ID_NOTA_ENTRADA_OCORRENCIA"_s, [](const platform::GridRow& linha) {
+        return u"Ocorrência: "_s + linha.value(u"ID_NOTA_ENTRADA_OCORRENCIA"_s).toString();
+    });
     ExibeComponentesRecepcao(true);
     DBMemoComoResolver->setReadOnly(true);
     DBMemoComoResolver->setFixedWidth(260);
