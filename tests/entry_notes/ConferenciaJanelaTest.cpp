@@ -9,6 +9,7 @@
 #include "platform/DBControls.h"
 #include "platform/Field.h"
 
+#include <QBoxLayout>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFont>
@@ -94,6 +95,28 @@ protected:
         QDeadlineTimer limite(5000); // a time limit only against a hang
         while (detalhe->height() != 800 && !limite.hasExpired()) QTest::qWait(10);
         EXPECT_EQ(detalhe->height(), 800);
+    }
+    // A close-up of one of the tab's grids, which the window's height leaves a few lines: the real
+    // grid shown by itself at the given size for the picture, then put back in its place.
+    static void RetratoDaGrade(platform::DBGrid& grade, const QSize& tamanho, const QString& nome)
+    {
+        QWidget* pai = grade.parentWidget();
+        auto* caixa = qobject_cast<QBoxLayout*>(pai->layout());
+        ASSERT_NE(caixa, nullptr);
+        const int lugar = caixa->indexOf(&grade);
+        const int esticar = caixa->stretch(lugar);
+        {
+            QWidget moldura;
+            auto* l = new QVBoxLayout(&moldura);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->addWidget(&grade);
+            moldura.resize(tamanho);
+            moldura.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&moldura));
+            SalvaRetrato(moldura, nome);
+            caixa->insertWidget(lugar, &grade, esticar);
+        }
+        EXPECT_EQ(grade.parentWidget(), pai);
     }
     void Pagina(QWidget* pagina) { detalhe->PageControlConferencia->setCurrentWidget(pagina); }
     bool PaginaVisivel(QWidget* pagina) const
@@ -189,8 +212,12 @@ TEST_F(ConferenciaJanela, TheNotePageDrawsObligatoryDivergencesRedAndWeightLostR
         EXPECT_TRUE(recepcao.readOnly());
         r.first();
         // The picture gives the reception the most of the page.
-        if (auto* divisor = detalhe->findChild<QSplitter*>(u"splDivergenciaNota"_s)) divisor->setSizes({90, 1000});
+        if (auto* divisor = detalhe->findChild<QSplitter*>(u"splDivergenciaNota"_s)) divisor->setSizes({40, 1000});
+        // The carcass with its components at the top of the reception's list.
+        recepcao.scrollTo(recepcao.model()->index(3, 0), QAbstractItemView::PositionAtTop);
         SalvaRetrato(*detalhe, u"conferencia-divergencias-nota.png"_s);
+        r.first();
+        RetratoDaGrade(recepcao, {1260, 300}, u"conferencia-recepcao-componentes.png"_s);
     });
 }
 
@@ -235,6 +262,7 @@ TEST_F(ConferenciaJanela, TheConsolePagesReadWhatTheOccurrencesTookAndResolved)
         EXPECT_EQ(resolvidas.groupCaption(0), u"Ocorrência: 13102"_s);
         EXPECT_EQ(resolvidas.rowHeight(0), 2 * resolvidas.lineHeight());
         SalvaRetrato(*detalhe, u"conferencia-divergencias-resolvidas.png"_s);
+        RetratoDaGrade(resolvidas, {1260, 160}, u"conferencia-ocorrencias-resolvidas.png"_s);
 
         // A divergence written meanwhile shows when "Divergências Nota" is shown again.
         banco().execute(u"INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, "
