@@ -130,6 +130,26 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (grid_->hasGroups() && grid_->isGroupHead(index.row())) {
+            // The group's caption over the row's own line: each cell draws the part of it that
+            // falls in the cell, from the left of the grid's rows.
+            const int line = grid_->lineHeight();
+            const QRect caption(option.rect.left(), option.rect.top(), option.rect.width(), qMin(line, option.rect.height()));
+            painter->save();
+            painter->setClipRect(caption);
+            painter->fillRect(caption, option.palette.color(QPalette::Button));
+            QFont bold = option.font;
+            bold.setBold(true);
+            painter->setFont(bold);
+            painter->setPen(option.palette.color(QPalette::ButtonText));
+            const int left = 4 - grid_->horizontalScrollBar()->value();
+            painter->drawText(QRect(left, caption.top(), grid_->viewport()->width() - left, caption.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter, grid_->groupCaption(index.row()));
+            painter->restore();
+            QStyleOptionViewItem row = option;
+            row.rect.setTop(caption.bottom() + 1);
+            return paintCell(painter, row, index);
+        }
         if (!grid_->hasDetail()) return paintCell(painter, option, index);
         // With a detail level the row's own line is its first line; the sign of a row with detail
         // rows stands at the left of its first cell, and an expanded row's detail fills the rest.
@@ -1531,7 +1551,7 @@ void DBGrid::updateRowHeights()
 {
     // While no row is expanded and none was left taller, every row has the line's height: a list
     // of many rows is not walked at each change of its data.
-    if ((expanded_.isEmpty() && !tallRows_) || record_) return;
+    if ((expanded_.isEmpty() && !tallRows_ && !hasGroups()) || record_) return;
     QHeaderView* rows = verticalHeader();
     const int line = lineHeight();
     const bool sums = std::any_of(detailColumns_.cbegin(), detailColumns_.cend(), [](const GridColumn& c) { return c.footerSum; });
@@ -1543,6 +1563,7 @@ void DBGrid::updateRowHeights()
     for (int r = 0; r < model_->rowCount(); ++r) {
         int height = line;
         if (hasDetail() && isExpanded(r)) height = line * (2 + static_cast<int>(detailRows(r).size()) + (sums ? 1 : 0)) + 4;
+        if (isGroupHead(r)) height += line;
         if (rows->sectionSize(r) != height) rows->resizeSection(r, height);
         if (height != line) tall = true;
     }
@@ -1621,6 +1642,34 @@ void DBGrid::paintDetail(QPainter& painter, int row, const QRect& area) const
                 painter.setFont(font());
             }
         }
+    }
+}
+
+void DBGrid::setGroups(const QString& fieldName, std::function<QString(const GridRow&)> caption)
+{
+    groupField_ = fieldName;
+    groupCaption_ = std::move(caption);
+    updateRowHeights();
+}
+
+bool DBGrid::isGroupHead(int row) const
+{
+    if (groupField_.isEmpty() || row < 0 || row >= model_->rowCount()) return false;
+    const Dataset* d = model_->dataset();
+    const Field* f = d && d->active() ? d->findField(groupField_) : nullptr;
+    if (!f) return false;
+    return row == 0 || keyText(model_->valueAt(row, *f)) != keyText(model_->valueAt(row - 1, *f));
+}
+
+QString DBGrid::groupCaption(int row) const
+{
+    if (!isGroupHead(row)) return {};
+    if (groupCaption_) return groupCaption_(GridRow(*model_, row));
+    const Field* f = model_->dataset()->findField(groupField_);
+    try {
+        return f->displayText(model_->valueAt(row, *f));
+    } catch (const std::exception&) {
+        return {};
     }
 }
 

@@ -307,6 +307,18 @@ public:
     void paintDetail(QPainter& painter, int row, const QRect& area) const;
     int lineHeight() const;
 
+    // Rows grouped by a field, for a read-only grid without the detail level: the rows come ordered
+    // by it, and over each run of rows holding one value a caption line (caption of the run's
+    // first row; the field's text when it is empty) spans the grid in bold on the titles' colour,
+    // the run's first row growing by a line to hold it. Every group shows its rows. The grid's
+    // rows, current row, footer and export are unchanged by it. An empty field removes the groups.
+    void setGroups(const QString& fieldName, std::function<QString(const GridRow&)> caption = {});
+    bool hasGroups() const { return !groupField_.isEmpty(); }
+    // Whether a row opens its group (it stands under the group's caption line).
+    bool isGroupHead(int row) const;
+    // The caption over a row that opens its group; empty for any other row.
+    QString groupCaption(int row) const;
+
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
@@ -358,7 +370,9 @@ private:
     mutable QHash<QString, QList<int>> groups_;
     mutable bool groupsValid_ = false;
     QSet<QString> expanded_;
-    bool tallRows_ = false; // some row is taller than a line, for its detail
+    bool tallRows_ = false; // some row is taller than a line, for its detail or its group's caption
+    QString groupField_;
+    std::function<QString(const GridRow&)> groupCaption_;
     QPersistentModelIndex editing_; // the cell whose editor is open
     bool refused_ = false;          // the last commit was refused: its editor stays open
     bool restoring_ = false;        // the current cell is being put back on a refused editor

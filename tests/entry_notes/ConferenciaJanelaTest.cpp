@@ -9,11 +9,15 @@
 #include "platform/DBControls.h"
 #include "platform/Field.h"
 
+#include <QBoxLayout>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QFont>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -92,6 +96,28 @@ protected:
         while (detalhe->height() != 800 && !limite.hasExpired()) QTest::qWait(10);
         EXPECT_EQ(detalhe->height(), 800);
     }
+    // A close-up of one of the tab's grids, which the window's height leaves a few lines: the real
+    // grid shown by itself at the given size for the picture, then put back in its place.
+    static void RetratoDaGrade(platform::DBGrid& grade, const QSize& tamanho, const QString& nome)
+    {
+        QWidget* pai = grade.parentWidget();
+        auto* caixa = qobject_cast<QBoxLayout*>(pai->layout());
+        ASSERT_NE(caixa, nullptr);
+        const int lugar = caixa->indexOf(&grade);
+        const int esticar = caixa->stretch(lugar);
+        {
+            QWidget moldura;
+            auto* l = new QVBoxLayout(&moldura);
+            l->setContentsMargins(0, 0, 0, 0);
+            l->addWidget(&grade);
+            moldura.resize(tamanho);
+            moldura.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&moldura));
+            SalvaRetrato(moldura, nome);
+            caixa->insertWidget(lugar, &grade, esticar);
+        }
+        EXPECT_EQ(grade.parentWidget(), pai);
+    }
     void Pagina(QWidget* pagina) { detalhe->PageControlConferencia->setCurrentWidget(pagina); }
     bool PaginaVisivel(QWidget* pagina) const
     {
@@ -157,8 +183,12 @@ TEST_F(ConferenciaJanela, TheNotePageDrawsObligatoryDivergencesRedAndWeightLostR
         platform::DBGrid& recepcao = *detalhe->view_RecepcaoFisica;
         platform::Query& r = *detalhe->Q_DivergenciaRecepcaoFisica;
         EXPECT_EQ(Chaves(r, "CODIGO_MATERIAL"), QList<int>({13101, 13102, 13103, 13104}));
+        // The carcass's quarters expanded under it, whichever material is current.
+        ASSERT_TRUE(recepcao.hasDetail());
+        EXPECT_TRUE(recepcao.isExpanded(3));
+        EXPECT_EQ(recepcao.detailRows(3).size(), 2);
+        EXPECT_GT(recepcao.rowHeight(3), recepcao.rowHeight(0));
         ASSERT_TRUE(r.locate(u"CODIGO_MATERIAL"_s, 13104));
-        EXPECT_EQ(detalhe->Q_DivergenciaRecepcaoFisicaDet->recordCount(), 2); // the carcass's quarters
         const struct {
             const char* diferenca;
             QColor texto;
@@ -182,8 +212,12 @@ TEST_F(ConferenciaJanela, TheNotePageDrawsObligatoryDivergencesRedAndWeightLostR
         EXPECT_TRUE(recepcao.readOnly());
         r.first();
         // The picture gives the reception the most of the page.
-        if (auto* divisor = detalhe->findChild<QSplitter*>(u"splDivergenciaNota"_s)) divisor->setSizes({62, 1000});
+        if (auto* divisor = detalhe->findChild<QSplitter*>(u"splDivergenciaNota"_s)) divisor->setSizes({40, 1000});
+        // The carcass with its components at the top of the reception's list.
+        recepcao.scrollTo(recepcao.model()->index(3, 0), QAbstractItemView::PositionAtTop);
         SalvaRetrato(*detalhe, u"conferencia-divergencias-nota.png"_s);
+        r.first();
+        RetratoDaGrade(recepcao, {1260, 300}, u"conferencia-recepcao-componentes.png"_s);
     });
 }
 
@@ -221,7 +255,14 @@ TEST_F(ConferenciaJanela, TheConsolePagesReadWhatTheOccurrencesTookAndResolved)
         QStringList bandas;
         for (const platform::GridBand& b : detalhe->view_ItensOcorrencias->bands()) bandas << b.caption;
         EXPECT_EQ(bandas, QStringList({u"Divergência"_s, u"Ocorrência de Resolução"_s, u"Criação"_s, u"Aprovação"_s}));
+        // Grouped by occurrence: the resolved occurrence's caption over its item.
+        platform::DBGrid& resolvidas = *detalhe->view_ItensOcorrencias;
+        EXPECT_TRUE(resolvidas.hasGroups());
+        EXPECT_TRUE(resolvidas.isGroupHead(0));
+        EXPECT_EQ(resolvidas.groupCaption(0), u"Ocorrência: 13102"_s);
+        EXPECT_EQ(resolvidas.rowHeight(0), 2 * resolvidas.lineHeight());
         SalvaRetrato(*detalhe, u"conferencia-divergencias-resolvidas.png"_s);
+        RetratoDaGrade(resolvidas, {1260, 160}, u"conferencia-ocorrencias-resolvidas.png"_s);
 
         // A divergence written meanwhile shows when "Divergências Nota" is shown again.
         banco().execute(u"INSERT INTO tulva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, "
@@ -268,6 +309,49 @@ TEST_F(ConferenciaJanela, TheSendCaptionFollowsTheNoteAndThePendingFilterGoesWit
         EXPECT_FALSE(detalhe->Q_Compra->filtered());
         EXPECT_EQ(detalhe->Q_Compra->recordCount(), 1);
     }, false);
+}
+
+// 8008, awaiting analysis, brought back and sent again through the console page's button in one
+// window: the send's lock leaves the button off, and the page shown again (after another page)
+// gives it back with "Desfazer Envio", so the undo stays within reach of the window.
+TEST_F(ConferenciaJanela, TheSendAndItsUndoStayWithinReachOfTheConsolePage)
+{
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao_anterior = 'D' WHERE sequencial_nota_entrada = 8008"_s);
+    const auto situacoes = [&] {
+        return banco()
+            .scalar(u"SELECT situacao || '/' || COALESCE(situacao_anterior, '-') FROM tulva_mat.nota_entrada "
+                    u"WHERE sequencial_nota_entrada = 8008"_s)
+            .toString();
+    };
+    QString desfeita, reenviada;
+    bool ligadoAposDesfazer = false, ligadoAposEnvio = true, abasLivres = false, religado = false;
+    NaConferencia(8008, [&] {
+        Pagina(detalhe->tbsDivergenciaCompra);
+        ASSERT_EQ(detalhe->b_EnviarAnalise->text(), u"Desfazer Envio"_s);
+        ASSERT_TRUE(detalhe->b_EnviarAnalise->isEnabled());
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_EnviarAnalise->click();
+        desfeita = situacoes();
+        ligadoAposDesfazer = detalhe->b_EnviarAnalise->isEnabled() && detalhe->b_EnviarAnalise->text() == u"Enviar para Análise"_s;
+        roteiro.answer(QMessageBox::Yes);
+        detalhe->b_EnviarAnalise->click();
+        reenviada = situacoes();
+        ligadoAposEnvio = detalhe->b_EnviarAnalise->isEnabled();
+        // The other page's tab can still be clicked.
+        QTabWidget* paginas = detalhe->PageControlConferencia;
+        abasLivres = paginas->isEnabled() && paginas->tabBar()->isEnabled()
+                     && paginas->tabBar()->isTabEnabled(paginas->indexOf(detalhe->tbsDivergenciaNota));
+        Pagina(detalhe->tbsDivergenciaNota);
+        Pagina(detalhe->tbsDivergenciaCompra);
+        religado = detalhe->b_EnviarAnalise->isEnabled() && detalhe->b_EnviarAnalise->text() == u"Desfazer Envio"_s;
+    });
+    EXPECT_EQ(desfeita, u"D/-"_s);
+    EXPECT_TRUE(ligadoAposDesfazer);
+    EXPECT_EQ(reenviada, u"O/D"_s);
+    EXPECT_FALSE(ligadoAposEnvio);
+    EXPECT_TRUE(abasLivres);
+    EXPECT_TRUE(religado);
+    banco().execute(u"UPDATE tulva_mat.nota_entrada SET situacao = 'O', situacao_anterior = NULL WHERE sequencial_nota_entrada = 8008"_s);
 }
 
 // Without the divergence console only "Divergências Nota" shows, listing every divergence of the

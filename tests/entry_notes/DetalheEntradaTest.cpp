@@ -1814,7 +1814,6 @@ TEST_F(DetalheEntrada, TheConferenceGridsTakeTheirStyles)
     const Caso casos[] = {
         {&TF_Nota_Entrada_Detalhe_Novo::view_Conferencia, true, "Verdana"},
         {&TF_Nota_Entrada_Detalhe_Novo::view_RecepcaoFisica, true, "Tahoma"},
-        {&TF_Nota_Entrada_Detalhe_Novo::view_RecepcaoFisicaDet, false, "Verdana"},
     };
     for (const Caso& c : casos) {
         platform::DBGrid* g = detalhe->*c.grade;
@@ -2855,16 +2854,21 @@ TEST_F(DetalheEntrada, TheReceptionDetailListsEachComponentUnderTheNotesMaterial
         platform::Query* d = detalhe->Q_DivergenciaRecepcaoFisicaDet;
         platform::Query* m = detalhe->Q_DivergenciaRecepcaoFisica;
         ASSERT_TRUE(d->active());
-        // The detail follows the reception's list: on a material of no composition it is empty,
-        // on the carcass it holds its components.
+        // The components' level of the reception's grid: under a material of no composition
+        // nothing, under the carcass its components, expanded.
+        platform::DBGrid& grade = *detalhe->view_RecepcaoFisica;
+        ASSERT_TRUE(grade.hasDetail());
         ASSERT_TRUE(m->locate(u"CODIGO_MATERIAL"_s, 8315));
-        componentesDeOutroMaterial = d->recordCount();
+        componentesDeOutroMaterial = int(grade.detailRows(grade.gridModel()->currentRow()).size());
         ASSERT_TRUE(m->locate(u"CODIGO_MATERIAL"_s, 8311));
-        EXPECT_EQ(detalhe->view_RecepcaoFisicaDet->model()->rowCount(), 3);
-        for (d->first(); !d->eof(); d->next()) {
-            const auto n = [&](const char* c) { return d->field(QString::fromLatin1(c)).asFloat(); };
-            linhas << u"%1>%2 %3 %4"_s.arg(d->field(u"CODIGO_MATERIAL_PAI"_s).asString(), d->field(u"CODIGO_MATERIAL"_s).asString(),
-                                           d->field(u"DESCRICAO_PRODUTO"_s).asString(), d->field(u"UNIDADE"_s).asString())
+        const int carcaca = grade.gridModel()->currentRow();
+        EXPECT_TRUE(grade.isExpanded(carcaca));
+        EXPECT_EQ(grade.detailRows(carcaca).size(), 3);
+        for (int r : grade.detailRows(carcaca)) {
+            const auto v = [&](const char* c) { return d->valueAt(r, d->field(QString::fromLatin1(c))); };
+            const auto n = [&](const char* c) { return v(c).toDouble(); };
+            linhas << u"%1>%2 %3 %4"_s.arg(v("CODIGO_MATERIAL_PAI").toString(), v("CODIGO_MATERIAL").toString(),
+                                           v("DESCRICAO_PRODUTO").toString(), v("UNIDADE").toString())
                           + u" nota %1/%2 recepcao %3/%4 refaturamento %5 complemento %6/%7 devolucao %8/%9"_s.arg(n("QTDE_NOTA"))
                                 .arg(n("PESO_NOTA")).arg(n("QTDE_RECEPCAO")).arg(n("PESO_RECEPCAO")).arg(n("QTDE_REFATURAMENTO"))
                                 .arg(n("QTDE_COMPLEMENTO")).arg(n("PESO_COMPLEMENTO")).arg(n("QTDE_DEVOLUCAO")).arg(n("PESO_DEVOLUCAO"))

@@ -14,9 +14,11 @@
 #include "platform/Field.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace tulva::test {
 namespace {
@@ -473,6 +475,39 @@ TEST_F(Divergencias, AWorkflowRequestLocksTheWindowUntilItIsReproved)
     EXPECT_FALSE(destravada.numero); // the note's number stays locked
 }
 
+// The protocol button on the tool bar at 510 in direct settlement and at 646 in the workflow,
+// wherever the buttons before it end, and kept there when the close command's caption changes;
+// the opening and each page change run the workflow view.
+TEST_F(Divergencias, TheProtocolButtonStandsWhereTheSettlementModePutsIt)
+{
+    const auto esquerda = [&](int esperada) {
+        QDeadlineTimer limite(5000); // a time limit only against a hang
+        while (detalhe->btnProtocolo->x() != esperada && !limite.hasExpired()) QTest::qWait(10);
+        return detalhe->btnProtocolo->x();
+    };
+    int direta = -1, workflow = -1, legendaTrocada = -1, deVolta = -1;
+    Parametros(0, 0);
+    Abre(8004, [&] {
+        ASSERT_TRUE(detalhe->isVisible());
+        detalhe->PageControl1Change(); // the page change runs the workflow view
+        direta = esquerda(510);
+        Parametros(1, 0);
+        detalhe->PageControl1Change(); // the page change runs the workflow view
+        workflow = esquerda(646);
+        // A wider caption of the button before it moves the protocol button nowhere.
+        detalhe->b_conferir_nota->setText(u"&Reabrir Nota da Entrada"_s);
+        legendaTrocada = esquerda(646);
+        Parametros(0, 0);
+        detalhe->PageControl1Change(); // the page change runs the workflow view
+        deVolta = esquerda(510);
+    });
+    EXPECT_EQ(direta, 510);
+    EXPECT_EQ(workflow, 646);
+    EXPECT_EQ(legendaTrocada, 646);
+    EXPECT_EQ(deVolta, 510);
+    EXPECT_EQ(detalhe->btnProtocolo->parentWidget(), detalhe->ToolBar1);
+}
+
 TEST_F(Divergencias, TheJustificationRefusesOnlyAnEmptyTextAndTheListShowsWhatIsOpen)
 {
     entry_notes::subforms::TF_Consulta_Divergencia_Baixar j;
@@ -613,6 +648,79 @@ TEST_F(Divergencias, TheChosenAdvancesAreTiedAllOrNone)
     banco().execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 83201 AND 83206"_s);
     banco().execute(u"DELETE FROM tulva_fis.filial WHERE codigo_empresa = 8300"_s);
     banco().execute(u"DELETE FROM tulva_mat.fornecedor WHERE codigo_fornecedor = 83101"_s);
+}
+
+// Adding an instalment to 8001 (the supplier 4081 holding a settled advance with an open value):
+// the note saved, then the supplier's advances offered while its instalments leave part of its
+// total; none once they cover it; a withheld tax without its payable's configuration refused with
+// the warning that names it, before anything is saved or offered.
+TEST_F(Divergencias, AddingAnInstalmentOffersTheAdvancesOnlyWhileTheNoteIsNotCovered)
+{
+    for (const char* sql : {
+             "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, numero_titulo, origem, codigo_fornecedor, "
+             "data_emissao, data_vencimento, valor, data_baixa) VALUES (83211, 81, 'AD-841', 'A', 4081, '2026-11-01', '2026-11-05', "
+             "100, '2026-11-05'), (83212, 81, 'NF-1001/1', 'M', 4081, '2026-12-01', '2026-12-31', 250, NULL)",
+             "INSERT INTO tulva_fis.tipo_imposto (codigo_tipo_imposto, descricao, retencao_fonte, gera_titulo_pagar) "
+             "VALUES (8391, 'IRRF SERVICOS', 1, 1)"})
+        banco().execute(QString::fromUtf8(sql));
+    const double total = Coluna(8001, "valor_total").toDouble();
+    ASSERT_GT(total, 0);
+    const struct Caso {
+        const char* nome;
+        double coberto;             // what the note's instalments paid of it
+        bool impostoSemConfiguracao; // a withheld-tax line whose payable the company does not configure
+        bool ofereceAdiantamentos;
+        const char* aviso;
+    } casos[] = {
+        {"descoberta", 0, false, true, nullptr},
+        {"em parte", 100, false, true, nullptr},
+        {"coberta", total, false, false, nullptr},
+        {"imposto retido sem configuração", 0, true, false,
+         "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\nTipo Imposto: \n8391-IRRF SERVICOS"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.coberto > 0)
+            banco().execute(u"INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, "
+                            u"sequencial_nota_entrada) VALUES (83291, 83212, :v, :v, 8001)"_s,
+                            {{u"v"_s, c.coberto}});
+        if (c.impostoSemConfiguracao)
+            banco().execute(u"INSERT INTO tulva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_tipo_imposto, imposto_creditado) "
+                            u"VALUES (8001, 8391, 5)"_s);
+        const qsizetype avisosAntes = roteiro.texts().size();
+        int listados = -1, janelas = -1;
+        bool habilitado = false;
+        Abre(8001, [&] {
+            // Only the advances' window is expected; any other modal run counts against the case.
+            if (c.ofereceAdiantamentos)
+                roteiro.onModal([&](QDialog& d) {
+                    auto* t = qobject_cast<entry_notes::subforms::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento*>(&d);
+                    EXPECT_NE(t, nullptr) << d.metaObject()->className();
+                    if (t) listados = t->Q_Titulo_Adiantamento->recordCount();
+                    return int(QDialog::Rejected);
+                });
+            habilitado = detalhe->b_add_vencimento->isEnabled();
+            const int antes = roteiro.modalRuns();
+            detalhe->b_add_vencimento->click();
+            janelas = roteiro.modalRuns() - antes;
+        });
+        EXPECT_TRUE(habilitado);
+        EXPECT_EQ(janelas, c.ofereceAdiantamentos ? 1 : 0);
+        if (c.ofereceAdiantamentos) {
+            EXPECT_GT(listados, 0);
+        }
+        // The save's own questions aside, the refusal's warning only.
+        const QStringList avisos = roteiro.texts().mid(avisosAntes).filter(u"Tipo Imposto"_s);
+        if (c.aviso) {
+            EXPECT_EQ(avisos, QStringList{QString::fromUtf8(c.aviso)});
+        } else {
+            EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u" | "_s).toStdString();
+        }
+        banco().execute(u"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento = 83291"_s);
+        banco().execute(u"DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8001 AND codigo_tipo_imposto = 8391"_s);
+    }
+    banco().execute(u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (83211, 83212)"_s);
+    banco().execute(u"DELETE FROM tulva_fis.tipo_imposto WHERE codigo_tipo_imposto = 8391"_s);
 }
 
 } // namespace

@@ -734,4 +734,63 @@ TEST(DBGridDetail, EachRowHoldsTheDetailRowsOfItsKeyExpandedOneOrAll)
     EXPECT_TRUE(grid.detailRows(0).isEmpty());
 }
 
+// Items ordered by their order, grouped by it: each run of one order under one caption line, its
+// first row a line taller; a row added to a run stays under its caption, one of a new order opens
+// its own; the groups removed, every row is one line again.
+TEST(DBGridGroups, EachRunOfRowsOfOneValueStandsUnderOneCaptionLine)
+{
+    MemDataset itens;
+    itens.addField("PEDIDO", FieldType::Float);
+    itens.addField("PRODUTO", FieldType::String, 20);
+    itens.open();
+    const auto adiciona = [&](double pedido, const char* produto) {
+        itens.append();
+        itens.field("PEDIDO").setValue(pedido);
+        itens.field("PRODUTO").setValue(QString::fromLatin1(produto));
+        itens.post();
+    };
+    for (auto [p, produto] : {std::pair{10.0, "A"}, {10.0, "C"}, {20.0, "B"}, {40.0, "D"}}) adiciona(p, produto);
+    DataSource fonte(&itens, nullptr);
+    DBGrid grid;
+    grid.setReadOnly(true);
+    grid.setDataSource(&fonte);
+    grid.setColumns({{"PRODUTO", "Produto", 120}, {"PEDIDO", "Pedido", 80}});
+    grid.resize(400, 300);
+    const int linha = grid.rowHeight(0);
+    EXPECT_FALSE(grid.hasGroups());
+    grid.setGroups("PEDIDO", [](const GridRow& r) { return QStringLiteral("Pedido: %1").arg(r.value("PEDIDO").toInt()); });
+    EXPECT_TRUE(grid.hasGroups());
+    const struct {
+        bool abre;
+        const char* legenda;
+    } linhas[] = {{true, "Pedido: 10"}, {false, ""}, {true, "Pedido: 20"}, {true, "Pedido: 40"}};
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(grid.isGroupHead(r), linhas[r].abre);
+        EXPECT_EQ(grid.groupCaption(r), QString::fromLatin1(linhas[r].legenda));
+        EXPECT_EQ(grid.rowHeight(r), linhas[r].abre ? 2 * linha : linha);
+    }
+    EXPECT_EQ(grid.model()->rowCount(), 4) << "the captions are no rows";
+    // The caption line is drawn on the titles' colour over the row's own cells.
+    grid.show();
+    const QImage imagem = grid.viewport()->grab().toImage();
+    const int direita = grid.columnViewportPosition(1) + grid.columnWidth(1) - 3;
+    EXPECT_EQ(imagem.pixelColor(direita, grid.rowViewportPosition(2) + 2), grid.palette().color(QPalette::Button));
+    EXPECT_NE(imagem.pixelColor(direita, grid.rowViewportPosition(1) + 2), grid.palette().color(QPalette::Button));
+    // The groups follow the rows: another item of 40 under its caption, one of 50 with its own.
+    adiciona(40, "E");
+    adiciona(50, "F");
+    EXPECT_FALSE(grid.isGroupHead(4));
+    EXPECT_EQ(grid.rowHeight(4), linha);
+    EXPECT_TRUE(grid.isGroupHead(5));
+    EXPECT_EQ(grid.rowHeight(5), 2 * linha);
+    // Without a caption routine the field's text heads its group.
+    grid.setGroups("PRODUTO");
+    EXPECT_EQ(grid.groupCaption(1), QStringLiteral("C"));
+    grid.setGroups({});
+    EXPECT_FALSE(grid.hasGroups());
+    for (int r = 0; r < 6; ++r) EXPECT_EQ(grid.rowHeight(r), linha) << r;
+    EXPECT_TRUE(grid.groupCaption(0).isEmpty());
+}
+
 } // namespace

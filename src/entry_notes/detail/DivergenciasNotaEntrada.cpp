@@ -21,11 +21,15 @@
 #include "platform/Query.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QLayout>
 #include <QDebug>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QToolBar>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -180,8 +184,63 @@ std::optional<TipoControle> TipoDe(QWidget* w, const QWidget* barra)
 
 } // namespace
 
+// Keeps a tool-bar button's left edge at a pixel of its bar: the spacer put before it takes what
+// the buttons before it leave (nothing once they reach past it), and is fitted again whenever the
+// button before the spacer moves or changes its width (its caption changed).
+class LugarNaBarra : public QObject {
+public:
+    LugarNaBarra(QToolBar& barra, QWidget& anterior, QWidget& espaco)
+        : QObject(&espaco), barra_(barra), anterior_(anterior), espaco_(espaco)
+    {
+        anterior.installEventFilter(this);
+    }
+    void posiciona(int esquerda)
+    {
+        esquerda_ = esquerda;
+        ajusta();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize) ajusta();
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void ajusta()
+    {
+        // The bar puts its spacing on each side of the spacer.
+        const int espacamento = barra_.layout() ? barra_.layout()->spacing() : 0;
+        const int largura = std::max(0, esquerda_ - (anterior_.geometry().right() + 1) - 2 * espacamento);
+        if (espaco_.minimumWidth() != largura || espaco_.maximumWidth() != largura) espaco_.setFixedWidth(largura);
+    }
+
+    QToolBar& barra_;
+    QWidget& anterior_;
+    QWidget& espaco_;
+    int esquerda_ = 0;
+};
+
 void TF_Nota_Entrada_Detalhe_Novo::LigaComandosDivergencias()
 {
+    // The protocol button's place on the tool bar: 510 in direct settlement, 646 in the workflow,
+    // whose reopen command takes the room between (verificaWorkflow).
+    if (!lugarProtocolo_) {
+        const QList<QAction*> acoes = ToolBar1->actions();
+        for (qsizetype i = 1; i < acoes.size(); ++i) {
+            if (ToolBar1->widgetForAction(acoes[i]) != btnProtocolo) continue;
+            QWidget* anterior = ToolBar1->widgetForAction(acoes[i - 1]);
+            if (!anterior) break;
+            auto* espaco = new QWidget(ToolBar1);
+            espaco->setObjectName(u"espacoProtocolo"_s);
+            ToolBar1->insertWidget(acoes[i], espaco);
+            lugarProtocolo_ = new LugarNaBarra(*ToolBar1, *anterior, *espaco);
+            lugarProtocolo_->posiciona(EstadoWorkflow().esquerdaProtocolo);
+            break;
+        }
+    }
+
     platform::FormBuilder ui(this);
     // Under the settle and reopen buttons: the direct settlement's date, user and justification
     // (Panel36) and the workflow's request (pnlWorkflow, hidden until the workflow mode shows it),
@@ -418,6 +477,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
     if (auto* p = findChild<QWidget*>(u"Panel36"_s)) p->setVisible(w.painelBaixaDireta);
     if (auto* p = findChild<QWidget*>(u"pnlWorkflow"_s)) p->setVisible(w.painelWorkflow);
     b_reabrir->setVisible(w.reabrirVisivel);
+    if (lugarProtocolo_) lugarProtocolo_->posiciona(w.esquerdaProtocolo);
     if (w.reabrir) b_reabrir->setEnabled(*w.reabrir);
     if (w.menuReabrir) ReabrirDivergencias1->setEnabled(*w.menuReabrir);
     if (w.menuFechar) FecharNota1->setEnabled(*w.menuFechar);

@@ -19,8 +19,7 @@ using namespace Qt::StringLiterals;
 void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia()
 {
     // Every conference list is read-only, whole rows selected.
-    for (platform::DBGrid* g : {view_Conferencia, cxGridDBTableView1, view_ItensOcorrencias, view_RecepcaoFisica,
-                                view_RecepcaoFisicaDet}) {
+    for (platform::DBGrid* g : {view_Conferencia, cxGridDBTableView1, view_ItensOcorrencias, view_RecepcaoFisica}) {
         g->setReadOnly(true);
         g->setRowSelect(true);
     }
@@ -43,6 +42,11 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia()
         if (coluna.fieldName.compare(u"DIFERENCA_PESO"_s, Qt::CaseInsensitive) == 0)
             EstiloDiferencaPeso(linha.value(u"DIFERENCA_PESO"_s), linha.current(), estilo);
     });
+    // The resolved occurrences' items under one caption line per occurrence (they come by it).
+    view_ItensOcorrencias->setGroups(u"ID_NOTA_ENTRADA_OCORRENCIA"_s, [](const platform::GridRow& linha) {
+        return u"Ocorrência: "_s + linha.value(u"ID_NOTA_ENTRADA_OCORRENCIA"_s).toString();
+    });
+    ExibeComponentesRecepcao(true);
     DBMemoComoResolver->setReadOnly(true);
     DBMemoComoResolver->setFixedWidth(260);
 
@@ -60,6 +64,28 @@ void TF_Nota_Entrada_Detalhe_Novo::MontaConferencia()
         else if (pagina == tbsDivergenciaResolvida) tbsDivergenciaResolvidaShow();
         if (isVisible()) pgcConferenciaChange();
     });
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeComponentesRecepcao(bool exibe)
+{
+    if (!exibe) {
+        view_RecepcaoFisica->setDetail(nullptr, {}, {}, {});
+        return;
+    }
+    // What each component of a material received, returned and was adjusted by, under its row.
+    view_RecepcaoFisica->setDetail(ds_DivergenciaRecepcaoFisicaDet, u"CODIGO_MATERIAL"_s, u"CODIGO_MATERIAL_PAI"_s,
+                                   {{u"DESCRICAO_PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
+                                    {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
+                                    {u"QTDE_REFATURAMENTO"_s, u"Qtde Refaturamento"_s, 90},
+                                    {u"QTDE_COMPLEMENTO"_s, u"Qtde Complemento"_s, 90},
+                                    {u"QTDE_DEVOLUCAO"_s, u"Qtde Devolução"_s, 90}, {u"PESO_NOTA"_s, u"Peso Nota"_s, 100},
+                                    {u"PESO_RECEPCAO"_s, u"Peso Recepção"_s, 100},
+                                    {u"PESO_REFATURAMENTO"_s, u"Peso Refaturamento"_s, 100},
+                                    {u"PESO_COMPLEMENTO"_s, u"Peso Complemento"_s, 100},
+                                    {u"PESO_DEVOLUCAO"_s, u"Peso Devolução"_s, 100},
+                                    {u"QTDE_AJUSTE_ENTRADA"_s, u"Ajuste Entrada"_s, 90},
+                                    {u"QTDE_AJUSTE_SAIDA"_s, u"Ajuste Saída"_s, 90}});
+    view_RecepcaoFisica->expandAll();
 }
 
 int TF_Nota_Entrada_Detalhe_Novo::UtilizaConsoleDivergencia()

@@ -1298,18 +1298,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_ItemNota = Consulta(ui, "Q_ItemNota", kSqlItemNota);
     SP_Exclui_Tributacao_Entrada = Consulta(ui, "SP_Exclui_Tributacao_Entrada", kSqlExcluiTributacaoEntrada);
     Q_DivergenciaRecepcaoFisicaDet = Consulta(ui, "Q_DivergenciaRecepcaoFisicaDet", kSqlDivergenciaRecepcaoFisicaDet);
-    // The detail shows the components of the material the reception's list is on, and follows it.
-    Q_DivergenciaRecepcaoFisicaDet->onFilterRecord = [this](platform::Dataset& d, bool& aceita) {
-        const platform::Query& m = *Q_DivergenciaRecepcaoFisica;
-        aceita = m.active() && !m.isEmpty() && !d.field(u"CODIGO_MATERIAL_PAI"_s).isNull()
-                 && d.field(u"CODIGO_MATERIAL_PAI"_s).asFloat() == m.field(u"CODIGO_MATERIAL"_s).asFloat();
-    };
-    Q_DivergenciaRecepcaoFisicaDet->setFiltered(true);
-    Q_DivergenciaRecepcaoFisica->afterScroll = [this](platform::Dataset&) {
-        if (!Q_DivergenciaRecepcaoFisicaDet->active()) return;
-        Q_DivergenciaRecepcaoFisicaDet->setFiltered(false);
-        Q_DivergenciaRecepcaoFisicaDet->setFiltered(true);
-    };
     Q_VerificaItem = Consulta(ui, "Q_VerificaItem", kSqlVerificaItem);
     Q_ValidaNotaAlmoxarifado = Consulta(ui, "Q_ValidaNotaAlmoxarifado", kSqlValidaNotaAlmoxarifado);
     Q_GeraTitPagarImpostoRetido = Consulta(ui, "Q_GeraTitPagarImpostoRetido", kSqlGeraTitPagarImpostoRetido);
@@ -1956,21 +1944,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                    {u"NF Compl."_s, 2}, {u"NF Dev."_s, 2}, {u"Ajustes"_s, 4}, {u"Diferença"_s, 2}});
     DBMemoComoResolver = resolucaoNota.memo(u"DBMemoComoResolver"_s, {ds_DivergenciaRecepcaoFisica, u"COMO_RESOLVER"_s},
                                       u"Resolução da Divergência"_s);
-    // The components of the current material, under it, without a header of their own.
-    view_RecepcaoFisicaDet = recepcaoNota.grid(u"view_RecepcaoFisicaDet"_s, ds_DivergenciaRecepcaoFisicaDet,
-                                          {{u"DESCRICAO_PRODUTO"_s, u"Produto"_s, 260}, {u"UNIDADE"_s, u"Unidade"_s, 60},
-                                           {u"QTDE_NOTA"_s, u"Qtde Nota"_s, 90}, {u"QTDE_RECEPCAO"_s, u"Qtde Recepção"_s, 90},
-                                           {u"QTDE_REFATURAMENTO"_s, u"Qtde Refaturamento"_s, 90},
-                                           {u"QTDE_COMPLEMENTO"_s, u"Qtde Complemento"_s, 90},
-                                           {u"QTDE_DEVOLUCAO"_s, u"Qtde Devolução"_s, 90}, {u"PESO_NOTA"_s, u"Peso Nota"_s, 100},
-                                           {u"PESO_RECEPCAO"_s, u"Peso Recepção"_s, 100},
-                                           {u"PESO_REFATURAMENTO"_s, u"Peso Refaturamento"_s, 100},
-                                           {u"PESO_COMPLEMENTO"_s, u"Peso Complemento"_s, 100},
-                                           {u"PESO_DEVOLUCAO"_s, u"Peso Devolução"_s, 100},
-                                           {u"QTDE_AJUSTE_ENTRADA"_s, u"Ajuste Entrada"_s, 90},
-                                           {u"QTDE_AJUSTE_SAIDA"_s, u"Ajuste Saída"_s, 90}},
-                                          grow());
-    view_RecepcaoFisicaDet->horizontalHeader()->hide();
     platform::Area divCompra =
         conferencia.page(PageControlConferencia, u"tbsDivergenciaCompra"_s, u"Divergências Compra"_s, Arrange::Column);
     tbsDivergenciaCompra = divCompra.widget();
@@ -2263,7 +2236,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormCreate()
     tamanho_form = 0;
     frame::EstiloDefault(*view_Conferencia);
     frame::EstiloDefault2(*view_RecepcaoFisica);
-    frame::EstiloSubGrid(*view_RecepcaoFisicaDet);
     codigo_fornecedor_pesquisa_lupa = 0;
     LigaComandosDivergencias();
 }
@@ -2479,8 +2451,10 @@ void TF_Nota_Entrada_Detalhe_Novo::AbreConferencia(const QVariant& chave)
     for (const char* c : {"QTDE_NOTA", "QTDE_RECEPCAO", "QTDE_DEVOLUCAO", "QTDE_COMPLEMENTO"})
         Q_DivergenciaRecepcaoFisicaDet->field(QString::fromLatin1(c)).displayFormat = u"#,###,###,##0.00"_s;
     Q_DivergenciaRecepcaoFisicaDet->field(u"QTDE_REFATURAMENTO"_s).displayFormat = u"#,###,###,##0"_s;
-    // The master's columns fitted to what they show, the list back on its first material.
+    // The master's columns fitted to what they show, every material's components expanded under
+    // it, the list back on its first material.
     view_RecepcaoFisica->resizeColumnsToContents();
+    view_RecepcaoFisica->expandAll();
     Q_DivergenciaRecepcaoFisica->first();
 }
 
@@ -5953,11 +5927,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     }
     // 5.
     habilitaDesabilitaCampos();
-    // 6. The conference tab: the purchase and reception checks; the components' rows only for a
+    // 6. The conference tab: the purchase and reception checks; the components' level only for a
     // note with composite items.
     if (aba == TabSheetConferencia) {
         AbreConferencia(chave);
-        view_RecepcaoFisicaDet->setVisible(existemItensCompostos());
+        ExibeComponentesRecepcao(existemItensCompostos());
     }
     // 7.
     if (aba == TabSheetHistorico) {

@@ -54,6 +54,8 @@ class ClienteEdoc;
 
 namespace tulva::entry_notes::detail {
 
+class LugarNaBarra; // a tool-bar button kept at a left (DivergenciasNotaEntrada.cpp)
+
 // "Detalhes Nota Entrada": one entry note on the console's own row (Q_Nota_Entrada, every header
 // control bound to DS_Nota_Entrada), its items, taxes, freight, financial distribution and
 // payables, equipment history, invoices, related documents, attachments and the conference of
@@ -526,7 +528,6 @@ public:
     platform::DBGrid* view_Anexos = nullptr;
     platform::DBGrid* view_Conferencia = nullptr;
     platform::DBGrid* view_RecepcaoFisica = nullptr;
-    platform::DBGrid* view_RecepcaoFisicaDet = nullptr; // the current material's components
     platform::DBGrid* cxGridDBTableView1 = nullptr; // the purchase divergences
     platform::DBGrid* view_ItensOcorrencias = nullptr;
     QPushButton* b_baixar = nullptr;
@@ -654,7 +655,17 @@ public:
     // correction, the DIFAL titles when no item is left, and the automatic tax lines made again.
     // A question answered No, a paid DIFAL title or a failure anywhere deletes nothing.
     void b_exclui_itemClick();
-    void b_add_vencimentoClick() {} // a new instalment (the instalments and payables work)
+    // A new instalment (ParcelasDetalhe.cpp): an item's cost split off its value or a withheld tax
+    // without its payable's configuration refused with its message; the note saved (a refused
+    // save stops it); the supplier's advances offered while the note's instalments do not cover
+    // its total; then the remaining amount's title; the payables read again.
+    void b_add_vencimentoClick();
+    // The title of what the instalments leave of the note's total, the carrier's freight
+    // instalments or one title completed in the payables' windows (the instalments and payables work).
+    void PreparaTituloRestante() {}
+    // Whether every withheld tax of the note's tax lines that makes a payable has its payable's
+    // configuration for the note's company; false after the warning that names those without.
+    bool Valida_GeracaoTitPagar_ImpostosRetidos(const QVariant& sequencial_nota_entrada);
     void b_modifica_vencimentoClick() {}
     void b_exclui_vencimentoClick() {}
     void edtParcelaExit() {}        // the expense contract's instalment checked (the expense-contract header work)
@@ -974,6 +985,9 @@ private:
     // The conference tab's pages (TF_Nota_Entrada_Detalhe_Conferencia.cpp): the grids' drawing,
     // the console's pages by the note parameters, each page's reading when it is shown.
     void MontaConferencia();
+    // The reception's level of components (Q_DivergenciaRecepcaoFisicaDet by CODIGO_MATERIAL_PAI)
+    // under every material of view_RecepcaoFisica, expanded; false removes the level.
+    void ExibeComponentesRecepcao(bool exibe);
     int UtilizaConsoleDivergencia();
     void AbreTributacao(double nota);   // the tax lines, other taxes, distribution, documents
     void AbrePedidosDaNota(double nota); // the bulletins, fuelling and cattle orders
@@ -1035,6 +1049,7 @@ private:
     void verificaAdvertenciaObrigatoria();
     void verificaAdvertencia();
     void LigaComandosDivergencias();
+    LugarNaBarra* lugarProtocolo_ = nullptr; // keeps btnProtocolo at the left verificaWorkflow decides
     void ValidaNota(platform::Connection& banco);
     int ContaDivergencias(platform::Connection& banco, const QString& tipo, bool abertas);
     // The close and reopen command's reads (ConferirNotaDetalhe.cpp): what the refusals before and
