@@ -4,8 +4,13 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
+
+namespace tulva::platform {
+class Connection;
+}
 
 namespace tulva::entry_notes::items {
 
@@ -49,6 +54,14 @@ inline constexpr const char* kSqlProximoCodigoBem =
 // The transaction-scoped advisory lock on the asset numbering: the sessions that take a code from
 // it one after the other, each until its unit ends.
 inline constexpr const char* kSqlTravaNumeracaoBem = "SELECT pg_advisory_xact_lock(hashtext('tulva_fis.bem.codigo_bem'))";
+
+// A new item's assets made on the caller's connection, in the caller's unit (GerarBem's steps 3 to
+// 6): the numbering's lock taken, the item's unit rows built and then removed with the assets they
+// made; an initial code held by an asset of another item (or of none, in any company) replaced by
+// the next free code, from which the package makes one asset per stock unit. The code the item
+// keeps: the typed one when it is free (the stored item then makes its assets from its columns).
+// `item` holds the row's columns by their upper-case names.
+QString GeraBensDoItemNaUnidade(platform::Connection& banco, const QVariantMap& item, const QString& codigoDigitado);
 
 // The location quantities' footer check: their sum above 0 and above the item's purchase quantity.
 bool LocalizacaoExcedeCompra(double somaQuantidades, double quantidadeCompra);
