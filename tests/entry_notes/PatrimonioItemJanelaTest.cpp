@@ -8,6 +8,7 @@
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/items/PatrimonioItem.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
@@ -222,7 +223,7 @@ TEST_F(PatrimonioItemJanela, OperationRMakesAndRewritesNothing)
 }
 
 // The locations: a row added after the item's save, stored at once; a sum above the purchase
-// quantity tells the user on every change and keeps the rows.
+// quantity tells the user on every change and keeps the rows; a row deleted after the question.
 TEST_F(PatrimonioItemJanela, LocationsAboveThePurchaseQuantityAreToldAndKept)
 {
     AbreItem(12752, 127521, [&] {
@@ -253,6 +254,106 @@ TEST_F(PatrimonioItemJanela, LocationsAboveThePurchaseQuantityAreToldAndKept)
         EXPECT_EQ(item->DBGridLocalizacao->footerText(2), u"3"_s);
         item->setGeometry(0, 0, 1100, 742);
         SalvaRetrato(*item, u"item-entrada-patrimonio-localizacao.png"_s);
+        // "Exclui": after the question, the row deleted at once; the sum back within the quantity.
+        ASSERT_TRUE(l.locate(u"CODIGO_OBJETO_CUSTO"_s, 12702));
+        const int antes = roteiro.messages().size();
+        roteiro.answer(QMessageBox::Yes);
+        item->b_ExcluiHistoricoClick();
+        EXPECT_EQ(roteiro.texts().mid(antes), QStringList{u"Deseja excluir registro?"_s});
+        EXPECT_EQ(banco().scalar(u"SELECT sum(quantidade) FROM tulva_fis.localizacao_bem WHERE sequencial_item_entrada = 127521"_s)
+                      .toInt(), 1);
+    });
+}
+
+// The general panel and the initial code on a new item: the code proposed on entering an empty
+// edit; a code of another asset of the company refused with its message, one of another company
+// passing; the category's depreciation page by its flag and rate, chosen through its lookup; the
+// brand through its lookup, the model's lookup listing that brand's models only and asking for
+// the brand first; the added-to asset by its code.
+TEST_F(PatrimonioItemJanela, TheGeneralPanelsLookupsAndTheInitialCodesCheck)
+{
+    const auto escolhe = [&](const char* coluna, const QVariant& valor, QStringList* oferecidos = nullptr) {
+        roteiro.onModal([=, this](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            if (oferecidos)
+                for (p->Query->first(); !p->Query->eof(); p->Query->next()) *oferecidos << p->Query->field(0).asString();
+            EXPECT_TRUE(p->Query->locate(QString::fromUtf8(coluna), valor)) << coluna;
+            return int(QDialog::Accepted);
+        });
+    };
+    AbreItem(12751, 0, [&] {
+        item->DBEdit34->setText(QString());
+        Campo("CODIGO_BEM_INICIAL").clear();
+        item->DBEdit34Enter();
+        EXPECT_EQ(Campo("CODIGO_BEM_INICIAL").asString(), ProximoCodigo());
+
+        const struct {
+            const char* codigo;
+            bool recusa;
+        } codigos[] = {{"127510", true}, {"127511", false}, {"990001", false}};
+        for (const auto& c : codigos) {
+            SCOPED_TRACE(c.codigo);
+            Campo("CODIGO_BEM_INICIAL").setValue(QString::fromLatin1(c.codigo));
+            const int antes = roteiro.messages().size();
+            if (c.recusa) {
+                EXPECT_THROW(item->DBEdit34Exit(), platform::Abort);
+                ASSERT_EQ(roteiro.messages().size(), antes + 1);
+                EXPECT_EQ(roteiro.texts().last(), QString::fromUtf8(entry_notes::items::kTextoCodigoBemExiste));
+            } else {
+                EXPECT_NO_THROW(item->DBEdit34Exit());
+                EXPECT_EQ(roteiro.messages().size(), antes);
+            }
+            EXPECT_EQ(item->codBemNew(), QString::fromLatin1(c.codigo));
+        }
+
+        const struct {
+            int categoria;
+            bool aba, travada;
+            double taxa, vida;
+        } categorias[] = {{12752, true, false, 7, 9}, {12753, false, false, 7, 9}, {12751, true, true, 20, 5}};
+        for (const auto& c : categorias) {
+            SCOPED_TRACE(c.categoria);
+            Campo("TAXA_DEPRECIACAO_BEM").setValue(7);
+            Campo("VIDA_UTIL_BEM").setValue(9);
+            escolhe("Categoria", c.categoria);
+            item->SpeedButton3Click();
+            EXPECT_EQ(Campo("ID_CATEGORIA_BEM").asInteger(), c.categoria);
+            EXPECT_EQ(AbaVisivel(item->pcPatrimonio, item->TabSheet4), c.aba);
+            EXPECT_DOUBLE_EQ(Campo("TAXA_DEPRECIACAO_BEM").asFloat(), c.taxa);
+            EXPECT_DOUBLE_EQ(Campo("VIDA_UTIL_BEM").asFloat(), c.vida);
+            if (c.aba) { EXPECT_EQ(item->DBEdit31->isEnabled(), !c.travada); }
+        }
+
+        // No brand yet: the model's lookup asks for it and lists nothing.
+        const int modais = roteiro.modalRuns();
+        const int antes = roteiro.messages().size();
+        item->SpeedButton4Click();
+        EXPECT_EQ(roteiro.modalRuns(), modais);
+        EXPECT_EQ(roteiro.messages().size(), antes + 1);
+        escolhe("Marca", u"SERRAMAQ"_s);
+        item->B_MarcaClick();
+        EXPECT_EQ(Campo("CODIGO_MARCA_BEM").asString(), u"SM"_s);
+        EXPECT_EQ(Campo("ID_MARCA_BEM").asInteger(), 12752);
+        QStringList modelos;
+        escolhe("Modelo", u"Serra de carcaça SM-20"_s, &modelos);
+        item->SpeedButton4Click();
+        EXPECT_EQ(modelos, QStringList{u"SM-20"_s});
+        EXPECT_EQ(Campo("CODIGO_MODELO_BEM").asString(), u"SM-20"_s);
+        EXPECT_EQ(Campo("ID_MODELO_BEM").asInteger(), 12752);
+        // A model of another brand typed finds nothing.
+        Campo("CODIGO_MODELO_BEM").setValue(u"FT-100"_s);
+        item->DBEdit24Exit();
+        EXPECT_TRUE(Campo("ID_MODELO_BEM").isNull());
+
+        Campo("CODIGO_AGREGADO").setValue(u"127510"_s);
+        item->DBEdit35Exit();
+        EXPECT_EQ(Campo("ID_AGREGADO").asInteger(), 127510);
+        EXPECT_EQ(Campo("DESC_AGREGADO").asString(), u"Serra de carcaça"_s);
+        Campo("CODIGO_AGREGADO").clear();
+        item->DBEdit35Exit();
+        EXPECT_TRUE(Campo("ID_AGREGADO").isNull());
     });
 }
 

@@ -422,15 +422,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreSeriePlaca()
     Q_SeriePlaca->bind(u"sequencial_item_entrada"_s, valorItem("SEQUENCIAL_ITEM_ENTRADA")).open();
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet1Enter()
-{
-    if (!itemNovo()) return;
-    for (const char* c : {"CODIGO_BEM_INICIAL", "DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"})
-        if (!platform::isNull(valorItem(c))) return;
-    Grava();
-    Altera();
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange()
 {
     if (abrindo_ || pcPatrimonio->currentWidget() != tsSeriePlaca) return;

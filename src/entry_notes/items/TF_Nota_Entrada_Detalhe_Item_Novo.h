@@ -657,7 +657,6 @@ public:
     void atualizaDadosBemPatrimonio(const QVariantMap& item);
     // VALOR_BASE_DEPRECIACAO_BEM recomputed unless it is set and every before/after pair holds.
     void Base_Depreciacao_Bem();
-    void TabSheet1Enter();
     void pcPatrimonioChange();
     void DBEdit34Enter();
     void DBEdit34Exit();

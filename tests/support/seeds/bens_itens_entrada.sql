@@ -1,7 +1,8 @@
 -- After itens_entrada: the entry item's asset tab, of company 81 and supplier 4081. Asset
 -- categories 12751 (machines: depreciated at 20 % a year), 12752 (tools: depreciated, no rate) and
 -- 12753 (land: not depreciated); brands 12751 "FT" and 12752 "SM" with a model each (FT-100, SM-20);
--- locations 12751 (at cost object 12701) and 12752 (of none); the registered asset 127510 of no item.
+-- locations 12751 (at cost object 12701) and 12752 (of none); the registered assets 127510 of company
+-- 81 and 127511 of company 82, of no item.
 -- Note categories 12751, 12752 and 12753 control assets of operations "A", "T" and "R"; their open
 -- notes 12751 (no items), 12752 (item 127521, 2 kg of material 12701 at 300,00 whose assets
 -- 127520 and 127521 it made, with their unit rows) and 12753 (item 127531 revaluing asset 127510).
@@ -13,7 +14,8 @@ VALUES (12751, 'FT-100', 'Serra de fita FT-100', 12751), (12752, 'SM-20', 'Serra
 INSERT INTO tulva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES (12751, 'Sala de máquinas', 12701), (12752, 'Almoxarifado central', NULL);
 INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, codigo_empresa, id_categoria, id_marca_bem, id_modelo_bem,
        valor_aquisicao, id_local)
-VALUES (127510, 127510, '127510', 'Serra de carcaça', 81, 12751, 12752, 12752, 1500.00, 12752);
+VALUES (127510, 127510, '127510', 'Serra de carcaça', 81, 12751, 12752, 12752, 1500.00, 12752),
+       (127511, 127511, '127511', 'Balança rodoviária', 82, 12751, NULL, NULL, 9000.00, NULL);
 INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
        imprime_nota_devolucao, estoque, utiliza_quantidade_caixa, controle_patrimonial, operacao_controle_patrimonial,
        objeto_custo_item_nota_entrada, informar_equipamento_item, importacao, ativa)
