@@ -1,8 +1,8 @@
 -- The fixed assets an entry item makes: the asset's own columns, an item's unit rows (one per stock
 -- unit, each with its series and plate) and the asset numbering's keys; the item package's unit
 -- rows, their removal with the assets they made, and the assets made from an item
--- (TULVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM, EXCLUIR_BEM, INCLUIR_BEM); a stored item
--- whose typed initial code is free makes its assets from its own columns.
+-- (TULVA_MAT.PKG_ITEM_ENTRADA.GERA_ITEM_ENTRADA_BEM, EXCLUIR_BEM, INCLUIR_BEM); an item stored
+-- with a free initial code and no assets makes its assets from its own columns.
 
 ALTER TABLE tulva_fis.bem
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada     numeric,
@@ -108,11 +108,18 @@ BEGIN
 END
 $$;
 
--- A new item of a category with asset control of operation "A" or "T", stored with a free initial
--- code and no assets yet: its assets made from its own columns, as INCLUIR_BEM makes them.
+-- An item of a category with asset control of operation "A" or "T", stored (inserted or changed)
+-- with a free initial code and no assets yet: its assets made from its own columns, as INCLUIR_BEM
+-- makes them, under the asset numbering's lock (a code another session has just taken is not
+-- taken twice: that item is left without assets).
 CREATE OR REPLACE FUNCTION tulva_mat_pkg_item_entrada.bens_item_inserido() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
+  IF NEW.codigo_bem_inicial !~ '^[0-9]+$'
+     OR EXISTS (SELECT 1 FROM tulva_fis.bem b WHERE b.sequencial_item_entrada = NEW.sequencial_item_entrada) THEN
+    RETURN NULL;
+  END IF;
+  PERFORM pg_advisory_xact_lock(hashtext('tulva_fis.bem.codigo_bem'));
   IF NEW.codigo_bem_inicial !~ '^[0-9]+$'
      OR NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
                       JOIN tulva_mat.categoria_nota_entrada c ON c.numero = n.sequencial_categoria_entrada
@@ -134,5 +141,5 @@ BEGIN
 END
 $$;
 DROP TRIGGER IF EXISTS item_entrada_bens ON tulva_mat.item_entrada;
-CREATE TRIGGER item_entrada_bens AFTER INSERT ON tulva_mat.item_entrada
+CREATE TRIGGER item_entrada_bens AFTER INSERT OR UPDATE ON tulva_mat.item_entrada
   FOR EACH ROW WHEN (NEW.codigo_bem_inicial IS NOT NULL) EXECUTE FUNCTION tulva_mat_pkg_item_entrada.bens_item_inserido();

@@ -43,7 +43,7 @@ protected:
                  "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 12751",
                  "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12751",
                  "UPDATE tulva_mat.nota_entrada SET total_produtos = 0, valor_total = 0 WHERE sequencial_nota_entrada = 12751",
-                 "UPDATE tulva_mat.item_entrada SET descricao_bem = 'Moedor de carne' WHERE sequencial_item_entrada = 127521",
+                 "UPDATE tulva_mat.item_entrada SET descricao_bem = 'Moedor de carne', id_agregado = NULL WHERE sequencial_item_entrada = 127521",
                  "UPDATE tulva_fis.bem SET descricao = 'Moedor de carne' WHERE id_bem IN (127520, 127521)",
                  "UPDATE tulva_mat.item_entrada_bem SET numero_serie = CASE id_item_entrada_bem WHEN 127521 THEN 'MC-001' END, "
                  "numero_placa_registro = NULL WHERE sequencial_item_entrada = 127521",
@@ -80,8 +80,8 @@ protected:
     {
         QStringList r;
         const platform::Result b = banco().exec(uR"(
-            SELECT b.codigo_bem || ':' || b.descricao || ':' || b.id_categoria || ':' || b.id_marca_bem || ':' || b.id_modelo_bem
-                   || ':' || b.codigo_empresa || ':' || b.id_local || ':' || to_char(b.valor_aquisicao, 'FM9999990.00')
+            SELECT concat_ws(':', b.codigo_bem, b.descricao, b.id_categoria, b.id_marca_bem, b.id_modelo_bem, b.codigo_empresa,
+                             b.id_local, to_char(b.valor_aquisicao, 'FM9999990.00'))
               FROM tulva_fis.bem b WHERE b.sequencial_nota_entrada = 12751 ORDER BY CAST(b.codigo_bem AS numeric))"_s);
         for (int i = 0; i < b.rowCount(); ++i) r << b.value(i, 0).toString();
         return r;
@@ -155,6 +155,29 @@ TEST_F(PatrimonioItemJanela, ANewItemOfOperationAMakesItsAssetsInItsPost)
     }
 }
 
+// The usual way: the new item stored on entering its asset tab, before any asset data; the code
+// and description typed afterwards, the series page finds no units and stores the item, whose
+// assets the database then makes from its free initial code.
+TEST_F(PatrimonioItemJanela, TheSeriesPageOfAnItemStoredBeforeItsAssetDataStoresItAgain)
+{
+    const QString livre = QString::number(ProximoCodigo().toLongLong() + 200);
+    AbreItem(12751, 0, [&] {
+        PreencheNovoBem(QString());
+        for (const char* c : {"DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"}) Campo(c).clear();
+        item->PageControl1->setCurrentWidget(item->TabSheet2);
+        item->PageControl1->setCurrentWidget(item->TabSheet1); // stores the new item
+        ASSERT_EQ(item->MainTable->state(), platform::DatasetState::Edit);
+        EXPECT_TRUE(BensDaNota12751().isEmpty());
+        Campo("DESCRICAO_BEM").setValue(u"Serra de fita"_s);
+        Campo("CODIGO_BEM_INICIAL").setValue(livre);
+        item->pcPatrimonio->setCurrentWidget(item->TabSheet4);
+        item->pcPatrimonio->setCurrentWidget(item->tsSeriePlaca);
+        EXPECT_EQ(item->Q_SeriePlaca->recordCount(), 2);
+        EXPECT_EQ(BensDaNota12751().size(), 2);
+        EXPECT_TRUE(BensDaNota12751().value(0).startsWith(livre + u":Serra de fita:"_s)) << BensDaNota12751().join(u" | "_s).toStdString();
+    });
+}
+
 // A rule of the post refusing after the assets were made (the clearance state "EX"): the unit is
 // rolled back, no asset and no unit row are left, and the next free code is still free.
 TEST_F(PatrimonioItemJanela, ARefusalAfterTheAssetsWereMadeLeavesNone)
@@ -186,8 +209,14 @@ TEST_F(PatrimonioItemJanela, OperationTRewritesTheAssetOfItsInitialCodeAndStores
     AbreItem(12752, 127521, [&] {
         EXPECT_FALSE(item->DBEdit32->isHidden()); // the accumulated depreciation of "T"
         Campo("DESCRICAO_BEM").setValue(u"Moedor industrial"_s);
+        Campo("CODIGO_AGREGADO").setValue(u"127510"_s);
+        item->DBEdit35Exit();
         item->GravaItemDistribuicao();
         EXPECT_EQ(banco().scalar(u"SELECT descricao FROM tulva_fis.bem WHERE id_bem = 127520"_s).toString(), u"Moedor industrial"_s);
+        // The asset it is added to stays through the post.
+        EXPECT_EQ(banco().scalar(u"SELECT id_agregado FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127521"_s).toInt(), 127510);
+        item->GravaItemDistribuicao();
+        EXPECT_EQ(banco().scalar(u"SELECT id_agregado FROM tulva_mat.item_entrada WHERE sequencial_item_entrada = 127521"_s).toInt(), 127510);
         EXPECT_EQ(banco().scalar(u"SELECT descricao FROM tulva_fis.bem WHERE id_bem = 127521"_s).toString(), u"Moedor de carne"_s);
 
         item->PageControl1->setCurrentWidget(item->TabSheet1);
