@@ -239,11 +239,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaPatrimonio(platform::FormBuilder& u
     platform::GridColumn objetoLocal{u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90};
     objetoLocal.onButton = [this] { LocalizacaoObjetoCustoBotao(); };
     objetoLocal.typedBeside = true;
-    DBGridLocalizacao = objetoCusto.grid(u"cxGrid1"_s, DS_Localizacao_Bem,
-                                         {objetoLocal, {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220, {}, true}, quantidadeLocal},
-                                         grow(), platform::GridMode::Editable);
+    // The buttons beside the grid: the page is low, the rows take its height.
+    platform::Area linhaLocal = objetoCusto.nested(Arrange::Row, grow());
+    DBGridLocalizacao = linhaLocal.grid(u"cxGrid1"_s, DS_Localizacao_Bem,
+                                        {objetoLocal, {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220, {}, true}, quantidadeLocal},
+                                        grow(), platform::GridMode::Editable);
     DBGridLocalizacao->setFooter(true);
-    platform::Area botoesLocal = objetoCusto.nested(Arrange::Row);
+    platform::Area botoesLocal = linhaLocal.nested(Arrange::Column);
     b_AdicionaHistorico = botoesLocal.button(u"b_AdicionaHistorico"_s, u"Adiciona"_s);
     b_ExcluiHistorico = botoesLocal.button(u"b_ExcluiHistorico"_s, u"Exclui"_s);
     botoesLocal.stretch();
