@@ -43,8 +43,9 @@ protected:
                  "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 12751",
                  "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = 12751",
                  "UPDATE tulva_mat.nota_entrada SET total_produtos = 0, valor_total = 0 WHERE sequencial_nota_entrada = 12751",
-                 "UPDATE tulva_mat.item_entrada SET descricao_bem = 'Moedor de carne', id_agregado = NULL WHERE sequencial_item_entrada = 127521",
-                 "UPDATE tulva_fis.bem SET descricao = 'Moedor de carne' WHERE id_bem IN (127520, 127521)",
+                 "UPDATE tulva_mat.item_entrada SET descricao_bem = 'Moedor de carne', id_agregado = NULL, id_local_bem = NULL, "
+                 "responsavel_bem = NULL WHERE sequencial_item_entrada = 127521",
+                 "UPDATE tulva_fis.bem SET descricao = 'Moedor de carne', id_local = NULL, responsavel = NULL WHERE id_bem IN (127520, 127521)",
                  "UPDATE tulva_mat.item_entrada_bem SET numero_serie = CASE id_item_entrada_bem WHEN 127521 THEN 'MC-001' END, "
                  "numero_placa_registro = NULL WHERE sequencial_item_entrada = 127521",
                  "DELETE FROM tulva_fis.localizacao_bem WHERE sequencial_item_entrada = 127521",
@@ -384,6 +385,49 @@ TEST_F(PatrimonioItemJanela, TheGeneralPanelsLookupsAndTheInitialCodesCheck)
         item->DBEdit35Exit();
         EXPECT_TRUE(Campo("ID_AGREGADO").isNull());
     });
+}
+
+// The general location's lookup lists the locations of no cost object and, while the general
+// cost object is closed, those of a cost object the item's locations hold; the responsible is an
+// employee's name. Both reach the asset with the item's save.
+TEST_F(PatrimonioItemJanela, TheLocationAndResponsibleLookupsReachTheAsset)
+{
+    AbreItem(12752, 127521, [&] {
+        ASSERT_FALSE(item->DBEdit23->isEnabled());
+        const auto oferecidos = [&](int chave) {
+            QList<int> codigos;
+            roteiro.onModal([&, chave](QDialog& d) {
+                auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+                if (!p) return int(QDialog::Rejected);
+                for (p->Query->first(); !p->Query->eof(); p->Query->next()) codigos << p->Query->field(1).asInteger();
+                EXPECT_TRUE(p->Query->locate(p->Query->field(1).name(), chave));
+                return int(QDialog::Accepted);
+            });
+            item->SpeedButton5Click();
+            return codigos;
+        };
+        QList<int> codigos = oferecidos(12752);
+        EXPECT_TRUE(codigos.contains(12752));
+        EXPECT_FALSE(codigos.contains(12751));
+        EXPECT_EQ(Campo("ID_LOCAL_BEM").asInteger(), 12752);
+        banco().execute(u"INSERT INTO tulva_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade) "
+                        "VALUES (127521, 127521, 12701, 1)"_s);
+        codigos = oferecidos(12751);
+        EXPECT_TRUE(codigos.contains(12751));
+        EXPECT_EQ(Campo("ID_LOCAL_BEM").asInteger(), 12751);
+
+        roteiro.onModal([&](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            if (!p) return int(QDialog::Rejected);
+            EXPECT_TRUE(p->Query->locate(p->Query->field(0).name(), 12751));
+            return int(QDialog::Accepted);
+        });
+        item->SpeedButton6Click();
+        EXPECT_EQ(Campo("RESPONSAVEL_BEM").asString(), u"JOSÉ DA MANUTENÇÃO"_s);
+        item->GravaItemDistribuicao();
+    });
+    EXPECT_EQ(banco().scalar(u"SELECT id_local || ':' || responsavel FROM tulva_fis.bem WHERE id_bem = 127520"_s).toString(),
+              u"12751:JOSÉ DA MANUTENÇÃO"_s);
 }
 
 // Two sessions making assets from the same taken initial code at once: the second waits on the

@@ -2,7 +2,7 @@
 -- categories 12751 (machines: depreciated at 20 % a year), 12752 (tools: depreciated, no rate) and
 -- 12753 (land: not depreciated); brands 12751 "FT" and 12752 "SM" with a model each (FT-100, SM-20);
 -- locations 12751 (at cost object 12701) and 12752 (of none); the registered assets 127510 of company
--- 81 and 127511 of company 82, of no item.
+-- 81 and 127511 of company 82, of no item; the employee 12751 who may answer for an asset.
 -- Note categories 12751, 12752 and 12753 control assets of operations "A", "T" and "R"; their open
 -- notes 12751 (no items), 12752 (item 127521, 2 kg of material 12701 at 300,00 whose assets
 -- 127520 and 127521 it made, with their unit rows) and 12753 (item 127531 revaluing asset 127510).
@@ -11,6 +11,7 @@ VALUES (12751, 'MÁQUINAS E EQUIPAMENTOS', 1, 20), (12752, 'FERRAMENTAS', 1, 0),
 INSERT INTO tulva_fis.marca_bem (id_marca_bem, codigo, descricao) VALUES (12751, 'FT', 'FRIGOTEC'), (12752, 'SM', 'SERRAMAQ');
 INSERT INTO tulva_fis.modelo_bem (id_modelo_bem, codigo, descricao, id_marca_bem)
 VALUES (12751, 'FT-100', 'Serra de fita FT-100', 12751), (12752, 'SM-20', 'Serra de carcaça SM-20', 12752);
+INSERT INTO tulva_rh.funcionario (codigo_funcionario, username, nome) VALUES (12751, 'MANUT12751', 'JOSÉ DA MANUTENÇÃO');
 INSERT INTO tulva_fis.local (id_local, descricao, codigo_objeto_custo) VALUES (12751, 'Sala de máquinas', 12701), (12752, 'Almoxarifado central', NULL);
 INSERT INTO tulva_fis.bem (sequencial_bem, id_bem, codigo_bem, descricao, codigo_empresa, id_categoria, id_marca_bem, id_modelo_bem,
        valor_aquisicao, id_local)
