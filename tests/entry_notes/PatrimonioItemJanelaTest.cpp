@@ -164,7 +164,8 @@ TEST_F(PatrimonioItemJanela, TheSeriesPageOfAnItemStoredBeforeItsAssetDataStores
     const QString livre = QString::number(ProximoCodigo().toLongLong() + 200);
     AbreItem(12751, 0, [&] {
         PreencheNovoBem(QString());
-        for (const char* c : {"DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM"}) Campo(c).clear();
+        for (const char* c : {"DESCRICAO_BEM", "ID_CATEGORIA_BEM", "CODIGO_MARCA_BEM", "ID_MARCA_BEM", "CODIGO_MODELO_BEM", "ID_MODELO_BEM"})
+            Campo(c).clear();
         item->PageControl1->setCurrentWidget(item->TabSheet2);
         item->PageControl1->setCurrentWidget(item->TabSheet1); // stores the new item
         ASSERT_EQ(item->MainTable->state(), platform::DatasetState::Edit);
@@ -174,8 +175,9 @@ TEST_F(PatrimonioItemJanela, TheSeriesPageOfAnItemStoredBeforeItsAssetDataStores
         item->pcPatrimonio->setCurrentWidget(item->TabSheet4);
         item->pcPatrimonio->setCurrentWidget(item->tsSeriePlaca);
         EXPECT_EQ(item->Q_SeriePlaca->recordCount(), 2);
-        EXPECT_EQ(BensDaNota12751().size(), 2);
-        EXPECT_TRUE(BensDaNota12751().value(0).startsWith(livre + u":Serra de fita:"_s)) << BensDaNota12751().join(u" | "_s).toStdString();
+        // Without category, brand and model those columns stay empty (the list skips them).
+        const QString segundo = QString::number(livre.toLongLong() + 1);
+        EXPECT_EQ(BensDaNota12751(), QStringList({livre + u":Serra de fita:81:12751:250.00"_s, segundo + u":Serra de fita:81:12751:250.00"_s}));
     });
 }
 
