@@ -15,8 +15,11 @@
 # the supplier's regime and the category, the base the box proposes. The batch tab over the seed
 # lotes_itens_entrada: the grid with the transferred batches, the total, add, change and delete. The CIAP
 # instalments generated, checked and cleared. The existing asset chosen, the apportionment table applied
-# in the item's save unit, the code row's panels, a "T" item's stored instalment count on opening.
+# in the item's save unit, the code row's panels, a "T" item's stored instalment count on opening. The asset tab over the seed bens_itens_entrada: a new item's
+# assets made in its post (a taken initial code renumbered), a later refusal leaving none, operation "T"
+# rewriting its asset with series and plates stored at once, "R" touching none, the locations' footer
+# check, two sessions from one taken code getting two codes.
 tulva_test(entry_notes_items_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h JanelaItemEntradaTest.cpp SituacaoItemJanelaTest.cpp CamposItemJanelaTest.cpp ChecagemImpostoItemBancoTest.cpp DifalItemJanelaTest.cpp RetencaoItemJanelaTest.cpp
-                   LoteItemJanelaTest.cpp CiapItemJanelaTest.cpp BemExistenteItemJanelaTest.cpp
+                   LoteItemJanelaTest.cpp CiapItemJanelaTest.cpp BemExistenteItemJanelaTest.cpp PatrimonioItemJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

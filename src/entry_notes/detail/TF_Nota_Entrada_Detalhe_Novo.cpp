@@ -192,6 +192,8 @@ const char* const kSqlItemEntrada = R"(
            COALESCE(cb.calcular_depreciacao, 0) AS calcular_depreciacao, ob.descricao AS descricao_objeto_custo_bem,
            mb.codigo AS codigo_modelo_bem, mb.descricao AS desc_modelo_bem, lb.descricao AS desc_local,
            ag.codigo_bem AS codigo_bem_agregado, ag.descricao AS descricao_bem_agregado,
+           ag.codigo_bem AS codigo_agregado, ag.descricao AS desc_agregado,
+           mk.codigo AS codigo_marca_bem, mk.descricao AS desc_marca_bem,
            ud.nome AS nome_uf_desembaraco, um.descricao AS descricao_unidade_medida,
            ei.nome AS nome_entidade_intermediador,
            COALESCE(stpc.possui_excecao_base_pis_cofins, 0) AS possui_excecao_base_pis_cofins,
@@ -250,6 +252,7 @@ const char* const kSqlItemEntrada = R"(
       LEFT JOIN tulva_fis.modelo_bem mb ON mb.id_modelo_bem = i.id_modelo_bem
       LEFT JOIN tulva_fis.local_bem lb ON lb.id_local_bem = i.id_local_bem
       LEFT JOIN tulva_fis.bem ag ON ag.sequencial_bem = i.id_agregado
+      LEFT JOIN tulva_fis.marca_bem mk ON mk.id_marca_bem = i.id_marca_bem
       LEFT JOIN tulva_mat.estado ud ON ud.uf = i.uf_desembaraco
       LEFT JOIN tulva_mat.unidade_medida um ON um.codigo_unidade_medida = i.codigo_unidade_medida
       LEFT JOIN tulva_ven.entidade ei ON ei.id_entidade = i.import_id_entidade_inter
@@ -5512,6 +5515,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
             if (janela->validaSomaParcelaCIAPBem()) return std::nullopt;
             return frame::Recusa{};
         };
+    // The item window's assets, in the post's unit: a later refusal takes them back with it.
+    if (janela && janela->isVisible())
+        l.bemPatrimonio = [janela](PostagemItem& p) { janela->BemPatrimonioNaPostagem(p.item, p.inserindo); };
     const ResultadoPostagem r = ExecutaPostagemItem(p, l);
     quebraPeso = r.quebraPeso;
     if (r.recusa) {

@@ -61,32 +61,6 @@ constexpr std::pair<const char*, const char*> kColunasBem[] = {
     {"DESC_LOCAL", "DESC_LOCAL"},
 };
 
-// F3 in an edit clicks its lookup button while the button is enabled.
-class LupaF3 : public QObject {
-public:
-    LupaF3(QObject* dono, QList<std::pair<QObject*, QPushButton*>> lupas) : QObject(dono), lupas_(std::move(lupas))
-    {
-        for (const auto& [edit, botao] : lupas_) edit->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() != QEvent::KeyPress) return false;
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() != Qt::Key_F3 || tecla->modifiers() != Qt::NoModifier) return false;
-        for (const auto& [edit, botao] : lupas_)
-            if (objeto == edit) {
-                if (botao->isEnabled()) botao->click();
-                return true;
-            }
-        return false;
-    }
-
-private:
-    QList<std::pair<QObject*, QPushButton*>> lupas_;
-};
-
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::MontaBemExistente()
@@ -96,7 +70,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaBemExistente()
     platform::Connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
     platform::Connect(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
     platform::Connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
-    new LupaF3(this, {{DBEdit29, SpeedButton8}, {Edit2, SpeedButton1}});
+    DBEdit28->onExit = [this](QWidget&) { DBEdit28Exit(); };
+    // F3 in these edits clicks their lookups (the window's key filter).
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit29, DBEdit28, DBEdit33, Edit2}) w->installEventFilter(this);
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::EditandoBem() const

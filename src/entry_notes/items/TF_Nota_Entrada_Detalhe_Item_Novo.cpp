@@ -146,11 +146,14 @@ const char* const kSqlBens = R"(
      WHERE b.sequencial_item_entrada = :sequencial_item_entrada
      ORDER BY b.id_bem)";
 
+// The item's unit rows with their assets' codes, numbered in their order.
 const char* const kSqlSeriePlaca = R"(
-    SELECT /*PRG #1755*/ b.id_bem, b.codigo_bem, b.descricao, b.numero_serie, b.numero_placa
-      FROM tulva_fis.bem b
-     WHERE b.sequencial_item_entrada = :sequencial_item_entrada
-     ORDER BY b.id_bem)";
+    SELECT /*PRG #1757*/ u.id_item_entrada_bem, u.sequencial_item_entrada, u.id_bem, u.numero_serie, u.numero_placa_registro,
+           b.codigo_bem, row_number() OVER (ORDER BY u.id_item_entrada_bem) AS seq
+      FROM tulva_mat.item_entrada_bem u
+      LEFT JOIN tulva_fis.bem b ON b.id_bem = u.id_bem
+     WHERE u.sequencial_item_entrada = CAST(:sequencial_item_entrada AS numeric)
+     ORDER BY u.id_item_entrada_bem)";
 
 const char* const kSqlLocalizacaoBem = R"(
     SELECT /*PRG #1755*/ l.id_localizacao_bem, l.sequencial_item_entrada, l.codigo_objeto_custo,
@@ -363,8 +366,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     Q_Bem = consulta("Q_Bem", kSqlBem);
     Q_Bens = consulta("Q_Bens", kSqlBens);
     Q_SeriePlaca = comUpd(consulta("Q_SeriePlaca", kSqlSeriePlaca), &UPD_SeriePlaca);
-    UPD_SeriePlaca->modifySql = uR"(UPDATE tulva_fis.bem SET numero_serie = :NUMERO_SERIE, numero_placa = :NUMERO_PLACA
-         WHERE id_bem = :OLD_ID_BEM)"_s;
+    UPD_SeriePlaca->modifySql = uR"(UPDATE tulva_mat.item_entrada_bem
+           SET id_item_entrada_bem = :ID_ITEM_ENTRADA_BEM, sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA, id_bem = :ID_BEM,
+               numero_serie = :NUMERO_SERIE, numero_placa_registro = :NUMERO_PLACA_REGISTRO
+         WHERE id_item_entrada_bem = :OLD_ID_ITEM_ENTRADA_BEM)"_s;
+    UPD_SeriePlaca->insertSql = uR"(INSERT INTO tulva_mat.item_entrada_bem
+          (id_item_entrada_bem, sequencial_item_entrada, id_bem, numero_serie, numero_placa_registro)
+        VALUES (:ID_ITEM_ENTRADA_BEM, :SEQUENCIAL_ITEM_ENTRADA, :ID_BEM, :NUMERO_SERIE, :NUMERO_PLACA_REGISTRO))"_s;
+    UPD_SeriePlaca->deleteSql = u"DELETE FROM tulva_mat.item_entrada_bem WHERE id_item_entrada_bem = :OLD_ID_ITEM_ENTRADA_BEM"_s;
     Q_Localizacao_Bem = comUpd(consulta("Q_Localizacao_Bem", kSqlLocalizacaoBem), &Upd_Localizacao_Bem);
     Upd_Localizacao_Bem->insertSql = uR"(INSERT INTO tulva_fis.localizacao_bem
           (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade)
@@ -704,69 +713,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     botoesLote.stretch();
     MontaLotes(botoesLote);
 
-    platform::Area patrimonio = corpo.page(PageControl1, u"TabSheet1"_s, u"Patrimônio"_s, Arrange::Column);
-    TabSheet1 = patrimonio.widget();
-    // The existing asset an item of operation "R" takes, above every page (that operation shows no
-    // general panel).
-    platform::Area bemExistente = patrimonio.panel(u"PnlBemExistente"_s, Arrange::Row);
-    PnlBemExistente = bemExistente.widget();
-    DBEdit29 = bemExistente.edit(u"DBEdit29"_s, campo("CODIGO_BEM"), u"Código do Bem"_s);
-    SpeedButton8 = lupa(bemExistente, "SpeedButton8");
-    bemExistente.stretch();
-    pcPatrimonio = patrimonio.tabs(u"pcPatrimonio"_s, grow());
-    platform::Area seriePlaca = patrimonio.page(pcPatrimonio, u"tsSeriePlaca"_s, u"Geral"_s, Arrange::Column);
-    tsSeriePlaca = seriePlaca.widget();
-    platform::Area geral = seriePlaca.panel(u"PnlPatrimonioGeral"_s, Arrange::GridCaptionsAbove);
-    PnlPatrimonioGeral = geral.widget();
-    DBEdit34 = geral.edit(u"DBEdit34"_s, campo("CODIGO_BEM_INICIAL"), u"Código Bem Inicial"_s, at(1, 0));
-    DBEdit21 = geral.edit(u"DBEdit21"_s, campo("DESCRICAO_BEM"), u"Descrição"_s, at(1, 3));
-    DBGridSeriePlaca = seriePlaca.grid(u"DBGridSeriePlaca"_s, DS_SeriePlaca,
-                                       {{u"CODIGO_BEM"_s, u"Código"_s, 90}, {u"NUMERO_SERIE"_s, u"Série"_s, 120},
-                                        {u"NUMERO_PLACA"_s, u"Placa"_s, 120}},
-                                       grow(), platform::GridMode::Editable);
-    platform::Area depreciacao = patrimonio.page(pcPatrimonio, u"TabSheet4"_s, u"Depreciação"_s, Arrange::GridCaptionsAbove);
-    TabSheet4 = depreciacao.widget();
-    platform::Area pnlDepreciacao = depreciacao.panel(u"PnlPatrimonioDepreciacao"_s, Arrange::GridCaptionsAbove, at(1, 0));
-    PnlPatrimonioDepreciacao = pnlDepreciacao.widget();
-    DBEdit27 = pnlDepreciacao.edit(u"DBEdit27"_s, campo("VIDA_UTIL_BEM"), u"Vida Útil"_s, at(1, 0));
-    DBEdit31 = pnlDepreciacao.edit(u"DBEdit31"_s, campo("TAXA_DEPRECIACAO_BEM"), u"Taxa"_s, at(1, 1));
-    Label43 = pnlDepreciacao.label(u"Label43"_s, u"Acumulada"_s, at(0, 2));
-    DBEdit32 = pnlDepreciacao.edit(u"DBEdit32"_s, campo("VALOR_DEPRECIACAO_ACUMULADA"), {}, at(1, 2));
-    platform::Area localizacao = patrimonio.page(pcPatrimonio, u"TabSheet5"_s, u"Localização"_s, Arrange::Column);
-    TabSheet5 = localizacao.widget();
-    PageControl3 = localizacao.tabs(u"PageControl3"_s, grow());
-    platform::Area objetoCusto = localizacao.page(PageControl3, u"TabSheet9"_s, u"Objeto Custo"_s, Arrange::Column);
-    TabSheet9 = objetoCusto.widget();
-    platform::GridColumn quantidadeLocal{u"QUANTIDADE"_s, u"Quantidade"_s, 80};
-    quantidadeLocal.footerSum = true; // qtde_objeto, the sum the close compares with the purchase quantity
-    // The cost object's column: typed, or chosen with its button (DistribuicaoJanelaItem.cpp).
-    platform::GridColumn objetoLocal{u"CODIGO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 90};
-    objetoLocal.onButton = [this] { LocalizacaoObjetoCustoBotao(); };
-    objetoLocal.typedBeside = true;
-    DBGridLocalizacao = objetoCusto.grid(u"DBGridLocalizacao"_s, DS_Localizacao_Bem,
-                                         {objetoLocal,
-                                          {u"DESCRICAO_OBJETO_CUSTO"_s, u"Descrição"_s, 220}, quantidadeLocal},
-                                         grow(), platform::GridMode::Editable);
-    DBGridLocalizacao->setFooter(true);
-    PopupLocalizacao = ui.menu(u"PopupLocalizacao"_s);
-    MenuItem1 = ui.item(PopupLocalizacao, u"MenuItem1"_s, u"Adiciona"_s);
-    MenuItem2 = ui.item(PopupLocalizacao, u"MenuItem2"_s, u"Exclui"_s);
-    platform::Area localGeral = localizacao.page(PageControl3, u"TabSheet8"_s, u"Geral"_s, Arrange::Column);
-    TabSheet8 = localGeral.widget();
-    platform::Area pnlLocalGeral = localGeral.panel(u"PnlLocalizacaoObjetoGeral"_s, Arrange::Row);
-    PnlLocalizacaoObjetoGeral = pnlLocalGeral.widget();
-    DBEdit23 = pnlLocalGeral.edit(u"DBEdit23"_s, campo("CODIGO_OBJETO_CUSTO_BEM"), u"Objeto Custo"_s);
-    SpeedButton7 = lupa(pnlLocalGeral, "SpeedButton7");
-    platform::Area ciap = patrimonio.page(pcPatrimonio, u"tsCiap"_s, u"CIAP"_s, Arrange::Column);
-    tsCiap = ciap.widget();
-    platform::Area pnlCiap = ciap.panel(u"PnlPatrimonioCiap"_s, Arrange::Row);
-    PnlPatrimonioCiap = pnlCiap.widget();
-    cbGerarCIAP = pnlCiap.checkBox(u"cbGerarCIAP"_s, campo("GERAR_CIAP_BEM"), u"Gerar CIAP"_s);
-    cbGerarCIAP->valueChecked = 1;
-    cbGerarCIAP->valueUnchecked = 0;
-    MontaCiap(pnlCiap, ciap);
-    TabSheet6 = patrimonio.page(pcPatrimonio, u"TabSheet6"_s, u"Complemento"_s, Arrange::Column).widget();
-    TabSheet7 = patrimonio.page(pcPatrimonio, u"TabSheet7"_s, u"Agregado"_s, Arrange::Column).widget();
+    MontaPatrimonio(ui, corpo); // PatrimonioJanelaItem.cpp
 
     platform::Area importacao = corpo.page(PageControl1, u"TS_Importacao"_s, u"Importação"_s, Arrange::Column);
     TS_Importacao = importacao.widget();
@@ -1330,7 +1277,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaPatrimonio()
     if (p.bemInicialVisivel) DBEdit34->setVisible(*p.bemInicialVisivel);
     if (p.bemInicialHabilitado) Liga(DBEdit34, *p.bemInicialHabilitado);
     if (p.bemVisivel) {
-        PnlBemExistente->setVisible(*p.bemVisivel);
         DBEdit29->setVisible(*p.bemVisivel);
         SpeedButton8->setVisible(*p.bemVisivel);
     }
@@ -1558,7 +1504,13 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* eve
                                                            {DBEdit38, SpeedButton11},   {DBEdit51, b_sit_pis_cofins},
                                                            {DBEdit49, b_base_credito},  {DBEdit50, b_tipo_credito},
                                                            {DBEditCSTOBS, b_cst_obsicms},
-                                                           {edtTipoImposto, btnTipoImposto}, {edtTipoServico, btnTipoServico}};
+                                                           {edtTipoImposto, btnTipoImposto}, {edtTipoServico, btnTipoServico},
+                                                           // the asset tab's lookups and the apportionment table's
+                                                           {DBEdit29, SpeedButton8},    {DBEdit28, SpeedButton5},
+                                                           {DBEdit33, SpeedButton6},    {Edit2, SpeedButton1},
+                                                           {DBEdit22, SpeedButton3},    {DBEdit25, B_Marca},
+                                                           {DBEdit24, SpeedButton4},    {DBEdit23, SpeedButton7},
+                                                           {DBEdit35, SpeedButton9}};
         for (const auto& [edit, botao] : lupas)
             if (objeto == edit) {
                 if (botao->isEnabled()) botao->click();
@@ -2332,6 +2284,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
 {
     if (!EmEdicao(MainTable)) return;
     GravaValorUnitario(CalculaValorUnitario({}));
+    Base_Depreciacao_Bem(); // PatrimonioJanelaItem.cpp
 }
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorUnitario(const std::map<QString, QVariant>& sobre)

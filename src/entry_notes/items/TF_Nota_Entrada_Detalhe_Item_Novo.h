@@ -40,6 +40,7 @@ class GridRow;
 class DBCheckBox;
 class DBEdit;
 class Area;
+class FormBuilder;
 class DBGrid;
 class DBLookupComboBox;
 class DBMemo;
@@ -732,7 +733,57 @@ public:
     // each panel starting where the one it follows ends.
     void PosicionaPaineisCodigo();
     QLabel* Label29 = nullptr; // the apportionment table's description
-    QWidget* PnlBemExistente = nullptr; // the existing asset's code and lookup, above the asset pages
+
+    // ---- the fixed asset (PatrimonioJanelaItem.cpp)
+    // The "Patrimônio" tab: the code row, the general panel, the series and plates, depreciation,
+    // location, CIAP, complement and added-to pages, their lookups and handlers.
+    void MontaPatrimonio(platform::FormBuilder& ui, platform::Area& corpo);
+    // The item post's asset step, in the post's unit: a new item's assets made (GerarBem), an
+    // edited item's asset rewritten (atualizaDadosBemPatrimonio); the row's values in `item`.
+    void BemPatrimonioNaPostagem(QVariantMap& item, bool inserindo);
+    // Always true. The initial code taken by another asset is replaced by the next free one, read
+    // under the numbering's lock; the unit list is read again, also when a step fails.
+    bool GerarBem(QVariantMap& item);
+    void atualizaDadosBemPatrimonio(const QVariantMap& item);
+    // VALOR_BASE_DEPRECIACAO_BEM recomputed unless it is set and every before/after pair holds.
+    void Base_Depreciacao_Bem();
+    void pcPatrimonioChange();
+    void DBEdit34Enter();
+    void DBEdit34Exit();
+    void DBEdit22Exit();
+    void DBEdit25Exit();
+    void DBEdit24Exit();
+    void DBEdit35Exit();
+    // The lookups of the category, brand, model, location, responsible and added-to asset.
+    void SpeedButton3Click();
+    void B_MarcaClick();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton9Click();
+    // The locations' rows: "Adiciona" and "Exclui" (the item stored first), the footer's check.
+    void b_AdicionaHistoricoClick();
+    void b_ExcluiHistoricoClick();
+    void ConfereSomaLocalizacao();
+    void ReabreSeriePlaca();
+    QString codBemNew() const { return estado_.codBem.novo.toString(); }
+    platform::DBEdit* DBEdit22 = nullptr;      // ID_CATEGORIA_BEM, "Categoria do Bem"
+    platform::DBEdit* DBEdit25 = nullptr;      // CODIGO_MARCA_BEM, "Marca"
+    platform::DBEdit* DBEdit24 = nullptr;      // CODIGO_MODELO_BEM, "Modelo"
+    platform::DBEdit* DBEdit28 = nullptr;      // ID_LOCAL_BEM, "Local"
+    platform::DBEdit* DBEdit33 = nullptr;      // RESPONSAVEL_BEM, "Responsável"
+    platform::DBEdit* DBEdit35 = nullptr;      // CODIGO_AGREGADO, "Bem a ser Agregado"
+    platform::DBMemo* DBMemo2 = nullptr;       // COMPLEMENTO_BEM
+    platform::DBMemo* DBMemo3 = nullptr;       // OBSERVACAO_LOCAL_BEM, "Observações"
+    QPushButton* SpeedButton3 = nullptr;
+    QPushButton* B_Marca = nullptr;
+    QPushButton* SpeedButton4 = nullptr;
+    QPushButton* SpeedButton5 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
+    QPushButton* SpeedButton9 = nullptr;
+    QPushButton* b_AdicionaHistorico = nullptr; // "Adiciona"
+    QPushButton* b_ExcluiHistorico = nullptr;   // "Exclui"
+    QWidget* PnlPatrimonioCodigo = nullptr;     // the code row
 
 protected:
     void FormShow() override;
