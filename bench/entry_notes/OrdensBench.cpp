@@ -79,15 +79,12 @@ void Prepara()
     test::Semeia(*banco, {"postagem_itens_entrada", "ordens_compra_nota"});
 }
 
-// The console with its detail window, the picker's slot filled as the application fills it.
-std::unique_ptr<bench::entrada::Detalhe> gDetalhe;
-bench::entrada::Detalhe& Janela()
+// The console with its detail window, the picker's slot filled as the application fills it;
+// each step makes its own and lets it go before the application ends.
+std::unique_ptr<bench::entrada::Detalhe> Janela()
 {
-    if (!gDetalhe) {
-        entry_notes::detail::RegistraJanelaOrdemCompra();
-        gDetalhe = std::make_unique<bench::entrada::Detalhe>();
-    }
-    return *gDetalhe;
+    entry_notes::detail::RegistraJanelaOrdemCompra();
+    return std::make_unique<bench::entrada::Detalhe>();
 }
 
 // The picker's lookup run once through its command; the dialog, while up, hands its dataset to
@@ -122,7 +119,8 @@ void PsqlCopyItens(benchmark::State& state)
 void PsqlCopyPesquisa(benchmark::State& state)
 {
     // The statement as the picker sends it, taken from its dataset once.
-    bench::entrada::Detalhe& d = Janela();
+    const auto janela = Janela();
+    bench::entrada::Detalhe& d = *janela;
     d.NaNota(kNota, [&] { Pesquisa(d, [](platform::Query& q) { gTexto = bench::TextoComParametros(q); }); });
     bench::PrintPlanIfAsked(gTexto);
     QElapsedTimer relogio;
@@ -138,7 +136,8 @@ void PsqlCopyPesquisa(benchmark::State& state)
 
 void PesquisaOrdens(benchmark::State& state)
 {
-    bench::entrada::Detalhe& d = Janela();
+    const auto janela = Janela();
+    bench::entrada::Detalhe& d = *janela;
     int linhas = 0;
     double segundos = 0, pico = 0, antes = 0;
     d.NaNota(kNota, [&] {
@@ -174,7 +173,6 @@ void Resumo(benchmark::State& state)
         state.counters["net_copy_x_bare_" + std::to_string(tamanho)] = bare > 0 ? Liquido(copia) / Liquido(bare) : 0;
         state.counters["rows_" + std::to_string(tamanho)] = gLinhas[tamanho];
     }
-    gDetalhe.reset();
 }
 
 } // namespace
