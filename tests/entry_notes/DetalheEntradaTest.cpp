@@ -1706,7 +1706,9 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
           {"MenuItemAnexoModifica", "Modifica", altEnter, &J::B_ModificaAnexos},
           {"MenuItemAnexoExclui", "Exclui", del, &J::B_ExcluiAnexos}}},
         {"PopupMenu15",
-         {{"MenuItemGadoAdiciona", "Adiciona", ins, &J::btnAdicionaOc}, {"MenuItemGadoExclui", "Exclui", del, &J::btnExcluiOc}}},
+         {{"MenuItemGadoAdiciona", "Adiciona", ins, &J::btnAdicionaOc},
+          {"MenuItemGadoModifica", "Modifica", {}, nullptr}, // off and hidden: no link is changed in place
+          {"MenuItemGadoExclui", "Exclui", del, &J::btnExcluiOc}}},
         {"PopupMenu12",
          {{"MenuItem15", "Adiciona", ins, &J::btnAdicionaOrdemAbastecimento},
           {"MenuItemAbastecimentoExclui", "Exclui", del, &J::btnExcluiOrdemAbastecimento}}},

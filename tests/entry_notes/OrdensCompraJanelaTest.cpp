@@ -8,11 +8,13 @@
 #include "entry_notes/base/OrdensCompraNota.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "platform/Abort.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "platform/DBControls.h"
 #include "support/Retrato.h"
 
 
 #include <QLabel>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -268,6 +270,52 @@ TEST_F(OrdensCompraJanela, AnOrderIssuedAfterTheNoteIsRefused)
         true);
     EXPECT_EQ(Conta(u"tulva_mat.ordem_compra_entregue"_s), 0);
     EXPECT_EQ(Conta(u"tulva_mat.item_entrada"_s), 0);
+}
+
+// The picker's lookup lists the family's eligible orders of the company with their values in the
+// Brazilian form; the row chosen fills the picker, whose save links it; the detail window's
+// purchase-order group then lists the link. Pictures of the lookup and of the group
+// (docs/entry_notes/pesquisa-ordens-compra-nota.png, ordens-compra-grupo.png).
+TEST_F(OrdensCompraJanela, TheLookupsRowChosenIsLinkedAndListedInTheGroup)
+{
+    NoPicker(
+        [&] {
+            QStringList documentos;
+            QString valor;
+            roteiro.onModal([&](QDialog& d) {
+                auto* p = qobject_cast<frame::TF_PesquisaGlobal*>(&d);
+                EXPECT_NE(p, nullptr);
+                if (!p) return int(QDialog::Rejected);
+                for (p->Query->first(); !p->Query->eof(); p->Query->next()) documentos << p->Query->field(u"Documento"_s).asString();
+                EXPECT_TRUE(p->Query->locate(u"Documento"_s, u"OC 13801"_s));
+                valor = p->Query->field(u"Valor"_s).displayText();
+                p->resize(900, 260);
+                SalvaRetrato(*p, u"pesquisa-ordens-compra-nota.png"_s);
+                return int(QDialog::Accepted);
+            });
+            picker->b_pesquisaClick();
+            EXPECT_EQ(documentos, QStringList({u"OC 13801"_s, u"OC 13802"_s}));
+            EXPECT_EQ(valor, u"80,00"_s);
+            EXPECT_EQ(picker->DBEdit1->text(), u"OC 13801"_s);
+            picker->B_GravaClick();
+            EXPECT_FALSE(picker->isVisible());
+        },
+        true);
+    EXPECT_EQ(Conta(u"tulva_mat.ordem_compra_entregue"_s), 1);
+    EXPECT_EQ(Conta(u"tulva_mat.item_entrada"_s), 2);
+    NoDetalhe(13801, [&] {
+        EXPECT_EQ(detalhe->Q_Ordem_Compra_Entregue->recordCount(), 1);
+        EXPECT_EQ(detalhe->Q_Ordem_Compra_Entregue->field(u"NUMERO_ORDEM"_s).asString(), u"OC 13801"_s);
+        // The group as it shows in the window at a fixed geometry, tall enough for the header's groups.
+        if (!qEnvironmentVariableIsEmpty("TULVA_SCREENSHOT_DIR")) {
+            // Out of the maximised state first (the platform applies it later), then the geometry.
+            detalhe->setWindowState(Qt::WindowNoState);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->windowHandle()->windowStates() == Qt::WindowNoState; }, 5000));
+            detalhe->setGeometry(0, 0, 1320, 1220);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->width() >= 1309 && detalhe->height() >= 1214; }, 5000));
+            SalvaRetrato(*detalhe->GroupBox1, u"ordens-compra-grupo.png"_s);
+        }
+    });
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // The header's links headless on real PostgreSQL through the detail window on note 13801 (seed
 // ordens_compra_nota): typed commission and freight closings and physical receptions with their
-// refusals, the lookup's truncated start day against the exit's stored one, the requester's
+// refusals, both reception buttons' lookup, the lookup's truncated start day against the exit's stored one, the requester's
 // activity; the composed message of a closing not found as a table.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/detail/VinculosCabecalhoDetalhe.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 
+#include <QPushButton>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -162,6 +164,46 @@ TEST_F(VinculosCabecalhoJanela, AnInactiveRequesterIsRefused)
         EXPECT_EQ(console->Q_Nota_Entrada().field(u"CODIGO_FUNCIONARIO"_s).asInteger(), 13832) << "left as typed";
         EXPECT_TRUE(Sai(detalhe->DBEdit11, u"CODIGO_FUNCIONARIO"_s, 99999, [&] { detalhe->DBEdit11Exit(); }).isEmpty())
             << "a requester without name is accepted silently";
+    });
+}
+
+// Both buttons of the reception panel open the same lookup: the word-search list of the company's
+// and the supplier entity's receptions no note took; the code chosen goes into the note through
+// the field's exit, a cancelled lookup leaves the field as it was.
+TEST_F(VinculosCabecalhoJanela, BothReceptionButtonsOfferTheFreeReceptionsAndTakeTheChosenOne)
+{
+    NoDetalhe(13801, [&] {
+        platform::Query& n = console->Q_Nota_Entrada();
+        for (QPushButton* botao : {detalhe->SpeedButton5, detalhe->SpeedButton7}) {
+            SCOPED_TRACE(botao->objectName().toStdString());
+            ASSERT_EQ(botao->parentWidget()->objectName(), u"PnRecepcao"_s);
+            for (bool escolhe : {false, true}) {
+                if (!(n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert)) n.edit();
+                n.field(u"ID_RECEPCAO_PRODUTO"_s).setValue(QVariant());
+                QStringList ofertadas;
+                bool palavra = false;
+                roteiro.onModal([&](QDialog& d) {
+                    auto* p = qobject_cast<frame::TF_PesquisaGlobal5*>(&d);
+                    EXPECT_NE(p, nullptr);
+                    if (!p) return int(QDialog::Rejected);
+                    palavra = !p->Panel1->isHidden();
+                    for (p->Query->first(); !p->Query->eof(); p->Query->next()) ofertadas << p->Query->field(0).asString();
+                    if (!escolhe || !p->Query->locate(p->Query->fieldNames().first(), 13821)) return int(QDialog::Rejected);
+                    return int(QDialog::Accepted);
+                });
+                const qsizetype vistas = roteiro.texts().size();
+                botao->click();
+                EXPECT_TRUE(palavra);
+                EXPECT_EQ(ofertadas, QStringList{u"13821"_s});
+                EXPECT_TRUE(roteiro.texts().mid(vistas).isEmpty()) << roteiro.texts().mid(vistas).join(u" | "_s).toStdString();
+                if (escolhe) {
+                    EXPECT_EQ(n.field(u"ID_RECEPCAO_PRODUTO"_s).asInteger(), 13821);
+                    EXPECT_EQ(detalhe->DBEdit16->text(), u"13821"_s);
+                } else {
+                    EXPECT_TRUE(n.field(u"ID_RECEPCAO_PRODUTO"_s).isNull());
+                }
+            }
+        }
     });
 }
 

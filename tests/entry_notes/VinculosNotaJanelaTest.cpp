@@ -4,7 +4,7 @@
 // over one note, over a number of two notes through the choice, over an unknown number or a text
 // (refused, nothing written), with the date question both ways; the note lookup of the supplier
 // in the company, the delete; an equipment remark of a charged asset saved with its short text,
-// changed and deleted, an asset the note did not charge refused in the window and on posting;
+// changed (also by the grid's double click and menu) and deleted, an asset the note did not charge refused in the window and on posting;
 // cattle orders added and removed at
 // once, supply orders of the supplier's station paid and freed, a closed note's left alone; the
 // order-history dialog of an item's material.
@@ -19,6 +19,8 @@
 #include "platform/Query.h"
 #include "support/Retrato.h"
 #include "support/TestDatabase.h"
+
+#include <QMenu>
 
 using namespace Qt::StringLiterals;
 
@@ -441,6 +443,67 @@ TEST_F(VinculosNotaJanela, TheOrderHistoryListsTheNotesTheOrderItemCameIn)
         EXPECT_TRUE(material.startsWith(u"12701 - "_s)) << material.toStdString();
         EXPECT_EQ(notas, QStringList({u"12972"_s, u"12973"_s})) << "newest entry first";
         EXPECT_EQ(saldo, u"6,0000 UN"_s);
+    });
+}
+
+} // namespace
+} // namespace tulva::test
+
+namespace tulva::test {
+namespace {
+
+// The equipment grid's double click and its menu's "Modifica" open the remark in the history
+// window, each only while "Modifica" is enabled; the cattle orders' menu keeps a "Modifica" that
+// is off and hidden between its two entries.
+TEST_F(VinculosNotaJanela, TheEquipmentGridsDoubleClickAndMenuChangeTheRemark)
+{
+    banco().execute(u"INSERT INTO tulva_mat.historico_nota_equipamento (id_historico_nota_equipamento, sequencial_nota_entrada, "
+                    "id_bem, observacoes, observacao) VALUES (1297199, 12971, 129711, 'Antes', 'Antes')"_s);
+    const auto remarca = [&](const QString& texto, const std::function<void()>& gesto) {
+        const int modais = roteiro.modalRuns();
+        roteiro.onModal([&, texto](QDialog& d) {
+            EXPECT_EQ(&d, historico);
+            EXPECT_EQ(detalhe->Q_HistoricoEquip->state(), platform::DatasetState::Edit);
+            detalhe->Q_HistoricoEquip->field(u"OBSERVACOES"_s).setValue(texto);
+            historico->B_Grava->click();
+            return int(QDialog::Rejected);
+        });
+        gesto();
+        EXPECT_EQ(roteiro.modalRuns(), modais + 1);
+    };
+    const auto observacoes = [&] {
+        return banco().scalar(u"SELECT observacoes FROM tulva_mat.historico_nota_equipamento WHERE id_historico_nota_equipamento = 1297199"_s)
+            .toString();
+    };
+    NoDetalhe(kFrete, [&] {
+        ASSERT_TRUE(detalhe->Q_HistoricoEquip->locate(u"ID_BEM"_s, 129711));
+        const QModelIndex linha = detalhe->view_HistoricoEquip->model()->index(0, 0);
+        remarca(u"Pelo duplo clique"_s, [&] { emit detalhe->view_HistoricoEquip->doubleClicked(linha); });
+        EXPECT_EQ(observacoes(), u"Pelo duplo clique"_s);
+
+        auto* modifica = detalhe->PopupMenu9->findChild<QAction*>(u"MenuItem7"_s);
+        ASSERT_NE(modifica, nullptr);
+        emit detalhe->PopupMenu9->aboutToShow();
+        EXPECT_TRUE(modifica->isEnabled());
+        remarca(u"Pelo menu"_s, [&] { modifica->trigger(); });
+        EXPECT_EQ(observacoes(), u"Pelo menu"_s);
+
+        // "Modifica" off: neither the double click nor the menu opens the window.
+        detalhe->b_ModificaHist->setEnabled(false);
+        const int modais = roteiro.modalRuns();
+        emit detalhe->view_HistoricoEquip->doubleClicked(linha);
+        emit detalhe->PopupMenu9->aboutToShow();
+        EXPECT_FALSE(modifica->isEnabled());
+        modifica->trigger();
+        EXPECT_EQ(roteiro.modalRuns(), modais);
+        EXPECT_EQ(observacoes(), u"Pelo menu"_s);
+
+        QStringList entradas;
+        emit detalhe->PopupMenu15->aboutToShow();
+        for (QAction* a : detalhe->PopupMenu15->actions())
+            entradas << a->text() + (a->isVisible() ? u"+"_s : u"-"_s) + (a->isEnabled() ? u"on"_s : u"off"_s);
+        EXPECT_EQ(entradas.at(1), u"Modifica-off"_s) << entradas.join(u" "_s).toStdString();
+        EXPECT_EQ(entradas.size(), 3);
     });
 }
 

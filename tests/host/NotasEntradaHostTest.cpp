@@ -4,7 +4,7 @@
 // local": their files are the stored documents, under the company's CNPJ and month. A new note
 // typed with its supplier's CNPJ is saved and listed; a new note gets two items through the item
 // window; an item applied directly is distributed over two commitments through its cost-object
-// window.
+// window; a new note links a delivered order through the picker and gets its items.
 #include "HostRun.h"
 #include "NotasEntradaHost.h"
 #include "frame/Sessao.h"
@@ -353,6 +353,70 @@ TEST(NotasEntradaHost, AnItemAppliedDirectlyIsDistributedOverTwoCommitments)
     ASSERT_FALSE(nota.isNull()) << run.out.toStdString();
     EXPECT_EQ(item, QStringLiteral("12733:1:150.00")) << run.out.toStdString();
     EXPECT_EQ(linhas, QStringLiteral("12733:12702:12731:90.00,12733:12702:12732:60.00")) << run.out.toStdString();
+}
+
+// The purchase-order road: a new note of supplier 4081 in category 12701, its items tab shown,
+// gets order "OC 13801" through the picker ("Adiciona" of the orders, the lookup of the family's
+// pending orders, the row double-clicked, "&Grava" with the company generating the items): the
+// link, the order's two pending items and the header's products and services as one unit.
+TEST(NotasEntradaHost, ANewNoteLinksADeliveredOrderThroughThePickerAndGetsItsItems)
+{
+    auto banco = test::TestDatabase::instance().connect();
+    frame::PreparaSessao(*banco, 81);
+    test::SemeiaSeFaltar(*banco, "notas_entrada",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
+    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    test::SemeiaSeFaltar(*banco, "ordens_compra_nota",
+                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 13801"));
+    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    const QVariant gerar = banco->scalar(QStringLiteral("SELECT gerar_item_entrada FROM tulva.config_tulva"));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET gerar_item_entrada = 1"));
+    const QString chave = ChaveDoFornecedor(138091);
+    const test::HostRun run = RodaConsole(CabecalhoNovaNota(12701, 138091) +
+                                          QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
+                                                         "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
+                                                         "click F_Nota_Entrada_Detalhe_Novo/b_add_ordem\n"
+                                                         "wait F_Nota_Entrada_Detalhe_Ordem_Novo\n"
+                                                         "click F_Nota_Entrada_Detalhe_Ordem_Novo/b_pesquisa\n"
+                                                         "wait F_PesquisaOrdemCompraNota\n"
+                                                         "pick F_PesquisaOrdemCompraNota/DBGrid1 Documento=OC 13801\n"
+                                                         "gone F_PesquisaOrdemCompraNota\n"
+                                                         "click F_Nota_Entrada_Detalhe_Ordem_Novo/B_Grava\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Ordem_Novo\n"
+                                                         "click F_Nota_Entrada_Detalhe_Novo/B_Grava\n"
+                                                         "wait F_Consulta_Divergencia_Detalhe_Novo\n"
+                                                         // The save lists the new note's divergences; leaving it is confirmed.
+                                                         "close F_Consulta_Divergencia_Detalhe_Novo\n"
+                                                         "answer Yes Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?\n"
+                                                         "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                         "click F_Nota_Entrada_Novo/B_Sair\n")
+                                              .arg(chave));
+    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET gerar_item_entrada = :g"), {{QStringLiteral("g"), gerar}});
+    const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 138091"));
+    const QString ordens = banco->scalar(QStringLiteral(
+        "SELECT string_agg(ano_ordem_compra || '/' || numero_ordem_compra, ',') FROM tulva_mat.ordem_compra_entregue "
+        "WHERE sequencial_nota_entrada = :n"), {{QStringLiteral("n"), nota}}).toString();
+    const QString itens = banco->scalar(QStringLiteral(
+        "SELECT string_agg(codigo_material || ':' || round(quantidade, 4) || ':' || round(valor_total, 2), ',' "
+        "ORDER BY sequencial_item_entrada) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n"),
+        {{QStringLiteral("n"), nota}}).toString();
+    const QString totais = banco->scalar(QStringLiteral(
+        "SELECT round(total_produtos, 2) || ':' || round(COALESCE(valor_servico, 0), 2) FROM tulva_mat.nota_entrada "
+        "WHERE sequencial_nota_entrada = :n"), {{QStringLiteral("n"), nota}}).toString();
+    if (!nota.isNull()) {
+        for (const char* sql : {"DELETE FROM tulva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"})
+            banco->execute(QString::fromLatin1(sql), {{QStringLiteral("n"), nota}});
+    }
+    ASSERT_EQ(run.code, 0) << run.err.toStdString() << run.out.toStdString();
+    ASSERT_FALSE(nota.isNull()) << run.out.toStdString();
+    EXPECT_EQ(ordens, QStringLiteral("2026/13801")) << run.out.toStdString();
+    // The order's pending goods and service, each as much as is still to receive.
+    EXPECT_EQ(itens, QStringLiteral("12701:5.0000:50.00,12702:1.0000:30.00")) << run.out.toStdString();
+    EXPECT_EQ(totais, QStringLiteral("50.00:30.00")) << run.out.toStdString();
 }
 
 } // namespace

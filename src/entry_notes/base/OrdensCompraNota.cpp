@@ -69,6 +69,9 @@ const QString kCondicaoCotada = uR"((SELECT c.descricao
 
 QString SqlPesquisaOrdensPendentes()
 {
+    // Each order's pending value is summed over its items first (one row an order), then joined to
+    // the eligible orders: the order's checks and the row's lookups run once an order, not once
+    // an item, and nothing an item wide is sorted.
     return uR"(SELECT substr(o.ano_ordem_compra::text || '/' || o.numero_ordem_compra::text, 1, 12) AS "Ordem Compra",
        o.numero_ordem AS "Documento",
        o.data_emissao AS "Data",
@@ -77,24 +80,24 @@ QString SqlPesquisaOrdensPendentes()
        o.previsao_entrega AS "Previsão Entrega",
        GREATEST(current_date - CAST(o.previsao_entrega AS date), 0) AS "Atraso",
        round(o.valor_total * f.fator, 2) AS "Valor",
-       round(sum((i.quantidade - i.quantidade_recebida) * i.valor_unitario) * f.fator, 2) AS "Vr.Pendente",
+       round(pend.pendente * f.fator, 2) AS "Vr.Pendente",
        ix.descricao AS "Índice",
        round(o.valor_total, 2) AS "Valor Índice",
        substr(COALESCE()"_s + kCondicaoCotada + uR"(,
               tulva_mat_pkg_ordem_compra.concatena_forma_pagamento(o.numero_ordem_compra, o.ano_ordem_compra)), 1, 40)
          AS "Prazo Pagamento"
   FROM tulva_mat.ordem_compra o
-  JOIN tulva_mat.item_compra i ON i.ano_ordem_compra = o.ano_ordem_compra AND i.numero_ordem_compra = o.numero_ordem_compra
-  JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
-  JOIN tulva_mat.grupo g ON g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo
+  JOIN (SELECT i.ano_ordem_compra, i.numero_ordem_compra, sum((i.quantidade - i.quantidade_recebida) * i.valor_unitario) AS pendente
+          FROM tulva_mat.item_compra i
+          JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
+          JOIN tulva_mat.grupo g ON g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo
+         WHERE i.quantidade_recebida < i.quantidade AND i.aprovado = 1
+         GROUP BY i.ano_ordem_compra, i.numero_ordem_compra) pend
+    ON pend.ano_ordem_compra = o.ano_ordem_compra AND pend.numero_ordem_compra = o.numero_ordem_compra
   LEFT JOIN tulva_mat.processo_compra pr ON pr.ano_processo = o.ano_processo AND pr.numero_processo = o.numero_processo
   LEFT JOIN tulva_fin.indice ix ON ix.codigo_indice = o.codigo_indice
 )"_s + kFator + uR"(
- WHERE i.quantidade_recebida < i.quantidade AND i.aprovado = 1
-   AND )"_s + SqlOrdemElegivel() + uR"(
- GROUP BY o.ano_ordem_compra, o.numero_ordem_compra, o.numero_ordem, o.data_emissao, o.id_integracao, pr.ano_processo,
-          pr.numero_processo, o.previsao_entrega, o.valor_total, ix.descricao, f.fator, o.codigo_fornecedor,
-          o.ano_processo, o.numero_processo
+ WHERE )"_s + SqlOrdemElegivel() + uR"(
  ORDER BY o.ano_ordem_compra, o.numero_ordem_compra)"_s;
 }
 

@@ -1506,6 +1506,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     SpeedButton7 = lupa(recepcao, "SpeedButton7");
     DBEdit16->onExit = [this](QWidget&) { DBEdit16Exit(); };
     ui.on(SpeedButton7, [this] { SpeedButton7Click(); });
+    // The panel's second button runs the same reception lookup.
+    SpeedButton5 = lupa(recepcao, "SpeedButton5");
+    ui.on(SpeedButton5, [this] { SpeedButton7Click(); });
     platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato de Despesas"_s, Arrange::Row);
     grbContratoDespesas = contrato.as<QGroupBox>();
     contrato.edit(u"DBEdtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s);
@@ -2030,6 +2033,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     PopupMenu15 = frame::MenuDaLista(view_OrdCompAnimais, u"PopupMenu15"_s,
                                      {{u"MenuItemGadoAdiciona"_s, u"Adiciona"_s, inserir, btnAdicionaOc},
                                       {u"MenuItemGadoExclui"_s, u"Exclui"_s, excluir, btnExcluiOc}});
+    // The cattle orders' list changes no link in place: its "Modifica" is there, off and hidden.
+    MenuItemGadoModifica = new QAction(u"Modifica"_s, PopupMenu15);
+    MenuItemGadoModifica->setObjectName(u"MenuItemGadoModifica"_s);
+    MenuItemGadoModifica->setEnabled(false);
+    MenuItemGadoModifica->setVisible(false);
+    PopupMenu15->insertAction(PopupMenu15->findChild<QAction*>(u"MenuItemGadoExclui"_s), MenuItemGadoModifica);
     PopupMenu12 = frame::MenuDaLista(view_OrdemAbastecimento, u"PopupMenu12"_s,
                                      {{u"MenuItem15"_s, u"Adiciona"_s, inserir, btnAdicionaOrdemAbastecimento},
                                       {u"MenuItemAbastecimentoExclui"_s, u"Exclui"_s, excluir, btnExcluiOrdemAbastecimento}});
@@ -2178,6 +2187,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_AdicionaHistorico, [this] { b_AdicionaHistoricoClick(); });
     ui.on(b_ModificaHist, [this] { b_ModificaHistClick(); });
     ui.on(b_ExcluiHistorico, [this] { b_ExcluiHistoricoClick(); });
+    QObject::connect(view_HistoricoEquip, &QAbstractItemView::doubleClicked, this,
+                     [this] { platform::Guarded([this] { view_HistoricoEquipDblClick(); }); });
     ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
     ui.on(SpeedButton6, [this] { SpeedButton6Click(); });
     ui.on(b_MarcarTodos, [this] { MarcaItens(1); });

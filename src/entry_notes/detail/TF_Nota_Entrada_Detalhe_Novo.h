@@ -563,6 +563,7 @@ public:
     QMenu* PopupMenu13 = nullptr;
     QMenu* PopupMenu14 = nullptr;
     QMenu* PopupMenu15 = nullptr;
+    QAction* MenuItemGadoModifica = nullptr; // PopupMenu15's "Modifica", off and hidden
 
     QTimer* TimerSefaz = nullptr; // 6 s, started only by the SEFAZ consultation
 
@@ -800,6 +801,7 @@ public:
     void B_Exclui_NotaClick();
     void b_AdicionaHistoricoClick();
     void b_ModificaHistClick();
+    void view_HistoricoEquipDblClick(); // the grid's double click: "Modifica" while it is enabled
     void b_ExcluiHistoricoClick();
     void Q_Frete_NotaAfterInsert();
     void Q_Frete_NotaBeforePost();
@@ -837,6 +839,7 @@ public:
     void DBEdit16Exit();
     void SpeedButton7Click(); // the receptions of the note's company and supplier no note took
     QPushButton* SpeedButton7 = nullptr;
+    QPushButton* SpeedButton5 = nullptr; // the reception panel's second lookup button, the same lookup
     platform::DBEdit* DBEdit11 = nullptr; // the requester
     // OrdensNotaEntrada: what the purchase-order picker uses of this window.
     platform::Query& NotaOrdens() override;

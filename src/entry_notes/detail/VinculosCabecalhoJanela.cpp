@@ -4,7 +4,9 @@
 #include "entry_notes/detail/VinculosCabecalhoDetalhe.h"
 
 #include "frame/Rotinas.h"
+#include "frame/Biblioteca.h"
 #include "frame/TF_PesquisaGlobal.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
@@ -116,15 +118,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBE_ComissaoEntidadeExit()
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click()
 {
-    frame::TF_PesquisaGlobal pesquisa(this);
-    pesquisa.setObjectName(u"F_PesquisaRecepcaoProduto"_s);
-    pesquisa.Query->setSql(SqlRecepcoesOfertadas());
-    pesquisa.Query->bind(u"codigo_empresa"_s, valor("CODIGO_EMPRESA"));
-    pesquisa.Query->bind(u"codigo_fornecedor"_s, valor("CODIGO_FORNECEDOR"));
-    pesquisa.ResultField = 1;
-    pesquisa.WordSearch = false;
+    // The word-search list, "Iniciado" on the reception's code; the code chosen comes back.
     QVariant escolhida;
-    pesquisa.Open(escolhida);
+    frame::F_PesquisaGlobal5->Open(SqlRecepcoesOfertadas(),
+                                   {{u"codigo_empresa"_s, valor("CODIGO_EMPRESA")}, {u"codigo_fornecedor"_s, valor("CODIGO_FORNECEDOR")}},
+                                   1, escolhida, QString(), frame::pgWordSearch, 1, 1);
     if (platform::isNull(escolhida)) return;
     PoeNaNota(nota(), u"ID_RECEPCAO_PRODUTO"_s, escolhida);
     DBEdit16->reload();

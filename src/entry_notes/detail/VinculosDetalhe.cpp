@@ -133,6 +133,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaHistClick()
     Q_HistoricoEquip->open();
 }
 
+// The double click changes the current remark as "Modifica" does, and only while it is enabled.
+void TF_Nota_Entrada_Detalhe_Novo::view_HistoricoEquipDblClick() { b_ModificaHistClick(); }
+
 void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiHistoricoClick()
 {
     auto* janela = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.data());
