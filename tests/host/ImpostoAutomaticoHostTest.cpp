@@ -21,14 +21,9 @@ namespace {
 TEST(ImpostoAutomaticoHost, AMaterialEnteredUnderAutomaticTaxesTakesItsThreeRules)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    test::PreparaRoteiroEntrada(*banco, true);
     test::SemeiaSeFaltar(*banco, "impostos_automaticos_host",
                          QStringLiteral("SELECT count(*) FROM tulva_mat.categoria_nota_entrada WHERE numero = 12837"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
     const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
     const QVariant inicio = banco->scalar(QStringLiteral("SELECT inicio_imposto_entrada_auto FROM tulva.config_tulva"));
     const auto volta = qScopeGuard([&] {

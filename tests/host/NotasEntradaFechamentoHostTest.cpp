@@ -80,12 +80,7 @@ QString AbreNota(bool fechadas)
 TEST(NotasEntradaHost, TheRoadsNoteIsClosedToFWithItsStockAndObservationsAndReopened)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    test::PreparaRoteiroEntrada(*banco, true);
     const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
     // The purchase category posts the stock of its notes as they close.

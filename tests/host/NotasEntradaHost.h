@@ -3,6 +3,8 @@
 #pragma once
 
 #include "HostRun.h"
+#include "frame/Sessao.h"
+#include "platform/Connection.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
@@ -55,5 +57,38 @@ inline HostRun RodaConsole(const QString& linhas)
                            QStringLiteral("81"), QStringLiteral("--roteiro"), roteiro.fileName(), QStringLiteral("tulvafat"),
                                  QStringLiteral("Ex_F_Nota_Entrada_Novo")});
 }
+
+// What every entry-note road starts from: company 81's session on `banco`, the console's seed (and
+// the item window's when `comItens`), the login allowed on the company.
+inline void PreparaRoteiroEntrada(platform::Connection& banco, bool comItens)
+{
+    frame::PreparaSessao(banco, 81);
+    SemeiaSeFaltar(banco, "notas_entrada", QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
+    if (comItens)
+        SemeiaSeFaltar(banco, {"itens_entrada", "postagem_itens_entrada"},
+                       QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    banco.execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+}
+
+// The stock quantity typed beside the purchase quantity ("METODO_M") while the guard lives; the
+// setting as it was put back when it goes, also when the test fails.
+class CalculoFaturamentoM {
+public:
+    explicit CalculoFaturamentoM(platform::Connection& banco)
+        : banco_(banco), antes_(banco.scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva")))
+    {
+        banco_.execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
+    }
+    ~CalculoFaturamentoM()
+    {
+        banco_.execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), antes_}});
+    }
+    CalculoFaturamentoM(const CalculoFaturamentoM&) = delete;
+    CalculoFaturamentoM& operator=(const CalculoFaturamentoM&) = delete;
+
+private:
+    platform::Connection& banco_;
+    QVariant antes_;
+};
 
 } // namespace tulva::test

@@ -30,10 +30,7 @@ namespace {
 TEST(NotasEntradaHost, TheConsoleFindsANoteByItsKeyAndExportsTwoNotes)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    test::PreparaRoteiroEntrada(*banco, false);
     QTemporaryDir pasta;
     const QString base = pasta.filePath(QStringLiteral("xml"));
     banco->execute(QStringLiteral("UPDATE tulva_fis.parametro_livros SET caminho_base = :b WHERE codigo_empresa = 81"),
@@ -94,10 +91,7 @@ TEST(NotasEntradaHost, TheConsoleFindsANoteByItsKeyAndExportsTwoNotes)
 TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    test::PreparaRoteiroEntrada(*banco, false);
     const QDate hoje = QDate::currentDate();
     const QString chave = ChaveDoFornecedor(125601);
     const test::HostRun run = RodaConsole(CabecalhoNovaNota(8101, 125601) +
@@ -134,10 +128,7 @@ TEST(NotasEntradaHost, ANewNoteTypedWithTheSuppliersCnpjIsSavedAndListed)
 TEST(NotasEntradaHost, ANewNfesKeyIsFoundAfterOneSynchronisationAndTheNoteSaved)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
+    test::PreparaRoteiroEntrada(*banco, false);
     const QString cnpj = QStringLiteral("11810001000118");
     host::ServicoEmissaoLocal servidor({cnpj, QStringLiteral("FRIGO81"), QStringLiteral("entrada81"), QStringLiteral("senha-da-vez")});
     test::ConfiguracaoDaVez ini({{QStringLiteral("documentos_xml/endereco"), servidor.url()}});
@@ -197,14 +188,8 @@ TEST(NotasEntradaHost, ANewNfesKeyIsFoundAfterOneSynchronisationAndTheNoteSaved)
 TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommandAndAHeaderDiscount)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
-    const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
+    test::PreparaRoteiroEntrada(*banco, true);
+    const test::CalculoFaturamentoM metodo(*banco);
     const QString chave = ChaveDoFornecedor(125621);
     QString itens;
     for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
@@ -233,7 +218,6 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommandAndAHeaderDiscoun
                                                          "gone F_Nota_Entrada_Detalhe_Novo\n"
                                                          "click F_Nota_Entrada_Novo/B_Sair\n")
                                               .arg(chave, itens));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
     const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 125621"));
     const platform::Result r = banco->exec(QStringLiteral(
         "SELECT codigo_material || ':' || round(quantidade_conversao, 4) || ':' || round(quantidade_und, 4) || ':' "
@@ -286,16 +270,10 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommandAndAHeaderDiscoun
 TEST(NotasEntradaHost, AnItemAppliedDirectlyIsDistributedOverTwoCommitments)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    test::PreparaRoteiroEntrada(*banco, true);
     test::SemeiaSeFaltar(*banco, "distribuicao_itens_entrada",
                          QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12731"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
-    const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
+    const test::CalculoFaturamentoM metodo(*banco);
     const QString chave = ChaveDoFornecedor(127391);
     const test::HostRun run = RodaConsole(CabecalhoNovaNota(12706, 127391) +
                                           QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
@@ -333,7 +311,6 @@ TEST(NotasEntradaHost, AnItemAppliedDirectlyIsDistributedOverTwoCommitments)
                                                          "gone F_Nota_Entrada_Detalhe_Novo\n"
                                                          "click F_Nota_Entrada_Novo/B_Sair\n")
                                               .arg(chave));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
     const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 127391"));
     const QString item = banco->scalar(QStringLiteral(
         "SELECT codigo_material || ':' || aplicacao_direta || ':' || round(valor_mercadoria, 2) FROM tulva_mat.item_entrada "
@@ -362,14 +339,9 @@ TEST(NotasEntradaHost, AnItemAppliedDirectlyIsDistributedOverTwoCommitments)
 TEST(NotasEntradaHost, ANewNoteLinksADeliveredOrderThroughThePickerAndGetsItsItems)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    test::PreparaRoteiroEntrada(*banco, true);
     test::SemeiaSeFaltar(*banco, "ordens_compra_nota",
                          QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 13801"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
     const QVariant gerar = banco->scalar(QStringLiteral("SELECT gerar_item_entrada FROM tulva.config_tulva"));
     banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET gerar_item_entrada = 1"));
     const QString chave = ChaveDoFornecedor(138091);
