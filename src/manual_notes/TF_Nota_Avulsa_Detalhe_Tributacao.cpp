@@ -69,10 +69,7 @@ TF_Nota_Avulsa_Detalhe_Tributacao::TF_Nota_Avulsa_Detalhe_Tributacao(TF_Nota_Avu
         return e;
     };
     const auto botao = [](platform::Area& a, const char* nome, platform::Place lugar) {
-        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, lugar);
-        b->setFixedWidth(26);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+        return a.lookupButton(QString::fromLatin1(nome), lugar);
     };
 
     platform::Area a = ui.area(Corpo, Arrange::GridCaptionsAbove);

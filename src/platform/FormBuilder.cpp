@@ -216,6 +216,14 @@ QPushButton* Area::button(const QString& name, const QString& text, Place place,
     return b;
 }
 
+QPushButton* Area::lookupButton(const QString& name, Place place)
+{
+    QPushButton* b = button(name, QStringLiteral("..."), place);
+    b->setFixedWidth(26);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
 QLabel* Area::label(const QString& name, const QString& text, Place place)
 {
     auto* l = make<QLabel>(name, {}, place);

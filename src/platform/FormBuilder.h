@@ -131,6 +131,8 @@ public:
     QRadioButton* radio(const QString& name, const QString& text, Place place = {});
     // A button; on a tool bar it is pressed by a click or Space only (Enter moves between controls).
     QPushButton* button(const QString& name, const QString& text, Place place = {}, const QString& hint = {});
+    // The "..." lookup button beside an edit: 26 px wide, never taking the focus from the edit.
+    QPushButton* lookupButton(const QString& name, Place place = {});
     // A text; a caption that is no component of the window has an empty name.
     QLabel* label(const QString& name, const QString& text, Place place = {});
     // A text the window fills, after its caption.

@@ -1134,10 +1134,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::DataSource* fonte = &lista.DS_Nota_Entrada();
     const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
     const auto lupa = [](platform::Area& a, const char* nome, platform::Place p = {}) {
-        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, p);
-        b->setFixedWidth(26);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+        return a.lookupButton(QString::fromLatin1(nome), p);
     };
 
     // ---- datasets

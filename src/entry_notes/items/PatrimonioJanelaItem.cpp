@@ -165,10 +165,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaPatrimonio(platform::FormBuilder& u
     platform::DataSource* fonte = &detalhe_.FonteItemEntrada();
     const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
     const auto lupa = [](platform::Area& a, const char* nome, platform::Place p = {}) {
-        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, p);
-        b->setFixedWidth(26);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+        return a.lookupButton(QString::fromLatin1(nome), p);
     };
     const auto texto = [fonte](platform::Area& a, const char* nome, const char* c, platform::Place p = {}) {
         auto* t = a.make<platform::DBText>(QString::fromLatin1(nome), {}, p);

@@ -336,10 +336,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     platform::DataSource* fonte = &detalhe.FonteItemEntrada();
     const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
     const auto lupa = [](platform::Area& a, const char* nome, platform::Place p = {}) {
-        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, p);
-        b->setFixedWidth(26);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+        return a.lookupButton(QString::fromLatin1(nome), p);
     };
     const auto consulta = [&ui](const char* nome, const char* sql) {
         return ui.query(QString::fromLatin1(nome), QString::fromUtf8(sql));

@@ -127,10 +127,7 @@ TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::TF_Nota_Entrada_Detalhe_
     platform::DataSource* fonte = item.DS_Objeto_Custo_Empenho;
     const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
     const auto lupa = [](platform::Area& a, const char* nome, platform::Place p) {
-        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, p);
-        b->setFixedWidth(26);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+        return a.lookupButton(QString::fromLatin1(nome), p);
     };
     const auto texto = [fonte](platform::Area& a, const char* nome, const char* c, platform::Place p) {
         auto* t = a.make<platform::DBText>(QString::fromLatin1(nome), {}, p);

@@ -90,10 +90,7 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tri
     platform::DataSource* fonte = &detalhe.FonteOutraTributacao();
     const auto campo = [fonte](const char* c) { return platform::Bound{fonte, QString::fromLatin1(c)}; };
     const auto botao = [](platform::Area& a, const char* nome, platform::Place lugar) {
-        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, lugar);
-        b->setFixedWidth(26);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+        return a.lookupButton(QString::fromLatin1(nome), lugar);
     };
     const auto texto = [fonte](platform::Area& a, const char* nome, const char* coluna, platform::Place lugar) {
         auto* t = a.make<platform::DBText>(QString::fromLatin1(nome), {}, lugar);

@@ -160,10 +160,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(TF_Fretes_CTRC* registro) : TF_De
         return e;
     };
     const auto botao = [](platform::Area& a, const char* nome, platform::Place p) {
-        QPushButton* b = a.button(QString::fromLatin1(nome), u"..."_s, p);
-        b->setFixedWidth(26);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+        return a.lookupButton(QString::fromLatin1(nome), p);
     };
     const auto numero = [](platform::TNumEdit* n, int casas) {
         n->Decimals = casas;
