@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -149,7 +150,15 @@ void DataAware::updateRecord()
 void DataAware::runExit()
 {
     updateRecord();
-    if (onExit) onExit(*self_);
+    if (!onExit) return;
+    // A handler that saves the window's row reaches this control's exit again, through the
+    // save's own exit step for the focused control: that nested run only stores the value, as
+    // the handler is already running (running it again would recurse without end).
+    static QList<const DataAware*> emCurso;
+    if (emCurso.contains(this)) return;
+    emCurso.append(this);
+    const auto fim = qScopeGuard([this] { emCurso.removeOne(this); });
+    onExit(*self_);
 }
 
 void DataAware::entered()

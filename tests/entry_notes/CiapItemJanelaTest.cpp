@@ -28,6 +28,7 @@ protected:
         banco().execute(u"UPDATE tulva_mat.item_entrada SET gerar_ciap_bem = 0, valor_base_ciap_bem = 0, numero_parcela_ciap_bem = NULL, "
                         "valor_original_ciap_bem = 0 WHERE sequencial_item_entrada = 127011"_s);
         banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET operacao_controle_patrimonial = 'A' WHERE numero = 12701"_s);
+        banco().execute(u"UPDATE tulva_mat.item_entrada SET valor_base_depreciacao_bem = NULL WHERE sequencial_item_entrada = 127011"_s);
         JanelaItemEntrada::TearDown();
     }
     int Parcelas()
@@ -153,6 +154,40 @@ TEST_F(CiapItemJanela, TypedCountAndCorrectedInstalment)
         c.field(u"VALOR"_s).setValue(u"1.05"_s);
         c.post();
         EXPECT_TRUE(item->validaSomaParcelaCIAPBem());
+    });
+}
+
+// The depreciation base (the unit cost 20,00 less the unit credit) follows the credit through the
+// credit's exit and through "Gerar CIAP": kept while the credit is unchanged, recomputed when it
+// changes, given back the whole unit cost when the box is cleared.
+TEST_F(CiapItemJanela, TheDepreciationBaseFollowsTheCredit)
+{
+    AbreItem(12701, 127011, [&] {
+        platform::Query& i = *item->MainTable;
+        platform::Field& base = i.field(u"VALOR_BASE_DEPRECIACAO_BEM"_s);
+        base.setValue(u"20.00"_s);
+        item->cbGerarCIAP->click();
+        ASSERT_TRUE(item->cbGerarCIAP->isChecked());
+        EXPECT_DOUBLE_EQ(base.asFloat(), 20.0); // nothing changed: the base set is kept
+
+        const struct {
+            const char* caso;
+            const char* credito;
+            double base;
+        } casos[] = {{"a credit of 12", "12.00", 8.0}, {"the same credit again", "12.00", 8.0}, {"a credit of 5,50", "5.50", 14.5}};
+        for (const auto& k : casos) {
+            SCOPED_TRACE(k.caso);
+            item->DBValorCredito->onEnter(*item->DBValorCredito);
+            i.field(u"VALOR_BASE_CIAP_BEM"_s).setValue(QString::fromLatin1(k.credito));
+            item->DBValorCreditoExit();
+            EXPECT_DOUBLE_EQ(base.asFloat(), k.base);
+        }
+
+        // Cleared: the item stored without its credit, the base the whole unit cost again.
+        item->cbGerarCIAP->click();
+        ASSERT_FALSE(item->cbGerarCIAP->isChecked());
+        EXPECT_DOUBLE_EQ(i.field(u"VALOR_BASE_CIAP_BEM"_s).asFloat(), 0.0);
+        EXPECT_DOUBLE_EQ(base.asFloat(), 20.0);
     });
 }
 

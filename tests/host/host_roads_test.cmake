@@ -11,7 +11,8 @@
 # stand-in after its note is transmitted; its entry-note console finding a note by key, saving a new note typed with its supplier's CNPJ, a new NF-e whose key the
 # SEFAZ check finds after one synchronisation at the emission server's stand-in saved, a new note
 # given two items through "Adiciona" in the item window and a header discount that recalculates
-# them, with its tax summary, an item taking an existing asset through its lookup, a new note of
+# them, with its tax summary, an item taking an existing asset through its lookup, an item of two
+# units of an asset-acquiring category making its two assets, listed on its series page, a new note of
 # two items closed to "F" (its stock, its payable's observation, its summary) and reopened, a new note's item under the automatic entry taxes taking its three
 # rules, and exporting
 # two notes' XML; a card order closed from "&Editar Pedido" creating its payment link at the REST stand-in's checkout, listed by the order's history window; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
@@ -23,7 +24,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
            CTeHostTest.cpp ReclassificacaoHostTest.cpp FretesHostTest.cpp MonitoramentoHostTest.cpp MonitoramentoConsoleHostTest.cpp
            MultiCTeHostTest.cpp CheckoutHostTest.cpp
-           NotasEntradaHost.h NotasEntradaHostTest.cpp BensEntradaHostTest.cpp
+           NotasEntradaHost.h NotasEntradaHostTest.cpp BensEntradaHostTest.cpp GerarBemEntradaHostTest.cpp
            NotasEntradaFechamentoHostTest.cpp
            ImpostoAutomaticoHostTest.cpp
            RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp LiberacaoPrecoHostTest.cpp

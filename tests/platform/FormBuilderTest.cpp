@@ -128,6 +128,34 @@ TEST(FormBuilder, ABoundControlShowsAndWritesItsField)
     EXPECT_EQ(janela.findChild<DataSource*>("DS_Tabela"), fonte);
 }
 
+// An exit handler that saves the window's row, whose save runs the focused control's exit step
+// again: the nested step stores the value and does not run the handler a second time.
+TEST(FormBuilder, AnExitHandlerThatSavesRunsOnce)
+{
+    MemDataset tabela;
+    tabela.addField("NOME", FieldType::String, 20);
+    tabela.open();
+    tabela.append();
+    tabela.post();
+    QWidget janela;
+    FormBuilder ui(&janela);
+    DataSource* fonte = ui.source("DS_Tabela", &tabela);
+    Area corpo = ui.area(&janela, Arrange::Form);
+    DBEdit* nome = corpo.edit("DBEditNOME", {fonte, "NOME"}, "Nome");
+    int saidas = 0;
+    nome->onExit = [&](QWidget&) {
+        if (++saidas > 3) return; // bounds the recursion this test catches
+        nome->runExit(); // the save's exit step for the control with the focus
+    };
+    QTest::keyClicks(nome, "Mercado");
+    nome->runExit();
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(tabela.field("NOME").asString(), "Mercado");
+    // Once the handler is over, the next exit runs it again.
+    nome->runExit();
+    EXPECT_EQ(saidas, 2);
+}
+
 // Datasets are declared with their names (and a query with its SQL) and belong to the window.
 TEST(FormBuilder, DatasetsAreNamedAndBelongToTheWindow)
 {

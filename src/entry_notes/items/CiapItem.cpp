@@ -165,6 +165,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbGerarCIAPClick()
         Q_CiapBem->close();
         cxgCiap->setEnabled(false);
     }
+    // The depreciation base follows the credit just set or cleared.
+    if (EmEdicaoCiap(MainTable)) Base_Depreciacao_Bem();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ApagaCiapPendente()
@@ -206,6 +208,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBValorCreditoExit()
     if (parcelas == ParcelasCiapAtivo) colocaCampo("VALOR_ORIGINAL_CIAP_BEM", valorItem("VALOR_BASE_CIAP_BEM"));
     if (estado_.valorBaseCiap.antigo == estado_.valorBaseCiap.novo) return;
     edtValorParcela->setText(Numero(0, 3));
+    Base_Depreciacao_Bem();
     if (OperacaoCiap() == u"T") cbNumeroParcelaChange();
 }
 
