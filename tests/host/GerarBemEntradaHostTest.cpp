@@ -19,15 +19,9 @@ namespace {
 TEST(GerarBemEntradaHost, AnItemOfTwoUnitsCreatesItsTwoAssets)
 {
     auto banco = test::TestDatabase::instance().connect();
-    frame::PreparaSessao(*banco, 81);
-    test::SemeiaSeFaltar(*banco, "notas_entrada",
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 8001"));
-    test::SemeiaSeFaltar(*banco, {"itens_entrada", "postagem_itens_entrada"},
-                         QStringLiteral("SELECT count(*) FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 12701"));
+    test::PreparaRoteiroEntrada(*banco, true);
     test::SemeiaSeFaltar(*banco, "bens_existentes_item_entrada", QStringLiteral("SELECT count(*) FROM tulva_fis.bem WHERE id_bem = 139611"));
-    banco->execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
-    const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
+    const test::CalculoFaturamentoM metodo(*banco);
     const test::HostRun run = test::RodaConsole(
         test::CabecalhoNovaNota(13962, 139621)
         + QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
@@ -58,7 +52,6 @@ TEST(GerarBemEntradaHost, AnItemOfTwoUnitsCreatesItsTwoAssets)
                          "gone F_Nota_Entrada_Detalhe_Novo\n"
                          "click F_Nota_Entrada_Novo/B_Sair\n")
               .arg(test::ChaveDoFornecedor(139621)));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
     const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = 139621"));
     const QVariant item = banco->scalar(QStringLiteral("SELECT sequencial_item_entrada FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n"),
                                         {{QStringLiteral("n"), nota}});
