@@ -4,5 +4,5 @@
 # seeds notas_entrada, itens_entrada and titulos_pagar_nota_entrada: both kinds of payables, the
 # commands through the scrolls, a payable of a forbidden company refused.
 tulva_test(entry_notes_payables_test
-           SOURCES JanelaItemEntradaSupport.h TitulosPagarDetalheTest.cpp TitulosPagarJanelaTest.cpp
+           SOURCES JanelaItemEntradaSupport.h TitulosPagarDetalheTest.cpp TitulosPagarJanelaTest.cpp ProtocoloPagamentoTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

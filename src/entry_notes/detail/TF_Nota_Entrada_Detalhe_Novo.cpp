@@ -1411,7 +1411,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
 
     // ---- tool bar
     b_conferir_nota = AdicionaBotao(u"b_conferir_nota"_s, u"&Fechar Nota"_s, u"Fecha/Reabre a Nota"_s, B_Sair);
-    btnProtocolo = AdicionaBotao(u"btnProtocolo"_s, u"Protocolo"_s, {}, B_Sair);
+    btnProtocolo = AdicionaBotao(u"btnProtocolo"_s, u"Protocolo"_s, u"Imprime Protocolo de Pagamento"_s, B_Sair);
     FecharNota1 = ui.item(PopupMenu1, u"FecharNota1"_s, u"Fechar Nota"_s);
     BaixarDivergencias1 = ui.item(PopupMenu1, u"BaixarDivergencias1"_s, u"Baixar Divergências"_s);
     ReabrirDivergencias1 = ui.item(PopupMenu1, u"ReabrirDivergencias1"_s, u"Reabrir Divergências"_s);
@@ -2204,6 +2204,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                      [this] { platform::Guarded([this] { view_HistoricoEquipDblClick(); }); });
     QObject::connect(view_Titulos, &QAbstractItemView::doubleClicked, this,
                      [this] { platform::Guarded([this] { view_Titulo_PagarDblClick(); }); });
+    ui.on(btnProtocolo, [this] { btnProtocoloClick(); });
+    ui.on(Protocolo1, [this] { btnProtocoloClick(); });
     ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
     ui.on(SpeedButton6, [this] { SpeedButton6Click(); });
     ui.on(b_MarcarTodos, [this] { MarcaItens(1); });

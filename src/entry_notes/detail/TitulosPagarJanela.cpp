@@ -4,6 +4,7 @@
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 
 #include "frame/Rotinas.h"
+#include "frame/TF_Preview.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
@@ -76,6 +77,44 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarBeforePost()
 void TF_Nota_Entrada_Detalhe_Novo::view_Titulo_PagarDblClick()
 {
     if (b_modifica_vencimento->isEnabled()) b_modifica_vencimento->click();
+}
+
+std::unique_ptr<ProtocoloPagamento> TF_Nota_Entrada_Detalhe_Novo::RelatorioProtocolo()
+{
+    Q_Protocolo->close();
+    Q_Protocolo->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, valor("SEQUENCIAL_NOTA_ENTRADA")).open();
+    Q_Protocolo->last();
+    Q_Protocolo->first();
+    if (Q_Protocolo->isEmpty()) return nullptr;
+    // The company's country of the configuration row decides the number formats; without the
+    // row the numbers print as they are.
+    const platform::Result config =
+        Q_Protocolo->database()->connection().exec(u"SELECT /*PRG #1754*/ codigo_pais_empresa FROM tulva.config_tulva LIMIT 1"_s);
+    std::optional<int> pais;
+    if (config.rowCount() > 0) pais = config.value(0, 0).toInt();
+    linhasProtocolo_ = std::make_unique<platform::DatasetRowSource>(*Q_Protocolo);
+    return std::make_unique<ProtocoloPagamento>(*linhasProtocolo_, pais);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::btnProtocoloClick()
+{
+    // Q_Protocolo closed and the preview released when the command ends, also on error.
+    struct Fecha {
+        TF_Nota_Entrada_Detalhe_Novo& janela;
+        ~Fecha()
+        {
+            janela.Q_Protocolo->close();
+            janela.linhasProtocolo_.reset();
+        }
+    } fecha{*this};
+    const std::unique_ptr<ProtocoloPagamento> relatorio = RelatorioProtocolo();
+    if (!relatorio) {
+        platform::Messages::advertencia(u"Não existe Protocolo a ser impresso!"_s);
+        return;
+    }
+    const platform::RenderedReport paginas = relatorio->render();
+    const auto previa = std::make_unique<frame::TF_Preview>(this);
+    if (const auto escolha = previa->Execute(paginas, relatorio->title)) platform::printPages(paginas, *escolha, relatorio->title);
 }
 
 } // namespace tulva::entry_notes::detail
