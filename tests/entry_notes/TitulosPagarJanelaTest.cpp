@@ -7,6 +7,7 @@
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
+#include "platform/DBGrid.h"
 #include "platform/Database.h"
 
 using namespace Qt::StringLiterals;
@@ -55,6 +56,13 @@ TEST_F(TitulosPagarJanela, TheListsBothKindsAndTheCommandsFollowEachScroll)
     NoDetalhe(14101, [&] {
         platform::Query& q = *detalhe->Q_Titulo_Pagar;
         ASSERT_EQ(q.recordCount(), 5);
+        // The grid's columns, the currency's symbol of each title and the footer's sum of what
+        // the note pays.
+        QStringList titulos;
+        for (const platform::GridColumn& c : detalhe->view_Titulos->columns()) titulos << c.title;
+        EXPECT_EQ(titulos, (QStringList{u"Vencimento"_s, u"Título"_s, u"Moeda"_s, u"Mora Diária"_s, u"Multa"_s, u"Valor"_s}));
+        EXPECT_EQ(q.field(u"CIFRA"_s).asString(), u"R$"_s);
+        EXPECT_EQ(detalhe->view_Titulos->footerText(5), u"515,00"_s);
         Define(true, false, false);
         q.first();
         for (const Linha& l : linhas) {

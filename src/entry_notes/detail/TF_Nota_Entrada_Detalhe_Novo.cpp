@@ -1824,10 +1824,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     }
     platform::Area titulos = custo.group(u"GrTitulo"_s, u" Títulos a Pagar "_s, Arrange::Column, grow());
     GrTitulo = titulos.as<QGroupBox>();
+    // The payables by due date, the footer summing what the note pays of each.
+    platform::GridColumn valorTitulo{u"VALOR_TITULO"_s, u"Valor"_s, 100};
+    valorTitulo.footerSum = true;
+    valorTitulo.footerFormat = u",0.00"_s;
     view_Titulos = titulos.grid(u"view_Titulos"_s, DS_Titulo_Pagar,
-                                {{u"NUMERO_TITULO"_s, u"Título"_s, 120}, {u"DATA_VENCIMENTO"_s, u"Vencimento"_s, 90},
-                                 {u"VALOR_TITULO"_s, u"Valor"_s, 100}},
+                                {{u"DATA_VENCIMENTO"_s, u"Vencimento"_s, 90}, {u"NUMERO_TITULO"_s, u"Título"_s, 120},
+                                 {u"CIFRA"_s, u"Moeda"_s, 50}, {u"MORA_DIARIA"_s, u"Mora Diária"_s, 80},
+                                 {u"MULTA"_s, u"Multa"_s, 80}, valorTitulo},
                                 grow());
+    view_Titulos->setFooter(true);
     platform::Area botoesTitulo = titulos.panel(u"pnBotoesTitulo"_s, Arrange::Row);
     b_add_vencimento = botoesTitulo.button(u"b_add_vencimento"_s, u"Adiciona"_s);
     b_modifica_vencimento = botoesTitulo.button(u"b_modifica_vencimento"_s, u"Modifica"_s);
