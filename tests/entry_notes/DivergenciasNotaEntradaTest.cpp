@@ -676,7 +676,7 @@ TEST_F(Divergencias, AddingAnInstalmentOffersTheAdvancesOnlyWhileTheNoteIsNotCov
         {"em parte", 100, false, true, nullptr},
         {"coberta", total, false, false, nullptr},
         {"imposto retido sem configuração", 0, true, false,
-         "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: \r8391-IRRF SERVICOS"},
+         "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\nTipo Imposto: \n8391-IRRF SERVICOS"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -59,13 +59,12 @@ TEST(BotoesTitulosPagar, PorCategoria)
 TEST(TextoImpostosRetidos, UmaEDuasLinhas)
 {
     const QString cabeca =
-        u"Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: "_s;
-    EXPECT_EQ(TextoImpostosRetidosSemConfiguracao({{QVariant(7), u"IRRF"_s}}), cabeca + u"\r7-IRRF"_s);
+        u"Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\nTipo Imposto: "_s;
+    EXPECT_EQ(TextoImpostosRetidosSemConfiguracao({{QVariant(7), u"IRRF"_s}}), cabeca + u"\n7-IRRF"_s);
     const QString duas = TextoImpostosRetidosSemConfiguracao({{QVariant(7), u"IRRF"_s}, {QVariant(9), u"INSS RETIDO"_s}});
-    EXPECT_EQ(duas, cabeca + u"\r7-IRRF\r9-INSS RETIDO"_s);
-    // Each line a carriage return alone: no line feed anywhere.
-    EXPECT_FALSE(duas.contains(u'\n'));
-    EXPECT_EQ(duas.count(u'\r'), 3);
+    EXPECT_EQ(duas, cabeca + u"\n7-IRRF\n9-INSS RETIDO"_s);
+    // Four lines as the message box shows them: the request, the heading, one a type.
+    EXPECT_EQ(duas.split(u'\n').size(), 4);
 }
 
 TEST(MascarasProtocolo, PorPais)

@@ -39,8 +39,8 @@ BotoesTitulosPagar BotoesPorCategoria(const EstadoTitulosPagar& e)
 
 QString TextoImpostosRetidosSemConfiguracao(const QList<ImpostoRetidoSemConfiguracao>& tipos)
 {
-    QString texto = u"Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: "_s;
-    for (const ImpostoRetidoSemConfiguracao& t : tipos) texto += u"\r"_s + t.codigo.toString() + u"-"_s + t.descricao;
+    QString texto = u"Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\nTipo Imposto: "_s;
+    for (const ImpostoRetidoSemConfiguracao& t : tipos) texto += u"\n"_s + t.codigo.toString() + u"-"_s + t.descricao;
     return texto;
 }
 

@@ -45,8 +45,9 @@ struct ImpostoRetidoSemConfiguracao {
     QString descricao;
 };
 
-// The warning naming the withheld tax types that make a payable but have no configuration; each
-// line a carriage return alone.
+// The warning naming the withheld tax types that make a payable but have no configuration, one
+// line each. The lines break on a line feed: the message box breaks on nothing else (a carriage
+// return alone would run the types together on one line).
 QString TextoImpostosRetidosSemConfiguracao(const QList<ImpostoRetidoSemConfiguracao>& tipos);
 
 // The number formats of the payment protocol by the company's country: 5860 prints the note's and
