@@ -364,6 +364,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaTelaConferencia()
     const bool travada = s == u"F" || s == u"C" || s == u"R" || s == u"O";
     ativaDesativaTela(!travada);
     if (!travada) AjustaCamposPessoa();
+    // On the financial tab the payables are read again and their commands set by the category.
+    if (PageControl1 && PageControl1->currentWidget() == TabSheetCusto) {
+        Q_Titulo_Pagar->close();
+        Q_Titulo_Pagar->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+        controlaBotoesTitulosPagar();
+    }
     b_baixar->setEnabled(s == u"D" || s == u"V");
     ConfiguraConsultaSefaz();
     ControlaAbaTransporte();

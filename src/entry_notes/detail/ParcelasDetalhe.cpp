@@ -1,6 +1,7 @@
 // The detail window's command that adds an instalment: the checks the note passes first, the note
 // saved, the supplier's open advances offered while the note's instalments do not cover its total.
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
+#include "entry_notes/detail/TitulosPagarDetalhe.h"
 
 #include "platform/Abort.h"
 #include "platform/Connection.h"
@@ -18,9 +19,9 @@ using namespace Qt::StringLiterals;
 bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(const QVariant& sequencial_nota_entrada)
 {
     // The withheld taxes of the note's tax lines that make a payable but have no payable's
-    // configuration for the note's company.
+    // configuration for the note's company, each with what its lines withheld.
     const platform::Result semConfiguracao = nota().database()->connection().exec(uR"(
-        SELECT /*PRG #1754*/ DISTINCT i.codigo_tipo_imposto, i.descricao
+        SELECT /*PRG #1754*/ i.codigo_tipo_imposto, i.descricao, SUM(t.imposto_creditado) AS imposto_creditado
           FROM tulva_mat.tributacao_entrada t
           JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
           JOIN tulva_fis.tipo_imposto i ON i.codigo_tipo_imposto = t.codigo_tipo_imposto
@@ -28,12 +29,14 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(const 
            AND i.retencao_fonte = 1 AND i.gera_titulo_pagar = 1
            AND NOT EXISTS (SELECT 1 FROM tulva_fis.tipo_imposto_titulo c
                             WHERE c.codigo_tipo_imposto = i.codigo_tipo_imposto AND c.codigo_empresa = n.codigo_empresa)
+         GROUP BY i.codigo_tipo_imposto, i.descricao
          ORDER BY i.codigo_tipo_imposto)"_s,
                                                                                     {{u"nota"_s, sequencial_nota_entrada}});
     if (semConfiguracao.rowCount() == 0) return true;
-    QString texto = u"Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\nTipo Imposto: "_s;
+    QList<ImpostoRetidoSemConfiguracao> tipos;
     for (int i = 0; i < semConfiguracao.rowCount(); ++i)
-        texto += u"\n"_s + semConfiguracao.value(i, 0).toString() + u"-"_s + semConfiguracao.value(i, 1).toString();
+        tipos.append({semConfiguracao.value(i, 0), semConfiguracao.value(i, 1).toString()});
+    const QString texto = TextoImpostosRetidosSemConfiguracao(tipos);
     platform::Messages::advertencia(texto, u"Atenção"_s);
     return false;
 }

@@ -1165,17 +1165,30 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Q_Ordem_Compra_Entregue->afterInsert = [this](platform::Dataset&) { Q_Ordem_Compra_EntregueAfterInsert(); };
     Q_Ordem_Compra_Entregue->beforePost = [this](platform::Dataset&) { Q_Ordem_Compra_EntregueBeforePost(); };
     Q_Titulo_Pagar = Consulta(ui, "Q_Titulo_Pagar", kSqlTituloPagar, &Upd_Titulo_Pagar, this);
-    // A payable the note makes is of origin "M", nothing paid yet; its null charges are zeros.
+    // A payable the note makes is of origin "M", nothing paid yet; its null charges are zeros. The
+    // title's own value is VALOR (VALOR_TITULO is what the note pays of a linked title).
     Upd_Titulo_Pagar->insertSql = uR"(INSERT INTO tulva_fin.titulo_pagar
-          (sequencial_titulo_pagar, codigo_empresa, numero_titulo, data_vencimento, valor, origem, valor_pago, sequencial_nota_entrada,
-           multa, mora_diaria, desconto, abatimento, despesas)
-        VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPRESA, :NUMERO_TITULO, :DATA_VENCIMENTO, :VALOR_TITULO, 'M', 0,
-                :SEQUENCIAL_NOTA_ENTRADA, COALESCE(CAST(:MULTA AS numeric), 0), COALESCE(CAST(:MORA_DIARIA AS numeric), 0), COALESCE(CAST(:DESCONTO AS numeric), 0),
-                COALESCE(CAST(:ABATIMENTO AS numeric), 0), COALESCE(CAST(:DESPESAS AS numeric), 0)))"_s;
+          (sequencial_titulo_pagar, codigo_empenho, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento,
+           valor, numero_titulo, multa, mora_diaria, desconto, data_desconto, sequencial_especie_titulo, origem, abatimento,
+           despesas, codigo_empresa, codigo_indice, numero_titulo_banco, codigo_objeto_custo, valor_pago, sequencial_nota_entrada)
+        VALUES (:SEQUENCIAL_TITULO_PAGAR, :CODIGO_EMPENHO, :CODIGO_FORNECEDOR, :DATA_EMISSAO, :DATA_VENCIMENTO_ORIGINAL,
+                :DATA_VENCIMENTO, :VALOR, :NUMERO_TITULO, COALESCE(CAST(:MULTA AS numeric), 0),
+                COALESCE(CAST(:MORA_DIARIA AS numeric), 0), COALESCE(CAST(:DESCONTO AS numeric), 0), :DATA_DESCONTO,
+                :SEQUENCIAL_ESPECIE_TITULO, 'M', COALESCE(CAST(:ABATIMENTO AS numeric), 0), COALESCE(CAST(:DESPESAS AS numeric), 0),
+                :CODIGO_EMPRESA, :CODIGO_INDICE, :NUMERO_TITULO_BANCO, :CODIGO_OBJETO_CUSTO, 0, :SEQUENCIAL_NOTA_ENTRADA))"_s;
     Upd_Titulo_Pagar->modifySql = uR"(UPDATE tulva_fin.titulo_pagar
-           SET numero_titulo = :NUMERO_TITULO, data_vencimento = :DATA_VENCIMENTO, valor = :VALOR_TITULO
+           SET codigo_empenho = :CODIGO_EMPENHO, codigo_fornecedor = :CODIGO_FORNECEDOR, data_emissao = :DATA_EMISSAO,
+               data_vencimento_original = :DATA_VENCIMENTO_ORIGINAL, data_vencimento = :DATA_VENCIMENTO, valor = :VALOR,
+               numero_titulo = :NUMERO_TITULO, multa = COALESCE(CAST(:MULTA AS numeric), 0),
+               mora_diaria = COALESCE(CAST(:MORA_DIARIA AS numeric), 0), desconto = COALESCE(CAST(:DESCONTO AS numeric), 0),
+               data_desconto = :DATA_DESCONTO, sequencial_especie_titulo = :SEQUENCIAL_ESPECIE_TITULO, origem = 'M',
+               abatimento = COALESCE(CAST(:ABATIMENTO AS numeric), 0), despesas = COALESCE(CAST(:DESPESAS AS numeric), 0),
+               codigo_empresa = :CODIGO_EMPRESA, codigo_indice = :CODIGO_INDICE, numero_titulo_banco = :NUMERO_TITULO_BANCO,
+               codigo_objeto_custo = :CODIGO_OBJETO_CUSTO
          WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR)"_s;
     Upd_Titulo_Pagar->deleteSql = u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR"_s;
+    Q_Titulo_Pagar->beforePost = [this](platform::Dataset&) { Q_Titulo_PagarBeforePost(); };
+    Q_Titulo_Pagar->afterScroll = [this](platform::Dataset&) { Q_Titulo_PagarAfterScroll(); };
     Q_Grid_Tributacao = Consulta(ui, "Q_Grid_Tributacao", kSqlGridTributacao, &UpdateSQL1, this);
     // A line added here is typed by hand: ORIGEM "M" unless the row says otherwise, so the
     // regeneration of the CFOP's automatic lines leaves it.
@@ -1395,7 +1408,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
 
     // ---- tool bar
     b_conferir_nota = AdicionaBotao(u"b_conferir_nota"_s, u"&Fechar Nota"_s, u"Fecha/Reabre a Nota"_s, B_Sair);
-    btnProtocolo = AdicionaBotao(u"btnProtocolo"_s, u"Protocolo"_s, {}, B_Sair);
+    btnProtocolo = AdicionaBotao(u"btnProtocolo"_s, u"Protocolo"_s, u"Imprime Protocolo de Pagamento"_s, B_Sair);
     FecharNota1 = ui.item(PopupMenu1, u"FecharNota1"_s, u"Fechar Nota"_s);
     BaixarDivergencias1 = ui.item(PopupMenu1, u"BaixarDivergencias1"_s, u"Baixar Divergências"_s);
     ReabrirDivergencias1 = ui.item(PopupMenu1, u"ReabrirDivergencias1"_s, u"Reabrir Divergências"_s);
@@ -1808,10 +1821,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     }
     platform::Area titulos = custo.group(u"GrTitulo"_s, u" Títulos a Pagar "_s, Arrange::Column, grow());
     GrTitulo = titulos.as<QGroupBox>();
+    // The payables by due date, the footer summing what the note pays of each.
+    platform::GridColumn valorTitulo{u"VALOR_TITULO"_s, u"Valor"_s, 100};
+    valorTitulo.footerSum = true;
+    valorTitulo.footerFormat = u",0.00"_s;
     view_Titulos = titulos.grid(u"view_Titulos"_s, DS_Titulo_Pagar,
-                                {{u"NUMERO_TITULO"_s, u"Título"_s, 120}, {u"DATA_VENCIMENTO"_s, u"Vencimento"_s, 90},
-                                 {u"VALOR_TITULO"_s, u"Valor"_s, 100}},
+                                {{u"DATA_VENCIMENTO"_s, u"Vencimento"_s, 90}, {u"NUMERO_TITULO"_s, u"Título"_s, 120},
+                                 {u"CIFRA"_s, u"Moeda"_s, 50}, {u"MORA_DIARIA"_s, u"Mora Diária"_s, 80},
+                                 {u"MULTA"_s, u"Multa"_s, 80}, valorTitulo},
                                 grow());
+    view_Titulos->setFooter(true);
     platform::Area botoesTitulo = titulos.panel(u"pnBotoesTitulo"_s, Arrange::Row);
     b_add_vencimento = botoesTitulo.button(u"b_add_vencimento"_s, u"Adiciona"_s);
     b_modifica_vencimento = botoesTitulo.button(u"b_modifica_vencimento"_s, u"Modifica"_s);
@@ -2186,6 +2205,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_ExcluiHistorico, [this] { b_ExcluiHistoricoClick(); });
     QObject::connect(view_HistoricoEquip, &QAbstractItemView::doubleClicked, this,
                      [this] { platform::Guarded([this] { view_HistoricoEquipDblClick(); }); });
+    QObject::connect(view_Titulos, &QAbstractItemView::doubleClicked, this,
+                     [this] { platform::Guarded([this] { view_Titulo_PagarDblClick(); }); });
+    ui.on(btnProtocolo, [this] { btnProtocoloClick(); });
+    ui.on(Protocolo1, [this] { btnProtocoloClick(); });
     ui.on(SpeedButton4, [this] { SpeedButton4Click(); });
     ui.on(SpeedButton6, [this] { SpeedButton6Click(); });
     ui.on(b_MarcarTodos, [this] { MarcaItens(1); });
@@ -5981,6 +6004,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     if (aba == TabSheetCusto) {
         Q_Titulo_Pagar->close();
         Q_Titulo_Pagar->bind(u"SEQUENCIAL_NOTA_ENTRADA"_s, chave).open();
+        controlaBotoesTitulosPagar();
     }
     // 15. The related documents: the kind and split locked once there are rows, the columns
     // by the kind.

@@ -10,6 +10,8 @@
 #include "entry_notes/detail/LayoutDetalhe.h"
 #include "entry_notes/detail/ParticipanteDetalhe.h"
 #include "entry_notes/detail/RegraCategoriaDetalhe.h"
+#include "entry_notes/detail/TitulosPagarDetalhe.h"
+#include "entry_notes/detail/ProtocoloPagamento.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
 #include "frame/ContaContabil.h"
 #include "frame/ParametrosEdoc.h"
@@ -669,6 +671,25 @@ public:
     bool Valida_GeracaoTitPagar_ImpostosRetidos(const QVariant& sequencial_nota_entrada);
     void b_modifica_vencimentoClick() {}
     void b_exclui_vencimentoClick() {}
+    // The payables group (TitulosPagarJanela.cpp): what its commands' rules look at (the note, the
+    // current title, the category's flags and notaDistribuida_), the commands set on every move in
+    // the list and by the category, a payable row refused before its post when the user may not
+    // use its company, and the grid's double click pressing "Modifica" while it is enabled.
+    EstadoTitulosPagar estadoTitulosPagar() const;
+    void Q_Titulo_PagarAfterScroll();
+    void controlaBotoesTitulosPagar();
+    void Q_Titulo_PagarBeforePost();
+    void view_Titulo_PagarDblClick();
+    // Whether the note's financial distribution is complete (the distribution group sets it);
+    // the payable commands stay off while it is not.
+    bool notaDistribuida_ = true;
+    // The payment protocol: Q_Protocolo opened for the note (all its rows read) and the report
+    // over it with the company's number formats; nothing when the note has no printable title.
+    // btnProtocoloClick shows it in the preview ("Não existe Protocolo a ser impresso!" without
+    // titles), printing where the preview's user chooses, Q_Protocolo closed after, also on error.
+    std::unique_ptr<ProtocoloPagamento> RelatorioProtocolo();
+    void btnProtocoloClick();
+    std::unique_ptr<platform::DatasetRowSource> linhasProtocolo_;
     void edtParcelaExit() {}        // the expense contract's instalment checked (the expense-contract header work)
     // The CFOP box left: "Processar" by its text; a CFOP that does not exist or does not suit the
     // note's pair of states is refused (encontrouDivergencia; the box keeps the focus when it can
