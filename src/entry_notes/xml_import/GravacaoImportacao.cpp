@@ -498,6 +498,7 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
     // and freight ones are the second share's).
     const bool distribui = g.distribuicao != GravacaoGeracao::Distribuicao::Nenhuma && RxMDistribuicaoCusto.active();
     if (distribui) geraDistribuicaoAplicacaoDireta();
+    if (distribui) geraDistribuicaoMultiCte();
     // Step 15: the working copy of the distribution, one row per row of the whole distribution.
     QList<RateioConferido> rateios;
     if (distribui) {
