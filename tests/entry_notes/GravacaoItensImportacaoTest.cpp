@@ -2,7 +2,8 @@
 // importacao_xml and the remembered mappings of category 9181): an NF-e's entry items read back
 // against the document's det values (computed by the database from the stored document), their
 // credits by the situations, the completed bases and the credit codes by the CFOP; the cost
-// objects of the whole distribution, a row without stock room taking the last merged item's; a
+// objects of the whole distribution, a row without stock room taking the last merged item's; under
+// automatic taxes the rule keys stored and the values not released; a
 // CT-e's credited bases as the note total; the unattended Multi CT-e distribution row; a refused
 // row leaving the database as it was.
 #include "SessaoImportacao.h"
@@ -221,6 +222,32 @@ TEST_F(GravacaoItensImportacao, AnNfesItemsWithTheirCreditsBasesAndCostObjects)
     EXPECT_DOUBLE_EQ(motor.RxMemoryDataAux[u"ValorPIS"_s].asFloat(), 1.65 * 112 / 100) << "recomputed, unrounded";
     motor.RxMemoryDataAux.setRecNo(2);
     EXPECT_DOUBLE_EQ(motor.RxMemoryDataAux[u"BaseCalculoIcms"_s].asFloat(), 200.0);
+}
+
+TEST_F(GravacaoItensImportacao, UnderAutomaticTaxesTheRuleKeysAreStoredAndTheValuesNotReleased)
+{
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Prepara(janela);
+    MotorImportacao& m = janela.motor();
+    m.vImpostoEntradaAutomatico = true;
+    for (int r = 1; r <= m.RxMemoryData.recordCount(); ++r) {
+        m.RxMemoryData.setRecNo(r);
+        m.RxMemoryData.edit();
+        m.RxMemoryData[u"id_parametro_imp_ent_ICMS"_s].setValue(100.0 + r);
+        m.RxMemoryData[u"id_parametro_imp_ent_IPI"_s].setValue(200.0 + r);
+        m.RxMemoryData[u"id_parametro_imp_ent_PISCOFINS"_s].setValue(300.0 + r);
+        m.RxMemoryData.post();
+    }
+    ASSERT_EQ(Grava(janela).toStdString(), "");
+    EXPECT_EQ(banco_->scalar(uR"(SELECT string_agg(concat_ws('/', codigo_material, liberado_valor_icms_nfe, liberado_valor_ipi_nfe,
+                                                         liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss,
+                                                         id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins),
+                                                ' ' ORDER BY codigo_material)
+                                  FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)"_s,
+                             {{u"nota"_s, m.ultimaNotaGravada}})
+                  .toString(),
+              u"91501/0/0/0/0/0/101/201/301 91502/0/0/0/0/0/102/202/302 91503/0/0/0/0/0/103/203/303"_s);
 }
 
 TEST_F(GravacaoItensImportacao, ARefusedRowLeavesTheDatabaseAsItWas)
