@@ -6,10 +6,12 @@
 -- columns it reads (MATERIAL.SITUACAO: 278_mapeamento_importacao_xml.sql).
 -- The code the product has in the import (the grids' product lookup shows it).
 ALTER TABLE tulva_mat.material ADD COLUMN IF NOT EXISTS codigo_produto_importacao varchar(20);
+-- Whether the item's IPI joins its ICMS base (the import's save copies it into each item).
+ALTER TABLE tulva_mat.material ADD COLUMN IF NOT EXISTS destaca_ipi_base_calculo_icms numeric(1) DEFAULT 0;
 CREATE OR REPLACE VIEW tulva_mat.v_material AS
 SELECT m.codigo_material, m.nome,
        CASE WHEN m.utiliza_lote_validade = 1 THEN 'S' ELSE 'N' END AS utiliza_lote_validade,
-       m.codigo_unidade_medida, m.situacao, m.codigo_produto_importacao
+       m.codigo_unidade_medida, m.situacao, m.codigo_produto_importacao, m.destaca_ipi_base_calculo_icms
   FROM tulva_mat.material m;
 
 -- A purchase order item's application ('A' direct, 'E' stock) and its key, which its purchase

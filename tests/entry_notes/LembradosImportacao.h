@@ -9,9 +9,14 @@ namespace {
 // "7788", the CFOP, the ICMS situations (the CSOSN as read), the IPI key of an item without IPI
 // ("049"), the PIS situations (the default rates of "70"); two earlier items of material 91502.
 const char* const kLembrados[] = {
-    "INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, codigo_unidade_medida, situacao) VALUES "
-    "(91501, 'CAIXA PAPELAO 10KG', 915, 'KG', 'D'), (91502, 'SAL GROSSO', 916, 'KG', 'D'), (91503, 'FACA DE DESOSSA', 917, 'UN', 'D'), "
-    "(91509, 'FRETE SOBRE COMPRAS', 918, 'UN', 'D')",
+    // The materials kept in the company's warehouse 9150, where the save's stock-room check finds them.
+    "INSERT INTO tulva_mat.almoxarifado (codigo_almoxarifado, descricao, codigo_empresa) VALUES (9150, 'ALMOX INSUMOS', 91)",
+    "INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, codigo_unidade_medida, situacao, "
+    "codigo_almoxarifado) VALUES "
+    "(91501, 'CAIXA PAPELAO 10KG', 915, 'KG', 'D', 9150), (91502, 'SAL GROSSO', 916, 'KG', 'D', 9150), "
+    "(91503, 'FACA DE DESOSSA', 917, 'UN', 'D', 9150), (91509, 'FRETE SOBRE COMPRAS', 918, 'UN', 'D', 9150)",
+    "INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade) VALUES "
+    "(9150, 91501, 0), (9150, 91502, 0), (9150, 91503, 0), (9150, 91509, 0)",
     // Each material converts from its own unit.
     "INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('KG', 'QUILO'), ('UN', 'UNIDADE'), "
     "('CX', 'CAIXA'), ('PC', 'PECA') ON CONFLICT DO NOTHING",

@@ -494,10 +494,11 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
                 : campoParaFaltando(linhas, g.remessaObrigatoria && vRealizaApontamentoRetornoNotaRemessa == 1, nNF, cfop);
         if (falta) recusa(g, *falta, falta->contains(u"Para do produto"_s) ? u"informação"_s : u"Informação"_s);
     }
-    // Step 14: the distributions the save completes (the direct application's; the Multi CT-e
-    // and freight ones are the second share's).
+    // Step 14: the distributions the save completes (the direct application's, then the unattended
+    // Multi CT-e row; the freight one is the second share's).
     const bool distribui = g.distribuicao != GravacaoGeracao::Distribuicao::Nenhuma && RxMDistribuicaoCusto.active();
     if (distribui) geraDistribuicaoAplicacaoDireta();
+    if (distribui) geraDistribuicaoMultiCte();
     // Step 15: the working copy of the distribution, one row per row of the whole distribution.
     QList<RateioConferido> rateios;
     if (distribui) {

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 #include <map>
@@ -392,6 +393,18 @@ public:
     void preparaItens(EstadoGravacao& e);
     // The later phases' call points, given the note's key; each empty does nothing.
     std::function<void(MotorImportacao&, double nota)> gravaItens, gravaTitulos, finalizaGravacao;
+    // The item phase of the newest form (GravacaoItens.cpp), what gravaItens runs there: one entry
+    // item per merged row by one prepared insert (the stock room and the unit checked first, the
+    // credits, bases and taxes of valoresItemEntrada, written back into RxMemoryDataAux), then the
+    // whole cost distribution in one statement, a row without stock room taking the last merged
+    // item's; geraCustoMedio set by any credit. A CT-e's item then goes to gravaParametrosCteItem.
+    void gravaItensNota(double nota);
+    void gravaObjetosCusto(double nota, double ultimoAlmoxarifado);
+    std::function<void(MotorImportacao&, double item, const QVariantMap& linha)> gravaParametrosCteItem;
+    // geraDistribuicaoMultiCte: the unattended run's one distribution row (the first grid row's
+    // item, material and stock room, the Multi CT-e account and cost object, its value at cents,
+    // halves to even), added whatever the distribution holds; nothing interactively.
+    void geraDistribuicaoMultiCte();
     // The key of the note drawn by the save, handed as soon as it is drawn; empty: to the detail
     // window when one exists (base/'s DetalheNotaEntrada, its SequenceNotaEntradaImportacao).
     std::function<void(double nota)> entregaNotaImportacao;

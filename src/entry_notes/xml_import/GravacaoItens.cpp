@@ -1,0 +1,285 @@
+// The newest form's item phase of the save: the entry items of the merged rows with their credits,
+// bases and taxes, and the note's cost objects from the whole cost distribution; the unattended
+// Multi CT-e run's distribution row.
+#include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/xml_import/GravacaoImportacao.h"
+#include "entry_notes/xml_import/ItensImportacao.h"
+#include "entry_notes/xml_import/MotorImportacao.h"
+#include "frame/Texto.h"
+#include "platform/Abort.h"
+#include "platform/Database.h"
+#include "platform/Numbers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::entry_notes::xml_import {
+
+namespace {
+
+// The three situations of every merged row at once, each the first row of its table (an ICMS or
+// IPI code padded with "0" to three characters by the caller).
+const char* const kSituacoes = R"(
+SELECT l.ordem,
+       ipi.tipo AS ipi_tipo, ipi.achou AS ipi_achou,
+       icms.tipo AS icms_tipo, icms.st AS icms_st, icms.achou AS icms_achou,
+       pc.tipo AS pc_tipo, pc.zero AS pc_zero, pc.achou AS pc_achou
+  FROM unnest(CAST(:ipis AS varchar[]), CAST(:icmss AS varchar[]), CAST(:pis_cofins AS varchar[]), CAST(:ordens AS integer[]))
+       AS l(ipi, icms, pis_cofins, ordem)
+  LEFT JOIN LATERAL (SELECT s.codigo_tipo_tributacao AS tipo, 1 AS achou FROM tulva_fis.situacao_tributaria_ipi s
+                      WHERE s.codigo_situacao_ipi = l.ipi ORDER BY s.operacao LIMIT 1) ipi ON true
+  LEFT JOIN LATERAL (SELECT s.codigo_tipo_tributacao AS tipo, s.substituicao_tributaria AS st, 1 AS achou
+                       FROM tulva_fis.situacao_tributaria s WHERE s.codigo = l.icms LIMIT 1) icms ON true
+  LEFT JOIN LATERAL (SELECT s.codigo_tipo_tributacao AS tipo, s.tributado_aliquota_zero AS zero, 1 AS achou
+                       FROM tulva_fis.situacao_tributaria_pis_cofins s
+                      WHERE s.codigo_situacao_pis_cofins = l.pis_cofins ORDER BY s.operacao LIMIT 1) pc ON true
+ ORDER BY l.ordem)";
+
+// Q_InsereItemNota: one entry item; the credit type and base by the CFOP (the smallest of each,
+// NULL without rows) and the material's IPI-in-ICMS-base mark are read inside it.
+const char* const kInsereItem = R"(
+INSERT INTO tulva_mat.item_entrada (
+  codigo_almoxarifado, codigo_material, sequencial_nota_entrada, quantidade, valor_unitario, valor_total, ipi, icms,
+  percentual_desconto, percentual_acrescimo, valor_desconto, valor_acrescimo, codigo_unidade_medida, quantidade_conversao,
+  reducao_icms, credita_ipi, credita_icms, valor_mercadoria, valor_ipi, sequencial_item_entrada, valor_unitario_item,
+  percentual_desconto_item, valor_desconto_item, unidade_entrada, quantidade_und, aplicacao_direta, codigo_natureza_operacao,
+  codigo_situacao_tributaria, credita_pis, credita_cofins, aliquota_pis, aliquota_cofins, situacao_tributaria_icms,
+  base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, base_calculo_icms_st, aliquota_icms_st, valor_icms_st,
+  situacao_tributaria_ipi, base_calculo_ipi, aliquota_ipi_nfe, situacao_tributaria_pis, base_calculo_pis,
+  aliquota_percentual_pis, valor_pis_nfe, situacao_tributaria_cofins, base_calculo_cofins, aliquota_percentual_cofins,
+  valor_cofins_nfe, desconto_nota, acrescimo_nota, credita_icms_st, aliquota_reducao_icms_st, valor_frete,
+  codigo_tipo_credito, codigo_base_credito, credito_presumido_pis_cofins, base_calculo_iss, aliquota_iss, valor_iss,
+  despesas_acessorias, tributacao_alterada_manual, numero_parcela_ciap_bem, valor_original_ciap_bem,
+  destaca_ipi_base_calculo_icms, despesas_aduaneiras, base_calculo_importacao, valor_imposto_importacao, iof, valor_ipi_nfe,
+  liberado_valor_icms_nfe, liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss,
+  sequencial_nota_saida, quantidade_caixa, id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi,
+  id_parametro_imp_ent_piscofins, base_calculo_icms_st_retido, aliquota_icms_st_retido, aliquota_red_icms_st_retido,
+  formato_icms_st_retido, valor_icms_st_retido)
+VALUES (
+  CAST(:almoxarifado AS numeric), CAST(:material AS numeric), CAST(:nota AS numeric), CAST(:quantidade AS numeric),
+  CAST(:valor_unitario AS numeric), CAST(:valor_total AS numeric), CAST(:ipi AS numeric), CAST(:icms AS numeric),
+  0, 0, 0, 0, CAST(:unidade AS varchar), CAST(:quantidade_conversao AS numeric),
+  CAST(:reducao_icms AS numeric), CAST(:credita_ipi AS numeric), CAST(:credita_icms AS numeric), CAST(:valor_mercadoria AS numeric),
+  CAST(:valor_ipi AS numeric), nextval('tulva_mat.sq_item_entrada'), CAST(:valor_unitario_item AS numeric),
+  0, CAST(:desconto AS numeric), CAST(:unidade_entrada AS varchar), CAST(:quantidade_und AS numeric),
+  CAST(:aplicacao_direta AS numeric), CAST(NULLIF(:cfop, '') AS numeric),
+  CAST(:icms_para AS varchar), CAST(:credita_pis AS numeric), CAST(:credita_pis AS numeric), CAST(:aliquota_pis AS numeric),
+  CAST(:aliquota_cofins AS numeric), CAST(:icms_para AS varchar),
+  CAST(:base_icms AS numeric), CAST(:aliquota_icms_nfe AS numeric), CAST(:valor_icms_nfe AS numeric),
+  CAST(:base_icms_st AS numeric), CAST(:aliquota_icms_st AS numeric), CAST(:valor_icms_st AS numeric),
+  CAST(:ipi_para AS varchar), CAST(:base_ipi AS numeric), CAST(:aliquota_ipi_nfe AS numeric), CAST(:pis_cofins_para AS varchar),
+  CAST(:base_pis AS numeric), CAST(:aliquota_pis AS numeric), CAST(:valor_pis_nfe AS numeric), CAST(:pis_cofins_para AS varchar),
+  CAST(:base_cofins AS numeric), CAST(:aliquota_cofins AS numeric), CAST(:valor_cofins_nfe AS numeric),
+  0, 0, CAST(:credita_icms_st AS numeric), CAST(:reducao_icms AS numeric), CAST(:frete AS numeric),
+  (SELECT min(t.codigo_tipo_credito) FROM tulva_fis.tipo_credito_cfop t
+    WHERE t.codigo_natureza_operacao = CAST(NULLIF(:cfop, '') AS numeric)),
+  (SELECT min(b.codigo_base_credito) FROM tulva_fis.base_credito_cfop b
+    WHERE b.codigo_natureza_operacao = CAST(NULLIF(:cfop, '') AS numeric)),
+  0, 0, 0, 0, CAST(:despesas AS numeric), 0, 0, 0,
+  (SELECT m.destaca_ipi_base_calculo_icms FROM tulva_mat.v_material m WHERE m.codigo_material = CAST(:material AS numeric)),
+  0, 0, 0, 0, CAST(:valor_ipi_nfe AS numeric),
+  CAST(:liberado AS numeric), CAST(:liberado AS numeric), CAST(:liberado AS numeric), CAST(:liberado AS numeric),
+  CAST(:liberado AS numeric), NULLIF(CAST(:nota_saida AS numeric), 0), CAST(:caixas AS numeric),
+  CAST(:regra_icms AS numeric), CAST(:regra_ipi AS numeric), CAST(:regra_pis_cofins AS numeric),
+  CAST(:base_st_retido AS numeric), CAST(:aliquota_st_retido AS numeric), CAST(:reducao_st_retido AS numeric),
+  CAST(:formato_st_retido AS varchar), CAST(:valor_st_retido AS numeric))
+RETURNING sequencial_item_entrada)";
+
+// Q_InsereDistribuicaoCusto over the whole distribution: a row without stock room takes the last
+// merged item's; a row without cost object stores NULL.
+const char* const kInsereObjetosCusto = R"(
+INSERT INTO tulva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, codigo_material, codigo_almoxarifado,
+                                                 sequencial_nota_entrada, codigo_objeto_custo, codigo_empenho, valor)
+SELECT nextval('tulva_mat.sq_objeto_custo_item_entrada'), CAST(l.material AS numeric),
+       COALESCE(NULLIF(l.almoxarifado, 0), CAST(:ultimo_almoxarifado AS numeric)), CAST(:nota AS numeric),
+       CAST(NULLIF(btrim(l.objeto_custo), '') AS numeric), l.empenho, l.valor
+  FROM unnest(CAST(:materiais AS varchar[]), CAST(:almoxarifados AS numeric[]), CAST(:objetos AS varchar[]),
+              CAST(:empenhos AS numeric[]), CAST(:valores AS numeric[]), CAST(:ordens AS integer[]))
+       AS l(material, almoxarifado, objeto_custo, empenho, valor, ordem)
+ ORDER BY l.ordem)";
+
+// A situation code padded on the left with "0" to three characters; longer codes unchanged.
+QString tres(const QString& codigo) { return codigo.size() < 3 ? codigo.rightJustified(3, u'0') : codigo; }
+
+// The withheld-ST format as its text column takes it (a number without decimals), Null without one.
+QVariant formato(const QVariant& v)
+{
+    if (v.isNull() || v.toString().isEmpty()) return {};
+    bool numero = false;
+    const double d = v.toDouble(&numero);
+    return numero ? QVariant(QString::number(d, 'g', 15)) : QVariant(v.toString());
+}
+
+// A row's situation of one table from the lookup's columns (prefix "ipi", "icms" or "pc").
+SituacaoItem situacaoDe(const platform::Result& r, int linha, const QString& prefixo)
+{
+    SituacaoItem s;
+    s.encontrada = !r.value(linha, prefixo + u"_achou"_s).isNull();
+    s.tipoTributacao = r.value(linha, prefixo + u"_tipo"_s).toInt();
+    if (prefixo == u"icms"_s) s.substituicao = r.value(linha, u"icms_st"_s).toInt();
+    if (prefixo == u"pc"_s) s.aliquotaZero = r.value(linha, u"pc_zero"_s).toInt();
+    return s;
+}
+
+} // namespace
+
+void MotorImportacao::gravaItensNota(double nota)
+{
+    platform::MemDataset& d = RxMemoryDataAux;
+    const QStringList nomes = d.fieldNames();
+    const auto linhaAtual = [&]() {
+        QVariantMap m;
+        for (const QString& n : nomes) m.insert(n, d[n].value());
+        return m;
+    };
+    const auto num = [](const QVariantMap& m, const char* c) { return platform::valueOrZero(m.value(QString::fromLatin1(c))); };
+    const auto txt = [](const QVariantMap& m, const char* c) { return m.value(QString::fromLatin1(c)).toString(); };
+
+    // The three situations of every row in one statement.
+    QVariantList ipis, icmss, pisCofins, ordens;
+    for (int r = 0; r < d.recordCount(); ++r) {
+        ipis << tres(d.valueAt(r, d[u"IpiPara"_s]).toString());
+        icmss << tres(d.valueAt(r, d[u"IcmsPara"_s]).toString());
+        pisCofins << d.valueAt(r, d[u"CofinsPara"_s]).toString();
+        ordens << r;
+    }
+    platform::Result situacoes;
+    if (!ordens.isEmpty())
+        situacoes = banco_.exec(QString::fromUtf8(kSituacoes), {{u"ipis"_s, platform::arrayLiteral(ipis)},
+                                                               {u"icmss"_s, platform::arrayLiteral(icmss)},
+                                                               {u"pis_cofins"_s, platform::arrayLiteral(pisCofins)},
+                                                               {u"ordens"_s, platform::arrayLiteral(ordens)}});
+
+    const bool cte = TipoDocumentoImportado == u"CTe"_s;
+    const double totalNota = valorDocumento(cabecalho().ValorTotal);
+    const QVariant liberado = vImpostoEntradaAutomatico ? 0 : 1;
+    std::unique_ptr<platform::Statement> insere;
+    double ultimoAlmoxarifado = 0;
+    d.first();
+    for (int r = 0; r < d.recordCount(); ++r) {
+        d.setRecNo(r + 1);
+        QVariantMap l = linhaAtual();
+        const double almoxarifado = num(l, "CodigoAlmoxarifado"), material = num(l, "ProdutoPara");
+        ultimoAlmoxarifado = almoxarifado;
+        const QVariant notaSaida = vRealizaApontamentoRetornoNotaRemessa == 1 ? QVariant(num(l, "SequencialNotaSaida")) : QVariant(0);
+        if (!verificaAlmoxarifadoMaterial(almoxarifado, material)) platform::abortSilently();
+        validaUnidadeMedida(txt(l, "UnidadeMaterial"));
+        const ValoresItemEntrada v =
+            valoresItemEntrada(l, situacaoDe(situacoes, r, u"ipi"_s), situacaoDe(situacoes, r, u"icms"_s),
+                               situacaoDe(situacoes, r, u"pc"_s), cte, totalNota);
+        if (v.algumCredito()) geraCustoMedio = true;
+        // The completed bases and recomputed taxes back into the merged row.
+        d.edit();
+        for (const char* c : {"BaseCalculoIcms", "BaseCalculoIPI", "BaseCalculoPIS", "BaseCalculoCofins", "ValorIPI", "ValorPIS", "ValorCofins"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(c))) f->setValue(l.value(QString::fromLatin1(c)));
+        d.post();
+        const auto regra = [&](const char* c) { return vImpostoEntradaAutomatico ? l.value(QString::fromLatin1(c)) : QVariant(); };
+        if (!insere) insere = banco_.prepare(QString::fromUtf8(kInsereItem));
+        const platform::Result item = insere->exec({
+            {u"almoxarifado"_s, almoxarifado},
+            {u"material"_s, material},
+            {u"nota"_s, nota},
+            {u"quantidade"_s, v.quantidade},
+            {u"valor_unitario"_s, v.valorUnitario},
+            {u"valor_total"_s, v.valorTotal},
+            {u"ipi"_s, v.ipi},
+            {u"icms"_s, v.icms},
+            {u"unidade"_s, txt(l, "UnidadeMaterial")},
+            {u"quantidade_conversao"_s, v.quantidadeConversao},
+            {u"reducao_icms"_s, num(l, "ReducaoIcms")},
+            {u"credita_ipi"_s, int(v.creditaIpi)},
+            {u"credita_icms"_s, int(v.creditaIcms)},
+            {u"valor_mercadoria"_s, v.valorMercadoria},
+            {u"valor_ipi"_s, v.valorIpi},
+            {u"valor_unitario_item"_s, num(l, "ProdutoUnitario")},
+            {u"desconto"_s, num(l, "DescontoItem")},
+            {u"unidade_entrada"_s, txt(l, "UnidadeEstoque")},
+            {u"quantidade_und"_s, v.quantidadeUnd},
+            {u"aplicacao_direta"_s, num(l, "AplicacaoDireta")},
+            {u"cfop"_s, txt(l, "CfopPara")},
+            {u"icms_para"_s, txt(l, "IcmsPara")},
+            {u"credita_pis"_s, int(v.creditaPisCofins)},
+            {u"aliquota_pis"_s, v.aliquotaPis},
+            {u"aliquota_cofins"_s, v.aliquotaCofins},
+            {u"base_icms"_s, v.baseIcms},
+            {u"aliquota_icms_nfe"_s, v.aliquotaIcmsNfe},
+            {u"valor_icms_nfe"_s, v.valorIcmsNfe},
+            {u"base_icms_st"_s, num(l, "BaseCalculoIcmsST")},
+            {u"aliquota_icms_st"_s, num(l, "AliquotaIcmsST")},
+            {u"valor_icms_st"_s, num(l, "ValorIcmsST")},
+            {u"ipi_para"_s, txt(l, "IpiPara")},
+            {u"base_ipi"_s, v.baseIpi},
+            {u"aliquota_ipi_nfe"_s, v.aliquotaIpiNfe},
+            {u"pis_cofins_para"_s, txt(l, "CofinsPara")},
+            {u"base_pis"_s, v.basePis},
+            {u"valor_pis_nfe"_s, v.valorPisNfe},
+            {u"base_cofins"_s, v.baseCofins},
+            {u"valor_cofins_nfe"_s, v.valorCofinsNfe},
+            {u"credita_icms_st"_s, int(v.creditaIcmsSt)},
+            {u"frete"_s, num(l, "ValorFrete")},
+            {u"despesas"_s, num(l, "DespesasAcessorias")},
+            {u"valor_ipi_nfe"_s, v.valorIpiNfe},
+            {u"liberado"_s, liberado},
+            {u"nota_saida"_s, notaSaida},
+            {u"caixas"_s, num(l, "QtdeCxPc")},
+            {u"regra_icms"_s, regra("id_parametro_imp_ent_ICMS")},
+            {u"regra_ipi"_s, regra("id_parametro_imp_ent_IPI")},
+            {u"regra_pis_cofins"_s, regra("id_parametro_imp_ent_PISCOFINS")},
+            {u"base_st_retido"_s, num(l, "BASE_CALCULO_ICMS_ST_RETIDO")},
+            {u"aliquota_st_retido"_s, num(l, "ALIQUOTA_ICMS_ST_RETIDO")},
+            {u"reducao_st_retido"_s, num(l, "ALIQUOTA_RED_ICMS_ST_RETIDO")},
+            {u"formato_st_retido"_s, formato(l.value(u"FORMATO_ICMS_ST_RETIDO"_s))},
+            {u"valor_st_retido"_s, num(l, "VALOR_ICMS_ST_RETIDO")},
+        });
+        if (cte && gravaParametrosCteItem) gravaParametrosCteItem(*this, item.value(0, 0).toDouble(), l);
+    }
+    d.first();
+    gravaObjetosCusto(nota, ultimoAlmoxarifado);
+}
+
+void MotorImportacao::gravaObjetosCusto(double nota, double ultimoAlmoxarifado)
+{
+    if (!RxMDistribuicaoCusto.active()) return;
+    platform::MemDataset& c = RxMDistribuicaoCusto;
+    c.setFiltered(false);
+    QVariantList materiais, almoxarifados, objetos, empenhos, valores, ordens;
+    for (int r = 0; r < c.recordCount(); ++r) {
+        materiais << c.valueAt(r, c[u"ProdutoPara"_s]).toString();
+        almoxarifados << platform::valueOrZero(c.valueAt(r, c[u"CodigoAlmoxarifado"_s]));
+        objetos << c.valueAt(r, c[u"CodigoObjetoCusto"_s]).toString();
+        empenhos << c.valueAt(r, c[u"CodigoContaContabil"_s]);
+        valores << c.valueAt(r, c[u"Valor"_s]);
+        ordens << r;
+    }
+    if (!ordens.isEmpty())
+        banco_.exec(QString::fromUtf8(kInsereObjetosCusto),
+                    {{u"nota"_s, nota},
+                     {u"ultimo_almoxarifado"_s, ultimoAlmoxarifado},
+                     {u"materiais"_s, platform::arrayLiteral(materiais)},
+                     {u"almoxarifados"_s, platform::arrayLiteral(almoxarifados)},
+                     {u"objetos"_s, platform::arrayLiteral(objetos)},
+                     {u"empenhos"_s, platform::arrayLiteral(empenhos)},
+                     {u"valores"_s, platform::arrayLiteral(valores)},
+                     {u"ordens"_s, platform::arrayLiteral(ordens)}});
+    c.last();
+}
+
+void MotorImportacao::geraDistribuicaoMultiCte()
+{
+    if (!ImportacaoMultiCTeAtiva || !RxMDistribuicaoCusto.active() || RxMemoryData.isEmpty()) return;
+    platform::MemDataset& c = RxMDistribuicaoCusto;
+    c.setFiltered(false);
+    RxMemoryData.first();
+    c.append();
+    c[u"Valor"_s].setValue(0.0);
+    c[u"id_item"_s].setValue(RxMemoryData[u"id_item"_s].value());
+    c[u"ProdutoPara"_s].setValue(RxMemoryData[u"ProdutoPara"_s].value());
+    c[u"CodigoAlmoxarifado"_s].setValue(RxMemoryData[u"CodigoAlmoxarifado"_s].value());
+    c[u"CodigoContaContabil"_s].setValue(MultiCte_CONTA);
+    c[u"ContaContabil"_s].setValue(MultiCte_DESCR_CONTA_CONTABIL_MC);
+    if (MultiCte_OBJETO_CUSTO > 0) c[u"CodigoObjetoCusto"_s].setValue(QString::number(MultiCte_OBJETO_CUSTO, 'g', 15));
+    c[u"ObjetoCusto"_s].setValue(MultiCte_DESCR_OBJETO_CUSTO_MC);
+    c[u"Valor"_s].setValue(frame::ArredondaDecimais(2, platform::valueOrZero(RxMemoryData[u"ProdutoValor"_s].value())));
+    c.post();
+}
+
+} // namespace tulva::entry_notes::xml_import
