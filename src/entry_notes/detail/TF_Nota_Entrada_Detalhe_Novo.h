@@ -11,6 +11,7 @@
 #include "entry_notes/detail/ParticipanteDetalhe.h"
 #include "entry_notes/detail/RegraCategoriaDetalhe.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
+#include "entry_notes/detail/RegrasDistribuicaoFinanceira.h"
 #include "frame/ContaContabil.h"
 #include "frame/ParametrosEdoc.h"
 #include "frame/TF_DetailGrid2.h"
@@ -1082,6 +1083,36 @@ private:
     QList<platform::GridColumn> colunasDocumentos_;  // view_DocRelacionados's columns as declared
     bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
     frame::ContaContabil contaContabil_;
+
+    // ---- the financial distribution's group (DistribuicaoFinanceiraDetalhe.cpp)
+public:
+    // The payables' add, change and delete commands (and their menu items) as the note's
+    // distribution leaves them: closed while a balance is left, by the note's state once it is
+    // fully distributed; nothing for a note outside the cost system. The payables list calls it
+    // after it set its own rules; the balance's reopening runs it too.
+    void AplicaBotoesTitulosPelaDistribuicao();
+    std::optional<BotoesTitulosDistribuicao> BotoesTitulosDaDistribuicao();
+    void b_AdicionaCustoClick();
+    void b_ModificaCustoClick();
+    void b_ExcluiCustoClick();
+    void SpeedButton3Click(); // the apportionment table of Edit2
+    QLineEdit* Edit2 = nullptr;
+    QLabel* Label39 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+
+private:
+    void LigaDistribuicaoFinanceira();
+    frame::TF_DetailGrid2* JanelaCusto() const;
+    std::optional<frame::Recusa> RecusaDataCustoDaNota();
+    // The header saved and back in edit before a line is added or changed; a failing save shows
+    // its error and stops the command, the header kept as typed.
+    void GravaCabecalhoAntesDaDistribuicao();
+    DireitosDistribuicao DireitosDaDistribuicao();
+    QList<TituloDistribuicao> TitulosDaDistribuicao() const;
+    void Q_DistribuicaoCustoAfterInsert();
+    void Q_DistribuicaoCustoBeforePost();
+    void Q_DistribuicaoCustoAfterScroll();
+    void Q_Total_CustoAfterOpen();
 };
 
 // The sub-window factories, one per slot of the window, in the order the window creates them
