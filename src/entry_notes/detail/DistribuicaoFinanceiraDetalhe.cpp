@@ -5,9 +5,11 @@
 #include "entry_notes/detail/RegrasDistribuicaoFinanceira.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/items/DistribuicaoItem.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Custo_Novo.h"
 
 #include "frame/ContaContabil.h"
 #include "frame/Rotinas.h"
+#include "platform/DBControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
@@ -103,6 +105,19 @@ std::optional<QDate> Data(const QVariant& v)
 
 } // namespace
 
+void RegistraJanelaCusto()
+{
+    SubJanelas().custo = [](TF_Nota_Entrada_Detalhe_Novo& detalhe) -> QDialog* {
+        return new subforms::TF_Nota_Entrada_Detalhe_Custo_Novo(detalhe);
+    };
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiDocumentosRelacionados()
+{
+    return tsDocumentosRelacionados && tsDocumentosRelacionados->isVisibleTo(this) && q_DocumentosRelacionados
+           && q_DocumentosRelacionados->active() && !q_DocumentosRelacionados->isEmpty();
+}
+
 frame::TF_DetailGrid2* TF_Nota_Entrada_Detalhe_Novo::JanelaCusto() const
 {
     return qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Custo_Novo.data());
@@ -145,6 +160,54 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDistribuicaoFinanceira()
         emit DS_DistribuicaoCusto->dataChanged();
     };
     Q_Total_Custo->afterOpen = [this](platform::Dataset&) { Q_Total_CustoAfterOpen(); };
+    // The header's commitment and cost object on "Contábil".
+    DBEdit23 = findChild<platform::DBEdit*>(u"DBEdit23"_s);
+    if (DBEdit23) DBEdit23->onExit = [this](QWidget&) { DBEdit23Exit(); };
+    DBEdit24->onExit = [this](QWidget&) { DBEdit24Exit(); };
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::CabecalhoEmEdicao()
+{
+    const platform::DatasetState s = nota().state();
+    return s == platform::DatasetState::Edit || s == platform::DatasetState::Insert;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit23Exit()
+{
+    if (!CabecalhoEmEdicao()) return;
+    platform::Connection& banco = nota().database()->connection();
+    const QVariant codigo = valor("CODIGO_EMPENHO");
+    if (platform::Field* d = nota().findField(u"DESCRICAO_EMPENHO"_s))
+        d->setValue(frame::BuscaValor(banco, u"TULVA_ger.Empenho"_s, u"Descricao"_s, u"Codigo_Empenho"_s, codigo));
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty()) return;
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado) verifica_conta_contabil(codigo);
+    // A code that does not exist passes here; the save refuses it under the unified chart.
+    const platform::Result r = banco.exec(
+        u"SELECT /*PRG #1754*/ e.ativo, e.tipo_empenho_financeiro FROM tulva_ger.empenho e WHERE e.codigo_empenho = CAST(:codigo AS numeric)"_s,
+        {{u"codigo"_s, codigo}});
+    if (r.rowCount() == 0) return;
+    if (!r.value(0, 0).isNull() && r.value(0, 0).toInt() == 0)
+        frame::MostraRecusa(this, {unificado ? u"Conta Contábil Desativada!!"_s : u"Empenho Desativado!!"_s, {}, u"DBEdit23"_s,
+                                   QMessageBox::Warning});
+    if (!r.value(0, 1).isNull() && r.value(0, 1).toInt() == 0)
+        frame::MostraRecusa(this, {unificado ? u"Conta Contábil não ativada para Financeiro!!"_s
+                                             : u"Empenho não ativado para Financeiro!!"_s,
+                                   {}, u"DBEdit23"_s, QMessageBox::Warning});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit()
+{
+    if (!CabecalhoEmEdicao()) return;
+    platform::Connection& banco = nota().database()->connection();
+    const QVariant codigo = valor("CODIGO_OBJETO_CUSTO");
+    if (platform::Field* d = nota().findField(u"DESCRICAO_OBJETO_CUSTO"_s))
+        d->setValue(frame::BuscaValor(banco, u"TULVA_GER.Objeto_Custo"_s, u"Descricao"_s, u"Codigo_Objeto_Custo"_s, codigo));
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty()) return;
+    // A code that does not exist counts as inactive.
+    const QVariant ativo = frame::BuscaValor(banco, u"TULVA_GER.Objeto_Custo"_s, u"Ativo"_s, u"Codigo_Objeto_Custo"_s, codigo);
+    if (ativo.isNull() || ativo.toInt() == 0)
+        frame::MostraRecusa(this, {u"Objeto de Custo não esta Ativo!!"_s, {}, u"DBEdit24"_s, QMessageBox::Warning});
 }
 
 std::optional<frame::Recusa> TF_Nota_Entrada_Detalhe_Novo::RecusaDataCustoDaNota()
@@ -239,7 +302,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick()
     if (const auto r = PermissaoDistribuicaoNota(AcaoDistribuicao::Alterar, DireitosDaDistribuicao(), TitulosDaDistribuicao()))
         frame::MostraRecusa(this, *r);
     if (situacao() != u"F") GravaCabecalhoAntesDaDistribuicao();
-    janela->setProperty("vchecaFormShow", false);
+    if (auto* custo = qobject_cast<subforms::TF_Nota_Entrada_Detalhe_Custo_Novo*>(janela)) custo->vchecaFormShow = false;
     janela->AlteraRegistro(*Q_DistribuicaoCusto);
     ReabreTotalCusto();
 }
@@ -275,16 +338,25 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost()
         const QVariant v = q.field(QString::fromLatin1(c)).value();
         return v.isNull() ? QString() : v.toString().trimmed();
     };
+    auto* custo = qobject_cast<subforms::TF_Nota_Entrada_Detalhe_Custo_Novo*>(JanelaCusto());
     FatosLinhaDistribuicao f;
-    f.unificado = plano_contas_unificado == 1;
+    // The mode is the cost window's, read as it showed the line.
+    f.unificado = (custo ? custo->plano_contas_unificado : plano_contas_unificado) == 1;
     f.codigoEmpenho = texto("CODIGO_EMPENHO");
     f.temObjeto = !texto("CODIGO_OBJETO_CUSTO").isEmpty();
     f.conta = texto("CONTA");
-    // The commitment's account under the unified chart: what it admits of cost objects.
+    f.possuiObjetoCustoAnterior = custo ? custo->Q_ContaContabil().possuiObjetoCusto : 0;
+    // The commitment's account under the unified chart (read again through the cost window, which
+    // also sets its cost-object box): what it admits of cost objects.
     frame::ContaContabil conta;
-    if (f.unificado && !f.codigoEmpenho.isEmpty())
-        conta = frame::VerificaContaContabil(banco, q.field(u"CODIGO_EMPENHO"_s).value(), valor("CODIGO_EMPRESA"));
-    f.possuiObjetoCustoAnterior = conta.possuiObjetoCusto;
+    if (f.unificado) {
+        if (custo) {
+            custo->verifica_conta_contabil(q.field(u"CODIGO_EMPENHO"_s).value());
+            conta = custo->Q_ContaContabil();
+        } else {
+            conta = frame::VerificaContaContabil(banco, q.field(u"CODIGO_EMPENHO"_s).value(), valor("CODIGO_EMPRESA"));
+        }
+    }
     f.possuiObjetoCusto = conta.possuiObjetoCusto;
     f.possuiCentroCusto = conta.possuiCentroCusto;
     const platform::Result r = banco.exec(SqlFatosLinha(),
