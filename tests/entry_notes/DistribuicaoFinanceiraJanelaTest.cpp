@@ -6,6 +6,7 @@
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
@@ -320,6 +321,80 @@ TEST_F(DistribuicaoFinanceiraJanela, TheHeadersCommitmentAndCostObjectInBothMode
         }
     });
     EXPECT_EQ(roteiro.texts().mid(antes).value(0), u"Objeto de Custo não esta Ativo!!"_s);
+}
+
+// The cost window's lookups for two users in both modes: the commitments each mode offers, and
+// the cost objects of commitment 14042 (two objects on its account), ANA's two and BRUNO's one.
+TEST_F(DistribuicaoFinanceiraJanela, TheCostWindowsLookupsInBothModesForTwoUsers)
+{
+    const struct {
+        const char* nome;
+        int funcionario, unificado;
+        const char* colunaEmpenho;
+        const char* empenhos;
+        const char* objetos;
+    } casos[] = {
+        {"ANA, commitments", 14041, 0, "Código Empenho", "14041 14042", "14041 14042"},
+        {"BRUNO, commitments", 14042, 0, "Código Empenho", "14041 14042", "14041"},
+        {"ANA, unified chart", 14041, 1, "Conta Contábil", "14041 14042", "14041 14042"},
+        {"BRUNO, unified chart", 14042, 1, "Conta Contábil", "14041 14042", "14041"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Usuario(c.funcionario);
+        banco().execute(u"UPDATE tulva.config_tulva SET plano_contas_unificado = :u"_s, {{u"u"_s, c.unificado}});
+        QStringList empenhos, objetos;
+        const auto oferecidos = [&](QStringList& lista, const QString& coluna) {
+            roteiro.onModal([&lista, coluna](QDialog& d) {
+                auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+                EXPECT_NE(p, nullptr);
+                if (!p) return int(QDialog::Rejected);
+                for (p->Query->first(); !p->Query->eof(); p->Query->next()) lista << p->Query->field(coluna).asString();
+                return int(QDialog::Rejected);
+            });
+        };
+        NoDetalhe(14041, [&] {
+            roteiro.onModal([&](QDialog&) {
+                oferecidos(empenhos, QString::fromUtf8(c.colunaEmpenho));
+                custo->b_empenho->click();
+                detalhe->Q_DistribuicaoCusto->field(u"CODIGO_EMPENHO"_s).setValue(14042);
+                custo->DBEdit2Exit();
+                oferecidos(objetos, u"Código"_s);
+                custo->b_ObjetoCusto->click();
+                return int(QDialog::Rejected);
+            });
+            Clica(detalhe->b_AdicionaCusto);
+        });
+        empenhos.sort();
+        objetos.sort();
+        EXPECT_EQ(empenhos.join(u' ').toStdString(), c.empenhos);
+        EXPECT_EQ(objetos.join(u' ').toStdString(), c.objetos);
+    }
+    // The account lookup (commitment mode) lists the company's active leaf accounts.
+    Usuario(14041);
+    banco().execute(u"UPDATE tulva.config_tulva SET plano_contas_unificado = 0"_s);
+    QStringList contas;
+    NoDetalhe(14041, [&] {
+        roteiro.onModal([&](QDialog&) {
+            roteiro.onModal([&contas](QDialog& d) {
+                auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+                EXPECT_NE(p, nullptr);
+                if (!p) return int(QDialog::Rejected);
+                for (p->Query->first(); !p->Query->eof(); p->Query->next()) contas << p->Query->field(u"Conta"_s).asString();
+                EXPECT_TRUE(p->Query->locate(u"Conta"_s, u"14042"_s));
+                return int(QDialog::Accepted);
+            });
+            custo->b_ContaContabil->click();
+            EXPECT_EQ(detalhe->Q_DistribuicaoCusto->field(u"CODIGO_CONTA_CONTABIL"_s).asInteger(), 14042);
+            EXPECT_EQ(detalhe->Q_DistribuicaoCusto->field(u"DESCRICAO_CONTA_CONTABIL"_s).asString(), u"FRETES SOBRE COMPRAS"_s);
+            return int(QDialog::Rejected);
+        });
+        Clica(detalhe->b_AdicionaCusto);
+    });
+    for (const char* c : {"14041", "14042", "14043"}) {
+        EXPECT_TRUE(contas.contains(QString::fromLatin1(c))) << c;
+    }
+    EXPECT_EQ(Linhas(14041), u"14042/14041/14042=100.00M"_s);
 }
 
 } // namespace

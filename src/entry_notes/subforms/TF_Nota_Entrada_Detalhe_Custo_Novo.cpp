@@ -7,6 +7,7 @@
 #include "frame/Controles.h"
 #include "frame/Recusa.h"
 #include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal2.h"
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
@@ -14,6 +15,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Query.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,32 +48,71 @@ const char* const kContaReferenciada = R"(
 QString Empresa() { return QString::fromUtf8(kEmpresaDaConta); }
 QString Referenciada() { return QString::fromUtf8(kContaReferenciada); }
 
-// The commitment as the unified chart takes it: an active, financial commitment of a group of
-// expenses or non-operating items whose code is a leaf account of the note's company.
-QString SqlEmpenhoUnificado()
+// The commitments the lookup lists and the exit accepts (the exit restricts the list to the line's
+// commitment, so what the list offers the check takes). Unified chart: active, financial
+// commitments of a group of expenses or non-operating items whose code is a leaf account of the
+// note's company (within the related notes' accounts by :referenciada). Commitment mode: those
+// linked to the note's company and to a cost object of the connected user, of such a group,
+// active and financial.
+QString SqlEmpenhos(bool unificado)
 {
-    return uR"(
-    SELECT /*PRG# 7093*/ distinct e.descricao
+    if (unificado)
+        return uR"(
+    SELECT /*PRG# 7093*/ distinct e.descricao AS "Descrição", e.codigo_empenho AS "Conta Contábil"
       FROM tulva_ger.empenho e
       JOIN tulva_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho
       JOIN tulva_fis.conta_contabil cc ON cc.conta = e.codigo_empenho::text
      WHERE g.tipo IN ('D', 'I') AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1
-       AND e.codigo_empenho = CAST(:empenho AS numeric)
        AND )"_s + Empresa() + uR"(
        AND tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)"_s + Referenciada();
-}
-
-// The commitment in commitment mode: linked to the note's company and to a cost object of the
-// connected user, of a group of expenses or non-operating items, active and financial.
-const char* const kSqlEmpenhoUsuario = R"(
-    SELECT /*PRG# 7093*/ distinct p.descricao
+    return uR"(
+    SELECT /*PRG# 7093*/ distinct p.descricao AS "Descrição", e.codigo_empenho AS "Código Empenho"
       FROM tulva_ger.objeto_custo_funcionario o
       JOIN tulva_ger.empenho_conta e ON e.codigo_objeto_custo = o.codigo_objeto_custo AND e.codigo_empresa = CAST(:empresa AS numeric)
       JOIN tulva_ger.empenho p ON p.codigo_empenho = e.codigo_empenho
       JOIN tulva_ger.grupo_empenho g ON g.codigo_grupo_empenho = p.codigo_grupo_empenho
       JOIN tulva_rh.funcionario f ON f.codigo_funcionario = o.codigo_funcionario
      WHERE g.tipo IN ('D', 'I') AND upper(trim(f.username)) = upper(trim(tulva.usuario_banco()))
-       AND p.ativo = 1 AND p.tipo_empenho_financeiro = 1 AND e.codigo_empenho = CAST(:empenho AS numeric))";
+       AND p.ativo = 1 AND p.tipo_empenho_financeiro = 1)"_s;
+}
+
+QString SqlEmpenhoValido(bool unificado)
+{
+    return u"SELECT x.\"Descrição\" FROM ("_s + SqlEmpenhos(unificado) + u") x WHERE x.\""_s
+           + (unificado ? u"Conta Contábil"_s : u"Código Empenho"_s) + u"\" = CAST(:empenho AS numeric)"_s;
+}
+
+// The cost objects the lookup lists: active ones of the connected user; in commitment mode
+// linked to the line's commitment and the note's company; under the unified chart, when the
+// account has several, those of the account.
+const char* const kSqlObjetosCusto = R"(
+    SELECT /*PRG# 7093*/ o.descricao AS "Descrição", o.codigo_objeto_custo AS "Código"
+      FROM tulva_ger.objeto_custo o
+     WHERE o.ativo = 1
+       AND EXISTS (SELECT 1 FROM tulva_ger.objeto_custo_funcionario ocf
+                     JOIN tulva_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario
+                    WHERE ocf.codigo_objeto_custo = o.codigo_objeto_custo
+                      AND upper(trim(f.username)) = upper(trim(tulva.usuario_banco())))
+       AND (CAST(:unificado AS numeric) = 1 OR EXISTS (
+             SELECT 1 FROM tulva_ger.empenho_conta ec
+              WHERE ec.codigo_objeto_custo = o.codigo_objeto_custo AND ec.codigo_empenho = CAST(:empenho AS numeric)
+                AND ec.codigo_empresa = CAST(:empresa AS numeric)))
+       AND (CAST(:unificado AS numeric) = 0 OR CAST(:objetos_da_conta AS numeric) <= 1 OR EXISTS (
+             SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co
+              WHERE co.codigo_conta_contabil = CAST(:conta AS numeric) AND co.codigo_objeto_custo = o.codigo_objeto_custo)))";
+
+// The accounts the lookup lists: active leaf accounts of the note's company, within the related
+// notes' accounts by :referenciada, by their classification.
+QString SqlContas()
+{
+    return uR"(
+    SELECT /*PRG# 7093*/ cc.conta AS "Conta", cc.classificacao AS "Classificação", cc.descricao AS "Descrição"
+      FROM tulva_fis.conta_contabil cc
+     WHERE cc.ativa = 1
+       AND )"_s + Empresa() + uR"(
+       AND tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0)"_s + Referenciada() + uR"(
+     ORDER BY cc.classificacao)"_s;
+}
 
 // The cost object of the connected user; in commitment mode linked to the line's commitment and
 // the note's company, under the unified chart one of the account's objects when it has several.
@@ -192,6 +233,82 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(Distribui
     DBEdit2->onExit = [this](QWidget&) { DBEdit2Exit(); };
     DBEdit1->onExit = [this](QWidget&) { DBEdit1Exit(); };
     DBEdit3->onExit = [this](QWidget&) { DBEdit3Exit(); };
+    ui.on(b_empenho, [this] { b_empenhoClick(); });
+    ui.on(b_ObjetoCusto, [this] { b_ObjetoCustoClick(); });
+    ui.on(b_ContaContabil, [this] { b_ContaContabilClick(); });
+    for (QWidget* w : {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit3)})
+        w->installEventFilter(this);
+}
+
+bool TF_Nota_Entrada_Detalhe_Custo_Novo::eventFilter(QObject* watched, QEvent* event)
+{
+    // F3 in a code box presses its lookup button while that button is enabled.
+    if (event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_F3 && tecla->modifiers() == Qt::NoModifier) {
+            for (auto [caixa, botao] : {std::pair<QObject*, QPushButton*>{DBEdit2, b_empenho}, {DBEdit1, b_ObjetoCusto},
+                                        {DBEdit3, b_ContaContabil}}) {
+                if (watched == caixa && botao->isEnabled()) {
+                    botao->click();
+                    return true;
+                }
+            }
+        }
+    }
+    return TF_DetailGrid2::eventFilter(watched, event);
+}
+
+platform::Params TF_Nota_Entrada_Detalhe_Custo_Novo::ParametrosNota() const
+{
+    return {{u"empresa"_s, nota().field(u"CODIGO_EMPRESA"_s).value()},
+            {u"nota"_s, nota().field(u"SEQUENCIAL_NOTA_ENTRADA"_s).value()},
+            {u"referenciada"_s, detalhe_.NotaReferenciada()}};
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick()
+{
+    DBEdit2->setFocus(Qt::OtherFocusReason);
+    QVariant escolhido;
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    // Commitment mode binds the company only (the list has no other parameter).
+    const bool unificado = plano_contas_unificado == 1;
+    const platform::Params parametros =
+        unificado ? ParametrosNota() : platform::Params{{u"empresa"_s, nota().field(u"CODIGO_EMPRESA"_s).value()}};
+    pesquisa.Open(SqlEmpenhos(unificado), parametros, 2, escolhido, frame::pgWordSearch, 1, 1);
+    if (escolhido.isNull() || !escolhido.isValid()) return;
+    linha().field(u"CODIGO_EMPENHO"_s).setValue(escolhido);
+    DBEdit2Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick()
+{
+    DBEdit1->setFocus(Qt::OtherFocusReason);
+    platform::Query& q = linha();
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado) verifica_conta_contabil(q.field(u"CODIGO_EMPENHO"_s).value());
+    QVariant escolhido;
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    pesquisa.Open(QString::fromUtf8(kSqlObjetosCusto),
+                  {{u"unificado"_s, unificado ? 1 : 0},
+                   {u"empenho"_s, q.field(u"CODIGO_EMPENHO"_s).value()},
+                   {u"empresa"_s, nota().field(u"CODIGO_EMPRESA"_s).value()},
+                   {u"objetos_da_conta"_s, conta_.possuiObjetoCusto},
+                   {u"conta"_s, conta_.codigoContaContabil}},
+                  2, escolhido, frame::pgWordSearch, 1, 1);
+    if (escolhido.isNull() || !escolhido.isValid()) return;
+    q.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(escolhido);
+    DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick()
+{
+    DBEdit3->setFocus(Qt::OtherFocusReason);
+    QVariant escolhido;
+    frame::TF_PesquisaGlobal2 pesquisa(this);
+    pesquisa.Open(SqlContas(), ParametrosNota(), 1, escolhido, frame::pgWordSearch, 1, 3);
+    if (escolhido.isNull() || !escolhido.isValid()) return;
+    linha().field(u"CONTA"_s).setValue(escolhido);
+    DBEdit3Exit();
 }
 
 platform::Query& TF_Nota_Entrada_Detalhe_Custo_Novo::linha() const { return detalhe_.DistribuicaoCusto(); }
@@ -295,7 +412,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit()
                              {u"empresa"_s, nota().field(u"CODIGO_EMPRESA"_s).value()},
                              {u"nota"_s, nota().field(u"SEQUENCIAL_NOTA_ENTRADA"_s).value()},
                              {u"referenciada"_s, detalhe_.NotaReferenciada()}};
-    const platform::Result r = banco.exec(unificado ? SqlEmpenhoUnificado() : QString::fromUtf8(kSqlEmpenhoUsuario), p);
+    const platform::Result r = banco.exec(SqlEmpenhoValido(unificado), p);
     if (r.rowCount() == 0)
         frame::MostraRecusa(this, {unificado ? u"Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
                                                u"marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"_s

@@ -2,6 +2,7 @@
 
 #include "frame/ContaContabil.h"
 #include "frame/TF_DetailGrid2.h"
+#include "platform/Sql.h"
 
 namespace tulva::platform {
 class DBEdit;
@@ -63,15 +64,22 @@ public:
     void DBEdit2Exit();
     void DBEdit1Exit();
     void DBEdit3Exit();
+    // The lookups (F3 in their boxes): the commitments the mode allows, the user's cost objects
+    // (of the commitment, or of the account when it has several), the company's leaf accounts.
+    void b_empenhoClick();
+    void b_ObjetoCustoClick();
+    void b_ContaContabilClick();
 
 protected:
     void FormShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     platform::Query& linha() const;
     platform::Query& nota() const;
     bool inserindoOuEditando() const;
     QString situacao() const;
+    platform::Params ParametrosNota() const; // :empresa, :nota, :referenciada
     // The automatic account of the line's commitment and cost object (commitment mode): the
     // related notes' accounts for a note that lists related documents, else the plain statement.
     void ContaAutomatica();
