@@ -1855,6 +1855,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Modifica2 = menuTitulos->findChild<QAction*>(u"Modifica2"_s);
     Exclui2 = menuTitulos->findChild<QAction*>(u"Exclui2"_s);
     view_DistribuicaoCusto->addActions({MenuItem2, MenuItem4, MenuItem5});
+    LigaDistribuicaoFinanceira();
 
     platform::Area historico = corpo.page(PageControl1, u"TabSheetHistorico"_s, u"Histórico do Bem"_s, Arrange::Column);
     TabSheetHistorico = historico.widget();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_notes/base/DistribuicaoNotaEntrada.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/base/JanelaOrdemCompra.h"
 #include "entry_notes/base/VinculosNotaEntrada.h"
@@ -13,6 +14,7 @@
 #include "entry_notes/detail/TitulosPagarDetalhe.h"
 #include "entry_notes/detail/ProtocoloPagamento.h"
 #include "entry_notes/detail/RegrasCamposDetalhe.h"
+#include "entry_notes/detail/RegrasDistribuicaoFinanceira.h"
 #include "frame/ContaContabil.h"
 #include "frame/ParametrosEdoc.h"
 #include "frame/TF_DetailGrid2.h"
@@ -80,7 +82,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2,
                                      public ItensNotaEntrada,
                                      public TributacaoNotaEntrada,
                                      public OrdensNotaEntrada,
-                                     public VinculosNotaEntrada {
+                                     public VinculosNotaEntrada,
+                                     public DistribuicaoNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
@@ -1103,6 +1106,50 @@ private:
     QList<platform::GridColumn> colunasDocumentos_;  // view_DocRelacionados's columns as declared
     bool boletimHabilitado_ = false; // FormShow's return-bulletin buttons by the category
     frame::ContaContabil contaContabil_;
+
+    // ---- the financial distribution's group (DistribuicaoFinanceiraDetalhe.cpp)
+public:
+    // The payables' add, change and delete commands (and their menu items) as the note's
+    // distribution leaves them: closed while a balance is left, by the note's state once it is
+    // fully distributed; nothing for a note outside the cost system. The payables list calls it
+    // after it set its own rules; the balance's reopening runs it too.
+    void AplicaBotoesTitulosPelaDistribuicao();
+    std::optional<BotoesTitulosDistribuicao> BotoesTitulosDaDistribuicao();
+    void b_AdicionaCustoClick();
+    void b_ModificaCustoClick();
+    void b_ExcluiCustoClick();
+    void SpeedButton3Click(); // the apportionment table of Edit2
+    // The header's commitment and cost object left: their descriptions, an inactive or
+    // non-financial commitment (account, under the unified chart) and an inactive or unknown cost
+    // object refused; the unified chart's account decides the cost object.
+    void DBEdit23Exit();
+    void DBEdit24Exit();
+    platform::DBEdit* DBEdit23 = nullptr; // the header's commitment
+    QLineEdit* Edit2 = nullptr;
+    QLabel* Label39 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+
+    // DistribuicaoNotaEntrada, for the cost window
+    platform::Query& NotaDistribuicao() override { return nota(); }
+    platform::Query& DistribuicaoCusto() override { return *Q_DistribuicaoCusto; }
+    platform::DataSource& FonteDistribuicaoCusto() override { return *DS_DistribuicaoCusto; }
+    platform::DataSource& FonteTotalCusto() override { return *DS_Total_Custo; }
+    bool PossuiDocumentosRelacionados() override;
+
+private:
+    void LigaDistribuicaoFinanceira();
+    frame::TF_DetailGrid2* JanelaCusto() const;
+    bool CabecalhoEmEdicao();
+    std::optional<frame::Recusa> RecusaDataCustoDaNota();
+    // The header saved and back in edit before a line is added or changed; a failing save shows
+    // its error and stops the command, the header kept as typed.
+    void GravaCabecalhoAntesDaDistribuicao();
+    DireitosDistribuicao DireitosDaDistribuicao();
+    QList<TituloDistribuicao> TitulosDaDistribuicao() const;
+    void Q_DistribuicaoCustoAfterInsert();
+    void Q_DistribuicaoCustoBeforePost();
+    void Q_DistribuicaoCustoAfterScroll();
+    void Q_Total_CustoAfterOpen();
 };
 
 // The sub-window factories, one per slot of the window, in the order the window creates them
@@ -1125,5 +1172,7 @@ void RegistraJanelaTributacao();
 // Fills the freight and equipment-history slots with subforms/' "Rateio de Frete" and
 // "Detalhes Histórico do Equipamento".
 void RegistraJanelasVinculos();
+// Fills the cost slot with subforms/' "Detalhes Distribuição Financeira".
+void RegistraJanelaCusto();
 
 } // namespace tulva::entry_notes::detail

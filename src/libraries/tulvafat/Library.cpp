@@ -82,6 +82,7 @@ __attribute__((constructor)) void registraJanelasNotaEntrada()
     tulva::entry_notes::detail::RegistraJanelaTributacao();
     tulva::entry_notes::detail::RegistraJanelaOrdemCompra();
     tulva::entry_notes::detail::RegistraJanelasVinculos();
+    tulva::entry_notes::detail::RegistraJanelaCusto();
     tulva::entry_notes::detail::RegistraJanelaDivergencias();
     tulva::entry_notes::xml_import::RegistraDialogoXml();
 }
