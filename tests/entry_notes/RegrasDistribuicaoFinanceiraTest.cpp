@@ -187,10 +187,15 @@ TEST(RegrasDistribuicaoFinanceira, PayableCommandsOpenOnlyOnceFullyDistributed)
         EXPECT_EQ(b->adiciona, c.adiciona);
         EXPECT_EQ(b->modifica, c.modifica);
         EXPECT_EQ(b->exclui, c.exclui);
+        // What the payables list is told: distributed once nothing is left, whatever else holds.
+        EXPECT_EQ(NotaDistribuida(c.e), c.e.aDistribuir == platform::Currency());
     }
-    EstadoDistribuicaoNota antes = estado(0, "A", 0, 0);
+    // Outside the cost system the distribution neither sets the commands nor holds the payables back.
+    EstadoDistribuicaoNota antes = estado(10, "A", 0, 0);
     antes.dataEntrada = QDate(2025, 12, 31);
     EXPECT_FALSE(BotoesTitulosPelaDistribuicao(antes));
+    EXPECT_TRUE(NotaDistribuida(antes));
     antes.dataEntrada.reset();
     EXPECT_FALSE(BotoesTitulosPelaDistribuicao(antes));
+    EXPECT_TRUE(NotaDistribuida(antes));
 }

@@ -412,6 +412,7 @@ std::optional<BotoesTitulosDistribuicao> TF_Nota_Entrada_Detalhe_Novo::BotoesTit
     e.situacao = situacao();
     e.obrigatorioTituloPagar = vObrigatorioTituloPagar;
     e.creditoIcmsAtivoPermanente = v_credito_icms_ativo_permanente;
+    notaDistribuida_ = NotaDistribuida(e);
     return BotoesTitulosPelaDistribuicao(e);
 }
 

@@ -121,11 +121,23 @@ ResultadoLinhaDistribuicao ConfereLinhaDistribuicao(const FatosLinhaDistribuicao
     return {};
 }
 
+namespace {
+bool ForaDoSistemaCusto(const EstadoDistribuicaoNota& e)
+{
+    return !e.dataSistemaCusto || !e.dataEntrada || *e.dataSistemaCusto > *e.dataEntrada;
+}
+} // namespace
+
+bool NotaDistribuida(const EstadoDistribuicaoNota& e)
+{
+    return ForaDoSistemaCusto(e) || e.aDistribuir == platform::Currency();
+}
+
 std::optional<BotoesTitulosDistribuicao> BotoesTitulosPelaDistribuicao(const EstadoDistribuicaoNota& e)
 {
-    if (!e.dataSistemaCusto || !e.dataEntrada || *e.dataSistemaCusto > *e.dataEntrada) return std::nullopt;
+    if (ForaDoSistemaCusto(e)) return std::nullopt;
     BotoesTitulosDistribuicao b;
-    if (e.aDistribuir != platform::Currency()) return b; // no payable before the distribution is complete
+    if (!NotaDistribuida(e)) return b; // no payable before the distribution is complete
     const bool semCredito = e.creditoIcmsAtivoPermanente == 0;
     if (e.situacao != u"F"_s && e.obrigatorioTituloPagar != 2) {
         b.adiciona = b.modifica = b.exclui = semCredito;

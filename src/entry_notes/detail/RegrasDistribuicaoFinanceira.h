@@ -97,5 +97,8 @@ struct EstadoDistribuicaoNota {
     int creditoIcmsAtivoPermanente = 0;
 };
 std::optional<BotoesTitulosDistribuicao> BotoesTitulosPelaDistribuicao(const EstadoDistribuicaoNota& e);
+// Whether the distribution lets the payables be made: outside the cost system always, inside it
+// once nothing is left to distribute (the payables list's rules take it as an input).
+bool NotaDistribuida(const EstadoDistribuicaoNota& e);
 
 } // namespace tulva::entry_notes::detail
