@@ -1,0 +1,8 @@
+# The entry notes generated from marked destined documents on real PostgreSQL over the seeds
+# notas_entrada and geracao_destinadas, through base/'s import slot filled by a scripted import
+# (a test implementation of the interface): the selection's counts, one download for the run,
+# the forbidding events, the documents reaching the import with their fields, and each refusal
+# that ends the command; the version rules as a table.
+tulva_test(entry_notes_generation_test
+           SOURCES GeracaoEntradaXmlTest.cpp
+           LIBS tulva_entry_notes_list)
