@@ -2,7 +2,8 @@
 # notas_entrada and geracao_destinadas, through base/'s import slot filled by a scripted import
 # (a test implementation of the interface): the selection's counts, one download for the run,
 # the forbidding events, the documents reaching the import with their fields, and each refusal
-# that ends the command; the version rules as a table.
+# that ends the command; the version rules as a table. The console's print, cancel, e-Doc, positioning
+# and spreadsheet commands on the real console over notas_entrada.
 tulva_test(entry_notes_generation_test
-           SOURCES GeracaoEntradaXmlTest.cpp
+           SOURCES GeracaoEntradaXmlTest.cpp ConsoleEntradaSupport.h ComandosConsoleTest.cpp
            LIBS tulva_entry_notes_list)
