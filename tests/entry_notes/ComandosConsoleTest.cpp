@@ -1,7 +1,10 @@
 // The console's list-form commands on the real console over the seed notas_entrada: print through
 // its roads, cancel in one unit, the document manager's refusal, the positioning on a Multi CT-e
-// row's document and the spreadsheets' guard. Each test runs inside a unit rolled back at its end.
+// row's document, the spreadsheets' guard and the generation over the list's marked rows. Each
+// test runs inside a unit rolled back at its end, but the generation's, which writes nothing and
+// refuses to start inside one.
 #include "ConsoleEntradaSupport.h"
+#include "ImportacaoRoteirizada.h"
 
 #include "platform/Database.h"
 
@@ -9,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace tulva;
 using namespace Qt::StringLiterals;
@@ -147,6 +151,42 @@ TEST_F(Comandos, TheDocumentManagerWithoutAnNFeThePositioningAndTheSpreadsheetsG
     test::ScriptedUi ui;
     c->btnExportaExcel->click();
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(Comandos, TheGenerationReadsTheMarkedRowsOfTheListReportsInTheLogAndSearchesAgain)
+{
+    // The generation refuses to start inside an open unit; the scripted import writes nothing.
+    unidade_.reset();
+    std::vector<test::Mostrada> mostradas;
+    entry_notes::FabricaImportacao() = [&](platform::Connection&, QWidget*) -> std::unique_ptr<entry_notes::ImportacaoDocumentoFornecedor> {
+        return std::make_unique<test::ImportacaoRoteirizada>(mostradas);
+    };
+    auto c = Abre();
+    PeriodoDosDocumentos(*c);
+    c->pgPrincipal->setCurrentWidget(c->tsImportacaoXML);
+    platform::Query& q = *c->Q_ImportaXML;
+    // 7105 downloaded and acknowledged, 7101 not downloaded, 7104 not marked.
+    for (int id : {7105, 7101}) {
+        ASSERT_TRUE(q.locate(u"ID_MDECONSULTARETORNO"_s, id));
+        q.edit();
+        q.field(u"check"_s).setValue(1);
+        q.post();
+    }
+    c->redtResultado->setPlainText(u"linha anterior"_s);
+    c->b_importa_notaClick();
+    ASSERT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(mostradas[0].chave, q.active() ? test::ChaveDaSemente(u"chave 50 2612 22810001000134 55 1 7105 1 7105"_s) : QString());
+    EXPECT_EQ(mostradas[0].fornecedor, 4081);
+    // The log cleared once at the start and kept after the search that ends the command.
+    const QString chave7101 = test::ChaveDaSemente(u"chave 50 2612 22810001000134 55 1 7101 1 7101"_s);
+    EXPECT_EQ(c->redtResultado->toPlainText().split(u'\n'),
+              (QStringList{u"O XML está sendo baixado. É necessário aguardar o fim do download. Chave de acesso: "_s + chave7101,
+                           u"XML não encontrado! Chave de acesso: "_s + chave7101,
+                           u"Não foi gerado Entrada para a Chave de acesso: "_s + chave7101}));
+    // The list searched again: its marks are gone.
+    ASSERT_TRUE(q.locate(u"ID_MDECONSULTARETORNO"_s, 7105));
+    EXPECT_EQ(q.field(u"check"_s).asInteger(), 0);
+    entry_notes::FabricaImportacao() = nullptr;
 }
 
 } // namespace

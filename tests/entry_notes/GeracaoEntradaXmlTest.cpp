@@ -1,7 +1,8 @@
 // "&Gerar Nota Entrada" over destined documents: the generation unit of the console on real
 // PostgreSQL, the import form replaced in base/'s slot by a scripted import that records what it
 // is handed.
-#include "entry_notes/base/ImportacaoDocumentoFornecedor.h"
+#include "ImportacaoRoteirizada.h"
+
 #include "entry_notes/list/GeracaoEntradaXml.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Abort.h"
@@ -12,48 +13,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-
 using namespace tulva;
 using namespace tulva::entry_notes;
 using namespace tulva::entry_notes::list;
+using tulva::test::ImportacaoRoteirizada;
+using tulva::test::Mostrada;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What the scripted import was handed, one entry per import shown.
-struct Mostrada {
-    QString chave, especie, uf;
-    double empresa = 0, fornecedor = 0;
-    QByteArray texto;
-};
-
-class ImportacaoRoteirizada final : public ImportacaoDocumentoFornecedor {
-public:
-    explicit ImportacaoRoteirizada(std::vector<Mostrada>& mostradas) : mostradas_(mostradas) {}
-    void carrega(const QByteArray& texto, const QString& especie) override
-    {
-        texto_ = texto;
-        especieCarregada_ = especie;
-    }
-    QString CNPJEmitente() const override
-    {
-        const auto m = QRegularExpression(u"<emit><CNPJ>(\\d+)</CNPJ>"_s).match(QString::fromUtf8(texto_));
-        return m.captured(1);
-    }
-    void categoriaEntrada(int) override {}
-    void mostraModal() override
-    {
-        EXPECT_EQ(nEspecie, especieCarregada_);
-        mostradas_.push_back({nChaveAcesso, nEspecie, UfEmpresa, CodigoEmpresa, codigo_fornecedor, texto_});
-    }
-    void gravaSemJanela(int) override {}
-
-private:
-    std::vector<Mostrada>& mostradas_;
-    QByteArray texto_;
-    QString especieCarregada_;
-};
 
 QString Chave(const char* partes) { return test::ChaveDaSemente(QString::fromLatin1(partes)); }
 
@@ -100,6 +67,7 @@ protected:
     {
         return {biblioteca->banco(), 81,
                 [this](const QString& texto, const QColor& cor) { log.push_back({texto, cor}); },
+                [this] { log.push_back({u"<limpo>"_s, {}}); },
                 [this] { ++downloads; }, [this] { ++pesquisas; }, nullptr};
     }
     // Runs the command; true when it ended by a refusal.
@@ -187,6 +155,7 @@ TEST_F(Geracao, ThreeNotesOneDownloadForTheRunTheForbiddenEventsAndTheSkippedRow
     EXPECT_EQ(mostradas[1].especie, u"CTE"_s);
     EXPECT_EQ(mostradas[2].chave, Chave(k2016));
     const QStringList esperado{
+        u"<limpo>"_s,
         u"O XML está sendo baixado. É necessário aguardar o fim do download. Chave de acesso: "_s + Chave(k7101),
         u"XML não encontrado! Chave de acesso: "_s + Chave(k7101),
         u"Não foi gerado Entrada para a Chave de acesso: "_s + Chave(k7101),
@@ -195,9 +164,9 @@ TEST_F(Geracao, ThreeNotesOneDownloadForTheRunTheForbiddenEventsAndTheSkippedRow
         u"Não foi gerado Entrada para a Chave de acesso: "_s + Chave(k7103),
     };
     EXPECT_EQ(Textos(), esperado);
-    ASSERT_EQ(log.size(), 5u);
-    EXPECT_EQ(log[0].second, kCorAviso);
-    EXPECT_EQ(log[1].second, kCorErro);
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log[1].second, kCorAviso);
+    EXPECT_EQ(log[2].second, kCorErro);
 }
 
 TEST_F(Geracao, EachRefusalInsideTheGenerationEndsTheCommand)
@@ -224,6 +193,9 @@ TEST_F(Geracao, EachRefusalInsideTheGenerationEndsTheCommand)
         log.clear();
         pesquisas = 0;
         EXPECT_TRUE(Gera({c.linha, Linha(k7105, "NFE")}));
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front().first, u"<limpo>"_s);
+        log.erase(log.begin());
         EXPECT_TRUE(mostradas.empty());
         EXPECT_EQ(pesquisas, 0);
         ASSERT_FALSE(log.empty());
@@ -264,7 +236,7 @@ TEST_F(Geracao, TheSelectionsCountsAnOpenUnitAndAnEmptySlot)
     FabricaImportacao() = nullptr;
     log.clear();
     EXPECT_TRUE(Gera({Linha(k7105, "NFE")}));
-    EXPECT_EQ(Textos(), QStringList{u"Importação de XML não disponível nesta versão"_s});
+    EXPECT_EQ(Textos(), (QStringList{u"<limpo>"_s, u"Importação de XML não disponível nesta versão"_s}));
 }
 
 } // namespace

@@ -56,6 +56,7 @@ void GeraEntradasXml(ContextoGeracao& c, const std::vector<DocumentoDestinado>& 
     // committing it here would write work nobody confirmed.
     if (c.banco.inTransaction())
         throw platform::Error(u"Há uma transação aberta na sessão: a geração de entradas não foi iniciada."_s);
+    if (c.limpa) c.limpa();
 
     // The rows not yet downloaded: announced, then one download for the whole run.
     bool baixar = false;

@@ -41,12 +41,13 @@ inline const QColor kCorErro{Qt::red};
 inline const QColor kCorAviso{Qt::blue};
 
 // What the generation uses of the console: the session, the company, the result log (one line
-// in a colour; never cleared here), the forced download of every marked authorised row, the
+// in a colour; cleared once the counts pass), the forced download of every marked authorised row, the
 // destined list's search, and the owner of the import form.
 struct ContextoGeracao {
     platform::Connection& banco;
     double empresa = 0;
     std::function<void(const QString& texto, const QColor& cor)> escreve;
+    std::function<void()> limpa;
     std::function<void()> baixaXmls;
     std::function<void()> pesquisa;
     QWidget* dono = nullptr;

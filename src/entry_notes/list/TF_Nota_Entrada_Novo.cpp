@@ -398,6 +398,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     ui.on(b_DesmarcarTodos, [this] { MarcaTodos(0); });
     ui.on(b_InverterSelecao, [this] { InverteSelecao(); });
     ui.on(b_Exporta_Xml, [this] { b_Exporta_XmlClick(); });
+    ui.on(b_importa_nota, [this] { b_importa_notaClick(); });
     ui.on(BtneDoc, [this] { BtneDocClick(); });
     ui.on(btnPosicinarInconcistencia, [this] { btnPosicinarInconcistenciaClick(); });
     ui.on(btnExportaExcel, [this] { btnExportaExcelClick(); });

@@ -225,6 +225,10 @@ public:
     // The current Multi CT-e row's document: the notes tab (opening an open or divergent note)
     // or the destined tab, searched by its key; the search bar put back however it ends.
     void btnPosicinarInconcistenciaClick();
+    // "&Gerar Nota Entrada" over the destined documents' rows in their order (GeracaoEntradaXml.h),
+    // reporting in redtResultado; the search at its end keeps that log. The forced download of the
+    // rows not yet downloaded is not hooked in yet, so the button stays disabled.
+    void b_importa_notaClick();
     // The grids to a spreadsheet, when they have rows.
     void btnExportaExcelClick();
     void btn_ExportaExcelNotaEntradaClick();

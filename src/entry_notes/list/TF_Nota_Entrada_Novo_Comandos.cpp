@@ -2,10 +2,12 @@
 // Multi CT-e row's document and the spreadsheets.
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 
+#include "entry_notes/list/GeracaoEntradaXml.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/emitter_text/TF_NFe.h"
 #include "fiscal_docs/entry_prints/TF_Nota_Entrada_Impressao.h"
 #include "frame/ExportaGrid.h"
+#include "frame/RegistraLog.h"
 #include "frame/RotinaConfigurada.h"
 #include "frame/Rotinas.h"
 #include "invoicing/ConsoleEDoc.h"
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -134,6 +137,35 @@ void TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick()
     pgPrincipal->setCurrentWidget(tsNotasEntrada);
     btnLocalizaClick(true);
     if ((situacao == u"A"_s || situacao == u"D"_s) && TemLinhas(*MainTable) && B_Altera->isEnabled()) B_Altera->click();
+}
+
+void TF_Nota_Entrada_Novo::b_importa_notaClick()
+{
+    std::vector<DocumentoDestinado> linhas;
+    platform::Query& q = *Q_ImportaXML;
+    if (q.active()) {
+        const platform::Field& marca = q.field(u"check"_s);
+        const platform::Field& situacao = q.field(u"SITUACAO"_s);
+        const platform::Field& chave = q.field(u"CHAVE"_s);
+        const platform::Field& xml = q.field(u"XML"_s);
+        const platform::Field& evento = q.field(u"EVENTO"_s);
+        const platform::Field& numero = q.field(u"NNF"_s);
+        const platform::Field& especie = q.field(u"ESPECIE"_s);
+        linhas.reserve(size_t(q.recordCount()));
+        for (int i = 0; i < q.recordCount(); ++i)
+            linhas.push_back({q.valueAt(i, marca).toInt() == 1, q.valueAt(i, situacao).toString(), q.valueAt(i, chave).toString(),
+                              q.valueAt(i, xml).toString(), q.valueAt(i, evento).toString(), q.valueAt(i, numero).toString(),
+                              q.valueAt(i, especie).toString()});
+    }
+    ContextoGeracao contexto{MainTable->database()->connection(),
+                             EmpresaEscolhida(),
+                             [this](const QString& texto, const QColor& cor) { frame::RegistraLog(redtResultado, texto, cor); },
+                             [this] { redtResultado->clear(); },
+                             {},
+                             // The search without a Sender keeps the log, whose lines are this run's result.
+                             [this] { btnLocalizaClick(false); },
+                             this};
+    GeraEntradasXml(contexto, linhas);
 }
 
 void TF_Nota_Entrada_Novo::btnExportaExcelClick()
