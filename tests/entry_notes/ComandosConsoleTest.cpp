@@ -153,6 +153,35 @@ TEST_F(Comandos, TheDocumentManagerWithoutAnNFeThePositioningAndTheSpreadsheetsG
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
+TEST_F(Comandos, TheMultiCteImportRecordsItsRefusalInTheRowsColumnAndSearchesAgain)
+{
+    auto c = Abre();
+    PeriodoDosDocumentos(*c);
+    c->pgPrincipal->setCurrentWidget(c->tsMultiCte);
+    platform::Query& q = *c->Q_MultiCTE;
+    struct Caso {
+        const char* inicio;
+        QString esperado;
+    } casos[] = {
+        {nullptr, u"É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"_s},
+        {"2026-12-11", u"Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"_s},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.inicio ? caso.inicio : "none");
+        banco().execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = CAST(:d AS date)"_s,
+                        {{u"d"_s, caso.inicio ? QVariant(QString::fromLatin1(caso.inicio)) : QVariant()}});
+        ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9101)); // emitted 10/12/2026, its old error in the column
+        test::ScriptedUi ui;
+        c->btnImportarMultiCTE->click();
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+        EXPECT_EQ(banco().scalar(u"SELECT cte_log_erros FROM tulva_ven.item_multicte WHERE id_item_multicte = 9101"_s).toString(),
+                  caso.esperado);
+        ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9101));
+        EXPECT_EQ(q.field(u"CTE_LOG_ERROS"_s).asString(), caso.esperado) << "the tab searched again";
+        EXPECT_FALSE(c->pnlGerandoNota->isVisible());
+    }
+}
+
 TEST_F(Comandos, TheGenerationReadsTheMarkedRowsOfTheListReportsInTheLogAndSearchesAgain)
 {
     // The generation refuses to start inside an open unit; the scripted import writes nothing.

@@ -229,6 +229,10 @@ public:
     // reporting in redtResultado; the search at its end keeps that log. The forced download of the
     // rows not yet downloaded is not hooked in yet, so the button stays disabled.
     void b_importa_notaClick();
+    // "Importar Multi CTe": the current CT-e row's error cleared, the checks (ImportacaoMultiCte.h),
+    // then the unattended import with the panel shown centred; every refusal in the row's error
+    // column; the tab searched again.
+    void btnImportarMultiCTEClick();
     // The grids to a spreadsheet, when they have rows.
     void btnExportaExcelClick();
     void btn_ExportaExcelNotaEntradaClick();

@@ -3,6 +3,8 @@
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 
 #include "entry_notes/list/GeracaoEntradaXml.h"
+#include "entry_notes/list/ImportacaoMultiCte.h"
+#include "entry_notes/tax_rules/RegraImpostoEntrada.h"
 #include "fiscal_docs/console/TF_eDoc.h"
 #include "fiscal_docs/emitter_text/TF_NFe.h"
 #include "fiscal_docs/entry_prints/TF_Nota_Entrada_Impressao.h"
@@ -166,6 +168,39 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick()
                              [this] { btnLocalizaClick(false); },
                              this};
     GeraEntradasXml(contexto, linhas);
+}
+
+void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick()
+{
+    if (!TemLinhas(*Q_MultiCTE)) return;
+    platform::Connection& banco = MainTable->database()->connection();
+    platform::Query& q = *Q_MultiCTE;
+    const LinhaMultiCte linha{q.field(u"TIPO"_s).asString(), q.field(u"PROTOCOLO_INTEGRACAO"_s).asString(),
+                              q.field(u"CTE_CHAVE_ACESSO"_s).asString(), q.field(u"CTE_XML"_s).asString()};
+    GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, {});
+    const double empresa = EmpresaEscolhida();
+    SituacaoMultiCte situacao;
+    situacao.impostoAutomaticoAtivo = tax_rules::ImpostoEntradaAutomaticoAtivo(banco);
+    situacao.inicioImpostoAutomatico = tax_rules::InicioImpostoEntradaAutomatico(banco).toDate();
+    situacao.emissao = q.field(u"CTE_DATA_EMISSAO"_s).value().toDate();
+    situacao.complementar = linha.tipo.toUpper() == u"MULTICTE COMPLEMENTAR"_s;
+    if (situacao.impostoAutomaticoAtivo) situacao.parametros = LeParametrosMultiCte(banco, empresa);
+    const QString recusa = RecusaMultiCte(situacao);
+    if (!recusa.isEmpty()) {
+        GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, recusa);
+    } else {
+        id_categoria_MultiCTe = CategoriaMultiCte(situacao);
+        pnlGerandoNota->move((width() - pnlGerandoNota->width()) / 2, (height() - pnlGerandoNota->height()) / 2);
+        pnlGerandoNota->show();
+        pnlGerandoNota->raise();
+        pnlGerandoNota->repaint();
+        struct Esconde {
+            QWidget* p;
+            ~Esconde() { p->hide(); }
+        } esconde{pnlGerandoNota};
+        GeraEntradaMultiCTe(banco, empresa, linha, int(id_categoria_MultiCTe), situacao.parametros, this);
+    }
+    btnLocalizaClick(true);
 }
 
 void TF_Nota_Entrada_Novo::btnExportaExcelClick()
