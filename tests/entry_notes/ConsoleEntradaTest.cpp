@@ -61,8 +61,9 @@ TEST_F(ConsoleEntrada, TheDefaultViewListsTheOpenKindsOfTheLastSixtyDaysOfTheSes
     // Without the detail window the record commands wait, and say why.
     EXPECT_FALSE(c->B_Novo->isEnabled());
     EXPECT_FALSE(c->B_Altera->isEnabled());
-    EXPECT_FALSE(c->BtneDoc->isEnabled());
     EXPECT_FALSE(c->B_Novo->toolTip().isEmpty());
+    // The document manager opens from the console itself.
+    EXPECT_TRUE(c->BtneDoc->isEnabled());
     EXPECT_TRUE(c->b_Exporta_Xml->isEnabled());
     LarguraDaGrade(*c, *c->grd_NotasEntrada, 640);
     test::SalvaRetrato(*c, "console-notas-entrada.png");

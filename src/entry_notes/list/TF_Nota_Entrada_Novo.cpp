@@ -373,9 +373,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
 
     // The commands that wait for their own work.
     for (QPushButton* b : {B_Novo, B_Altera, B_Exclui}) Desabilita(b, kSemDetalhe);
-    for (QPushButton* b : {BtneDoc, btn_ExportaExcelNotaEntrada, b_importa_nota, b_mde, b_download, SpeedButton3, btnExportaExcel,
-                           btnPosicinarInconcistencia, btnImportarMultiCTE})
-        Desabilita(b, kSemComando);
+    for (QPushButton* b : {b_importa_nota, b_mde, b_download, SpeedButton3}) Desabilita(b, kSemComando);
 
     ui.on(btnLocaliza, [this] { btnLocalizaClick(true); });
     ui.on(btnPesquisaEmitente, [this] { btnPesquisaEmitenteClick(); });
@@ -400,6 +398,12 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     ui.on(b_DesmarcarTodos, [this] { MarcaTodos(0); });
     ui.on(b_InverterSelecao, [this] { InverteSelecao(); });
     ui.on(b_Exporta_Xml, [this] { b_Exporta_XmlClick(); });
+    ui.on(b_importa_nota, [this] { b_importa_notaClick(); });
+    ui.on(BtneDoc, [this] { BtneDocClick(); });
+    ui.on(btnImportarMultiCTE, [this] { btnImportarMultiCTEClick(); });
+    ui.on(btnPosicinarInconcistencia, [this] { btnPosicinarInconcistenciaClick(); });
+    ui.on(btnExportaExcel, [this] { btnExportaExcelClick(); });
+    ui.on(btn_ExportaExcelNotaEntrada, [this] { btn_ExportaExcelNotaEntradaClick(); });
     ui.on(grd_NotasEntrada, &QAbstractItemView::doubleClicked, [this] {
         if (B_Altera->isEnabled()) B_Altera->click();
     });

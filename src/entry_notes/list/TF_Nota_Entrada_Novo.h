@@ -7,6 +7,7 @@
 #include "frame/TF_DetailGrid2.h"
 #include "frame/TF_EntryGrid2.h"
 #include "platform/Query.h"
+#include "platform/printing/MatrixPrinter.h"
 #include "platform/printing/PrintServices.h"
 
 #include <QColor>
@@ -50,8 +51,8 @@ namespace tulva::entry_notes::list {
 // connection's supply-entry mark set; destroyed: the mark cleared, neither committing anything.
 //
 // "&Novo", "&Altera", "&Exclui" open, save and delete a note through the detail window (disabled,
-// with a hint, while its slot is empty); "e&Doc" waits for the document manager's hand-over. The commands of the destined documents
-// and the Multi CT-e (manifest, download, manual load, note generation, imports, spreadsheets)
+// with a hint, while its slot is empty); "e&Doc" opens the document manager. The commands of the destined documents
+// and the Multi CT-e (manifest, download, manual load, note generation, imports)
 // come with their own work and are disabled alike; "Exportar XML em pasta local" opens the export.
 class TF_Nota_Entrada_Novo : public frame::TF_EntryGrid2,
                              public ListaNotasEntrada,
@@ -206,6 +207,35 @@ public:
     AbaConsole abaAtiva() const;
     // The company the bar shows: its code, 0 for "<Todas>".
     double EmpresaEscolhida() const;
+
+    // The list-form commands (TF_Nota_Entrada_Novo_Comandos.cpp). Printing and cancelling the
+    // current note are bound to no control. Printing: the dialog "Impressão"; with NF-e the
+    // emitter's run of kind "ES" (the category must print notes), and without NF-e or in
+    // homologation the routine the setting imprime_nota_entrada names (kind ImpressaoNotaEntrada,
+    // handed the address of a variable holding this console, from which it reads RDprint and the
+    // note), whose ErroCarregandoDll is told in a box. Cancelling: refused for a note the
+    // company's own emitter issued in production, else asked, then CANCELA_NOTA_SUPRIMENTOS in
+    // one unit and the list reopened on the note.
+    platform::MatrixPrinter RDprint;
+    void b_imprime_notaClick();
+    void b_cancela_notaClick();
+    // "e&Doc": the document manager on the note's NF-e with the outgoing notes' steps installed,
+    // then the list reopened.
+    void BtneDocClick();
+    // The current Multi CT-e row's document: the notes tab (opening an open or divergent note)
+    // or the destined tab, searched by its key; the search bar put back however it ends.
+    void btnPosicinarInconcistenciaClick();
+    // "&Gerar Nota Entrada" over the destined documents' rows in their order (GeracaoEntradaXml.h),
+    // reporting in redtResultado; the search at its end keeps that log. The forced download of the
+    // rows not yet downloaded is not hooked in yet, so the button stays disabled.
+    void b_importa_notaClick();
+    // "Importar Multi CTe": the current CT-e row's error cleared, the checks (ImportacaoMultiCte.h),
+    // then the unattended import with the panel shown centred; every refusal in the row's error
+    // column; the tab searched again.
+    void btnImportarMultiCTEClick();
+    // The grids to a spreadsheet, when they have rows.
+    void btnExportaExcelClick();
+    void btn_ExportaExcelNotaEntradaClick();
 
 private:
     void FormCreate();

@@ -1,6 +1,7 @@
 // "Dados XML": the XML import dialog (NF-e by key from the document manager, CT-e from a file or a folder).
 #include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
 
+#include "entry_notes/base/ImportacaoDocumentoFornecedor.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/RegrasDadosXml.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -50,16 +51,6 @@ QByteArray LeArquivo(const QString& nome)
     return f.read(platform::supplierDocumentLimit() + 1);
 }
 
-JanelaImportacao* CriaJanela(Geracao g, platform::Connection& banco, QWidget* dono)
-{
-    switch (g) {
-    case Geracao::V3: return new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(banco, dono);
-    case Geracao::V2: return new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(banco, dono);
-    case Geracao::V1: break;
-    }
-    return new TF_Nota_Entrada_DE_PARA_Produtos(banco, dono);
-}
-
 QString Digitos(const QString& s)
 {
     QString d;
@@ -69,6 +60,16 @@ QString Digitos(const QString& s)
 }
 
 } // namespace
+
+JanelaImportacao* CriaJanela(Geracao g, platform::Connection& banco, QWidget* dono)
+{
+    switch (g) {
+    case Geracao::V3: return new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(banco, dono);
+    case Geracao::V2: return new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(banco, dono);
+    case Geracao::V1: break;
+    }
+    return new TF_Nota_Entrada_DE_PARA_Produtos(banco, dono);
+}
 
 TF_Dados_XML_Novo::TF_Dados_XML_Novo(platform::Connection& banco, QWidget* parent) : TF_Single_Form5(parent), banco_(banco)
 {
@@ -443,28 +444,17 @@ void TF_Dados_XML_Novo::conferencias(JanelaImportacao& janela, bool ehNFe)
         platform::Messages::erro(u"CNPJ do Destinatário da Nota não confere com a Empresa selecionada."_s, u"Erro"_s);
         platform::abortSilently();
     }
-    const auto fornecedor = banco_.exec(u"SELECT f.codigo_fornecedor FROM tulva_mat.fornecedor f"
-                                        " JOIN tulva_ven.entidade e ON e.id_entidade = f.id_entidade"
-                                        " WHERE e.cpf_cnpj = :cnpj ORDER BY f.codigo_fornecedor LIMIT 1"_s,
-                                        {{u"cnpj"_s, motor.CNPJEmitente}});
-    if (fornecedor.rowCount() == 0) {
+    const std::optional<double> fornecedor = FornecedorPorCnpj(banco_, motor.CNPJEmitente);
+    if (!fornecedor) {
         platform::Messages::informacao(u"Fornecedor não cadastrado"_s, u"Importação XML"_s);
         platform::abortSilently();
     }
-    motor.codigo_fornecedor = fornecedor.value(0, 0).toDouble();
+    motor.codigo_fornecedor = *fornecedor;
 }
 
 QString TF_Dados_XML_Novo::notaJaImportada(platform::Connection& banco, double empresa, const QString& chave)
 {
-    if (chave.trimmed().isEmpty()) return {};
-    const auto existente = banco.exec(u"SELECT nota_entrada, data_entrada FROM tulva_mat.nota_entrada"
-                                      " WHERE codigo_empresa = :empresa AND chave_acesso_nfe = :chave"
-                                      " ORDER BY sequencial_nota_entrada LIMIT 1"_s,
-                                      {{u"empresa"_s, empresa}, {u"chave"_s, chave}});
-    if (existente.rowCount() == 0) return {};
-    return u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\n\r\n"
-           "Documento: %1\r\nData de Entrada: %2"_s.arg(existente.value(0, 0).toString(),
-                                                         existente.value(0, 1).toDateTime().toString(u"dd/MM/yyyy"_s));
+    return NotaJaImportada(banco, empresa, chave);
 }
 
 void TF_Dados_XML_Novo::moverXML()

@@ -159,4 +159,7 @@ public:
     }
 };
 
+// The import window of a generation, owned by dono.
+JanelaImportacao* CriaJanela(Geracao g, platform::Connection& banco, QWidget* dono);
+
 } // namespace tulva::entry_notes::xml_import

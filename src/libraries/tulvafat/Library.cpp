@@ -8,6 +8,7 @@
 #include "entry_notes/detail/DivergenciasNotaEntrada.h"
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "entry_notes/xml_import/ImportacaoPelaJanela.h"
 #include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/instalments/TF_GerarParcelasContasPagar.h"
@@ -85,6 +86,7 @@ __attribute__((constructor)) void registraJanelasNotaEntrada()
     tulva::entry_notes::detail::RegistraJanelaCusto();
     tulva::entry_notes::detail::RegistraJanelaDivergencias();
     tulva::entry_notes::xml_import::RegistraDialogoXml();
+    tulva::entry_notes::xml_import::RegistraImportacaoDocumento();
 }
 
 // The payables list creates its detail window through titles/' slot, filled here.

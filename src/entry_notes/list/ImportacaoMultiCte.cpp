@@ -1,0 +1,131 @@
+#include "entry_notes/list/ImportacaoMultiCte.h"
+
+#include "entry_notes/base/ImportacaoDocumentoFornecedor.h"
+#include "entry_notes/list/GeracaoEntradaXml.h"
+#include "platform/Abort.h"
+#include "platform/Connection.h"
+#include "platform/Database.h"
+#include "platform/Error.h"
+#include "platform/XmlSchema.h"
+
+using namespace Qt::StringLiterals;
+
+namespace tulva::entry_notes::list {
+
+ParametrosMultiCte LeParametrosMultiCte(platform::Connection& banco, double empresa)
+{
+    const platform::Result r = banco.exec(uR"(
+        SELECT COALESCE(p.multicte_categoria, 0), COALESCE(p.multicte_comp_categoria, 0),
+               COALESCE(p.multicte_conta_contabil, 0), COALESCE(p.multicte_objeto_custo, 0),
+               c.descricao AS descr_conta_contabil_mc, o.descricao AS descr_objeto_custo_mc,
+               COALESCE(c.possui_centro_custo, 0), c.codigo_conta_contabil AS conta
+          FROM tulva_ven.parametros p
+          JOIN tulva_fis.conta_contabil c ON c.codigo_conta_contabil = p.multicte_conta_contabil
+          LEFT JOIN tulva_ger.objeto_custo o ON o.codigo_objeto_custo = p.multicte_objeto_custo
+         WHERE (p.codigo_empresa = :empresa
+                OR p.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
+           AND (c.codigo_empresa = p.codigo_empresa
+                OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = p.codigo_empresa))
+         ORDER BY (p.codigo_empresa = :empresa) DESC
+         LIMIT 1)"_s,
+                                          {{u"empresa"_s, empresa}});
+    ParametrosMultiCte p;
+    if (r.rowCount() == 0) return p;
+    p.categoria = r.value(0, 0).toInt();
+    p.categoriaComplementar = r.value(0, 1).toInt();
+    p.contaContabil = r.value(0, 2).toDouble();
+    p.objetoCusto = r.value(0, 3).toDouble();
+    p.descricaoConta = r.value(0, 4).toString();
+    p.descricaoObjetoCusto = r.value(0, 5).toString();
+    p.possuiCentroCusto = r.value(0, 6).toInt();
+    p.conta = r.value(0, 7).toDouble();
+    return p;
+}
+
+int CategoriaMultiCte(const SituacaoMultiCte& s)
+{
+    return s.complementar ? s.parametros.categoriaComplementar : s.parametros.categoria;
+}
+
+QString RecusaMultiCte(const SituacaoMultiCte& s)
+{
+    if (!s.impostoAutomaticoAtivo)
+        return u"É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"_s;
+    if (s.inicioImpostoAutomatico.isValid() && s.emissao < s.inicioImpostoAutomatico)
+        return u"Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"_s;
+    if (CategoriaMultiCte(s) == 0)
+        return u"Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
+               "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."_s;
+    if (s.parametros.contaContabil == 0)
+        return u"Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\r"
+               "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."_s;
+    if (s.parametros.possuiCentroCusto == 1 && s.parametros.objetoCusto == 0)
+        return u"Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\r"
+               "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."_s;
+    return {};
+}
+
+void GravaLogErroMultiCTE(platform::Connection& banco, const QString& tipo, const QString& protocolo, const QString& texto)
+{
+    const bool complementar = tipo.toUpper() == u"MULTICTE COMPLEMENTAR"_s;
+    const QString sql = complementar
+                            ? u"UPDATE tulva_ven.multicte_complementar SET cte_log_erros = :CTE_LOG_ERROS"
+                              " WHERE protocolo_integracao = :PROTOCOLO_INTEGRACAO"_s
+                            : u"UPDATE tulva_ven.item_multicte SET cte_log_erros = :CTE_LOG_ERROS"
+                              " WHERE protocolo_integracao = :PROTOCOLO_INTEGRACAO"_s;
+    platform::Transaction unidade(banco);
+    banco.execute(sql, {{u"CTE_LOG_ERROS"_s, texto.isEmpty() ? QVariant() : QVariant(texto)},
+                        {u"PROTOCOLO_INTEGRACAO"_s, protocolo}});
+    unidade.commit();
+}
+
+void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const LinhaMultiCte& linha, int categoria,
+                         const ParametrosMultiCte& parametros, QWidget* dono)
+{
+    const auto grava = [&](const QString& texto) { GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, texto); };
+    if (linha.xml.trimmed().isEmpty()) {
+        grava(u"Erro ao importar XML do CTe: Chave de Acesso: "_s + linha.chave + u" não encontrada!"_s);
+        return;
+    }
+    const auto& fabrica = FabricaImportacao();
+    if (!fabrica) {
+        grava(QString::fromUtf8(kImportacaoIndisponivel));
+        return;
+    }
+    const QByteArray texto = linha.xml.toUtf8();
+    std::unique_ptr<ImportacaoDocumentoFornecedor> importacao;
+    try {
+        // The received text reaches the import only once it passes its schema (a 3.00, whose
+        // package is not at hand, well-formed with its key).
+        platform::readSupplierDocument(texto, platform::SupplierDocumentKind::CTe);
+        const QString versao = VersaoXML(texto, u"CTE"_s);
+        if (versao != u"3.00"_s && versao != u"4.00"_s)
+            throw platform::Error(u"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!"_s);
+        importacao = fabrica(banco, dono);
+        importacao->carrega(texto, u"CTE"_s);
+    } catch (const platform::Abort& e) {
+        grava(u"Erro ao importar XML: "_s + QString::fromUtf8(e.what()) + u" - Chave de Acesso: "_s + linha.chave);
+        return;
+    } catch (const std::exception& e) {
+        grava(u"Erro ao importar XML: "_s + QString::fromUtf8(e.what()) + u" - Chave de Acesso: "_s + linha.chave);
+        return;
+    }
+    importacao->CodigoEmpresa = empresa;
+    importacao->UfEmpresa = banco.scalar(u"SELECT uf FROM tulva_fis.empresa WHERE codigo_empresa = :empresa"_s, {{u"empresa"_s, empresa}}).toString();
+    importacao->nChaveAcesso = linha.chave;
+    importacao->nEspecie = u"CTE"_s;
+    importacao->MultiCte_CONTA = parametros.conta;
+    importacao->MultiCte_OBJETO_CUSTO = parametros.objetoCusto;
+    importacao->MultiCte_DESCR_CONTA_CONTABIL_MC = parametros.descricaoConta;
+    importacao->MultiCte_DESCR_OBJETO_CUSTO_MC = parametros.descricaoObjetoCusto;
+    // Only what the import itself raises is this CT-e's error.
+    try {
+        importacao->gravaSemJanela(categoria);
+    } catch (const platform::Abort& e) {
+        grava(QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        grava(QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace tulva::entry_notes::list
