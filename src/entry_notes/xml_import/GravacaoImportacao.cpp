@@ -344,6 +344,7 @@ const std::vector<MotorImportacao::FaseGravacao>& MotorImportacao::fasesGravacao
         {"titulos", [](MotorImportacao& m, EstadoGravacao& e) { if (m.gravaTitulos) m.gravaTitulos(m, e.nota); }},
         {"finalizacao", [](MotorImportacao& m, EstadoGravacao& e) {
              if (m.finalizaGravacao) m.finalizaGravacao(m, e.nota);
+             m.gravaDocumentosReferenciados(e.nota);
              m.gravaXMLNota(e.nota);
          }},
     };
@@ -494,10 +495,11 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
                 : campoParaFaltando(linhas, g.remessaObrigatoria && vRealizaApontamentoRetornoNotaRemessa == 1, nNF, cfop);
         if (falta) recusa(g, *falta, falta->contains(u"Para do produto"_s) ? u"informação"_s : u"Informação"_s);
     }
-    // Step 14: the distributions the save completes (the direct application's; the Multi CT-e
-    // and freight ones are the second share's).
+    // Step 14: the distributions the save completes: the direct application's, then a freight
+    // category's (the newest form); the Multi CT-e one is the items' phase's.
     const bool distribui = g.distribuicao != GravacaoGeracao::Distribuicao::Nenhuma && RxMDistribuicaoCusto.active();
     if (distribui) geraDistribuicaoAplicacaoDireta();
+    if (distribui && perfil_.geracao == Geracao::V3) distribuiFreteCategoria();
     // Step 15: the working copy of the distribution, one row per row of the whole distribution.
     QList<RateioConferido> rateios;
     if (distribui) {

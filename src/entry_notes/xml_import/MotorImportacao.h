@@ -416,6 +416,19 @@ public:
     bool boletimPedidoVendaCartao(double sequencialNotaEntrada);
     // Q_BuscaNotaEntrada as text: the company's entry note of an access key.
     static QString sqlBuscaNotaEntrada();
+    // gravaParametrosCte (FreteCte.cpp): after a CT-e item's insert, given its document description
+    // and the values bound to the insert (ITEM_ENTRADA's column names, lower case): the category's
+    // parameter row for that description (upper-cased) added unless one is there, so each item of
+    // each save remembers its own description once; never updated.
+    void gravaParametrosCte(const QString& descricao, const QVariantMap& item);
+    // gravaDocumentosReferenciados: with the category's relacionar_documentos 1, one link of the
+    // note per referenced document (TIPO "S"/"E" by the company's electronic document of its key,
+    // "R" by a producer note, else "I" with what the list holds of it).
+    void gravaDocumentosReferenciados(double sequencialNotaEntrada);
+    // distribuiFreteCategoria: for a freight category, the freight's distribution rows added to the
+    // first item (the first referenced entry note's stock accounts and shares, or the category's
+    // freight commitment for the whole).
+    void distribuiFreteCategoria();
 
     // The steps later work fills; each empty does nothing. The title step gets whether it may
     // look for the supplier's advances. The category exit maps only while old_Categoria is 0;
@@ -449,6 +462,7 @@ private:
     void postaLinha();
     std::unique_ptr<platform::Statement> material_, aplicacaoMaterial_, almoxSemOrdem_, almoxOrdemDireta_, almoxOrdens_;
     std::unique_ptr<platform::Statement> ordemEscolhida_, numeroOrdem_, ordemDireta_;
+    std::unique_ptr<platform::Statement> parametroCte_, buscaNfeDocumento_, buscaNfp_, insereDocumento_;
     bool excecaoCategoria();
     QString ufFornecedor();
     // The company's state the nature type compares with: the newest form's UfDestinatario, read
