@@ -8,6 +8,6 @@
 # three windows.
 tulva_test(entry_notes_xml_import_test
            SOURCES LeituraDocumentoTest.cpp MotorImportacaoTest.cpp JanelaImportacaoTest.cpp DeParaImportacaoTest.cpp OrdensCompraImportacaoTest.cpp TitulosImportacaoJanelaTest.cpp
-                   GravacaoImportacaoTest.cpp GravacaoGeracoesTest.cpp FreteCteImportacaoTest.cpp
+                   GravacaoImportacaoTest.cpp GravacaoGeracoesTest.cpp FreteCteImportacaoTest.cpp FinalizacaoImportacaoTest.cpp
            LIBS tulva_entry_notes_xml_import)
 target_compile_definitions(entry_notes_xml_import_test PRIVATE TULVA_XML_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures/xml")

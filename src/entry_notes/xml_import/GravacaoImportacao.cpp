@@ -341,10 +341,16 @@ const std::vector<MotorImportacao::FaseGravacao>& MotorImportacao::fasesGravacao
         {"cabecalho", [](MotorImportacao& m, EstadoGravacao& e) { m.gravaCabecalho(e); }},
         {"preparacao_itens", [](MotorImportacao& m, EstadoGravacao& e) { m.preparaItens(e); }},
         {"itens", [](MotorImportacao& m, EstadoGravacao& e) { if (m.gravaItens) m.gravaItens(m, e.nota); }},
-        {"titulos", [](MotorImportacao& m, EstadoGravacao& e) { if (m.gravaTitulos) m.gravaTitulos(m, e.nota); }},
+        {"titulos", [](MotorImportacao& m, EstadoGravacao& e) {
+             if (m.gravaTitulos) m.gravaTitulos(m, e.nota);
+             const QDate entrada = dataTela(m.tela.edt_Data);
+             m.gravaOrdensCompraNota(e.nota, entrada);
+             m.gravaTitulosNota(e.nota, entrada);
+         }},
         {"finalizacao", [](MotorImportacao& m, EstadoGravacao& e) {
              if (m.finalizaGravacao) m.finalizaGravacao(m, e.nota);
              m.gravaDocumentosReferenciados(e.nota);
+             m.atualizaOrdemTransferencia(e.nota);
              m.gravaXMLNota(e.nota);
          }},
     };

@@ -429,6 +429,18 @@ public:
     // first item (the first referenced entry note's stock accounts and shares, or the category's
     // freight commitment for the whole).
     void distribuiFreteCategoria();
+    // The finish (FinalizacaoGravacao.cpp), inside the save's unit: gravaOrdensCompraNota links the
+    // orders whose "year/number" is a line of the order memo (the lines bound as one array; each
+    // order once) through Q_InsereOrdemCompra with its package call; empresaLocalCobranca is the
+    // user's local collection company (the older forms: then the company's parameter), else the
+    // company; gravaTitulosNota writes the title rows in due-date order (numbered by position, an
+    // advance row attached by update within the note's total and keeping its position), each with
+    // its cost split and, approved, its approval as a replicated change; atualizaOrdemTransferencia
+    // the transfer order's boxes (not the oldest form).
+    void gravaOrdensCompraNota(double nota, const QDate& entrada);
+    double empresaLocalCobranca();
+    void gravaTitulosNota(double nota, const QDate& entrada);
+    void atualizaOrdemTransferencia(double nota);
 
     // The steps later work fills; each empty does nothing. The title step gets whether it may
     // look for the supplier's advances. The category exit maps only while old_Categoria is 0;
@@ -463,6 +475,7 @@ private:
     std::unique_ptr<platform::Statement> material_, aplicacaoMaterial_, almoxSemOrdem_, almoxOrdemDireta_, almoxOrdens_;
     std::unique_ptr<platform::Statement> ordemEscolhida_, numeroOrdem_, ordemDireta_;
     std::unique_ptr<platform::Statement> parametroCte_, buscaNfeDocumento_, buscaNfp_, insereDocumento_;
+    std::unique_ptr<platform::Statement> insereOrdemCompra_, tituloPagar_, custoTitulo_;
     bool excecaoCategoria();
     QString ufFornecedor();
     // The company's state the nature type compares with: the newest form's UfDestinatario, read
