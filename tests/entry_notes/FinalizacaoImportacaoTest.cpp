@@ -2,9 +2,12 @@
 // of supplier 9111 under category 9181): the purchase orders of the order memo linked each once
 // with their received quantities raised, the titles numbered in due-date order with an advance
 // attached in its place and approved rows approved, the local collection company; each advance
-// refusal leaving the database as it was.
+// refusal leaving the database as it was; after the commit the hand-over and its result (a
+// closing failure marking the inconsistency, raised unattended), the detail opened on the note
+// and the form closed, a failed hand-over leaving one note that the form does not store again.
 #include "SessaoImportacao.h"
 
+#include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/Biblioteca.h"
@@ -23,6 +26,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -156,7 +161,8 @@ TEST_F(FinalizacaoImportacao, OrdersOfTheMemoEachOnceTitlesInDueDateOrderWithThe
               "2026/15,2026/16");
     EXPECT_EQ(Estado().toStdString(), "1 4 2 17/12") << "each order's item raised by the note's 12";
     // Only the category step's question about the supplier's open advance (declined: the rows are the test's).
-    EXPECT_EQ(ui.texts(), QStringList{u"Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"_s});
+    EXPECT_EQ(ui.texts(), (QStringList{u"Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja adicionar esse título na Nota Entrada?"_s,
+                                       u"Documento 601 - Dados Importados com sucesso."_s}));
 }
 
 TEST_F(FinalizacaoImportacao, OrdersSettledAtTheirClosingAreLinkedOnlyAndAUserWithoutLocalCompanyTakesTheNotesCompany)
@@ -172,7 +178,7 @@ TEST_F(FinalizacaoImportacao, OrdersSettledAtTheirClosingAreLinkedOnlyAndAUserWi
     ASSERT_GT(m.ultimaNotaGravada, 0);
     EXPECT_EQ(Titulos(m.ultimaNotaGravada).toStdString(), "601-1:09:3331.20:N:91");
     EXPECT_EQ(Estado().toStdString(), "1 1 1 5/0");
-    EXPECT_EQ(ui.texts().size(), 1) << "the category step's advance question only";
+    EXPECT_EQ(ui.texts().size(), 2) << "the category step's advance question and the result";
 }
 
 // Each advance check refuses with its text and the save leaves the database as it was.
@@ -212,6 +218,69 @@ TEST_F(FinalizacaoImportacao, AnAdvanceBeyondTheNotesTotalOrOnANoteWithoutTotalI
                   true)
             << c.caso << ": the advance untied again";
         banco_->execute(u"DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_vencimento = 97701"_s);
+    }
+}
+
+// What follows the commit, through the hand-over's call points as the entry-note windows fill them.
+TEST_F(FinalizacaoImportacao, TheHandOverItsResultTheDetailOnTheNoteAndNoSecondNoteAfterAFailure)
+{
+    const auto notas = [] {
+        return banco_->scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = '50261211222333000181550010000006011000006015'"_s)
+            .toInt();
+    };
+    const struct {
+        const char* caso;
+        bool desacompanhada, fechamentoFalha, entregaFalha;
+        const char* erro; // the start of the error; empty: none
+        const char* caixa; // the result's box; empty: none
+    } casos[] = {
+        {"closed", false, false, false, "", "Documento 601 - Dados Importados com sucesso."},
+        {"closing fails", false, true, false, "", "Documento 601 - Importado com inconsistências!"},
+        {"unattended, closing fails", true, true, false, "Erro ao importar nota 601 - Multi CTe importado com inconsistências", ""},
+        {"hand-over fails", false, false, true, "Erro ao importar nota 601 - lista fechada\rA nota de entrada ", ""},
+    };
+    for (const auto& c : casos) {
+        banco_->execute(u"SAVEPOINT caso"_s);
+        test::ScriptedUi ui;
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+        Prepara(janela, {{9, 3331.20, 0, 0}});
+        MotorImportacao& m = janela.motor();
+        std::optional<EscopoImportacaoAutomatica> escopo;
+        if (c.desacompanhada) escopo.emplace();
+        const QStringList antes = ui.texts();
+        double entregue = 0, aberta = 0;
+        bool fechada = false;
+        m.entregaNotaGerada = [&](MotorImportacao&, double nota) {
+            entregue = nota;
+            if (c.entregaFalha) throw platform::Error(u"lista fechada"_s);
+            if (c.fechamentoFalha) entry_notes::ImportadaComInconsistencia = true; // the close's failure, caught
+        };
+        m.abreNotaGerada = [&](MotorImportacao&, double nota) { aberta = nota; };
+        m.fechaImportacao = [&] { fechada = true; };
+        const std::string erro = Grava(janela).toStdString();
+        EXPECT_EQ(erro.rfind(c.erro, 0), 0u) << c.caso << ": " << erro;
+        if (!*c.erro) {
+            EXPECT_EQ(erro, "") << c.caso;
+        }
+        EXPECT_EQ(notas(), 1) << c.caso << ": the note stays stored";
+        EXPECT_GT(entregue, 0) << c.caso;
+        EXPECT_EQ(entregue, m.ultimaNotaGravada) << c.caso;
+        EXPECT_TRUE(entry_notes::NotaGeradaPorXML) << c.caso;
+        const QStringList caixas = ui.texts().mid(antes.size());
+        EXPECT_EQ(caixas, *c.caixa ? QStringList{QString::fromUtf8(c.caixa)} : QStringList{}) << c.caso;
+        const bool inteira = !c.entregaFalha && !(c.desacompanhada && c.fechamentoFalha);
+        EXPECT_EQ(aberta, inteira ? entregue : 0) << c.caso << ": the detail opened on the note";
+        EXPECT_EQ(fechada, inteira) << c.caso << ": the form closed";
+        if (c.entregaFalha) {
+            // Saving again stores no second note.
+            const std::string outra = Grava(janela).toStdString();
+            EXPECT_NE(outra.find("Erro ao importar nota 601"), std::string::npos) << outra;
+            EXPECT_EQ(notas(), 1) << c.caso;
+        }
+        escopo.reset();
+        entry_notes::ImportadaComInconsistencia = false;
+        entry_notes::NotaGeradaPorXML = false;
+        banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
     }
 }
 

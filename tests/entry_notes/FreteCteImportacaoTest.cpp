@@ -182,7 +182,7 @@ TEST_F(FreteCteImportacao, ACteLinksItsReferencedNotesSpreadsItsFreightAndRememb
         outra.motor().RxMemoryData.first();
         EXPECT_EQ(outra.motor().RxMemoryData[u"ProdutoPara"_s].asString().toStdString(), produto.toStdString()) << categoria.toStdString();
     }
-    EXPECT_EQ(ui.texts(), QStringList{});
+    EXPECT_EQ(ui.texts(), QStringList{u"Documento 704 - Dados Importados com sucesso."_s});
 }
 
 TEST_F(FreteCteImportacao, ACategoryWithoutDocumentsLinksNoneAndTakesItsFreightCommitment)
@@ -196,7 +196,7 @@ TEST_F(FreteCteImportacao, ACategoryWithoutDocumentsLinksNoneAndTakesItsFreightC
     ASSERT_GT(m.ultimaNotaGravada, 0);
     EXPECT_EQ(Vinculos(m.ultimaNotaGravada), QString());
     EXPECT_EQ(Distribuicao(m), QStringList{u"91509|113002||2800.00"_s});
-    EXPECT_EQ(ui.texts(), QStringList{});
+    EXPECT_EQ(ui.texts(), QStringList{u"Documento 704 - Dados Importados com sucesso."_s});
 }
 
 // The link step over each kind of referenced document, one row each, in the list's order.

@@ -142,7 +142,8 @@ TEST_F(GravacaoImportacao, AnNfeSavedWholeItsHeaderColumnByColumnItsDocumentByte
     Prepara(janela);
     MotorImportacao& m = janela.motor();
     EXPECT_EQ(Grava(janela).toStdString(), "");
-    EXPECT_EQ(ui.texts(), QStringList{}) << "nothing asked: every title is the note's supplier";
+    EXPECT_EQ(ui.texts(), QStringList{u"Documento 601 - Dados Importados com sucesso."_s})
+        << "nothing asked (every title is the note's supplier); the result told";
     ASSERT_GT(m.ultimaNotaGravada, 0);
 
     const platform::Result r = banco_->exec(uR"(
@@ -443,7 +444,7 @@ TEST_F(GravacaoImportacao, TheLinksEachOnceAReturnNoteWithItsCustomerAndTheCardS
               EXPECT_EQ(texto(ligados, nota), u"9401:false:0,9402:true:0,9403:false:0"_s) << "a printed return note marks nothing";
               EXPECT_TRUE(janela.cxDB_RegraFinanceira->isEnabled());
           });
-    EXPECT_EQ(ui.texts(), QStringList{});
+    EXPECT_EQ(ui.texts(), QStringList(3, u"Documento 601 - Dados Importados com sucesso."_s)) << "each save's result only";
 }
 
 TEST_F(GravacaoImportacao, ACteHeaderUnderAGoodsAndAServicesCategory)
@@ -480,7 +481,7 @@ TEST_F(GravacaoImportacao, ACteHeaderUnderAGoodsAndAServicesCategory)
             << categoria.toStdString();
         banco_->execute(u"ROLLBACK TO SAVEPOINT cte"_s);
     }
-    EXPECT_EQ(ui.texts(), QStringList{});
+    EXPECT_EQ(ui.texts(), QStringList(2, u"Documento 704 - Dados Importados com sucesso."_s)) << "each save's result only";
 }
 
 // An NF-e of 60 KB (item 1 repeated) without freight (modFrete 9), valid against its package,

@@ -441,6 +441,7 @@ void MotorImportacao::gravaImportacao()
         for (const FaseGravacao& fase : fasesGravacao()) fase.fase(*this, estado);
         unidade.commit();
         ultimaNotaGravada = estado.nota;
+        if (perfil_.gravacao.vinculos) notaEntregue = estado.nota;
     } catch (const std::exception& e) {
         unidade.rollback();
         // The financial rule the undone note took is the window's again.
@@ -459,6 +460,7 @@ void MotorImportacao::gravaImportacao()
         }
         throw;
     }
+    if (perfil_.gravacao.vinculos) entregaNotaGravada(ultimaNotaGravada);
 }
 
 void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
@@ -472,6 +474,8 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
         const QString duplicada = TF_Dados_XML_Novo::notaJaImportada(banco_, CodigoEmpresa, e.chave);
         if (!duplicada.isEmpty()) throw platform::Error(duplicada);
     }
+    // A note this form committed is not stored a second time (a document without key included).
+    if (notaEntregue != 0) throw platform::Error(textoNotaJaGravada(notaEntregue));
     const GravacaoGeracao& g = perfil_.gravacao;
     const auto pre = [&](const QString& texto) { return g.prefixo ? nNF + u" - "_s + texto : texto; };
     // Step 12.
