@@ -349,6 +349,8 @@ TEST_F(GravacaoGeracoes, TheMiddleFormsTitlesInWholeUnits)
     auto j = Prepara(Geracao::V2);
     MotorImportacao& m = j->motor();
     m.RxMTitulos.append();
+    m.RxMTitulos[u"Fornecedor"_s].setValue(9111.0); // a whole title row: the save writes it
+    m.RxMTitulos[u"DataVencimento"_s].setValue(QDate(2027, 1, 10));
     m.RxMTitulos[u"Valor"_s].setValue(839.10);
     m.RxMTitulos.post();
     EXPECT_EQ(Grava(*j).toStdString(), "");

@@ -142,7 +142,8 @@ TEST_F(GravacaoImportacao, AnNfeSavedWholeItsHeaderColumnByColumnItsDocumentByte
     Prepara(janela);
     MotorImportacao& m = janela.motor();
     EXPECT_EQ(Grava(janela).toStdString(), "");
-    EXPECT_EQ(ui.texts(), QStringList{}) << "nothing asked: every title is the note's supplier";
+    EXPECT_EQ(ui.texts(), QStringList{u"Documento 601 - Dados Importados com sucesso."_s})
+        << "nothing asked (every title is the note's supplier); the result told";
     ASSERT_GT(m.ultimaNotaGravada, 0);
 
     const platform::Result r = banco_->exec(uR"(
@@ -443,34 +444,12 @@ TEST_F(GravacaoImportacao, TheLinksEachOnceAReturnNoteWithItsCustomerAndTheCardS
               EXPECT_EQ(texto(ligados, nota), u"9401:false:0,9402:true:0,9403:false:0"_s) << "a printed return note marks nothing";
               EXPECT_TRUE(janela.cxDB_RegraFinanceira->isEnabled());
           });
-    EXPECT_EQ(ui.texts(), QStringList{});
+    EXPECT_EQ(ui.texts(), QStringList(3, u"Documento 601 - Dados Importados com sucesso."_s)) << "each save's result only";
 }
-
-// A carrier's CT-e from SP to MG: its freight row through the category's parameter and the
-// remembered CFOP, both referenced notes stored and closed; under category 9181 and under the
-// services category 9189. Only the origin's IBGE code names a city.
-const char* const kCte[] = {
-    "INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
-    "(9113, 9103, 'TRANSPORTES PAULISTAS LTDA', '12345678000195', 'SP')",
-    "INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES "
-    "(9157, '57', 'CONHECIMENTO DE TRANSPORTE ELETRONICO', 1)",
-    "INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, servicos) VALUES "
-    "(9189, 'SERVICOS DE FRETE', 9157, 1)",
-    "INSERT INTO tulva_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, unidade_medida, "
-    "cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
-    "(9181, 'frete', 91509, 'UN', '090', 12, '049', 0, '70', 1.65, 7.6), (9189, 'frete', 91509, 'UN', '090', 12, '049', 0, '70', 1.65, 7.6)",
-    "INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para) "
-    "VALUES (9181, '6353', '2353'), (9189, '6353', '2353')",
-    "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie, "
-    "sequencial_categoria_entrada, data_emissao, data_entrada, chave_acesso_nfe, situacao) VALUES "
-    "(91597, 91, 9111, 5502, '2', 'NFE', 9181, '2026-12-15', '2026-12-17', '35261222333444000105550020000055021000055020', 'F')",
-    "INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, id_cidade, codigo, codigo_municipio_ibge) VALUES "
-    "(9561, 'SAO PAULO', 'SP', 9561, 9561, 3550308)",
-};
 
 TEST_F(GravacaoImportacao, ACteHeaderUnderAGoodsAndAServicesCategory)
 {
-    for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
+    for (const char* sql : kCteTransportadora) banco_->execute(QString::fromUtf8(sql));
     test::ScriptedUi ui;
     for (const QString& categoria : {u"9181"_s, u"9189"_s}) {
         banco_->execute(u"SAVEPOINT cte"_s);
@@ -502,7 +481,7 @@ TEST_F(GravacaoImportacao, ACteHeaderUnderAGoodsAndAServicesCategory)
             << categoria.toStdString();
         banco_->execute(u"ROLLBACK TO SAVEPOINT cte"_s);
     }
-    EXPECT_EQ(ui.texts(), QStringList{});
+    EXPECT_EQ(ui.texts(), QStringList(2, u"Documento 704 - Dados Importados com sucesso."_s)) << "each save's result only";
 }
 
 // An NF-e of 60 KB (item 1 repeated) without freight (modFrete 9), valid against its package,

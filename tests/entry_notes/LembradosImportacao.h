@@ -1,7 +1,8 @@
 #pragma once
 
 // The remembered mappings, materials, conversions, natures and situations of category 9181 and
-// supplier 9111 over the seed importacao_xml, shared by the mapping's and the save's tests.
+// supplier 9111 over the seed importacao_xml, and a carrier's CT-e of that category, shared by the
+// mapping's and the save's tests.
 
 namespace {
 
@@ -52,6 +53,28 @@ const char* const kLembrados[] = {
     "(91591, 91, 9111, '2026-10-01'), (91592, 91, 9111, '2026-11-01'), (91593, 91, 9111, '2026-09-01')",
     "INSERT INTO tulva_mat.item_entrada (sequencial_nota_entrada, codigo_material, codigo_natureza_operacao, situacao_tributaria_ipi) VALUES "
     "(91591, 91502, 1102, '001'), (91592, 91502, 1102, '002'), (91593, 91502, 1102, '003')",
+};
+
+// A carrier's CT-e from SP to MG: its freight row through the category's parameter and the
+// remembered CFOP, both referenced notes stored and closed; under category 9181 and under the
+// services category 9189. Only the origin's IBGE code names a city.
+const char* const kCteTransportadora[] = {
+    "INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
+    "(9113, 9103, 'TRANSPORTES PAULISTAS LTDA', '12345678000195', 'SP')",
+    "INSERT INTO tulva_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES "
+    "(9157, '57', 'CONHECIMENTO DE TRANSPORTE ELETRONICO', 1)",
+    "INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, servicos) VALUES "
+    "(9189, 'SERVICOS DE FRETE', 9157, 1)",
+    "INSERT INTO tulva_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, unidade_medida, "
+    "cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
+    "(9181, 'frete', 91509, 'UN', '090', 12, '049', 0, '70', 1.65, 7.6), (9189, 'frete', 91509, 'UN', '090', 12, '049', 0, '70', 1.65, 7.6)",
+    "INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para) "
+    "VALUES (9181, '6353', '2353'), (9189, '6353', '2353')",
+    "INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, especie, "
+    "sequencial_categoria_entrada, data_emissao, data_entrada, chave_acesso_nfe, situacao) VALUES "
+    "(91597, 91, 9111, 5502, '2', 'NFE', 9181, '2026-12-15', '2026-12-17', '35261222333444000105550020000055021000055020', 'F')",
+    "INSERT INTO tulva_fin.cidade (codigo_cidade, descricao, uf, id_cidade, codigo, codigo_municipio_ibge) VALUES "
+    "(9561, 'SAO PAULO', 'SP', 9561, 9561, 3550308)",
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 # order line's year and number, the charge value of a share and the save's distribution check; the
 # payable titles of the document (duplicates, carrier plan, invoice, advances), the category's panels
 # and the automatic-tax and financial-return dates; the save's checks, the merge of the item rows and the
-# remembered mappings' keys.
+# remembered mappings' keys; a referenced entry note item's share of a CT-e's freight.
 tulva_test(entry_notes_xml_import_rules_test
-           SOURCES RegrasItensImportacaoTest.cpp TitulosImportacaoTest.cpp RegrasGravacaoImportacaoTest.cpp
+           SOURCES RegrasItensImportacaoTest.cpp TitulosImportacaoTest.cpp RegrasGravacaoImportacaoTest.cpp FreteCteTest.cpp
            LIBS tulva_entry_notes_xml_import)

@@ -5,6 +5,7 @@ namespace tulva::entry_notes {
 
 bool NotaGeradaPorXML = false;
 bool ImportacaoMultiCTeAtiva = false;
+bool ImportadaComInconsistencia = false;
 
 QPointer<QDialog> F_Nota_Entrada_Detalhe_Novo;
 QPointer<QDialog> F_Dados_XML_Novo;

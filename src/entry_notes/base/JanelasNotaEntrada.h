@@ -22,6 +22,9 @@ extern bool NotaGeradaPorXML;
 // True while a Multi CT-e import drives an import form: the import forms and the entry-item
 // checks then raise or record their refusals in the CT-e's error column instead of showing boxes.
 extern bool ImportacaoMultiCTeAtiva;
+// True when closing the note an XML import has just stored failed: the import tells the note as
+// imported with inconsistencies (unattended, its run fails with that text); the save clears it.
+extern bool ImportadaComInconsistencia;
 
 // What the other entry-note rooms and the imports use of the console (entry_notes/list's
 // TF_Nota_Entrada_Novo, which implements this): the note row every entry-note window edits, the

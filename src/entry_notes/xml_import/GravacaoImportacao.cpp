@@ -341,9 +341,16 @@ const std::vector<MotorImportacao::FaseGravacao>& MotorImportacao::fasesGravacao
         {"cabecalho", [](MotorImportacao& m, EstadoGravacao& e) { m.gravaCabecalho(e); }},
         {"preparacao_itens", [](MotorImportacao& m, EstadoGravacao& e) { m.preparaItens(e); }},
         {"itens", [](MotorImportacao& m, EstadoGravacao& e) { if (m.gravaItens) m.gravaItens(m, e.nota); }},
-        {"titulos", [](MotorImportacao& m, EstadoGravacao& e) { if (m.gravaTitulos) m.gravaTitulos(m, e.nota); }},
+        {"titulos", [](MotorImportacao& m, EstadoGravacao& e) {
+             if (m.gravaTitulos) m.gravaTitulos(m, e.nota);
+             const QDate entrada = dataTela(m.tela.edt_Data);
+             m.gravaOrdensCompraNota(e.nota, entrada);
+             m.gravaTitulosNota(e.nota, entrada);
+         }},
         {"finalizacao", [](MotorImportacao& m, EstadoGravacao& e) {
              if (m.finalizaGravacao) m.finalizaGravacao(m, e.nota);
+             m.gravaDocumentosReferenciados(e.nota);
+             m.atualizaOrdemTransferencia(e.nota);
              m.gravaXMLNota(e.nota);
          }},
     };
@@ -434,6 +441,7 @@ void MotorImportacao::gravaImportacao()
         for (const FaseGravacao& fase : fasesGravacao()) fase.fase(*this, estado);
         unidade.commit();
         ultimaNotaGravada = estado.nota;
+        if (perfil_.gravacao.vinculos) notaEntregue = estado.nota;
     } catch (const std::exception& e) {
         unidade.rollback();
         // The financial rule the undone note took is the window's again.
@@ -452,6 +460,7 @@ void MotorImportacao::gravaImportacao()
         }
         throw;
     }
+    if (perfil_.gravacao.vinculos) entregaNotaGravada(ultimaNotaGravada);
 }
 
 void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
@@ -465,6 +474,8 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
         const QString duplicada = TF_Dados_XML_Novo::notaJaImportada(banco_, CodigoEmpresa, e.chave);
         if (!duplicada.isEmpty()) throw platform::Error(duplicada);
     }
+    // A note this form committed is not stored a second time (a document without key included).
+    if (notaEntregue != 0) throw platform::Error(textoNotaJaGravada(notaEntregue));
     const GravacaoGeracao& g = perfil_.gravacao;
     const auto pre = [&](const QString& texto) { return g.prefixo ? nNF + u" - "_s + texto : texto; };
     // Step 12.
@@ -494,11 +505,12 @@ void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)
                 : campoParaFaltando(linhas, g.remessaObrigatoria && vRealizaApontamentoRetornoNotaRemessa == 1, nNF, cfop);
         if (falta) recusa(g, *falta, falta->contains(u"Para do produto"_s) ? u"informação"_s : u"Informação"_s);
     }
-    // Step 14: the distributions the save completes (the direct application's, then the unattended
-    // Multi CT-e row; the freight one is the second share's).
+    // Step 14: the distributions the save completes, in this order: the direct application's, the
+    // unattended Multi CT-e row, then a freight category's (the newest form).
     const bool distribui = g.distribuicao != GravacaoGeracao::Distribuicao::Nenhuma && RxMDistribuicaoCusto.active();
     if (distribui) geraDistribuicaoAplicacaoDireta();
     if (distribui) geraDistribuicaoMultiCte();
+    if (distribui && perfil_.geracao == Geracao::V3) distribuiFreteCategoria();
     // Step 15: the working copy of the distribution, one row per row of the whole distribution.
     QList<RateioConferido> rateios;
     if (distribui) {

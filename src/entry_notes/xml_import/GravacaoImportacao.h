@@ -116,6 +116,9 @@ struct ValoresCabecalho {
 };
 void insereCabecalhoNota(platform::Connection& banco, const CabecalhoDocumento& c, const ValoresCabecalho& v);
 
+// The text telling that this import already stored the note (its key).
+QString textoNotaJaGravada(double nota);
+
 // Whether a grouping mark's text is set ("T", "t", "Y" or "y" first).
 bool marcaAgrupar(const QString& texto);
 // The digits of a text, in order.

@@ -230,7 +230,18 @@ void MotorImportacao::gravaItensNota(double nota)
             {u"formato_st_retido"_s, formato(l.value(u"FORMATO_ICMS_ST_RETIDO"_s))},
             {u"valor_st_retido"_s, num(l, "VALOR_ICMS_ST_RETIDO")},
         });
-        if (cte && gravaParametrosCteItem) gravaParametrosCteItem(*this, item.value(0, 0).toDouble(), l);
+        // A CT-e's item leaves its category's import parameters for its description.
+        if (cte)
+            gravaParametrosCte(txt(l, "ProdutoDescricao"),
+                               {{u"codigo_material"_s, material},
+                                {u"codigo_unidade_medida"_s, l.value(u"UnidadeMaterial"_s)},
+                                {u"codigo_situacao_tributaria"_s, l.value(u"IcmsPara"_s)},
+                                {u"aliquota_icms_nfe"_s, l.value(u"AliquotaIcms"_s)},
+                                {u"situacao_tributaria_ipi"_s, l.value(u"IpiPara"_s)},
+                                {u"aliquota_ipi_nfe"_s, l.value(u"AliquotaIPI"_s)},
+                                {u"situacao_tributaria_pis"_s, l.value(u"CofinsPara"_s)},
+                                {u"aliquota_pis"_s, l.value(u"AliquotaPis"_s)},
+                                {u"aliquota_cofins"_s, l.value(u"AliquotaCofins"_s)}});
     }
     d.first();
     gravaObjetosCusto(nota, ultimoAlmoxarifado);

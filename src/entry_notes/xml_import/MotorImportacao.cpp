@@ -292,6 +292,7 @@ void MotorImportacao::FormShow()
 void MotorImportacao::CarregaDadosNotaFiscal()
 {
     if (!documento_) throw platform::Error(u"Nenhum documento XML carregado para importação."_s);
+    notaEntregue = 0; // a document loaded again may be saved again
     const bool nfe = nEspecie == u"NFE"_s;
     // 1.
     if (perfil_.abreFormatoST) {
