@@ -246,7 +246,19 @@ TEST_F(FinalizacaoImportacao, TheHandOverItsResultTheDetailOnTheNoteAndNoSecondN
         Prepara(janela, {{9, 3331.20, 0, 0}});
         MotorImportacao& m = janela.motor();
         std::optional<EscopoImportacaoAutomatica> escopo;
-        if (c.desacompanhada) escopo.emplace();
+        if (c.desacompanhada) {
+            escopo.emplace();
+            // The unattended run's distribution row takes the Multi CT-e account and cost object
+            // (the case's savepoint takes them away again).
+            for (const char* sql : {"INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (9172, 'FRETES') ON CONFLICT DO NOTHING",
+                                    "INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+                                    "VALUES (99172, 91, '9172', 'FRETES') ON CONFLICT DO NOTHING",
+                                    "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (12, 'DESOSSA', 1) "
+                                    "ON CONFLICT DO NOTHING"})
+                banco_->execute(QString::fromLatin1(sql));
+            m.MultiCte_CONTA = 9172;
+            m.MultiCte_OBJETO_CUSTO = 12;
+        }
         const QStringList antes = ui.texts();
         double entregue = 0, aberta = 0;
         bool fechada = false;

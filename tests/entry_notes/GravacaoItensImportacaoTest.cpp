@@ -341,7 +341,8 @@ TEST_F(GravacaoItensImportacao, ACtesCreditedBasesAreTheNoteTotalAndTheUnattende
                                  WHERE n.chave_acesso_nfe = '35261212345678000195570010000007041000007045')"_s)
                   .toString(),
               u"91509/9150/12/9172/2800.00"_s);
-    EXPECT_TRUE(ui.texts().isEmpty()) << ui.texts().join(u'|').toStdString();
+    // The interactive save's result box, and nothing from the unattended run.
+    EXPECT_EQ(ui.texts(), QStringList{u"Documento 704 - Dados Importados com sucesso."_s}) << ui.texts().join(u'|').toStdString();
 }
 
 TEST_F(GravacaoItensImportacao, TheMultiCteRowIsAddedOnlyUnattendedWithTheFreightValueAtCents)
