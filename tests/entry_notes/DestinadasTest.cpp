@@ -30,7 +30,27 @@ protected:
         banco = test::SessaoPreparada(81);
         banco->execute(uR"(DELETE FROM tulva_nfe.historico_manifesto
                             WHERE chave_acesso IN (SELECT chave FROM tulva_fis.mde_consultaretorno
-                                                    WHERE id_mdeconsultaretorno BETWEEN 14161 AND 14164))"_s);
+                                                    WHERE id_mdeconsultaretorno BETWEEN 14161 AND 14168))"_s);
+        // The download's rows as the seed left them.
+        banco->execute(uR"(DELETE FROM tulva_fis.mde_xmlnfe
+                            WHERE id_mde_xmlnfe <> 141660
+                              AND chave IN (SELECT chave FROM tulva_fis.mde_consultaretorno
+                                             WHERE id_mdeconsultaretorno BETWEEN 14161 AND 14168))"_s);
+        banco->execute(uR"(UPDATE tulva_fis.mde_consultaretorno
+                              SET xml_download = CASE WHEN id_mdeconsultaretorno = 14166 THEN 'S' ELSE 'N' END,
+                                  xml_exportado = CASE WHEN id_mdeconsultaretorno = 14166 THEN 'S' ELSE 'N' END,
+                                  arquivo_xml_invalido = 'N'
+                            WHERE id_mdeconsultaretorno BETWEEN 14161 AND 14168)"_s);
+    }
+    LinhaMarcada Marcada(int id)
+    {
+        return {Chave(id), id == 14164 ? u"CTE"_s : u"NFE"_s, u"AUTORIZADA"_s, u"N"_s};
+    }
+    // The stored documents of a key, read on a connection of its own.
+    int Documentos(const QString& chave)
+    {
+        auto outro = test::SessaoPreparada(81);
+        return outro->scalar(u"SELECT count(*) FROM tulva_fis.mde_xmlnfe WHERE chave = :chave"_s, {{u"chave"_s, chave}}).toInt();
     }
     QString Chave(int id)
     {
@@ -125,6 +145,70 @@ TEST_F(Destinadas, ALostConnectionKeepsTheKeysBeforeItAndNamesTheKeyAndTheKeysNo
     EXPECT_EQ(Historico(a), QStringList{u"2/-/AUTORIZADA,"_s});
     EXPECT_TRUE(Historico(b).isEmpty());
     EXPECT_TRUE(Historico(c).isEmpty());
+}
+
+TEST_F(Destinadas, EachKeyIsDownloadedUnlessExportedAndReportsItsState)
+{
+    const LinhaResultado naoEncontrado{u"Nenhum documento Encontrado."_s, C::Vermelho};
+    const struct {
+        int id;
+        bool solicitada;
+        LinhaResultado linha;
+        int documentos;
+    } casos[] = {
+        {14161, true, {u"XML exportado com sucesso!"_s, C::Verde}, 1},
+        {14162, true,
+         {u"XML Autorizado o uso da NF-e e importado com falha na exportação do arquivo,aguarde alguns minutos e solicite novamente."_s,
+          C::Roxo},
+         1},
+        // The service does not hold it: still no XML row.
+        {14163, true, naoEncontrado, 0},
+        {14165, true, {u"XML não disponível ou com mais 6 meses de emissão."_s, C::Vermelho}, 1},
+        // Already exported: only reported.
+        {14166, false, {u"XML exportado com sucesso!"_s, C::Verde}, 1},
+        {14167, true, {u"XML não disponível!"_s, C::Vermelho}, 1},
+    };
+    QList<LinhaMarcada> marcadas;
+    for (const auto& c : casos) marcadas.append(Marcada(c.id));
+    QList<LinhaResultado> log;
+    QList<int> posicoes;
+    EXPECT_TRUE(BaixaXmls(*banco, marcadas, 81, [&](const LinhaResultado& l) { log.append(l); }, [&](int p) { posicoes.append(p); }));
+    EXPECT_EQ(posicoes, (QList<int>{0, 1, 2, 3, 4, 5}));
+    qsizetype n = 0;
+    for (const auto& c : casos) {
+        const QString chave = Chave(c.id);
+        if (c.solicitada) {
+            ASSERT_LT(n, log.size());
+            EXPECT_EQ(log.at(n++), (LinhaResultado{u"Solicitando XML a Sefaz da chave'"_s + chave + u"'. Aguarde..."_s, C::Azul})) << c.id;
+        }
+        ASSERT_LT(n, log.size());
+        EXPECT_EQ(log.at(n++), c.linha) << c.id;
+        EXPECT_EQ(Documentos(chave), c.documentos) << c.id;
+    }
+    ASSERT_EQ(log.size(), n + 1);
+    EXPECT_EQ(log.last(),
+              (LinhaResultado{u"Pelo menos um XML foi recebido, atualize a pesquisa (F3), e importe Notas de Entrada."_s, C::Azul}));
+
+    // Without a received key, no closing line.
+    log.clear();
+    EXPECT_FALSE(BaixaXmls(*banco, {Marcada(14163)}, 81, [&](const LinhaResultado& l) { log.append(l); }));
+    EXPECT_EQ(log.last(), naoEncontrado);
+}
+
+TEST_F(Destinadas, ADownloadCutByALostConnectionKeepsTheKeysBeforeIt)
+{
+    const QString a = Chave(14161), b = Chave(14162), c = Chave(14163);
+    banco->execute(u"SELECT set_config('tulva.mde_queda', :k, false)"_s, {{u"k"_s, b}});
+    QList<LinhaResultado> log;
+    EXPECT_THROW(BaixaXmls(*banco, {Marcada(14161), Marcada(14162), Marcada(14163)}, 81,
+                           [&](const LinhaResultado& l) { log.append(l); }),
+                 platform::DatabaseError);
+    ASSERT_EQ(log.size(), 5);
+    EXPECT_EQ(log.at(1), (LinhaResultado{u"XML exportado com sucesso!"_s, C::Verde}));
+    EXPECT_TRUE(log.at(3).texto.startsWith(u"Falha na chave "_s + b + u": "_s)) << log.at(3).texto.toStdString();
+    EXPECT_EQ(log.at(4), (LinhaResultado{u"Chaves não enviadas: "_s + c, C::Vermelho}));
+    EXPECT_EQ(Documentos(a), 1);
+    EXPECT_EQ(Documentos(b), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace tulva::entry_notes::list;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -117,6 +118,11 @@ TEST(RegrasDestinadas, TheDownloadStateGivesItsRequestAndItsLine)
         EXPECT_EQ(r.linha, c.linha) << c.caso;
         EXPECT_EQ(r.recebido, c.recebido) << c.caso;
     }
+    const QList<LinhaMarcada> marcadas{{u"1"_s, u"NFE"_s, u"AUTORIZADA"_s, {}}, {u"2"_s, u"NFE"_s, u"CANCELADA"_s, {}},
+                                       {u"3"_s, u"NFE"_s, u"Autorizada"_s, {}}, {u"4"_s, u"CTE"_s, u"AUTORIZADA"_s, u"S"_s}};
+    QStringList baixadas;
+    for (const LinhaMarcada& l : MarcadasParaDownload(marcadas)) baixadas.append(l.chave);
+    EXPECT_EQ(baixadas, (QStringList{u"1"_s, u"4"_s}));
     EXPECT_EQ(TextoSolicitacaoDownload(QStringLiteral("35")), QStringLiteral("Solicitando XML a Sefaz da chave'35'. Aguarde..."));
 }
 

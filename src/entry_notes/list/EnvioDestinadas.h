@@ -40,6 +40,16 @@ struct PedidoManifesto {
 void EnviaManifesto(platform::Connection& banco, const PedidoManifesto& pedido, const SaidaResultado& saida,
                     const ProgressoEnvio& progresso = {});
 
+// The forced download of the marked authorised rows' XML (each row's key, kind and invalid flag):
+// each non-empty key its own unit. Its download state is read (TULVA_FIS.MDE_CONSULTARETORNO of
+// the company's latest consultation of the key, beside its first stored document; every value
+// empty without one); unless exported or flagged invalid, the request line and
+// TULVA_FIS.PKG_MDE.PR_EXECUTAR_MDE, committed; then the state read again gives its line. After
+// the keys, the closing line when at least one XML was received (returned true). A database
+// failure writes the key and the keys not sent, as the manifest does, then propagates.
+bool BaixaXmls(platform::Connection& banco, const QList<LinhaMarcada>& chaves, const QVariant& empresa,
+               const SaidaResultado& saida, const ProgressoEnvio& progresso = {});
+
 // The red lines of a run cut at `posicao` of `chaves`: the key it failed on and the keys not sent.
 QList<LinhaResultado> LinhasDaInterrupcao(const QStringList& chaves, qsizetype posicao, const QString& erro);
 

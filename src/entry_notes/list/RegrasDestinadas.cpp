@@ -70,6 +70,15 @@ QList<LinhaResultado> LinhasDoRetorno(const QString& retorno, const QString& del
     return linhas;
 }
 
+QList<LinhaMarcada> MarcadasParaDownload(const QList<LinhaMarcada>& marcadas)
+{
+    QList<LinhaMarcada> autorizadas;
+    for (const LinhaMarcada& l : marcadas) {
+        if (l.situacao == QLatin1String("AUTORIZADA")) autorizadas.append(l);
+    }
+    return autorizadas;
+}
+
 bool SolicitaDownload(const EstadoDownload& estado)
 {
     return estado.xmlExportado != QLatin1String("S") && estado.invalido != QLatin1String("S");

@@ -62,6 +62,8 @@ struct EstadoDownload {
     QString invalido;
     QString retorno;  // the key's latest manifest answer
 };
+// The marked rows whose XML the download asks for: those whose situation reads "AUTORIZADA".
+QList<LinhaMarcada> MarcadasParaDownload(const QList<LinhaMarcada>& marcadas);
 // Whether the XML is requested: not when already exported or flagged invalid.
 bool SolicitaDownload(const EstadoDownload& estado);
 QString TextoSolicitacaoDownload(const QString& chave);
