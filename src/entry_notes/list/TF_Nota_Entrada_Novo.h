@@ -3,6 +3,8 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/list/PesquisaNotaEntrada.h"
 #include "entry_notes/list/RegrasConsoleEntrada.h"
+#include "entry_notes/list/RegrasDestinadas.h"
+#include "frame/ManagerEdoc.h"
 #include "fiscal_docs/entry_prints/JanelaNotaEntrada.h"
 #include "frame/TF_DetailGrid2.h"
 #include "frame/TF_EntryGrid2.h"
@@ -13,6 +15,8 @@
 #include <QDate>
 #include <QHash>
 #include <QPointer>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -175,6 +179,19 @@ public:
     void InverteSelecao();
     // "Exportar XML em pasta local".
     void b_Exporta_XmlClick();
+
+    // The destined documents' commands (ComandosDestinadas.cpp): the result log's line (through
+    // frame::RegistraLog, the message loop run once so that it paints during a loop); the server's
+    // login of the chosen company (the connection's for "<Todas>"), its connection line, or its
+    // missing setting in red and none; the marked rows in the list's order; the manifest, the
+    // forced download, the manual load and the manifest history of the current row.
+    void ExibeResultado(const QString& texto, const QColor& cor);
+    std::optional<frame::ParametrosXml> ConectaEDoc();
+    QList<LinhaMarcada> LinhasMarcadas() const;
+    void b_mdeClick();
+    void b_downloadClick();
+    void SpeedButton3Click();
+    void cxEditRepository1ButtonItem1PropertiesButtonClick();
 
     // The record commands through the detail window's base operations. "&Novo" refuses "<Todas>"
     // ("Empresa não foi selecionada.", the bar back on the session's company), opens the company
