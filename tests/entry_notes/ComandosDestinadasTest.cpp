@@ -131,6 +131,28 @@ TEST_F(ComandosDestinadas, MarkedNfeAreManifestedThroughTheDialogAndDownloaded)
     test::SalvaRetrato(*c, "console-destinadas-log.png");
 }
 
+TEST_F(ComandosDestinadas, MarkingADocumentOfTheOtherKindUnmarksItWithTheRefusal)
+{
+    test::ScriptedUi ui;
+    auto c = AbreDestinadas();
+    platform::Query& q = *c->Q_ImportaXML;
+    const auto marca = [&q](int id) {
+        EXPECT_TRUE(q.locate(u"ID_MDECONSULTARETORNO"_s, id));
+        return q.field(u"check"_s).asInteger();
+    };
+    Marca(*c, {14161, 14164});
+    EXPECT_EQ(marca(14161), 1);
+    EXPECT_EQ(marca(14164), 0) << "the CT-e marked beside an NF-e";
+    EXPECT_EQ(c->redtResultado->toPlainText(), u"Não é permitido selecionar NF-e e CTe simultaneamente!"_s);
+    // A second NF-e is kept; the mark-all command sets every mark without the rule.
+    Marca(*c, {14162});
+    EXPECT_EQ(marca(14162), 1);
+    c->redtResultado->clear();
+    c->b_SelecionarTodos->click();
+    EXPECT_EQ(marca(14164), 1);
+    EXPECT_TRUE(c->redtResultado->toPlainText().isEmpty());
+}
+
 TEST_F(ComandosDestinadas, NoMarkedRowAndTooManyKeysAreRefused)
 {
     test::ScriptedUi ui;

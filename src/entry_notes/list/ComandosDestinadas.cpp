@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -89,6 +90,19 @@ QList<LinhaMarcada> TF_Nota_Entrada_Novo::LinhasMarcadas() const
                          q.valueAt(i, invalido).toString()});
     }
     return marcadas;
+}
+
+void TF_Nota_Entrada_Novo::ValidaEspecieSelecionada(const QString& especie)
+{
+    for (const LinhaMarcada& l : LinhasMarcadas()) {
+        if (l.especie == especie) continue;
+        ExibeResultado(TextoEspeciesMisturadas(), CorDoResultado(CorResultado::Vermelho));
+        const QScopedValueRollback desmarcando(marcandoTodos_, true);
+        Q_ImportaXML->edit();
+        Q_ImportaXML->field(u"check"_s).setValue(0);
+        Q_ImportaXML->post();
+        return;
+    }
 }
 
 void TF_Nota_Entrada_Novo::b_mdeClick()

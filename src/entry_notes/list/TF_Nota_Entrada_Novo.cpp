@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -142,6 +143,10 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     Q_ImportaXML->setCachedUpdates(true);
     Q_ImportaXML->afterOpen = [this](platform::Dataset&) {
         if (platform::Field* f = Q_ImportaXML->findField(QStringLiteral("VALORTOTAL"))) f->displayFormat = QStringLiteral("###,###,##0.00");
+    };
+    Q_ImportaXML->afterPost = [this](platform::Dataset& d) {
+        if (!marcandoTodos_ && d.field(QStringLiteral("check")).asString() == QStringLiteral("1"))
+            ValidaEspecieSelecionada(d.field(QStringLiteral("ESPECIE")).asString());
     };
     DS = ui.source("DS", Q_ImportaXML);
     Q_MultiCTE = ui.query("Q_MultiCTE", SqlMultiCTE());
@@ -1021,12 +1026,14 @@ void TF_Nota_Entrada_Novo::Word_SearchExit()
 void TF_Nota_Entrada_Novo::MarcaTodos(int valor)
 {
     if (!Q_ImportaXML->active()) return;
+    const QScopedValueRollback marcando(marcandoTodos_, true);
     frame::MarcaSelecao(*Q_ImportaXML, QStringLiteral("check"), 0, valor, frame::PercursoMarcas::TodasAsLinhas);
 }
 
 void TF_Nota_Entrada_Novo::InverteSelecao()
 {
     if (!Q_ImportaXML->active()) return;
+    const QScopedValueRollback marcando(marcandoTodos_, true);
     frame::InverteSelecao(*Q_ImportaXML, QStringLiteral("check"), frame::PercursoMarcas::TodasAsLinhas);
 }
 

@@ -192,6 +192,10 @@ public:
     void b_downloadClick();
     void SpeedButton3Click();
     void cxEditRepository1ButtonItem1PropertiesButtonClick();
+    // A mark the user changed on the destined documents' grid: a row marked beside rows of the
+    // other kind writes the mixed-selection refusal and is unmarked again. The mark-all and invert
+    // commands do not run it (the manifest checks every marked row itself).
+    void ValidaEspecieSelecionada(const QString& especie);
 
     // The record commands through the detail window's base operations. "&Novo" refuses "<Todas>"
     // ("Empresa não foi selecionada.", the bar back on the session's company), opens the company
@@ -225,6 +229,7 @@ public:
     double EmpresaEscolhida() const;
 
 private:
+    bool marcandoTodos_ = false; // the mark-all and invert commands are setting the marks
     void FormCreate();
     void Q_Nota_EntradaBeforeOpen();
     void Q_Nota_EntradaAfterOpen();
