@@ -7,6 +7,7 @@
 #include "platform/Field.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,6 +37,8 @@ protected:
                                               WHERE id_mdeconsultaretorno BETWEEN 14161 AND 14168))"_s);
         banco().execute(uR"(UPDATE tulva_fis.mde_consultaretorno SET xml_download = 'N', xml_exportado = 'N', arquivo_xml_invalido = 'N'
                              WHERE id_mdeconsultaretorno BETWEEN 14161 AND 14168 AND id_mdeconsultaretorno <> 14166)"_s);
+        // Company 81's state (MS) an hour behind.
+        banco().execute(u"UPDATE tulva_mat.estado SET fuso = '-04:00' WHERE uf = 'MS'"_s);
         // Company 81's document-server login.
         banco().execute(uR"(INSERT INTO tulva_nfe.parametros (codigo_empresa) SELECT 81
                              WHERE NOT EXISTS (SELECT 1 FROM tulva_nfe.parametros WHERE codigo_empresa = 81))"_s);
@@ -100,6 +103,7 @@ TEST_F(ComandosDestinadas, MarkedNfeAreManifestedThroughTheDialogAndDownloaded)
         auto& m = dynamic_cast<entry_notes::list::TF_Notas_Destinadas_Mde&>(d);
         chavesDoDialogo = m.Chaves();
         EXPECT_EQ(m.ComboBox1->count(), 4);
+        EXPECT_EQ(m.edFuso->text(), u"-04:00"_s) << "company 81's state";
         m.ComboBox1->setCurrentIndex(1); // "Confirmação da Operação"
         m.Memo2->setPlainText(u"não vai"_s);
         return int(QDialog::Accepted);

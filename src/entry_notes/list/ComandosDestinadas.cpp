@@ -59,13 +59,16 @@ void TF_Nota_Entrada_Novo::ExibeResultado(const QString& texto, const QColor& co
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+QVariant TF_Nota_Entrada_Novo::EmpresaDoComando() const
+{
+    if (EmpresaEscolhida() != 0) return EmpresaEscolhida();
+    return Q_ImportaXML->database()->connection().scalar(u"SELECT tulva_pkg_tulva.get_empresa()"_s);
+}
+
 std::optional<frame::ParametrosXml> TF_Nota_Entrada_Novo::ConectaEDoc()
 {
-    platform::Connection& banco = Q_ImportaXML->database()->connection();
-    double empresa = EmpresaEscolhida();
-    if (empresa == 0) empresa = banco.scalar(u"SELECT tulva_pkg_tulva.get_empresa()"_s).toDouble();
     try {
-        const frame::ParametrosXml p = frame::CarregaParametrosXml(banco, empresa);
+        const frame::ParametrosXml p = frame::CarregaParametrosXml(Q_ImportaXML->database()->connection(), EmpresaDoComando().toDouble());
         ExibeResultado(u"Conectado no e-Doc ("_s + p.endereco() + u"). CNPJ: "_s + p.cnpj, CorDoResultado(CorResultado::Preto));
         return p;
     } catch (const platform::Error& e) {
@@ -128,6 +131,14 @@ void TF_Nota_Entrada_Novo::b_mdeClick()
     }
     F_Notas_Destinadas_Mde = new TF_Notas_Destinadas_Mde(this);
     const std::unique_ptr<TF_Notas_Destinadas_Mde> dialogo(F_Notas_Destinadas_Mde.data());
+    // The time zone of the company's state, shown in the dialog ("-03:00" as designed without one).
+    const QString fuso = Q_ImportaXML->database()
+                             ->connection()
+                             .scalar(uR"(SELECT s.fuso FROM tulva_fis.empresa e JOIN tulva_mat.estado s ON s.uf = e.uf
+                                          WHERE e.codigo_empresa = :empresa)"_s,
+                                     {{u"empresa"_s, EmpresaDoComando()}})
+                             .toString();
+    if (!fuso.isEmpty()) dialogo->edFuso->setText(fuso);
     for (const LinhaMarcada& l : marcadas) dialogo->AdicionaChave(l.chave);
     dialogo->PreparaEventos(especie.especie);
     if (platform::Dialogs::exec(*dialogo) != QDialog::Accepted) return;
@@ -141,8 +152,7 @@ void TF_Nota_Entrada_Novo::b_mdeClick()
     pedido.evento = dialogo->Evento();
     pedido.justificativa = dialogo->Memo2->toPlainText();
     pedido.chaves = dialogo->Chaves();
-    pedido.empresa = EmpresaEscolhida() == 0 ? Q_ImportaXML->database()->connection().scalar(u"SELECT tulva_pkg_tulva.get_empresa()"_s)
-                                             : QVariant(EmpresaEscolhida());
+    pedido.empresa = EmpresaDoComando();
     pedido.delimitador = p->delimitador.isEmpty() ? u"|"_s : p->delimitador;
     BarraDeProgresso barra(ProgressBar1, pedido.chaves.size());
     EnviaManifesto(
@@ -161,7 +171,7 @@ void TF_Nota_Entrada_Novo::b_downloadClick()
     }
     if (!ConectaEDoc()) return;
     platform::Connection& banco = Q_ImportaXML->database()->connection();
-    const QVariant empresa = EmpresaEscolhida() == 0 ? banco.scalar(u"SELECT tulva_pkg_tulva.get_empresa()"_s) : QVariant(EmpresaEscolhida());
+    const QVariant empresa = EmpresaDoComando();
     BarraDeProgresso barra(ProgressBar1, chaves.size());
     BaixaXmls(
         banco, chaves, empresa, [this](const LinhaResultado& l) { ExibeResultado(l.texto, CorDoResultado(l.cor)); },

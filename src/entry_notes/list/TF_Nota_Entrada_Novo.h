@@ -186,6 +186,8 @@ public:
     // missing setting in red and none; the marked rows in the list's order; the manifest, the
     // forced download, the manual load and the manifest history of the current row.
     void ExibeResultado(const QString& texto, const QColor& cor);
+    // The company a command works for: the chosen one, or the connection's for "<Todas>".
+    QVariant EmpresaDoComando() const;
     std::optional<frame::ParametrosXml> ConectaEDoc();
     QList<LinhaMarcada> LinhasMarcadas() const;
     void b_mdeClick();
