@@ -157,7 +157,7 @@ TEST_F(ComandosDestinadas, MarkingADocumentOfTheOtherKindUnmarksItWithTheRefusal
     EXPECT_TRUE(c->redtResultado->toPlainText().isEmpty());
 }
 
-TEST_F(ComandosDestinadas, NoMarkedRowAndTooManyKeysAreRefused)
+TEST_F(ComandosDestinadas, NoMarkedRowNoKeyToDownloadAndAMissingSettingAreRefused)
 {
     test::ScriptedUi ui;
     auto c = AbreDestinadas();
@@ -165,7 +165,18 @@ TEST_F(ComandosDestinadas, NoMarkedRowAndTooManyKeysAreRefused)
     EXPECT_EQ(c->redtResultado->toPlainText(), u"Nenhuma nota foi selecionada para Manifestar!"_s);
     c->b_download->click();
     EXPECT_EQ(c->redtResultado->toPlainText(), u"Selecione no mímino 1 chave e no máximo 50 chaves."_s);
+    // A missing server setting stops both before anything is sent.
+    banco().execute(u"UPDATE tulva_nfe.parametros SET xml_host = NULL WHERE codigo_empresa = 81"_s);
+    Marca(*c, {14161});
+    c->b_mde->click();
+    EXPECT_TRUE(c->redtResultado->toPlainText().endsWith(u"Atenção! Host não configurado!"_s)) << c->redtResultado->toPlainText().toStdString();
+    c->b_download->click();
+    EXPECT_EQ(c->redtResultado->toPlainText(), u"Atenção! Host não configurado!"_s);
     EXPECT_EQ(Eventos(), 0);
+    EXPECT_EQ(banco().scalar(uR"(SELECT count(*) FROM tulva_fis.mde_xmlnfe x JOIN tulva_fis.mde_consultaretorno m ON m.chave = x.chave
+                                  WHERE m.id_mdeconsultaretorno = 14161)"_s)
+                  .toInt(),
+              0);
 }
 
 } // namespace
