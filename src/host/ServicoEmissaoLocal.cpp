@@ -52,6 +52,7 @@ const QList<Operacao> kOperacoes = {
     {"email", kTodas, true, true},
     {"consultaoffline", {"nfce"}, true, true},
     {"conscad", {"nfe"}, true, false},
+    {"importa", {"nfe"}, false, true},
 };
 
 QList<QPair<QString, QString>> Decodifica(const QByteArray& texto, char separador = '&')
@@ -585,6 +586,33 @@ struct ServicoEmissaoLocal::Estado {
         return texto(QStringLiteral("modo.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});
     }
 
+    // A document loaded by hand (the form field "arquivo"): its key (the Id of infNFe or infCte),
+    // number, series, emission date and issuer read from the text, the note mirrored for the
+    // company of the call's cnpj header; a text without a key is refused.
+    QString importa(const Chamada& c)
+    {
+        const QString xml = c.campo(QStringLiteral("arquivo"));
+        const auto tag = [&xml](const char* nome) {
+            const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(QLatin1String(nome)));
+            return re.match(xml).captured(1);
+        };
+        const QString chave = QRegularExpression(QStringLiteral("Id=\"(?:NFe|CTe)(\\d{44})\"")).match(xml).captured(1);
+        if (chave.isEmpty()) return texto(QStringLiteral("importa_recusado.txt"));
+        NotaDestinada n;
+        n.chave = chave;
+        n.situacao = QStringLiteral("AUTORIZADA");
+        n.serie = tag("serie");
+        n.nnf = tag("nNF").isEmpty() ? tag("nCT").toInt() : tag("nNF").toInt();
+        n.dtemissao = QDate::fromString(tag("dhEmi").left(10), Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+        n.cnpj = tag("CNPJ");
+        n.nomedestinatario = tag("xNome");
+        std::lock_guard trava(mutex);
+        QList<NotaDestinada>& espelhadas = espelho[Valor(c.cabecalhos, QStringLiteral("cnpj"))];
+        espelhadas.removeIf([&](const NotaDestinada& x) { return x.chave == chave; });
+        espelhadas.append(n);
+        return texto(QStringLiteral("importa.txt"), {{QStringLiteral("chave"), chave}});
+    }
+
     QString cadastro(const Chamada& c)
     {
         const QString documento = c.campo(QStringLiteral("CNPJConsCad"));
@@ -658,7 +686,7 @@ struct ServicoEmissaoLocal::Estado {
         // login, as each of their callers sends it (the console its cookie, the document
         // manager's client of the entry notes the basic authentication); the others the cookie.
         const bool qualquerLogin = operacao == u"xml" || operacao == u"imprime";
-        if (!(operacao == u"conscad" ? c.basicaAceita : (c.loginAceito || (qualquerLogin && c.basicaAceita))))
+        if (!(operacao == u"conscad" || operacao == u"importa" ? c.basicaAceita : (c.loginAceito || (qualquerLogin && c.basicaAceita))))
             return responde(200, texto(QStringLiteral("acesso_negado.txt")).toUtf8());
 
         if (sat && familia == u"nfce" && (operacao == u"envia" || operacao == u"consultaoffline" || operacao == u"cancela"))
@@ -683,6 +711,7 @@ struct ServicoEmissaoLocal::Estado {
             resposta = texto(QStringLiteral("status.txt"), {{QStringLiteral("modo"), modos.count(familia) ? modos[familia] : QStringLiteral("Normal")}});
         } else if (operacao == u"modo") resposta = modo(c, familia);
         else if (operacao == u"conscad") resposta = cadastro(c);
+        else if (operacao == u"importa") resposta = importa(c);
         else if (operacao == u"exportaxml")
             // The address of the range's XML on the stand-in itself, under its first number.
             resposta = QStringLiteral("http://127.0.0.1:%1/xml/%2.xml")

@@ -66,6 +66,11 @@ namespace tulva::host {
 //                                      (defineCadastro; else the fixture conscad_111.xml, one
 //                                      enabled registration); its login is the basic
 //                                      authentication of the server's user and password
+//   nfe/importa (POST arquivo: a document's XML)
+//                                      the document joins the destined mirror of the company
+//                                      of the cnpj header (key, number, series, emission date
+//                                      and issuer read from it), importa.txt; a text without
+//                                      an access key importa_recusado.txt; basic authentication
 // Reply texts are the fixtures of tests/fiscal_docs/fixtures/edoc/ ({d} the delimiter, and the
 // call's values). The cookie "ManagerAPIWeb=cnpj=...&grupo=...&usuario=...&senha=...;" must carry
 // the login it was made with, else the reply is the access-denied EXCEPTION. A test may replace

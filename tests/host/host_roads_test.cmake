@@ -15,7 +15,7 @@
 # units of an asset-acquiring category making its two assets, listed on its series page, a new note of
 # two items closed to "F" (its stock, its payable's observation, its summary) and reopened, a new note's item under the automatic entry taxes taking its three
 # rules, and exporting
-# two notes' XML; a card order closed from "&Editar Pedido" creating its payment link at the REST stand-in's checkout, listed by the order's history window; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
+# two notes' XML, two destined NF-e manifested through the manifest dialog and their XML downloaded; a card order closed from "&Editar Pedido" creating its payment link at the REST stand-in's checkout, listed by the order's history window; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
 # note (situation 'C', its title written off), and printing a closed note's boletos on laser (PDF under
 # build/tests/host/boletos_nota_manual); and the
 # host's returns screen printing a marked return through the return-note layout it names.
@@ -25,7 +25,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            CTeHostTest.cpp ReclassificacaoHostTest.cpp FretesHostTest.cpp MonitoramentoHostTest.cpp MonitoramentoConsoleHostTest.cpp
            MultiCTeHostTest.cpp CheckoutHostTest.cpp
            NotasEntradaHost.h NotasEntradaHostTest.cpp BensEntradaHostTest.cpp GerarBemEntradaHostTest.cpp
-           NotasEntradaFechamentoHostTest.cpp
+           NotasEntradaFechamentoHostTest.cpp DestinadasHostTest.cpp
            ImpostoAutomaticoHostTest.cpp
            RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp LiberacaoPrecoHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)

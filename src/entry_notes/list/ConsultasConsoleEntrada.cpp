@@ -9,16 +9,22 @@ namespace tulva::entry_notes::list {
 
 namespace {
 
-// The latest manifest event of each key, and its caption.
-const char* const kUltimoEvento = R"(
-    SELECT DISTINCT ON (h.chave_acesso) h.chave_acesso, h.evento,
+// The caption of a manifest event h.evento, the same in every statement of the console.
+const char* const kDescricaoEvento = R"(
            CASE WHEN h.evento IN ('1', 'CO') THEN 'Confirmação da Operação'
                 WHEN h.evento IN ('2', 'CC') THEN 'Ciência da Operação'
                 WHEN h.evento IN ('3', 'DO') THEN 'Desconhecimento'
                 WHEN h.evento IN ('4', 'OR') THEN 'Operação não Realizada'
-                WHEN h.evento = 'X' THEN 'Desacordo' END AS descricao
+                WHEN h.evento = 'X' THEN 'Desacordo' END)";
+
+// The latest manifest event of each key, and its caption.
+QString UltimoEvento()
+{
+    return QStringLiteral(R"(
+    SELECT DISTINCT ON (h.chave_acesso) h.chave_acesso, h.evento,)") + QString::fromUtf8(kDescricaoEvento) + QStringLiteral(R"( AS descricao
       FROM tulva_nfe.historico_manifesto h
-     ORDER BY h.chave_acesso, h.id_historico_manifesto DESC)";
+     ORDER BY h.chave_acesso, h.id_historico_manifesto DESC)");
+}
 
 // The value of a CT-e whose answer carried none, read from the first XML stored for its key, and
 // only from a document that is well-formed and declares no document type: one bad document must
@@ -37,6 +43,16 @@ const char* const kValorCTe = R"(
 QString Trecho(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace
+
+QString SqlHistoricoManifesto()
+{
+    // The manifest history of one key, newest event first.
+    return QStringLiteral(R"(
+    SELECT h.*,)") + Trecho(kDescricaoEvento) + QStringLiteral(R"( AS descr_evento
+      FROM tulva_nfe.historico_manifesto h
+     WHERE h.chave_acesso = :chave
+     ORDER BY h.data_evento DESC NULLS LAST, h.id_historico_manifesto DESC)");
+}
 
 QString SqlNotaEntrada()
 {
@@ -137,7 +153,7 @@ SELECT /* PRG# 1753 */ n.*,
   LEFT JOIN (SELECT x.sequencial_nota_entrada, count(*) AS quantidade
                FROM tulva_mat.entrada_transferencia x
               GROUP BY x.sequencial_nota_entrada) et ON et.sequencial_nota_entrada = n.sequencial_nota_entrada
-  LEFT JOIN ()") + Trecho(kUltimoEvento) + QStringLiteral(R"() ue ON ue.chave_acesso = n.chave_acesso_nfe
+  LEFT JOIN ()") + UltimoEvento() + QStringLiteral(R"() ue ON ue.chave_acesso = n.chave_acesso_nfe
  WHERE n.sequencial_nota_entrada > 0
    AND (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric))
    AND n.codigo_empresa IN (SELECT ep.codigo_empresa FROM tulva.empresas_permitidas ep WHERE ep.username = tulva.usuario_banco())
@@ -266,7 +282,7 @@ SELECT /*PRG#1753*/ 0 AS "check", mde.id_mdeconsultaretorno, mde.chave, mde.situ
   LEFT JOIN (SELECT DISTINCT ON (x.cpf_cnpj) x.cpf_cnpj, x.codigo_entidade
                FROM tulva_ven.entidade x WHERE x.cpf_cnpj IS NOT NULL
               ORDER BY x.cpf_cnpj, x.id_entidade) en ON en.cpf_cnpj = replace(mde.cnpj_emitente, chr(13), '')
-  LEFT JOIN ()") + Trecho(kUltimoEvento) + QStringLiteral(R"() ue ON ue.chave_acesso = mde.chave
+  LEFT JOIN ()") + UltimoEvento() + QStringLiteral(R"() ue ON ue.chave_acesso = mde.chave
   LEFT JOIN LATERAL ()") + Trecho(kValorCTe) + QStringLiteral(R"() vx ON mde.valor_total IS NULL AND mde.tipo_consulta = 'CTE'
  WHERE mde.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)
    AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada ne WHERE ne.chave_acesso_nfe = mde.chave)
@@ -382,7 +398,7 @@ SELECT /*PRG#1753*/ 0 AS "check", n.*,
   LEFT JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
   LEFT JOIN tulva_nfe.nota_fiscal nfe ON nfe.id_nota_fiscal = n.id_nota_fiscal
   LEFT JOIN tulva_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = n.sequencial_titulo_pagar
-  LEFT JOIN ()") + Trecho(kUltimoEvento) + QStringLiteral(R"() ue ON ue.chave_acesso = n.chave_acesso_nfe
+  LEFT JOIN ()") + UltimoEvento() + QStringLiteral(R"() ue ON ue.chave_acesso = n.chave_acesso_nfe
  WHERE EXISTS (SELECT 1 FROM tulva_fis.mde_xmlnfe x WHERE x.chave = n.chave_acesso_nfe)
    AND (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric))
    AND n.codigo_empresa IN (SELECT ep.codigo_empresa FROM tulva.empresas_permitidas ep WHERE ep.username = tulva.usuario_banco())

@@ -44,6 +44,10 @@ QString SqlImportaXML();
 // row, the supplier or customer of the issuer's CNPJ and the entry note of their key.
 QString SqlMultiCTE();
 
+// Q_Historico of the manifest history: every column of the TULVA_NFE.HISTORICO_MANIFESTO rows of
+// :chave with DESCR_EVENTO, the event's caption (the same as the lists'), newest DATA_EVENTO first.
+QString SqlHistoricoManifesto();
+
 // Q_Empresa of the console: the companies the user may see, "(" code ") " name, and "<Todas>" (0).
 QString SqlEmpresa();
 

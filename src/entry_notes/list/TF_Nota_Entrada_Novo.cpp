@@ -41,6 +41,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -143,6 +144,10 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     Q_ImportaXML->afterOpen = [this](platform::Dataset&) {
         if (platform::Field* f = Q_ImportaXML->findField(QStringLiteral("VALORTOTAL"))) f->displayFormat = QStringLiteral("###,###,##0.00");
     };
+    Q_ImportaXML->afterPost = [this](platform::Dataset& d) {
+        if (!marcandoTodos_ && d.field(QStringLiteral("check")).asString() == QStringLiteral("1"))
+            ValidaEspecieSelecionada(d.field(QStringLiteral("ESPECIE")).asString());
+    };
     DS = ui.source("DS", Q_ImportaXML);
     Q_MultiCTE = ui.query("Q_MultiCTE", SqlMultiCTE());
     Q_MultiCTE->setCachedUpdates(true);
@@ -203,9 +208,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     mdeNota.button = [](const platform::GridRow& r) {
         return r.current() && HistoricoNaNota(r.value(QStringLiteral("IMPORTADA_D")).toString(), r.value(QStringLiteral("MDE")).toString());
     };
-    mdeNota.onButton = [] {};
+    mdeNota.onButton = [this] { platform::Guarded([this] { cxEditRepository1ButtonItem1PropertiesButtonClick(); }); };
     mdeNota.buttonHint = QStringLiteral("Histórico de Manifesto");
-    mdeNota.buttonEnabled = false; // the manifest history comes with the manifest's commands
     // Columns as wide as the texts they always hold: a whole key, a day with its time.
     const int larguraChave = fontMetrics().horizontalAdvance(QString(44, u'0')) + 24;
     const int larguraMomento = fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000 00:00:00")) + 16;
@@ -257,9 +261,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     grd_ImportacaoXml = meio.grid("grd_ImportacaoXml", DS, {}, platform::grow(), platform::GridMode::Editable);
     platform::GridColumn mdeDocumento = Coluna("MDEDESCRICAO", "MDe", larguraEvento);
     mdeDocumento.button = [](const platform::GridRow& r) { return HistoricoNoDocumento(r.value(QStringLiteral("MDE")).toString()); };
-    mdeDocumento.onButton = [] {};
+    mdeDocumento.onButton = [this] { platform::Guarded([this] { cxEditRepository1ButtonItem1PropertiesButtonClick(); }); };
     mdeDocumento.buttonHint = QStringLiteral("Clique aqui para visualizar os Detalhes da Manifestação");
-    mdeDocumento.buttonEnabled = false; // the manifest history comes with the manifest's commands
     grd_ImportacaoXml->setColumns({
         {.fieldName = QStringLiteral("check"), .title = QStringLiteral("Check"), .width = 45, .check = true, .postAtOnce = true},
         Coluna("CHAVE", "Chave", larguraChave),
@@ -373,8 +376,11 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
 
     // The commands that wait for their own work.
     for (QPushButton* b : {B_Novo, B_Altera, B_Exclui}) Desabilita(b, kSemDetalhe);
-    for (QPushButton* b : {b_importa_nota, b_mde, b_download, SpeedButton3}) Desabilita(b, kSemComando);
 
+    // The destined documents' commands.
+    ui.on(b_mde, [this] { b_mdeClick(); });
+    ui.on(b_download, [this] { b_downloadClick(); });
+    ui.on(SpeedButton3, [this] { SpeedButton3Click(); });
     ui.on(btnLocaliza, [this] { btnLocalizaClick(true); });
     ui.on(btnPesquisaEmitente, [this] { btnPesquisaEmitenteClick(); });
     ui.on(Combo_Empresa, &QComboBox::activated, [this] { btnLocalizaClick(true); });
@@ -1023,12 +1029,14 @@ void TF_Nota_Entrada_Novo::Word_SearchExit()
 void TF_Nota_Entrada_Novo::MarcaTodos(int valor)
 {
     if (!Q_ImportaXML->active()) return;
+    const QScopedValueRollback marcando(marcandoTodos_, true);
     frame::MarcaSelecao(*Q_ImportaXML, QStringLiteral("check"), 0, valor, frame::PercursoMarcas::TodasAsLinhas);
 }
 
 void TF_Nota_Entrada_Novo::InverteSelecao()
 {
     if (!Q_ImportaXML->active()) return;
+    const QScopedValueRollback marcando(marcandoTodos_, true);
     frame::InverteSelecao(*Q_ImportaXML, QStringLiteral("check"), frame::PercursoMarcas::TodasAsLinhas);
 }
 

@@ -3,6 +3,8 @@
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/list/PesquisaNotaEntrada.h"
 #include "entry_notes/list/RegrasConsoleEntrada.h"
+#include "entry_notes/list/RegrasDestinadas.h"
+#include "frame/ManagerEdoc.h"
 #include "fiscal_docs/entry_prints/JanelaNotaEntrada.h"
 #include "frame/TF_DetailGrid2.h"
 #include "frame/TF_EntryGrid2.h"
@@ -14,6 +16,8 @@
 #include <QDate>
 #include <QHash>
 #include <QPointer>
+
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -177,6 +181,28 @@ public:
     // "Exportar XML em pasta local".
     void b_Exporta_XmlClick();
 
+    // The destined documents' commands (ComandosDestinadas.cpp): the result log's line (through
+    // frame::RegistraLog, the message loop run once so that it paints during a loop); the server's
+    // login of the chosen company (the connection's for "<Todas>"), its connection line, or its
+    // missing setting in red and none; the marked rows in the list's order; the manifest, the
+    // forced download, the manual load and the manifest history of the current row.
+    void ExibeResultado(const QString& texto, const QColor& cor);
+    // The company a command works for: the chosen one, or the connection's for "<Todas>".
+    QVariant EmpresaDoComando() const;
+    std::optional<frame::ParametrosXml> ConectaEDoc();
+    QList<LinhaMarcada> LinhasMarcadas() const;
+    void b_mdeClick();
+    void b_downloadClick();
+    // The forced download of the marked authorised rows, written into the log as it stands (the
+    // download command clears it first; the generation keeps its own lines).
+    void BaixaMarcadas();
+    void SpeedButton3Click();
+    void cxEditRepository1ButtonItem1PropertiesButtonClick();
+    // A mark the user changed on the destined documents' grid: a row marked beside rows of the
+    // other kind writes the mixed-selection refusal and is unmarked again. The mark-all and invert
+    // commands do not run it (the manifest checks every marked row itself).
+    void ValidaEspecieSelecionada(const QString& especie);
+
     // The record commands through the detail window's base operations. "&Novo" refuses "<Todas>"
     // ("Empresa não foi selecionada.", the bar back on the session's company), opens the company
     // and dates for typing and inserts; "&Altera" locks company and entry date, shows the items'
@@ -238,6 +264,7 @@ public:
     void btn_ExportaExcelNotaEntradaClick();
 
 private:
+    bool marcandoTodos_ = false; // the mark-all and invert commands are setting the marks
     void FormCreate();
     void Q_Nota_EntradaBeforeOpen();
     void Q_Nota_EntradaAfterOpen();

@@ -163,7 +163,8 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick()
                              EmpresaEscolhida(),
                              [this](const QString& texto, const QColor& cor) { frame::RegistraLog(redtResultado, texto, cor); },
                              [this] { redtResultado->clear(); },
-                             {},
+                             // The forced download of the marked rows, its lines added to this run's log.
+                             [this] { BaixaMarcadas(); },
                              // The search without a Sender keeps the log, whose lines are this run's result.
                              [this] { btnLocalizaClick(false); },
                              this};
