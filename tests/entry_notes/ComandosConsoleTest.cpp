@@ -206,10 +206,12 @@ TEST_F(Comandos, TheGenerationReadsTheMarkedRowsOfTheListReportsInTheLogAndSearc
     ASSERT_EQ(mostradas.size(), 1u);
     EXPECT_EQ(mostradas[0].chave, q.active() ? test::ChaveDaSemente(u"chave 50 2612 22810001000134 55 1 7105 1 7105"_s) : QString());
     EXPECT_EQ(mostradas[0].fornecedor, 4081);
-    // The log cleared once at the start and kept after the search that ends the command.
+    // The log cleared once at the start and kept after the search that ends the command; the
+    // forced download of the marked rows runs once, here refused for want of the e-Doc server.
     const QString chave7101 = test::ChaveDaSemente(u"chave 50 2612 22810001000134 55 1 7101 1 7101"_s);
     EXPECT_EQ(c->redtResultado->toPlainText().split(u'\n'),
               (QStringList{u"O XML está sendo baixado. É necessário aguardar o fim do download. Chave de acesso: "_s + chave7101,
+                           u"Atenção! Host não configurado!"_s,
                            u"XML não encontrado! Chave de acesso: "_s + chave7101,
                            u"Não foi gerado Entrada para a Chave de acesso: "_s + chave7101}));
     // The list searched again: its marks are gone.
