@@ -1,9 +1,11 @@
 // The destined documents through the host: on tulvafat's entry-note console, company 81's two
-// authorised NF-e 14161 and 14162 of 12/12/2026 found on "Importação XML", marked by "Selecionar
+// authorised NF-e 14161 and 14162 of 17 days ago found on "Importação XML", marked by "Selecionar
 // Todos", manifested as "Confirmação da Operação" through the manifest dialog and their XML
 // downloaded, against the package stand-ins: each key's event and its document (14162's export
 // failing) stored.
 #include "NotasEntradaHost.h"
+
+#include <QDate>
 
 #include <gtest/gtest.h>
 
@@ -29,10 +31,12 @@ TEST(DestinadasHost, TwoDestinedNfeAreManifestedAndDownloadedFromTheConsole)
     };
     for (const char* sql : limpa) banco->execute(QString::fromLatin1(sql));
 
+    // The seed's documents were issued 17 days ago.
+    const QString dia = QDate::currentDate().addDays(-17).toString(QStringLiteral("dd/MM/yyyy"));
     const test::HostRun run = test::RodaConsole(QStringLiteral("wait F_Nota_Entrada_Novo\n"
                                                                "type pgPrincipal Importação XML\n"
-                                                               "type cxDataInicial 12/12/2026\n"
-                                                               "type cxDataFinal 12/12/2026\n"
+                                                               "type cxDataInicial %1\n"
+                                                               "type cxDataFinal %1\n"
                                                                "type ComboCampo Documento\n"
                                                                "type ComboOperador <\n"
                                                                "type Word_Search 14163\n"
@@ -44,7 +48,8 @@ TEST(DestinadasHost, TwoDestinedNfeAreManifestedAndDownloadedFromTheConsole)
                                                                "click F_Notas_Destinadas_Mde/SpeedButton2\n"
                                                                "gone F_Notas_Destinadas_Mde\n"
                                                                "click b_download\n"
-                                                               "click F_Nota_Entrada_Novo/B_Sair\n"));
+                                                               "click F_Nota_Entrada_Novo/B_Sair\n")
+                                                    .arg(dia));
     const platform::Result r = banco->exec(QStringLiteral(R"(
         SELECT m.id_mdeconsultaretorno, m.xml_download, m.xml_exportado,
                (SELECT string_agg(h.evento || '/' || h.webservice_retorno, ',') FROM tulva_nfe.historico_manifesto h

@@ -3,14 +3,14 @@
 INSERT INTO tulva_fis.mde_consultaretorno
        (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, serie, nnf, cnpj_emitente, nome_emitente, valor_total, dhemi,
         handle, tipo_consulta, xml_download, arquivo_xml_invalido, cienciaoperacao_confirmada)
-VALUES (14161, 81, '{{chave 50 2612 22810001000134 55 1 14161 1 14161}}', 'AUTORIZADA', '1', 14161, '22810001000134', 'Insumos Pantanal Ltda', 510.00, '2026-12-12 09:00', 14161, 'NFE', 'N', 'N', 'N'),
-       (14162, 81, '{{chave 50 2612 22810001000134 55 1 14162 1 14162}}', 'AUTORIZADA', '1', 14162, '22810001000134', 'Insumos Pantanal Ltda', 520.00, '2026-12-12 09:10', 14162, 'NFE', 'N', 'N', 'N'),
-       (14163, 81, '{{chave 50 2612 22830003000195 55 1 14163 1 14163}}', 'AUTORIZADA', '1', 14163, '22830003000195', 'Embalagens Norte Ltda', 530.00, '2026-12-12 09:20', 14163, 'NFE', 'N', 'N', 'N'),
-       (14164, 81, '{{chave 35 2612 22820002000160 57 1 14164 1 14164}}', 'AUTORIZADA', '1', 14164, '22820002000160', 'Transportadora Rota Sul Ltda', NULL, '2026-12-12 09:30', 14164, 'CTE', 'N', 'N', 'N'),
-       (14165, 81, '{{chave 50 2605 22810001000134 55 1 14165 1 14165}}', 'AUTORIZADA', '1', 14165, '22810001000134', 'Insumos Pantanal Ltda', 550.00, '2026-05-04 09:00', 14165, 'NFE', 'N', 'N', 'N'),
-       (14166, 81, '{{chave 50 2612 22810001000134 55 1 14166 1 14166}}', 'AUTORIZADA', '1', 14166, '22810001000134', 'Insumos Pantanal Ltda', 560.00, '2026-12-12 09:50', 14166, 'NFE', 'S', 'N', 'N'),
-       (14167, 81, '{{chave 50 2612 22830003000195 55 1 14167 1 14167}}', 'AUTORIZADA', '1', 14167, '22830003000195', 'Embalagens Norte Ltda', 570.00, '2026-12-12 10:00', 14167, 'NFE', 'N', 'N', 'N'),
-       (14168, 81, '{{chave 50 2612 22830003000195 55 1 14168 1 14168}}', 'CANCELADA', '1', 14168, '22830003000195', 'Embalagens Norte Ltda', 580.00, '2026-12-12 10:10', 14168, 'NFE', 'N', 'N', 'N');
+VALUES (14161, 81, '{{chave 50 2612 22810001000134 55 1 14161 1 14161}}', 'AUTORIZADA', '1', 14161, '22810001000134', 'Insumos Pantanal Ltda', 510.00, date_trunc('day', localtimestamp) - interval '17 days' + time '09:00', 14161, 'NFE', 'N', 'N', 'N'),
+       (14162, 81, '{{chave 50 2612 22810001000134 55 1 14162 1 14162}}', 'AUTORIZADA', '1', 14162, '22810001000134', 'Insumos Pantanal Ltda', 520.00, date_trunc('day', localtimestamp) - interval '17 days' + time '09:10', 14162, 'NFE', 'N', 'N', 'N'),
+       (14163, 81, '{{chave 50 2612 22830003000195 55 1 14163 1 14163}}', 'AUTORIZADA', '1', 14163, '22830003000195', 'Embalagens Norte Ltda', 530.00, date_trunc('day', localtimestamp) - interval '17 days' + time '09:20', 14163, 'NFE', 'N', 'N', 'N'),
+       (14164, 81, '{{chave 35 2612 22820002000160 57 1 14164 1 14164}}', 'AUTORIZADA', '1', 14164, '22820002000160', 'Transportadora Rota Sul Ltda', NULL, date_trunc('day', localtimestamp) - interval '17 days' + time '09:30', 14164, 'CTE', 'N', 'N', 'N'),
+       (14165, 81, '{{chave 50 2605 22810001000134 55 1 14165 1 14165}}', 'AUTORIZADA', '1', 14165, '22810001000134', 'Insumos Pantanal Ltda', 550.00, date_trunc('day', localtimestamp) - interval '7 months' + time '09:00', 14165, 'NFE', 'N', 'N', 'N'),
+       (14166, 81, '{{chave 50 2612 22810001000134 55 1 14166 1 14166}}', 'AUTORIZADA', '1', 14166, '22810001000134', 'Insumos Pantanal Ltda', 560.00, date_trunc('day', localtimestamp) - interval '17 days' + time '09:50', 14166, 'NFE', 'S', 'N', 'N'),
+       (14167, 81, '{{chave 50 2612 22830003000195 55 1 14167 1 14167}}', 'AUTORIZADA', '1', 14167, '22830003000195', 'Embalagens Norte Ltda', 570.00, date_trunc('day', localtimestamp) - interval '17 days' + time '10:00', 14167, 'NFE', 'N', 'N', 'N'),
+       (14168, 81, '{{chave 50 2612 22830003000195 55 1 14168 1 14168}}', 'CANCELADA', '1', 14168, '22830003000195', 'Embalagens Norte Ltda', 580.00, date_trunc('day', localtimestamp) - interval '17 days' + time '10:10', 14168, 'NFE', 'N', 'N', 'N');
 UPDATE tulva_fis.mde_consultaretorno SET xml_exportado = CASE WHEN id_mdeconsultaretorno = 14166 THEN 'S' ELSE 'N' END
  WHERE id_mdeconsultaretorno BETWEEN 14161 AND 14168;
 
