@@ -3,6 +3,7 @@
 // apportionment table, the checks before a line is posted and the payables' commands the balance
 // opens. The rules are RegrasDistribuicaoFinanceira's; this applies them to the window.
 #include "entry_notes/detail/RegrasDistribuicaoFinanceira.h"
+#include "entry_notes/base/ContasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/items/DistribuicaoItem.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Custo_Novo.h"
@@ -28,25 +29,6 @@ namespace tulva::entry_notes::detail {
 
 namespace {
 
-// The note's accounts: its company's own or those of a company it is a branch of.
-const char* const kEmpresaDaConta = R"(
-       (cc.codigo_empresa = CAST(:empresa AS numeric)
-        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f
-                                  WHERE f.codigo_empresa_filial = CAST(:empresa AS numeric))))";
-
-// An account a note related to this one used (referenciada 1) or the stock-expense account of
-// the material group of one of the note's items (2).
-const char* const kContaReferenciada = R"(
-       AND (CAST(:referenciada AS numeric) <> 1 OR EXISTS (
-             SELECT 1 FROM tulva_mat.nota_entrada_documentos nd
-               JOIN tulva_mat.nota_entrada_custo nc ON nc.sequencial_nota_entrada = nd.sequencial_nota_relacionada
-              WHERE nd.sequencial_nota_entrada = CAST(:nota AS numeric) AND nc.codigo_conta_contabil = cc.codigo_conta_contabil))
-       AND (CAST(:referenciada AS numeric) <> 2 OR EXISTS (
-             SELECT 1 FROM tulva_mat.item_entrada i
-               JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
-               JOIN tulva_mat.grupo_conta_contabil gc ON gc.codigo_familia = m.codigo_familia AND gc.codigo_grupo = m.codigo_grupo
-              WHERE gc.conta_despesa_estoque = cc.codigo_conta_contabil AND gc.codigo_empresa = CAST(:empresa AS numeric)
-                AND i.sequencial_nota_entrada = CAST(:nota AS numeric))))";
 
 // What the line's checks read, in one statement: whether the user may use the commitment and
 // cost object (by the mode), the commitment's group type, the typed account number's account of
@@ -55,7 +37,7 @@ const char* const kContaReferenciada = R"(
 // account of the company.
 QString SqlFatosLinha()
 {
-    const QString empresa = QString::fromUtf8(kEmpresaDaConta), referenciada = QString::fromUtf8(kContaReferenciada);
+    const QString empresa = SqlContaDaEmpresa(), referenciada = SqlContaReferenciada();
     return uR"(
     SELECT /*PRG #1754*/
            CASE WHEN CAST(:unificado AS numeric) = 1 THEN EXISTS (

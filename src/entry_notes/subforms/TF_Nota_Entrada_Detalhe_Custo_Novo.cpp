@@ -1,6 +1,7 @@
 // "Detalhes Distribuição Financeira": a line of the entry note's financial distribution.
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Custo_Novo.h"
 
+#include "entry_notes/base/ContasNotaEntrada.h"
 #include "entry_notes/base/DistribuicaoNotaEntrada.h"
 #include "entry_notes/base/ObjetoCustoConta.h"
 
@@ -25,28 +26,9 @@ namespace tulva::entry_notes::subforms {
 
 namespace {
 
-// The note's accounts: its company's own or those of a company it is a branch of.
-const char* const kEmpresaDaConta = R"(
-       (cc.codigo_empresa = CAST(:empresa AS numeric)
-        OR cc.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f
-                                  WHERE f.codigo_empresa_filial = CAST(:empresa AS numeric))))";
 
-// An account a note related to this one used (referenciada 1), or the stock-expense account of
-// the material group of one of the note's items (2); other values restrict nothing.
-const char* const kContaReferenciada = R"(
-       AND (CAST(:referenciada AS numeric) <> 1 OR EXISTS (
-             SELECT 1 FROM tulva_mat.nota_entrada_documentos nd
-               JOIN tulva_mat.nota_entrada_custo nc ON nc.sequencial_nota_entrada = nd.sequencial_nota_relacionada
-              WHERE nd.sequencial_nota_entrada = CAST(:nota AS numeric) AND nc.codigo_conta_contabil = cc.codigo_conta_contabil))
-       AND (CAST(:referenciada AS numeric) <> 2 OR EXISTS (
-             SELECT 1 FROM tulva_mat.item_entrada i
-               JOIN tulva_mat.material m ON m.codigo_material = i.codigo_material
-               JOIN tulva_mat.grupo_conta_contabil gc ON gc.codigo_familia = m.codigo_familia AND gc.codigo_grupo = m.codigo_grupo
-              WHERE gc.conta_despesa_estoque = cc.codigo_conta_contabil AND gc.codigo_empresa = CAST(:empresa AS numeric)
-                AND i.sequencial_nota_entrada = CAST(:nota AS numeric))))";
-
-QString Empresa() { return QString::fromUtf8(kEmpresaDaConta); }
-QString Referenciada() { return QString::fromUtf8(kContaReferenciada); }
+QString Empresa() { return SqlContaDaEmpresa(); }
+QString Referenciada() { return SqlContaReferenciada(); }
 
 // The commitments the lookup lists and the exit accepts (the exit restricts the list to the line's
 // commitment, so what the list offers the check takes). Unified chart: active, financial
