@@ -1,5 +1,6 @@
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 
+#include "entry_notes/base/GrupoEmpresas.h"
 #include "entry_notes/base/OrdensCompraNota.h"
 
 #include "frame/Controles.h"
@@ -28,14 +29,9 @@ namespace {
 // The supplier family's open advances (origin A or T) of the note's company, the companies it is
 // a branch of and every branch of those: a title not used yet by a note, or one whose value
 // exceeds what the notes paid of it and what its advance's reimbursements received.
-// The family is base/'s fragment over :cgc_familia (SqlFamiliaFornecedor).
+// The family is base/'s fragment over :cgc_familia (SqlFamiliaFornecedor), the companies
+// base/'s SqlEmpresasDoGrupo.
 const char* const kSqlTituloAdiantamento = R"(,
-sedes AS (
-  SELECT CAST(:CODIGO_EMPRESA AS numeric) AS codigo_empresa
-  UNION SELECT fi.codigo_empresa FROM tulva_fis.filial fi WHERE fi.codigo_empresa_filial = CAST(:CODIGO_EMPRESA AS numeric)),
-empresas AS (
-  SELECT codigo_empresa FROM sedes
-  UNION SELECT fi.codigo_empresa_filial FROM tulva_fis.filial fi WHERE fi.codigo_empresa IN (SELECT codigo_empresa FROM sedes)),
 titulos AS (
   SELECT t.*, fa.razao_social AS razao_social_fornecedor,
          COALESCE((SELECT sum(v.valor_pago) FROM tulva_mat.vencimentos_nota v
@@ -83,7 +79,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
     Q_Titulo_Adiantamento = new platform::Query(banco, this);
     Q_Titulo_Adiantamento->setObjectName(u"Q_Titulo_Adiantamento"_s);
     Q_Titulo_Adiantamento->setSql(u"WITH familia AS (\n  SELECT f.codigo_fornecedor, f.razao_social FROM tulva_mat.fornecedor f\n   WHERE "_s
-                                  + SqlFamiliaFornecedor(u"f.codigo_fornecedor"_s) + u")"_s
+                                  + SqlFamiliaFornecedor(u"f.codigo_fornecedor"_s) + u"),\n"_s + SqlEmpresasDoGrupo()
                                   + QString::fromUtf8(kSqlTituloAdiantamento));
     // Q_Titulo_AdiantamentoAfterOpen: the amounts with two decimals.
     Q_Titulo_Adiantamento->afterOpen = [](platform::Dataset& q) {

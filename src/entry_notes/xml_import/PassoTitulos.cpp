@@ -1,5 +1,6 @@
 // The engine's payable titles: the load's title step, the category step's rebuild of a CT-e's
 // titles and the supplier advances attached to the note (selection key 1).
+#include "entry_notes/base/GrupoEmpresas.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TitulosImportacao.h"
@@ -49,12 +50,8 @@ familia AS (
   SELECT f.codigo_fornecedor, f.razao_social FROM tulva_mat.fornecedor f
    WHERE f.cgc = CAST(:CGC_FORNECEDOR AS varchar) OR f.cgc_matriz = CAST(:CGC_FORNECEDOR AS varchar)
       OR f.cgc IN (SELECT cgc_matriz FROM matriz) OR f.cgc_matriz IN (SELECT cgc_matriz FROM matriz)),
-sedes AS (
-  SELECT CAST(:CODIGO_EMPRESA AS numeric) AS codigo_empresa
-  UNION SELECT fi.codigo_empresa FROM tulva_fis.filial fi WHERE fi.codigo_empresa_filial = CAST(:CODIGO_EMPRESA AS numeric)),
-empresas AS (
-  SELECT codigo_empresa FROM sedes
-  UNION SELECT fi.codigo_empresa_filial FROM tulva_fis.filial fi WHERE fi.codigo_empresa IN (SELECT codigo_empresa FROM sedes)),
+)";
+const char* const kTituloAdiantamentoTitulos = R"(,
 titulos AS (
   SELECT t.*, fa.razao_social AS razao_social_fornecedor,
          COALESCE((SELECT sum(v.valor_pago) FROM tulva_mat.vencimentos_nota v
@@ -87,7 +84,10 @@ SELECT /*PRG 1766*/ x.codigo_empresa, x.sequencial_titulo_pagar, x.data_emissao,
 /* Clausula ORDER BY */
  ORDER BY x.data_vencimento, x.sequencial_titulo_pagar)";
 
-QString MotorImportacao::sqlTituloAdiantamento() { return QString::fromUtf8(kTituloAdiantamento); }
+QString MotorImportacao::sqlTituloAdiantamento()
+{
+    return QString::fromUtf8(kTituloAdiantamento) + SqlEmpresasDoGrupo() + QString::fromUtf8(kTituloAdiantamentoTitulos);
+}
 
 platform::Params MotorImportacao::parametrosTituloAdiantamento() const
 {
