@@ -26,7 +26,7 @@ namespace {
 
 bool editando(const platform::Query* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void TF_Detail_Grid::done(int result)
 {
     // What is still being typed goes: the record of an alter or consult that was not confirmed,
     // and in new mode the empty record "&OK" appended after posting the last one.
-    if (MainTable && (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert))
+    if (MainTable && MainTable->editing())
         MainTable->cancel();
     QDialog::done(result);
 }

@@ -165,7 +165,7 @@ SELECT p.placa AS "Placa", p.uf_placa AS "UF", p.id_pesagem AS "Pesagem", p.data
 
 bool editandoQuery(const platform::Query* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 } // namespace
@@ -2156,7 +2156,7 @@ SELECT CASE WHEN COALESCE(c.lancar_item_valor_total, 0) <> 0 THEN 1 ELSE 0 END, 
     itens.reserve(size_t(Q_Item_Servico->recordCount()));
     for (int r = 0; r < Q_Item_Servico->recordCount(); ++r) itens.push_back(ItemDaLinha(*Q_Item_Servico, r));
     const TotaisNota t = manual_notes::Calcula_Valores(itens, e);
-    const bool editavel = nota.state() == platform::DatasetState::Edit || nota.state() == platform::DatasetState::Insert;
+    const bool editavel = nota.editing();
     if (!editavel) nota.edit();
     nota.field(u"TOTAL_PRODUTOS"_s).setValue(t.totalProdutos);
     nota.field(u"VALOR_IPI"_s).setValue(t.valorIpi);

@@ -40,7 +40,7 @@ TF_Nota_Avulsa_Detalhe_Desconto::TF_Nota_Avulsa_Detalhe_Desconto(TF_Nota_Avulsa_
 void TF_Nota_Avulsa_Detalhe_Desconto::edtPercentualExit()
 {
     platform::Dataset& d = *cabecalho_->Q_Desconto;
-    if (d.state() != platform::DatasetState::Edit && d.state() != platform::DatasetState::Insert) return;
+    if (!d.editing()) return;
     const double produtos = cabecalho_->MainTable->field(u"TOTAL_PRODUTOS"_s).asFloat();
     d.field(u"VALOR"_s).setValue(d.field(u"PERCENTUAL"_s).asFloat() * produtos / 100.0);
 }

@@ -413,7 +413,7 @@ QVariant valorDe(platform::Dataset& d, const char* campo)
 
 bool editando(const platform::Dataset& d)
 {
-    return d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert;
+    return d.editing();
 }
 
 void avisa(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Warning); }

@@ -1330,7 +1330,7 @@ void TF_DigitacaoPedidoDetalhe::AbreObservacoes()
     platform::Query& obs = *lista.Q_Observacoes;
     obs.close();
     obs.bind(u"SEQUENCIAL_PEDIDO"_s, valor("SEQUENCIAL_PEDIDO")).open();
-    if (obs.state() != platform::DatasetState::Edit && obs.state() != platform::DatasetState::Insert) obs.edit();
+    if (!obs.editing()) obs.edit();
 }
 
 void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar()
@@ -1387,7 +1387,7 @@ void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria()
     if (remessa) return;
     limpa("CODIGO_CLIENTE_REMESSA");
     platform::Query& obs = *lista.Q_Observacoes;
-    if (obs.active() && (obs.state() == platform::DatasetState::Edit || obs.state() == platform::DatasetState::Insert)
+    if (obs.active() && obs.editing()
         && !obs.field(u"OBSERVACAO_NOTA_REMESSA"_s).asString().trimmed().isEmpty())
         obs.field(u"OBSERVACAO_NOTA_REMESSA"_s).setValue(QVariant());
 }
@@ -1671,7 +1671,7 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double valorPendente, b
     const FigurasCredito f = FigurasDoCredito();
     if (atualizaItem && Q_Item_Pedido->active()) {
         if (platform::Field* limite = Q_Item_Pedido->findField(u"LIMITE_CREDITO_CLIENTE"_s)) {
-            if (Q_Item_Pedido->state() != platform::DatasetState::Edit && Q_Item_Pedido->state() != platform::DatasetState::Insert)
+            if (!Q_Item_Pedido->editing())
                 Q_Item_Pedido->edit();
             limite->setValue(f.disponivel);
         }
@@ -2114,7 +2114,7 @@ void TF_DigitacaoPedidoDetalhe::EstiloLinhaItem(const platform::GridRow& linha, 
 
 void TF_DigitacaoPedidoDetalhe::AtualizaRestanteMix()
 {
-    if (MainTable->state() != platform::DatasetState::Edit && MainTable->state() != platform::DatasetState::Insert) return;
+    if (!MainTable->editing()) return;
     const double total = Q_Item_Pedido->active() && !Q_Item_Pedido->isEmpty()
                              ? Q_Item_Pedido->field(u"TOTAL_QUANTIDADE_ITEM"_s).asFloat() : 0;
     if (platform::Field* restante = MainTable->findField(u"RESTANTE_MIX_PRODUTO"_s))
@@ -2123,7 +2123,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaRestanteMix()
 
 bool TF_DigitacaoPedidoDetalhe::emEdicao() const
 {
-    return MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert;
+    return MainTable->editing();
 }
 
 void TF_DigitacaoPedidoDetalhe::TravaAgenteCliente()
@@ -2994,7 +2994,7 @@ void TF_DigitacaoPedidoDetalhe::BloqueiaPedidoTransferencia()
 void TF_DigitacaoPedidoDetalhe::GravaObservacoesPedido(bool excluindo)
 {
     platform::Query& obs = *lista.Q_Observacoes;
-    if (!excluindo && obs.active() && (obs.state() == platform::DatasetState::Edit || obs.state() == platform::DatasetState::Insert))
+    if (!excluindo && obs.active() && obs.editing())
         obs.post();
 }
 
@@ -4446,7 +4446,7 @@ QVariantMap TF_DigitacaoPedidoDetalhe::ValoresItem() const
 void TF_DigitacaoPedidoDetalhe::DevolveItemNovo(const QVariantMap& digitado)
 {
     platform::Query& q = *Q_Item_Pedido;
-    if (q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert) q.cancel();
+    if (q.editing()) q.cancel();
     AbreItens();
     q.append();
     for (auto it = digitado.cbegin(); it != digitado.cend(); ++it)
@@ -4772,7 +4772,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaPedidoCliente()
 bool TF_DigitacaoPedidoDetalhe::VerificaPrecoZeradoBonificacao()
 {
     if (!Q_Item_Pedido->active() || Q_Item_Pedido->isEmpty()) return true;
-    if (Q_Item_Pedido->state() == platform::DatasetState::Edit || Q_Item_Pedido->state() == platform::DatasetState::Insert)
+    if (Q_Item_Pedido->editing())
         Q_Item_Pedido->cancel();
     for (Q_Item_Pedido->first(); !Q_Item_Pedido->eof(); Q_Item_Pedido->next()) {
         if (Q_Item_Pedido->field(u"VALOR_UNITARIO"_s).asFloat() > 0) continue;

@@ -330,7 +330,7 @@ void TF_DigitacaoPedidoDetalhe::Q_ItemDistribuicaoRedeAfterPost()
 void TF_DigitacaoPedidoDetalhe::cxGridDistribuicaoRedeExit()
 {
     platform::Query& q = *Q_ItemDistribuicaoRede;
-    if (q.active() && (q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert)) q.post();
+    if (q.active() && q.editing()) q.post();
 }
 
 void TF_DigitacaoPedidoDetalhe::postaLinhaDistribuicaoRede()

@@ -77,6 +77,8 @@ public:
     void setActive(bool active) { active ? open() : close(); }
     bool active() const { return state_ != DatasetState::Inactive; }
     DatasetState state() const { return state_; }
+    // A row being edited or inserted (not yet posted).
+    bool editing() const { return state_ == DatasetState::Edit || state_ == DatasetState::Insert; }
 
     // --- fields
     int fieldCount() const { return static_cast<int>(fields_.size()); }

@@ -154,7 +154,7 @@ void AbaBoletoTitulo::EnviaClick()
 void AbaBoletoTitulo::AtualizarClick()
 {
     platform::Query& titulo = *detalhe_.Q_Titulo_Receber;
-    if (titulo.state() == platform::DatasetState::Edit || titulo.state() == platform::DatasetState::Insert) {
+    if (titulo.editing()) {
         detalhe_.Grava();
         titulo.edit();
     }

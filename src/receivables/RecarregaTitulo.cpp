@@ -12,7 +12,7 @@ namespace {
 
 void editaLinha(platform::Query& lista)
 {
-    if (lista.state() != platform::DatasetState::Edit && lista.state() != platform::DatasetState::Insert) lista.edit();
+    if (!lista.editing()) lista.edit();
 }
 
 } // namespace

@@ -99,7 +99,7 @@ void TF_GerarParcelasContasReceber::B_OKClick()
         != QMessageBox::Yes)
         return;
     platform::Query& lista = *detalhe_->Q_Titulo_Receber;
-    if (lista.state() == platform::DatasetState::Edit || lista.state() == platform::DatasetState::Insert) detalhe_->Grava();
+    if (lista.editing()) detalhe_->Grava();
     pedido.chaveOrigem = lista.field(QStringLiteral("CHAVE")).value();
     const ResultadoParcelas r = GeraParcelas(lista.database()->connection(), pedido);
     // The last instalment made: the list reopens on it (on the source title when none was made).

@@ -30,7 +30,7 @@ int Inteiro(const QVariant& v) { return v.isNull() ? 0 : v.toInt(); }
 
 bool Editando(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 // The columns a close or reopen writes and a failed one puts back.

@@ -201,7 +201,7 @@ std::optional<frame::Recusa> TF_Nota_Entrada_Detalhe_Novo::RecusaDataCustoDaNota
 void TF_Nota_Entrada_Detalhe_Novo::GravaCabecalhoAntesDaDistribuicao()
 {
     platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) return;
+    if (!n.editing()) return;
     try {
         Grava();
     } catch (const platform::Abort&) {

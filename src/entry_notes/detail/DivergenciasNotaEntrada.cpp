@@ -320,7 +320,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Verifica_Divergencia()
     }
     unidade.commit();
     const SituacaoValidada s = SituacaoAposValidacao(obrigatorias, advertencias, falhaCusto);
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     n.field(u"SITUACAO"_s).setValue(s.situacao);
     n.field(u"DESCRICAO_SITUACAO"_s).setValue(s.descricao);
     if (s.enviaWebHooks) {
@@ -386,7 +386,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick()
         platform::Query& n = nota();
         const platform::Result agora = banco.exec(u"SELECT /*PRG #1754*/ session_user AS usuario, localtimestamp(0) AS agora"_s);
         const QString sessao = agora.value(0, 0).toString().toUpper();
-        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        if (!n.editing()) n.edit();
         n.field(u"USUARIO_BAIXA_DIVERGENCIA"_s).setValue(supervisor.isEmpty() ? sessao : supervisor);
         n.field(u"DATA_BAIXA_DIVERGENCIA"_s).setValue(agora.value(0, 1));
         n.field(u"JUSTIFICATIVA_BAIXA_DIVERGEN"_s).setValue(dialogo.Justificativa());
@@ -396,7 +396,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick()
         Tipo_Operacao = u"I"_s;
         Grava();
         // A refused save leaves the row in edit: nothing was written, the refusal was shown.
-        if (n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert) platform::abortSilently();
+        if (n.editing()) platform::abortSilently();
         n.edit();
         if (!supervisor.isEmpty())
             frame::GravaLogAuditoria(banco, objectName(), u"Baixar Divergências"_s,
@@ -447,11 +447,11 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertencia()
                    {u"data"_s, frame::DataServidor(banco)},
                    {u"usuario"_s, frame::UsuarioBanco(banco)},
                    {u"justificativa"_s, dialogo.Justificativa()}});
-    const bool editando = n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
+    const bool editando = n.editing();
     if (!editando) n.edit();
     n.field(u"JUSTIFICATIVA_BAIXA_DIVERGEN"_s).setValue(dialogo.Justificativa());
     Grava();
-    if (n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert) platform::abortSilently();
+    if (n.editing()) platform::abortSilently();
     unidade.commit();
     n.edit();
 }

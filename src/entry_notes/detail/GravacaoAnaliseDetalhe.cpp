@@ -30,7 +30,7 @@ bool Fechada(const QString& s) { return s == u"F" || s == u"C" || s == u"R"; }
 
 bool Editando(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 const QString kEnviarAnalise = u"Enviar para Análise"_s;

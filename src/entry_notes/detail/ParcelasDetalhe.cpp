@@ -53,9 +53,9 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
     // 4. The note saved first; a refused save was shown and leaves the row in edit.
     flag = u"Adiciona"_s;
     platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     Grava();
-    if (n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert) platform::abortSilently();
+    if (n.editing()) platform::abortSilently();
     n.edit();
     // 5. The supplier's commitment.
     const QString fornecedor = DBEdit1->text().trimmed();

@@ -1062,7 +1062,7 @@ platform::Query* Consulta(platform::FormBuilder& ui, const char* nome, const cha
 // a note in browse leaves it in browse.
 bool EmEdicao(const platform::Query& n)
 {
-    return n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert;
+    return n.editing();
 }
 
 } // namespace
@@ -2589,7 +2589,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota()
                COALESCE(sum(valor_imposto_importacao), 0)
           FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)"_s,
                                               {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     n.field(u"SUBSTITUICAO_ICMS"_s).setValue(somas.value(0, 0));
     n.field(u"FRETE"_s).setValue(somas.value(0, 1));
     n.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).setValue(somas.value(0, 2));
@@ -2607,7 +2607,7 @@ void TF_Nota_Entrada_Detalhe_Novo::RestauraSomasCabecalho(const SomasCabecalho& 
     // The unit that saved them rolled back: the header shows again what the database holds.
     platform::Query& n = nota();
     if (!n.active() || n.isEmpty()) return;
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     n.field(u"SUBSTITUICAO_ICMS"_s).setValue(s.substituicaoIcms);
     n.field(u"FRETE"_s).setValue(s.frete);
     n.field(u"VALOR_IMPOSTO_IMPORTACAO"_s).setValue(s.impostoImportacao);
@@ -2630,7 +2630,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PesoNota()
                   LEFT JOIN tulva_ven.embalagem e ON e.codigo_embalagem = p.codigo_embalagem
                  WHERE i.sequencial_nota_entrada = :nota) pesos)"_s,
                                                                      {{u"nota"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     n.field(u"PESO_LIQUIDO"_s).setValue(pesos.value(0, 0));
     n.field(u"PESO_BRUTO"_s).setValue(pesos.value(0, 1));
 }
@@ -2716,7 +2716,7 @@ void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens()
     if (marca.value(0, 0).toInt() == 1
         && platform::Messages::padrao(kPerguntaTributacaoManual, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes) {
-        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        if (!n.editing()) n.edit();
         n.field(u"TOTAL_PRODUTOS"_s).setValue(old_total_produtos);
         n.field(u"DESCONTOS"_s).setValue(old_descontos);
         n.field(u"DESPESAS_ACESSORIAS"_s).setValue(old_despesas_acessorias);
@@ -2953,10 +2953,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick()
     }
     auto* janela = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Tributacao_Novo.data());
     if (!janela) return;
-    platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
-    Grava();
-    n.edit();
+    GravaNotaEmEdicao();
     janela->NovoRegistro(*Q_Grid_Tributacao);
     PageControl1Change();
 }
@@ -3010,10 +3007,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick()
     if (!b_add_tributacao->isEnabled()) return;
     auto* janela = qobject_cast<frame::TF_DetailGrid2*>(F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.data());
     if (!janela) return;
-    platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
-    Grava();
-    n.edit();
+    GravaNotaEmEdicao();
     janela->NovoRegistro(*Q_Outra_Tributacao);
     AtualizaGradesTributacao(valor("SEQUENCIAL_NOTA_ENTRADA").toDouble());
 }
@@ -3312,7 +3306,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
     // Step 37: a note an import just wrote under an expense contract takes the import's title.
     if (NotaGeradaPorXML && contrato_despesa == 1) {
-        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        if (!n.editing()) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
         edtParcelaExit();
     }
@@ -3578,7 +3572,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codig
 {
     platform::Query& n = nota();
     contaContabil_ = frame::VerificaContaContabil(n.database()->connection(), codigoEmpenho, valor("CODIGO_EMPRESA"));
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     // Only a value that changes is written: checking the account of an opened note leaves a note
     // whose cost object already agrees unchanged.
     const auto define = [&n](const char* campo, const QVariant& v) {
@@ -3637,7 +3631,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
     pesquisa.Open(escolhida);
     if (escolhida.isNull() || !escolhida.isValid()) return;
     platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     n.field(u"CODIGO_EMPRESA"_s).setValue(escolhida);
     DBEdit5Exit();
 }
@@ -3656,7 +3650,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_moedaClick()
     pesquisa.Open(escolhido);
     if (platform::isNull(escolhido)) return;
     platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     n.field(u"CODIGO_INDICE"_s).setValue(escolhido);
     DBEdit31Exit();
 }
@@ -3834,7 +3828,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Valor_Total()
 {
     if (v_nf_importacao_cat108) return;
     platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     try {
         const double total = ValorTotalNota({valor("TOTAL_PRODUTOS"), valor("DESCONTOS"), valor("FRETE"), valor("DESPESAS_ACESSORIAS"),
                                              valor("VALOR_IPI"), valor("SUBSTITUICAO_ICMS"), valor("VALOR_SERVICO")});
@@ -3860,7 +3854,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Enter()
         platform::abortSilently();
     }
     platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+    if (!n.editing()) n.edit();
     n.field(u"TOTAL_PRODUTOS"_s).setValue(0);
 }
 
@@ -4397,7 +4391,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::FechaRegistro()
     if (PerguntaInvoices(e) && !platform::Messages::confirmacao(TextoPerguntaInvoices())) return false;
     if (PerguntaDivergencias(e) && !platform::Messages::confirmacao(TextoPerguntaDivergencias())) {
         platform::Query& n = nota();
-        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
+        if (!n.editing()) n.edit();
         return false;
     }
     return true;
@@ -4427,7 +4421,7 @@ void TF_Nota_Entrada_Detalhe_Novo::closeEvent(QCloseEvent* evento)
         TimerSefaz->stop();
         platform::Query& n = nota();
         // What the closing left in edit the base discards once the window is gone; it goes first.
-        if (n.state() == platform::DatasetState::Edit || n.state() == platform::DatasetState::Insert) n.cancel();
+        if (n.editing()) n.cancel();
         const QVariant chave = n.active() && !n.isEmpty() ? valor("SEQUENCIAL_NOTA_ENTRADA") : QVariant();
         n.close();
         n.open();
@@ -5710,10 +5704,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick()
     auto* janela = qobject_cast<items::TF_Nota_Entrada_Detalhe_Item_Novo*>(F_Nota_Entrada_Detalhe_Item_Novo.data());
     if (!janela) return;
     // The note is stored first, so that its first item has the note's key.
-    platform::Query& n = nota();
-    if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
-    Grava();
-    n.edit();
+    GravaNotaEmEdicao();
     janela->NovoRegistro(*Q_Item_Entrada);
     habilitaDesabilitaCampos();
     Q_Item_Entrada->close();
@@ -5902,9 +5893,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     const bool abaItensVisivel = PageControl1->isTabVisible(PageControl1->indexOf(TabSheetItens));
     auto gravaCabecalho = [&] {
         if (situacao == u"F"_s) return;
-        if (n.state() != platform::DatasetState::Edit && n.state() != platform::DatasetState::Insert) n.edit();
-        Grava();
-        n.edit();
+        GravaNotaEmEdicao();
     };
     auto geraItens = [&] {
         banco.execute(u"CALL tulva_mat_pkg_item_entrada.gera_item_entrada(CAST(:sequencial_nota AS numeric))"_s,
@@ -6021,6 +6010,14 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     }
     // 17.
     verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GravaNotaEmEdicao()
+{
+    platform::Query& n = nota();
+    if (!n.editing()) n.edit();
+    Grava();
+    n.edit();
 }
 
 } // namespace tulva::entry_notes::detail

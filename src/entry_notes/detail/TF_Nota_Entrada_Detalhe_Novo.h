@@ -1144,6 +1144,9 @@ private:
     // The header saved and back in edit before a line is added or changed; a failing save shows
     // its error and stops the command, the header kept as typed.
     void GravaCabecalhoAntesDaDistribuicao();
+    // The note stored (put in edit first, so that its save runs), then in edit again for the
+    // command that needed its key: the sub-windows' add commands and the order picker.
+    void GravaNotaEmEdicao();
     DireitosDistribuicao DireitosDaDistribuicao();
     QList<TituloDistribuicao> TitulosDaDistribuicao() const;
     void Q_DistribuicaoCustoAfterInsert();

@@ -22,7 +22,7 @@ namespace {
 
 bool EmEdicao(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 void PoeNaNota(platform::Query& n, const QString& coluna, const QVariant& v)

@@ -53,7 +53,7 @@ namespace {
 
 bool EmEdicao(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MontaBemExistente()
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::EditandoBem() const
 {
-    return MainTable && (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert);
+    return MainTable && MainTable->editing();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton8Click()

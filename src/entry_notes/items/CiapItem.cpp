@@ -35,7 +35,7 @@ namespace {
 
 bool EmEdicaoCiap(const platform::Dataset* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 QString Numero(double v, int casas)

@@ -31,7 +31,7 @@ namespace {
 
 bool LinhaEmEdicao(const platform::Query* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 Currency Valor(const QVariant& v) { return Currency::fromVariant(v); }

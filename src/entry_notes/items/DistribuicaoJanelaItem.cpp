@@ -169,7 +169,7 @@ void Liga(QWidget* w, bool liga)
 
 bool EditandoItem(const platform::Query* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 } // namespace

@@ -49,7 +49,7 @@ QDate ComoDia(const QVariant& v) { return v.typeId() == QMetaType::QDateTime ? v
 
 bool EmEdicao(const platform::Query* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 } // namespace

@@ -55,7 +55,7 @@ const char* const kSqlProdutoLote = R"(
 
 bool EmEdicaoLote(const platform::Dataset* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 QString Quantidade3(double v)

@@ -34,7 +34,7 @@ namespace {
 
 bool EmEdicaoBem(const platform::Dataset* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 QString Texto(const QVariantMap& item, const char* coluna)

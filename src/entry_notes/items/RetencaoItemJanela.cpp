@@ -54,7 +54,7 @@ constexpr ColunaRetencao kColunasRetencao[] = {
 
 bool LinhaEditada(const platform::Query* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 } // namespace

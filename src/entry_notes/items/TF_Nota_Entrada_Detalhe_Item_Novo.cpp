@@ -1592,7 +1592,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::FormClose()
     if (d.grava) {
         Grava();
         // A refused save hands the row back in edit: the window stays open on it.
-        if (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert)
+        if (MainTable->editing())
             return false;
     }
     if (d.limpaMaterial) colocaCampo("CODIGO_MATERIAL", QVariant());
@@ -1975,7 +1975,7 @@ const std::pair<const char*, platform::Currency ValoresItem::*> kColunasValores[
 
 bool EmEdicao(const platform::Query* q)
 {
-    return q && (q->state() == platform::DatasetState::Edit || q->state() == platform::DatasetState::Insert);
+    return q && q->editing();
 }
 
 } // namespace

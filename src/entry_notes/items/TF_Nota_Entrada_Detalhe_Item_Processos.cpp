@@ -63,7 +63,7 @@ const char* const kSqlSuspensao = R"(
 
 bool EmEdicao(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 } // namespace

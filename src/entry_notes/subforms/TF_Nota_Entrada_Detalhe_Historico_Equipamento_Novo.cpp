@@ -40,7 +40,7 @@ const char* const kSqlBemNota = R"(
 
 bool EmEdicao(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 } // namespace

@@ -26,7 +26,7 @@ namespace {
 
 bool EmEdicao(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 const QString kMascaraValor = u"#,##0.00"_s;

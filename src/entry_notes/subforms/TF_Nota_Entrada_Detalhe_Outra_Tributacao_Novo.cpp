@@ -144,7 +144,7 @@ platform::Query& TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::linha() const { 
 bool TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::editando() const
 {
     const platform::Query& q = linha();
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::FormShow()

@@ -29,7 +29,7 @@ void Habilita(QWidget* w, bool habilita)
 
 bool EmEdicao(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 } // namespace

@@ -48,7 +48,7 @@ const char* const kSqlNotasNumero = R"(
 
 bool EmEdicao(const platform::Query& q)
 {
-    return q.state() == platform::DatasetState::Edit || q.state() == platform::DatasetState::Insert;
+    return q.editing();
 }
 
 } // namespace

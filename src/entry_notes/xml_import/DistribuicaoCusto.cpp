@@ -73,7 +73,7 @@ qint64 inteiro(const QString& texto)
 
 void editando(platform::Dataset& d)
 {
-    if (d.state() != platform::DatasetState::Edit && d.state() != platform::DatasetState::Insert) d.edit();
+    if (!d.editing()) d.edit();
 }
 
 double r2(double v) { return frame::ArredondaDecimais(2, v); }

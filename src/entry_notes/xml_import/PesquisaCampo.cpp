@@ -146,12 +146,12 @@ QVariant numero(const QString& texto)
 
 void editando(platform::Dataset& d)
 {
-    if (d.state() != platform::DatasetState::Edit && d.state() != platform::DatasetState::Insert) d.edit();
+    if (!d.editing()) d.edit();
 }
 
 void postaSeEditando(platform::Dataset& d)
 {
-    if (d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert) d.post();
+    if (d.editing()) d.post();
 }
 
 } // namespace

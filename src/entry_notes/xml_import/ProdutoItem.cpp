@@ -111,7 +111,7 @@ QVariant codigoMaterial(const platform::Dataset& d)
 
 void editando(platform::Dataset& d)
 {
-    if (d.state() != platform::DatasetState::Edit && d.state() != platform::DatasetState::Insert) d.edit();
+    if (!d.editing()) d.edit();
 }
 
 } // namespace
@@ -200,7 +200,7 @@ void MotorImportacao::validaProdutosPara()
     if (!perfil_.validaProdutos) return;
     platform::MemDataset& d = RxMemoryData;
     if (d[u"ProdutoPara"_s].asString().isEmpty()) return;
-    if (d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert) d.post();
+    if (d.editing()) d.post();
     const platform::Bookmark atual = d.bookmark();
     const bool prefixo = perfil_.recusaMaterial == RecusaMaterial::CaixaComPrefixo;
     const bool unattended = ImportacaoMultiCTeAtiva && perfil_.recusaMaterial == RecusaMaterial::Levanta;

@@ -231,7 +231,7 @@ void TF_Nota_Entrada_Impressao::B_OKClick()
     if (!propriedade.isNull()) janela_.id_propriedade = propriedade.toDouble();
     campo(QStringLiteral("ID_PROPRIEDADE_RURAL")).setValue(propriedade);
 
-    if (nota.state() == platform::DatasetState::Edit || nota.state() == platform::DatasetState::Insert) nota.post();
+    if (nota.editing()) nota.post();
     // All or nothing: a refusal leaves the database as it was and the note's changes pending in
     // the window, where the user may mend them and press OK again, instead of throwing away what
     // was typed.

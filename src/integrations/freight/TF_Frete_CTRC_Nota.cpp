@@ -40,7 +40,7 @@ const char* const kCamposNota[] = {"DATA_EMISSAO", "CODIGO_NATUREZA_OPERACAO", "
 
 bool editando(const platform::Dataset& d)
 {
-    return d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert;
+    return d.editing();
 }
 
 } // namespace

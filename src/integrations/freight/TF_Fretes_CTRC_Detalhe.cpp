@@ -540,7 +540,7 @@ QVariant TF_Fretes_CTRC_Detalhe::valor(const char* campo) const
 bool TF_Fretes_CTRC_Detalhe::editando() const
 {
     return MainTable
-        && (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert);
+        && MainTable->editing();
 }
 
 bool TF_Fretes_CTRC_Detalhe::novo() const { return MainTable && MainTable->state() == platform::DatasetState::Insert; }

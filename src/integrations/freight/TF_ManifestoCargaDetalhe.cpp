@@ -159,7 +159,7 @@ QVariant TF_ManifestoCargaDetalhe::valor(const char* campo) const
 bool TF_ManifestoCargaDetalhe::editando() const
 {
     return MainTable
-        && (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert);
+        && MainTable->editing();
 }
 
 void TF_ManifestoCargaDetalhe::define(const char* campo, const QVariant& v)

@@ -237,7 +237,7 @@ QVariant TF_LiberacaoPrecoDetalhe::valor(const char* nome) const
 
 bool TF_LiberacaoPrecoDetalhe::editando() const
 {
-    return MainTable && (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert);
+    return MainTable && MainTable->editing();
 }
 
 bool TF_LiberacaoPrecoDetalhe::alterado() const { return MainTable && MainTable->rowChanged(); }

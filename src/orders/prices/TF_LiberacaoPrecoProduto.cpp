@@ -138,7 +138,7 @@ double numero(const QLineEdit* e)
 
 bool emEdicao(const platform::Dataset& d)
 {
-    return d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert;
+    return d.editing();
 }
 
 QVariant pesquisaGlobal(const QString& sql, const platform::Params& p, int retorno, const QString& ordem, int operador,

@@ -432,7 +432,7 @@ void PaginasExpedicaoItem::chkDesativarValidacaoClick()
     p.setColor(QPalette::Base, desativada ? janela.palette().color(QPalette::Button) : janela.palette().color(QPalette::Base));
     DBEdit9->setPalette(p);
     platform::Query& itens = *janela.pedido.Q_Item_Pedido;
-    if (desativada && (itens.state() == platform::DatasetState::Edit || itens.state() == platform::DatasetState::Insert)) {
+    if (desativada && itens.editing()) {
         itens.field(u"ID_ORDEM_VENDA"_s).setValue(QVariant());
         itens.field(u"DESC_ORDEM_VENDA"_s).setValue(QVariant());
     }
@@ -470,7 +470,7 @@ SELECT o.id_ordem_venda AS "Código", o.descricao AS "Descrição"
 void PaginasExpedicaoItem::DBEdit9Exit()
 {
     platform::Query& itens = *janela.pedido.Q_Item_Pedido;
-    if (itens.state() != platform::DatasetState::Edit && itens.state() != platform::DatasetState::Insert) return;
+    if (!itens.editing()) return;
     itens.field(u"DESC_ORDEM_VENDA"_s)
         .setValue(frame::BuscaValor(banco(), u"TULVA_VEN.ORDEM_VENDA"_s, u"DESCRICAO"_s, u"ID_ORDEM_VENDA"_s,
                                     itens.field(u"ID_ORDEM_VENDA"_s).value()));

@@ -737,7 +737,7 @@ void TF_Titulo_Pagar_Detalhe::define(const char* coluna, const QVariant& v)
 
 bool TF_Titulo_Pagar_Detalhe::editando() const
 {
-    return Q_TituloPagar->state() == platform::DatasetState::Edit || Q_TituloPagar->state() == platform::DatasetState::Insert;
+    return Q_TituloPagar->editing();
 }
 
 bool TF_Titulo_Pagar_Detalhe::TemCustos()

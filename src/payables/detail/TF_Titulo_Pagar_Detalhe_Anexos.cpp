@@ -58,7 +58,7 @@ void TF_Titulo_Pagar_Detalhe_Anexos::B_AnexoClick()
     arquivoAnexado = escolhido;
     conteudo_.clear();
     lido_ = false;
-    if (l->state() != platform::DatasetState::Edit && l->state() != platform::DatasetState::Insert) l->edit();
+    if (!l->editing()) l->edit();
     l->field(u"NOME_ARQUIVO"_s).setValue(QFileInfo(escolhido).fileName());
     edtArquivo->reload();
     edtDescricao->setFocus(Qt::OtherFocusReason);

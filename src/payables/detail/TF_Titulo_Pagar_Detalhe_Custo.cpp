@@ -201,7 +201,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant& empe
 {
     conta_ = LeContaContabil(banco(), empenho, detalhe_.Q_TituloPagar->field(u"CODIGO_EMPRESA"_s).value());
     platform::Query& custo = *detalhe_.Q_Custo_Titulo_Pagar;
-    if (custo.state() != platform::DatasetState::Edit && custo.state() != platform::DatasetState::Insert) custo.edit();
+    if (!custo.editing()) custo.edit();
     switch (EfeitoConta(conta_)) {
     case ObjetoConta::Preenche:
         define("CODIGO_OBJETO_CUSTO", conta_.objetoUnico);
@@ -396,7 +396,7 @@ bool TF_Titulo_Pagar_Detalhe_Custo::FechaRegistro()
 {
     platform::Query& custo = *detalhe_.Q_Custo_Titulo_Pagar;
     if (devolucao() && custo.cachedUpdates() && (custo.updatesPending() || custo.rowChanged())
-        && (custo.state() == platform::DatasetState::Edit || custo.state() == platform::DatasetState::Insert)) {
+        && custo.editing()) {
         if (platform::Messages::padrao(u"Dados alterados. Deseja gravar o registro?"_s, QMessageBox::Question,
                                        QMessageBox::Yes | QMessageBox::No)
             == QMessageBox::Yes) {

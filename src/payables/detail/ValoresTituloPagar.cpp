@@ -49,7 +49,7 @@ platform::Params comIndice(const QVariant& indice) { return {{u"indice"_s, indic
 
 bool EmEdicao(const platform::Dataset& titulo)
 {
-    return titulo.state() == platform::DatasetState::Edit || titulo.state() == platform::DatasetState::Insert;
+    return titulo.editing();
 }
 
 double Valor_Liquido_Hoje(const platform::Dataset& t, const QDate& hoje)

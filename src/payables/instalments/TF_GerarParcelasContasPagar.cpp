@@ -213,7 +213,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
     }
     platform::Query& t = *lista_.Q_TituloPagar;
     if (chamada_.ativaOuDesativa && platform::isNull(titulo("DATA_BAIXA"))
-        && (t.state() == platform::DatasetState::Edit || t.state() == platform::DatasetState::Insert) && chamada_.grava)
+        && t.editing() && chamada_.grava)
         chamada_.grava();
 
     PedidoParcelasPagar pedido;

@@ -19,7 +19,7 @@ const QString kMascara = QStringLiteral("0.##");
 
 bool edicao(const platform::Dataset& d)
 {
-    return d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert;
+    return d.editing();
 }
 
 } // namespace

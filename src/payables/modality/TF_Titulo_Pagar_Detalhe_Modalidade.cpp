@@ -54,7 +54,7 @@ void erro(const QString& texto) { platform::Messages::padrao(texto, QMessageBox:
 
 bool edicao(const platform::Dataset& d)
 {
-    return d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert;
+    return d.editing();
 }
 
 // The tab page a widget is, with its page control; nullptr when it is no tab page.

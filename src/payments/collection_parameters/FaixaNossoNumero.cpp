@@ -13,7 +13,7 @@ namespace {
 
 bool Editando(const platform::Dataset& d)
 {
-    return d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert;
+    return d.editing();
 }
 
 QString Numero(double n) { return QString::number(n, 'f', 0); }

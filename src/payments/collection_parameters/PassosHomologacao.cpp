@@ -19,7 +19,7 @@ int Flag(const platform::Dataset& linha, const QString& coluna)
 
 bool Editando(const platform::Dataset& linha)
 {
-    return linha.state() == platform::DatasetState::Edit || linha.state() == platform::DatasetState::Insert;
+    return linha.editing();
 }
 
 } // namespace

@@ -100,7 +100,7 @@ void AtualizaTabelas(platform::Connection& banco, platform::Dataset& linha, doub
                    {QStringLiteral("especie"), especie},
                    {QStringLiteral("conta"), sequencialCC}});
 
-    if (linha.state() != platform::DatasetState::Edit && linha.state() != platform::DatasetState::Insert) linha.edit();
+    if (!linha.editing()) linha.edit();
     const QString descricao = texto(valor(linha, "DESCRICAO"));
     linha.field(QStringLiteral("SITUACAO_DESC")).setValue(QStringLiteral("EM HOMOLOGAÇÃO"));
     linha.field(QStringLiteral("CONVENIO")).setValue(QString::number(especie, 'f', 0) + QStringLiteral(" - ") + descricao);

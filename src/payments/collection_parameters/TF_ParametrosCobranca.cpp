@@ -147,7 +147,7 @@ platform::Connection& TF_ParametrosCobranca::banco() const { return MainTable->d
 
 void TF_ParametrosCobranca::RelocalizaLinha(double chave)
 {
-    if (MainTable->state() == platform::DatasetState::Edit || MainTable->state() == platform::DatasetState::Insert)
+    if (MainTable->editing())
         MainTable->cancel();
     MainTable->cancelUpdates();
     MainTable->close();

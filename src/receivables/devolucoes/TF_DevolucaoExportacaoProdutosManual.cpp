@@ -24,7 +24,7 @@ platform::Connection& banco() { return frame::DataModule_Library->Data_Base.conn
 
 bool editando(const platform::Dataset& d)
 {
-    return d.state() == platform::DatasetState::Edit || d.state() == platform::DatasetState::Insert;
+    return d.editing();
 }
 
 } // namespace

@@ -196,7 +196,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::Atualiza_Valor()
 {
     if (!MainTable || valores_travados) return;
     platform::Query& q = *MainTable;
-    if (q.state() != platform::DatasetState::Edit && q.state() != platform::DatasetState::Insert) return;
+    if (!q.editing()) return;
     const auto v = [&q](const char* nome) { return platform::Currency::fromVariant(q.field(QString::fromLatin1(nome)).value()); };
     ValoresRecebimento r{v("VALOR_BRUTO"), v("VALOR_LIQUIDO"), v("ACRESCIMO1"), v("ACRESCIMO2"), v("DESCONTO1"), v("DESCONTO2")};
     const bool pelaBruto = RadioButton1->isChecked();
