@@ -1145,7 +1145,8 @@ private:
     // its error and stops the command, the header kept as typed.
     void GravaCabecalhoAntesDaDistribuicao();
     // The note stored (put in edit first, so that its save runs), then in edit again for the
-    // command that needed its key: the sub-windows' add commands and the order picker.
+    // step that needs its key: the item's and the two tax windows' add commands, and the tab
+    // change's header save.
     void GravaNotaEmEdicao();
     DireitosDistribuicao DireitosDaDistribuicao();
     QList<TituloDistribuicao> TitulosDaDistribuicao() const;
