@@ -215,8 +215,12 @@ TEST_F(GravacaoGeracoes, EachOlderWindowSavesItsHeaderByTheDocumentsKind)
         }
         bool entregue = false;
         m.entregaNotaImportacao = [&](double) { entregue = true; };
+        const qsizetype antes = Caixas(ui).size();
         EXPECT_EQ(Grava(*j).toStdString(), "") << caso;
-        EXPECT_EQ(Caixas(ui), QStringList{}) << caso;
+        // Only the form's result: the middle form's with the document's number.
+        const QString resultado = c.geracao == Geracao::V2 ? u"Informação|i| Documento "_s + m.cabecalho().NumeroNota + u" - Dados Importados com sucesso."_s
+                                                           : u"Informação|i| Dados Importados com sucesso."_s;
+        EXPECT_EQ(Caixas(ui).mid(antes), QStringList{resultado}) << caso;
         ASSERT_GT(m.ultimaNotaGravada, 0) << caso;
         EXPECT_EQ(Linha(kCabecalho, m.ultimaNotaGravada).join(u' ').toStdString(), c.cabecalho.toStdString()) << caso;
         EXPECT_FALSE(entregue) << caso << ": the older forms hand no key to the detail window";
@@ -354,7 +358,7 @@ TEST_F(GravacaoGeracoes, TheMiddleFormsTitlesInWholeUnits)
     m.RxMTitulos[u"Valor"_s].setValue(839.10);
     m.RxMTitulos.post();
     EXPECT_EQ(Grava(*j).toStdString(), "");
-    EXPECT_EQ(Caixas(ui), QStringList{});
+    EXPECT_EQ(Caixas(ui), QStringList{u"Informação|i| Documento 310 - Dados Importados com sucesso."_s});
     EXPECT_GT(m.ultimaNotaGravada, 0);
 }
 
@@ -452,7 +456,7 @@ TEST_F(GravacaoGeracoes, AModel06DocumentSavedThroughTheOldestWindow)
         m.RxMemoryData.post();
     }
     EXPECT_EQ(Grava(janela).toStdString(), "");
-    EXPECT_EQ(Caixas(ui), QStringList{});
+    EXPECT_EQ(Caixas(ui), QStringList{u"Informação|i| Dados Importados com sucesso."_s});
     EXPECT_EQ(Linha(uR"(SELECT n.especie, d.codigo AS modelo, n.codigo_tipo_ligacao, n.codigo_grupo_tensao
                           FROM tulva_mat.nota_entrada n
                           LEFT JOIN tulva_fis.modelo_documento_efd d ON d.id_modelo_documento_efd = n.id_modelo_documento_efd
@@ -513,6 +517,185 @@ TEST_F(GravacaoGeracoes, TheUnitAndTheStockRoomChecksOfEachForm)
             EXPECT_EQ(e.message(), almoxarifado) << int(g);
         }
         EXPECT_EQ(ui.texts().size(), 1) << int(g) << ": no box unattended";
+    }
+}
+
+// The purchase order 2026/201 of supplier 9111 whose two items of material 91501 are charged by
+// their requests to commitment 9171 with cost object 12 (300.00) and to 9172 without one (100.00):
+// the oldest form's split of a direct-application item, three quarters and one quarter.
+const char* const kOrdemRateio[] = {
+    "INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (9171, 'MATERIAL DE CONSUMO'), (9172, 'MANUTENCAO')",
+    "INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (12, 'DESOSSA', 1)",
+    "INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, data_emissao, previsao_entrega, "
+    "valor_total, codigo_indice, ano_processo, numero_processo, enviada, aprovado, data_baixa, codigo_empresa, codigo_fornecedor, "
+    "codigo_empenho, direta) VALUES (2026, 201, 'OC-201', '2026-11-20', '2026-12-01', 400, NULL, NULL, NULL, 1, 'S', NULL, 91, 9111, 9171, 0)",
+    "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, id_item_compra, codigo_material, "
+    "quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado, tipo_aplicacao) VALUES "
+    "(2026, 201, 1, 912011, 91501, 100, 0, 3, 300, 1, 'A'), (2026, 201, 2, 912012, 91501, 100, 0, 1, 100, 1, 'A')",
+    "INSERT INTO tulva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, tipo, codigo_almoxarifado, codigo_empenho, "
+    "codigo_objeto_custo) VALUES (91211, 912011, 2, 9150, 9171, 12), (91212, 912012, 2, 9150, 9172, 0)",
+};
+
+// Each older form's save writes its items (each against the document's det), their columns as the
+// form writes them, its cost objects and tax lines, and tells its result: the middle form's
+// QUANTIDADE_UND by the purchase factor (12 for KG of 91501, set after the mapping: whatever the
+// converted quantity), no IPI in the total, Null for the newer
+// columns; the oldest form's direct-application item split over its order's requests (a cost object
+// 0 stored Null), its zero bases (the IPI's of an item without IPI credit among them) the value
+// less the discount, the note's tax lines made and the reminder after the result.
+TEST_F(GravacaoGeracoes, EachOlderFormsItemsCostObjectsAndResult)
+{
+    for (const char* sql : kOrdemRateio) banco_->execute(QString::fromUtf8(sql));
+    const QString det = uR"(
+        WITH det AS (
+          SELECT row_number() OVER () AS n, d
+            FROM tulva_mat.nota_entrada ne,
+                 unnest(xpath('//n:det', CAST(ne.arquivo_xml AS xml), ARRAY[ARRAY['n', 'http://www.portalfiscal.inf.br/nfe']])) AS d
+           WHERE ne.sequencial_nota_entrada = :nota)
+        SELECT count(*) FILTER (WHERE i.valor_mercadoria = CAST(CAST((xpath('//n:vProd/text()', d, ARRAY[ARRAY['n', 'http://www.portalfiscal.inf.br/nfe']]))[1] AS text) AS numeric)
+                                  AND i.quantidade_conversao = CAST(CAST((xpath('//n:qCom/text()', d, ARRAY[ARRAY['n', 'http://www.portalfiscal.inf.br/nfe']]))[1] AS text) AS numeric))
+                 || '/' || count(*)
+          FROM det JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = :nota AND i.codigo_material = CASE det.n WHEN 1 THEN 91501 ELSE 91503 END)"_s;
+    const QString colunas = uR"(
+        SELECT string_agg(concat_ws(':', codigo_material, quantidade::float8, quantidade_conversao::float8, quantidade_und::float8,
+                                    valor_unitario::float8, valor_total::float8, valor_ipi::float8, valor_ipi_nfe::float8,
+                                    base_calculo_ipi::float8, base_calculo_icms::float8, base_calculo_icms_st::float8, base_calculo_pis::float8,
+                                    unidade_entrada, destaca_ipi_base_calculo_icms, liberado_valor_icms_nfe,
+                                    coalesce(quantidade_caixa::text, '-'), coalesce(base_calculo_icms_st_retido::text, '-'),
+                                    coalesce(id_parametro_imp_ent_icms::text, '-'), aplicacao_direta),
+                          ' ' ORDER BY codigo_material)
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)"_s;
+    const QString custos = uR"(
+        SELECT coalesce(string_agg(concat_ws(':', codigo_material, codigo_almoxarifado, coalesce(codigo_objeto_custo::text, '-'),
+                                             codigo_empenho, valor), ' ' ORDER BY valor DESC), '')
+          FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = :nota)"_s;
+    const QString lembrete = u"Importação XML|i| No documento importado existem itens de aplicação direta.\r"
+                             "Antes de fechar esta nota de entrada deverá ser informado a distribuição de custos do item."_s;
+    const struct {
+        Geracao geracao;
+        bool aplicacaoDireta;
+        const char* colunas;
+        const char* custos;
+        bool linhasImposto;
+        QStringList caixas;
+    } casos[] = {
+        {Geracao::V2, false,
+         "91501:100:100:1200:3.5:350:17.5:17.5:0:350:0:350:KG:0:1:-:-:-:0 "
+         "91503:10:10:10:45:450:0:0:0:360:486:450:UN:0:1:-:-:-:0",
+         "", false, {u"Informação|i| Documento 310 - Dados Importados com sucesso."_s}},
+        {Geracao::V1, true,
+         "91501:100:100:100:3.5:350:17.5:17.5:350:350:350:350:KG:0:1:-:-:-:1 "
+         "91503:10:10:10:45:450:0:0:450:360:486:450:UN:0:1:-:-:-:0",
+         "91501:9150:12:9171:262.50 91501:9150:-:9172:87.50", true,
+         {u"Informação|i| Dados Importados com sucesso."_s, lembrete}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.geracao));
+        banco_->execute(u"SAVEPOINT caso"_s);
+        test::ScriptedUi ui;
+        auto j = Prepara(c.geracao);
+        MotorImportacao& m = j->motor();
+        // The first row's factor 12, stored by the save as KG's purchase factor of 91501, and its
+        // converted quantity typed back to 100.
+        for (const auto& [campo, valor] : {std::pair{"FatorConversao", 12.0}, {"QuantidadeConvertida", 100.0}}) {
+            m.RxMemoryData.setRecNo(1);
+            m.RxMemoryData.edit();
+            m.RxMemoryData[QString::fromLatin1(campo)].setValue(valor);
+            m.RxMemoryData.post();
+        }
+        if (c.aplicacaoDireta) {
+            m.OrdensCompra = QStringList{u"2026/201"_s};
+            m.RxMemoryData.setRecNo(1);
+            m.RxMemoryData.edit();
+            m.RxMemoryData[u"AplicacaoDireta"_s].setValue(1);
+            m.RxMemoryData.post();
+        }
+        int refrescos = 0;
+        m.atualizaDadosCustoMedioUnitario = [&](MotorImportacao&, double nota) {
+            ++refrescos;
+            EXPECT_EQ(banco_->scalar(u"SELECT arquivo_xml IS NOT NULL FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"_s,
+                                     {{u"n"_s, nota}})
+                          .toBool(),
+                      true)
+                << "the document is stored before the average costs";
+        };
+        EXPECT_EQ(Grava(*j).toStdString(), "");
+        const double nota = m.ultimaNotaGravada;
+        ASSERT_GT(nota, 0);
+        EXPECT_EQ(banco_->scalar(det, {{u"nota"_s, nota}}).toString().toStdString(), "2/2");
+        EXPECT_EQ(banco_->scalar(colunas, {{u"nota"_s, nota}}).toString().toStdString(), c.colunas);
+        EXPECT_EQ(banco_->scalar(custos, {{u"nota"_s, nota}}).toString().toStdString(), c.custos);
+        EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = %1"_s.arg(nota, 0, 'f', 0)) > 0,
+                  c.linhasImposto);
+        EXPECT_EQ(refrescos, 1) << "the items' credits ask for the average costs once";
+        EXPECT_EQ(Caixas(ui), c.caixas);
+        banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
+// Each older form's finish in its order. The middle form refreshes the average costs inside the
+// save's unit (their failure leaves no note) and moves the imported file after the commit (its
+// failure leaves the note stored and names it); the oldest form commits first, then stores the
+// document and the average costs in a unit of their own (their failure leaves the note without the
+// document, names it, and shows no result). Once committed, no form stores a second note.
+TEST_F(GravacaoGeracoes, EachOlderFormsFinishInItsOrder)
+{
+    const auto falha = [](MotorImportacao&, double) { throw platform::Error(u"custo médio indisponível"_s); };
+    const struct {
+        const char* caso;
+        Geracao geracao;
+        bool falhaCusto, falhaMove;
+        bool gravada, xml;
+        QString erro;
+    } casos[] = {
+        {"V2 average costs failing in the unit", Geracao::V2, true, false, false, false,
+         u"Importação não realizada!\r\rcusto médio indisponível"_s},
+        {"V2 the move failing after the commit", Geracao::V2, false, true, true, true, u"Erro ao importar nota 310 - arquivo preso\r"_s},
+        {"V1 average costs failing after the commit", Geracao::V1, true, false, true, false,
+         u"Erro ao importar nota 200 - custo médio indisponível\r"_s},
+        {"V2 whole", Geracao::V2, false, false, true, true, {}},
+        {"V1 whole", Geracao::V1, false, false, true, true, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        banco_->execute(u"SAVEPOINT caso"_s);
+        test::ScriptedUi ui;
+        auto j = Prepara(c.geracao);
+        MotorImportacao& m = j->motor();
+        QStringList ordem;
+        m.atualizaDadosCustoMedioUnitario = [&](MotorImportacao& motor, double nota) {
+            ordem << u"custo"_s;
+            if (c.falhaCusto) falha(motor, nota);
+        };
+        m.moveArquivo = [&] {
+            ordem << u"move"_s;
+            EXPECT_EQ(banco_->scalar(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE nota_entrada = 310 AND codigo_empresa = 91"_s).toInt(), 1)
+                << "moved once the note is stored";
+            if (c.falhaMove) throw platform::Error(u"arquivo preso"_s);
+        };
+        m.limpaChaveAcesso = [&] { ordem << u"chave"_s; };
+        m.entregaNotaGerada = [&](MotorImportacao&, double) { ordem << u"entrega"_s; };
+        const QString erro = Grava(*j);
+        EXPECT_TRUE(c.erro.isEmpty() ? erro.isEmpty() : erro.startsWith(c.erro)) << erro.toStdString();
+        const QString numero = c.geracao == Geracao::V2 ? u"310"_s : u"200"_s;
+        EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE nota_entrada = "_s + numero), c.gravada ? 1 : 0);
+        EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE arquivo_xml IS NOT NULL AND nota_entrada = "_s + numero),
+                  c.xml ? 1 : 0);
+        if (c.gravada) {
+            EXPECT_TRUE(c.erro.isEmpty() || erro.contains(textoNotaJaGravada(m.ultimaNotaGravada))) << erro.toStdString();
+            // A second press stores nothing more.
+            const QString segundo = Grava(*j);
+            EXPECT_FALSE(segundo.isEmpty());
+            EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE nota_entrada = "_s + numero), 1);
+        }
+        if (c.geracao == Geracao::V2 && !c.falhaCusto) {
+            EXPECT_EQ(ordem, (QStringList{u"custo"_s, u"move"_s} << (c.falhaMove ? QStringList{} : QStringList{u"entrega"_s})));
+        }
+        if (c.geracao == Geracao::V1) {
+            EXPECT_EQ(ordem, c.falhaCusto ? QStringList{u"custo"_s} : (QStringList{u"custo"_s, u"chave"_s}));
+            EXPECT_EQ(Caixas(ui).size(), c.falhaCusto ? 0 : 1) << "the result only once all is stored";
+        }
+        banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tulva::entry_notes::xml_import;
 using namespace Qt::StringLiterals;
 
@@ -162,6 +164,90 @@ TEST(ValoresItemImportacao, ACteCreditedBasesAreTheNoteTotal)
     v = valoresItemEntrada(l, kTipo2, kTributada, kTributada, true, 1234.56);
     EXPECT_EQ(v.baseIpi, 0.0);
     EXPECT_DOUBLE_EQ(v.baseIcms, 1234.56);
+}
+
+} // namespace
+
+namespace {
+
+// The rules each older form writes otherwise, over the edge-case row as one table: the merged row
+// of 1000.00 less 50.00 plus 10.00 and 20.00, four document units converted to eight.
+TEST(ValoresItemImportacao, TheOlderFormsRulesAsATable)
+{
+    using Q = RegrasValoresItem::Quantidades;
+    RegrasValoresItem v3;
+    RegrasValoresItem v2;
+    v2.quantidades = Q::RetornaQtd;
+    v2.quantidadeUnd = 60;
+    v2.ipiNoTotal = false;
+    RegrasValoresItem v1;
+    v1.quantidades = Q::Convertida;
+    v1.ipiNoTotal = false;
+    v1.antigas = true;
+    const auto semConvertida = [](QVariantMap& l) { l[u"QuantidadeConvertida"_s] = 0.0; };
+    const auto comBases = [](QVariantMap& l) {
+        l[u"BaseCalculoIcms"_s] = 900.0;
+        l[u"BaseCalculoPIS"_s] = 300.0;
+        l[u"BaseCalculoCofins"_s] = 400.0;
+    };
+    const auto nada = [](QVariantMap&) {};
+    const auto zerado = [](QVariantMap& l) {
+        for (const char* c : {"ProdutoValor", "DescontoItem", "DespesasAcessorias", "ValorFrete"}) l[QString::fromLatin1(c)] = 0.0;
+        l[u"BaseCalculoPIS"_s] = 300.0; // given, and still replaced: the ICMS base is 0
+        l[u"BaseCalculoCofins"_s] = 400.0;
+    };
+    const struct {
+        const char* caso;
+        RegrasValoresItem regras;
+        bool cte;
+        SituacaoItem ipi;
+        std::function<void(QVariantMap&)> ajusta;
+        // quantidade, conversao, und, unitario, total, valorIpi, valorIpiNfe, baseIpi, baseIcms, basePis, baseCofins, baseSt, valorPis
+        double esperado[13];
+    } casos[] = {
+        {"newest: IPI in the total, IPI and PIS recomputed", v3, false, kTributada, nada,
+         {8, 4, 8, 125, 1045, 95, 98, 980, 980, 980, 980, 0, 16.17}},
+        {"newest without converted quantity: quantities 0", v3, false, kTributada, semConvertida,
+         {0, 0, 0, 1000, 1045, 95, 98, 980, 980, 980, 980, 0, 16.17}},
+        {"middle: QUANTIDADE_UND by retornaQtd, no IPI in the total", v2, false, kTributada, nada,
+         {8, 4, 60, 125, 950, 95, 98, 980, 980, 980, 980, 0, 16.17}},
+        {"middle without converted quantity: the document quantity kept", v2, false, kTributada, semConvertida,
+         {0, 4, 60, 1000, 950, 95, 98, 980, 980, 980, 980, 0, 16.17}},
+        {"middle CT-e: the note total's bases", v2, true, kTributada, nada,
+         {8, 4, 60, 125, 950, 95, 123.4, 1234, 1234, 0, 0, 0, 0}},
+        {"oldest credited IPI: no value stored, nothing recomputed, the zero bases the value less the discount", v1, false,
+         kTributada, nada, {8, 4, 8, 125, 950, 0, 95, 980, 980, 950, 950, 950, 1}},
+        {"oldest IPI not credited: its zero base the value less the discount", v1, false, kTipo2, nada,
+         {8, 4, 8, 125, 950, 95, 95, 950, 980, 950, 950, 950, 1}},
+        {"oldest CT-e: the NF-e rule for its IPI and ICMS bases", v1, true, kTributada, nada,
+         {8, 4, 8, 125, 950, 0, 95, 980, 980, 950, 950, 950, 1}},
+        {"oldest with the document's bases: PIS and COFINS kept", v1, false, kTributada, comBases,
+         {8, 4, 8, 125, 950, 0, 95, 980, 900, 300, 400, 950, 1}},
+        {"oldest without converted quantity: the three quantities as they are", v1, false, kTributada, semConvertida,
+         {0, 4, 0, 1000, 950, 0, 95, 980, 980, 950, 950, 950, 1}},
+        {"oldest of no value: the PIS and COFINS bases the standard base, every base 0", v1, false, kTributada, zerado, {8, 4, 8, 0, 0, 0, 95, 0, 0, 0, 0, 0, 1}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QVariantMap l = Linha();
+        c.ajusta(l);
+        const ValoresItemEntrada v = valoresItemEntrada(l, c.ipi, kTributada, kTributada, c.cte, 1234, c.regras);
+        const double lido[] = {v.quantidade, v.quantidadeConversao, v.quantidadeUnd, v.valorUnitario, v.valorTotal, v.valorIpi,
+                               v.valorIpiNfe, v.baseIpi, v.baseIcms, v.basePis, v.baseCofins, v.baseIcmsSt, v.valorPisNfe};
+        for (size_t i = 0; i < std::size(lido); ++i) EXPECT_NEAR(lido[i], c.esperado[i], 1e-9) << "value " << i;
+    }
+}
+
+// retornaQtd: the purchase factor times the document quantity without the auxiliary quantity
+// (a missing factor giving 0), else the converted quantity.
+TEST(ValoresItemImportacao, TheMiddleFormsStockQuantity)
+{
+    const struct {
+        double calculaQtd;
+        QVariant fator;
+        double esperado;
+    } casos[] = {{0, 12.0, 60}, {0, QVariant(), 0}, {1, 12.0, 7}, {1, QVariant(), 7}};
+    for (const auto& c : casos) EXPECT_DOUBLE_EQ(retornaQtd(c.calculaQtd, c.fator, 5, 7), c.esperado) << c.calculaQtd;
 }
 
 } // namespace

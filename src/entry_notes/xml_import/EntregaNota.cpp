@@ -24,8 +24,11 @@ void MotorImportacao::entregaNotaGravada(double nota)
     ImportadaComInconsistencia = false;
     NotaGeradaPorXML = true;
     try {
+        // The middle form's file leaves the import folder once its note is committed.
+        if (perfil_.gravacao.itens.fim == GravacaoGeracao::Itens::Fim::MoveEEntrega && moveArquivo) moveArquivo();
         if (entregaNotaGerada) entregaNotaGerada(*this, nota);
-        if (ImportacaoMultiCTeAtiva) {
+        // The middle form tells its result in a box in every mode, never with inconsistencies.
+        if (ImportacaoMultiCTeAtiva && perfil_.geracao == Geracao::V3) {
             if (ImportadaComInconsistencia) throw platform::Error(u"Multi CTe importado com inconsistências"_s);
         } else {
             platform::MessageRequest r;

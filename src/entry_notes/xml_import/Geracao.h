@@ -72,6 +72,25 @@ struct GravacaoGeracao {
     bool unidadeComoDigitada; // the unit as typed: a missing conversion inserted, the unit check not upper-cased (else refused)
     enum class Envoltorio { ErroAoImportar, ImportacaoNaoRealizada, Nenhum };
     Envoltorio envoltorio;   // a failure in the unit: "Erro ao importar nota " + number + " - ", "Importação não realizada!" and two CR, or as it came
+    // The item phase and the finish.
+    struct Itens {
+        bool colunasRecentes;  // SEQUENCIAL_NOTA_SAIDA (the remittance note), QUANTIDADE_CAIXA and the withheld-ST columns
+        bool regrasImposto;    // the rule keys and the released marks by the automatic taxes (else no keys, released 1)
+        bool ipiNoTotal;       // VALOR_TOTAL takes VALOR_IPI above 0
+        bool destacaIpiMaterial; // DESTACA_IPI_BASE_CALCULO_ICMS the material's (else 0)
+        enum class Quantidades { PelaConvertida, RetornaQtd, Convertida };
+        Quantidades quantidades; // the three quantities by a converted quantity above 0; QUANTIDADE_UND by retornaQtd; all three whatever it is
+        bool unidadeEntradaEstoque; // UNIDADE_ENTRADA the stock unit (else the material's)
+        bool regrasAntigas;    // the oldest credits and bases (see RegrasValoresItem)
+        bool rateioPorOrdens;  // the cost objects of each direct-application item by its orders' split (else the distribution)
+        bool geraTributacao;   // GERA_TRIBUTACAO_ITEM once after the items
+        bool aplicacaoDireta;  // the direct application written is remembered for the finish's reminder
+        enum class CustoMedio { Nenhum, NaUnidade, AposCommit };
+        CustoMedio custoMedio; // the average-cost refresh: none, before the commit, after it
+        enum class Fim { Entrega, MoveEEntrega, Antiga };
+        Fim fim;               // after the commit: the hand-over; the file moved, then the hand-over; the oldest order
+    };
+    Itens itens;
 };
 
 struct PerfilGeracao {

@@ -351,7 +351,9 @@ const std::vector<MotorImportacao::FaseGravacao>& MotorImportacao::fasesGravacao
              if (m.finalizaGravacao) m.finalizaGravacao(m, e.nota);
              m.gravaDocumentosReferenciados(e.nota);
              m.atualizaOrdemTransferencia(e.nota);
-             m.gravaXMLNota(e.nota);
+             // The oldest form stores the document and the average costs after the commit.
+             if (m.perfil_.gravacao.itens.custoMedio != GravacaoGeracao::Itens::CustoMedio::AposCommit) m.gravaXMLNota(e.nota);
+             if (m.perfil_.gravacao.itens.custoMedio == GravacaoGeracao::Itens::CustoMedio::NaUnidade) m.atualizaCustoMedio(e.nota);
          }},
     };
     return fases;
@@ -441,7 +443,7 @@ void MotorImportacao::gravaImportacao()
         for (const FaseGravacao& fase : fasesGravacao()) fase.fase(*this, estado);
         unidade.commit();
         ultimaNotaGravada = estado.nota;
-        if (perfil_.gravacao.vinculos) notaEntregue = estado.nota;
+        notaEntregue = estado.nota;
     } catch (const std::exception& e) {
         unidade.rollback();
         // The financial rule the undone note took is the window's again.
@@ -460,7 +462,7 @@ void MotorImportacao::gravaImportacao()
         }
         throw;
     }
-    if (perfil_.gravacao.vinculos) entregaNotaGravada(ultimaNotaGravada);
+    finalizaAposCommit(ultimaNotaGravada);
 }
 
 void MotorImportacao::conferenciasNaUnidade(EstadoGravacao& e)

@@ -1,8 +1,11 @@
-// The newest form's item phase of the save: the entry items of the merged rows with their credits,
-// bases and taxes, and the note's cost objects from the whole cost distribution; the unattended
-// Multi CT-e run's distribution row.
+// The item phase of the save, every form's by its profile: the entry items of the merged rows with
+// their credits, bases and taxes, and the note's cost objects from the whole cost distribution (the
+// oldest form: each direct-application item's split of its orders) and, in the oldest form, the
+// note's tax lines; the unattended Multi CT-e run's distribution row.
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/xml_import/DistribuicaoCusto.h"
 #include "entry_notes/xml_import/GravacaoImportacao.h"
+#include "entry_notes/xml_import/Preparada.h"
 #include "entry_notes/xml_import/ItensImportacao.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "frame/Texto.h"
@@ -35,7 +38,8 @@ SELECT l.ordem,
  ORDER BY l.ordem)";
 
 // Q_InsereItemNota: one entry item; the credit type and base by the CFOP (the smallest of each,
-// NULL without rows) and the material's IPI-in-ICMS-base mark are read inside it.
+// NULL without rows) and the material's IPI-in-ICMS-base mark (the older forms: 0) are read inside
+// it. A column a form does not write is bound Null.
 const char* const kInsereItem = R"(
 INSERT INTO tulva_mat.item_entrada (
   codigo_almoxarifado, codigo_material, sequencial_nota_entrada, quantidade, valor_unitario, valor_total, ipi, icms,
@@ -75,7 +79,9 @@ VALUES (
   (SELECT min(b.codigo_base_credito) FROM tulva_fis.base_credito_cfop b
     WHERE b.codigo_natureza_operacao = CAST(NULLIF(:cfop, '') AS numeric)),
   0, 0, 0, 0, CAST(:despesas AS numeric), 0, 0, 0,
-  (SELECT m.destaca_ipi_base_calculo_icms FROM tulva_mat.v_material m WHERE m.codigo_material = CAST(:material AS numeric)),
+  CASE WHEN CAST(:destaca_material AS integer) = 1
+       THEN (SELECT m.destaca_ipi_base_calculo_icms FROM tulva_mat.v_material m WHERE m.codigo_material = CAST(:material AS numeric))
+       ELSE 0 END,
   0, 0, 0, 0, CAST(:valor_ipi_nfe AS numeric),
   CAST(:liberado AS numeric), CAST(:liberado AS numeric), CAST(:liberado AS numeric), CAST(:liberado AS numeric),
   CAST(:liberado AS numeric), NULLIF(CAST(:nota_saida AS numeric), 0), CAST(:caixas AS numeric),
@@ -96,6 +102,14 @@ SELECT nextval('tulva_mat.sq_objeto_custo_item_entrada'), CAST(l.material AS num
               CAST(:empenhos AS numeric[]), CAST(:valores AS numeric[]), CAST(:ordens AS integer[]))
        AS l(material, almoxarifado, objeto_custo, empenho, valor, ordem)
  ORDER BY l.ordem)";
+
+// The middle form's purchase factor of each merged row's material for its unit, at once.
+const char* const kFatoresCompra = R"(
+SELECT tulva_mat.f_fator_conversao_compra(CAST(NULLIF(l.material, '') AS numeric), l.unidade) AS fator_conversao
+  FROM unnest(CAST(:materiais AS varchar[]), CAST(:unidades AS varchar[]), CAST(:ordens AS integer[])) AS l(material, unidade, ordem)
+ ORDER BY l.ordem)";
+
+const char* const kGeraTributacaoItem = "CALL tulva_mat_pkg_tributacao_entrada.gera_tributacao_item(CAST(:nota AS numeric))";
 
 // A situation code padded on the left with "0" to three characters; longer codes unchanged.
 QString tres(const QString& codigo) { return codigo.size() < 3 ? codigo.rightJustified(3, u'0') : codigo; }
@@ -149,9 +163,33 @@ void MotorImportacao::gravaItensNota(double nota)
                                                                {u"pis_cofins"_s, platform::arrayLiteral(pisCofins)},
                                                                {u"ordens"_s, platform::arrayLiteral(ordens)}});
 
+    // The middle form's QUANTIDADE_UND by the purchase factor (retornaQtd), every row's at once.
+    using Itens = GravacaoGeracao::Itens;
+    const Itens& g = perfil_.gravacao.itens;
+    platform::Result fatores;
+    if (g.quantidades == Itens::Quantidades::RetornaQtd && calcula_qtd == 0 && !ordens.isEmpty()) {
+        QVariantList materiais, unidades;
+        for (int r = 0; r < d.recordCount(); ++r) {
+            materiais << d.valueAt(r, d[u"ProdutoPara"_s]).toString();
+            unidades << d.valueAt(r, d[u"UnidadeMaterial"_s]).toString();
+        }
+        fatores = banco_.exec(QString::fromUtf8(kFatoresCompra), {{u"materiais"_s, platform::arrayLiteral(materiais)},
+                                                                  {u"unidades"_s, platform::arrayLiteral(unidades)},
+                                                                  {u"ordens"_s, platform::arrayLiteral(ordens)}});
+    }
+    RegrasValoresItem regras;
+    regras.quantidades = g.quantidades == Itens::Quantidades::RetornaQtd ? RegrasValoresItem::Quantidades::RetornaQtd
+                         : g.quantidades == Itens::Quantidades::Convertida ? RegrasValoresItem::Quantidades::Convertida
+                                                                            : RegrasValoresItem::Quantidades::PelaConvertida;
+    regras.ipiNoTotal = g.ipiNoTotal;
+    regras.antigas = g.regrasAntigas;
+    aplicacaoDiretaGravada = false;
+    ObjetosCusto rateios;
+
     const bool cte = TipoDocumentoImportado == u"CTe"_s;
     const double totalNota = valorDocumento(cabecalho().ValorTotal);
-    const QVariant liberado = vImpostoEntradaAutomatico ? 0 : 1;
+    const bool automatico = g.regrasImposto && vImpostoEntradaAutomatico;
+    const QVariant liberado = automatico ? 0 : 1;
     std::unique_ptr<platform::Statement> insere;
     double ultimoAlmoxarifado = 0;
     d.first();
@@ -160,19 +198,26 @@ void MotorImportacao::gravaItensNota(double nota)
         QVariantMap l = linhaAtual();
         const double almoxarifado = num(l, "CodigoAlmoxarifado"), material = num(l, "ProdutoPara");
         ultimoAlmoxarifado = almoxarifado;
-        const QVariant notaSaida = vRealizaApontamentoRetornoNotaRemessa == 1 ? QVariant(num(l, "SequencialNotaSaida")) : QVariant(0);
+        const QVariant notaSaida = !g.colunasRecentes                          ? QVariant()
+                                   : vRealizaApontamentoRetornoNotaRemessa == 1 ? QVariant(num(l, "SequencialNotaSaida"))
+                                                                                : QVariant(0);
+        // A column of the newer forms only: Null in the others.
+        const auto recente = [&](const QVariant& valor) { return g.colunasRecentes ? valor : QVariant(); };
         if (!verificaAlmoxarifadoMaterial(almoxarifado, material)) platform::abortSilently();
         validaUnidadeMedida(txt(l, "UnidadeMaterial"));
+        if (regras.quantidades == RegrasValoresItem::Quantidades::RetornaQtd)
+            regras.quantidadeUnd = retornaQtd(calcula_qtd, fatores.rowCount() > r ? fatores.value(r, 0) : QVariant(),
+                                              num(l, "ProdutoQtde"), num(l, "QuantidadeConvertida"));
         const ValoresItemEntrada v =
             valoresItemEntrada(l, situacaoDe(situacoes, r, u"ipi"_s), situacaoDe(situacoes, r, u"icms"_s),
-                               situacaoDe(situacoes, r, u"pc"_s), cte, totalNota);
+                               situacaoDe(situacoes, r, u"pc"_s), cte, totalNota, regras);
         if (v.algumCredito()) geraCustoMedio = true;
         // The completed bases and recomputed taxes back into the merged row.
         d.edit();
         for (const char* c : {"BaseCalculoIcms", "BaseCalculoIPI", "BaseCalculoPIS", "BaseCalculoCofins", "ValorIPI", "ValorPIS", "ValorCofins"})
             if (platform::Field* f = d.findField(QString::fromLatin1(c))) f->setValue(l.value(QString::fromLatin1(c)));
         d.post();
-        const auto regra = [&](const char* c) { return vImpostoEntradaAutomatico ? l.value(QString::fromLatin1(c)) : QVariant(); };
+        const auto regra = [&](const char* c) { return automatico ? l.value(QString::fromLatin1(c)) : QVariant(); };
         if (!insere) insere = banco_.prepare(QString::fromUtf8(kInsereItem));
         const platform::Result item = insere->exec({
             {u"almoxarifado"_s, almoxarifado},
@@ -192,7 +237,7 @@ void MotorImportacao::gravaItensNota(double nota)
             {u"valor_ipi"_s, v.valorIpi},
             {u"valor_unitario_item"_s, num(l, "ProdutoUnitario")},
             {u"desconto"_s, num(l, "DescontoItem")},
-            {u"unidade_entrada"_s, txt(l, "UnidadeEstoque")},
+            {u"unidade_entrada"_s, txt(l, g.unidadeEntradaEstoque ? "UnidadeEstoque" : "UnidadeMaterial")},
             {u"quantidade_und"_s, v.quantidadeUnd},
             {u"aplicacao_direta"_s, num(l, "AplicacaoDireta")},
             {u"cfop"_s, txt(l, "CfopPara")},
@@ -203,7 +248,7 @@ void MotorImportacao::gravaItensNota(double nota)
             {u"base_icms"_s, v.baseIcms},
             {u"aliquota_icms_nfe"_s, v.aliquotaIcmsNfe},
             {u"valor_icms_nfe"_s, v.valorIcmsNfe},
-            {u"base_icms_st"_s, num(l, "BaseCalculoIcmsST")},
+            {u"base_icms_st"_s, v.baseIcmsSt},
             {u"aliquota_icms_st"_s, num(l, "AliquotaIcmsST")},
             {u"valor_icms_st"_s, num(l, "ValorIcmsST")},
             {u"ipi_para"_s, txt(l, "IpiPara")},
@@ -220,16 +265,21 @@ void MotorImportacao::gravaItensNota(double nota)
             {u"valor_ipi_nfe"_s, v.valorIpiNfe},
             {u"liberado"_s, liberado},
             {u"nota_saida"_s, notaSaida},
-            {u"caixas"_s, num(l, "QtdeCxPc")},
+            {u"caixas"_s, recente(num(l, "QtdeCxPc"))},
+            {u"destaca_material"_s, int(g.destacaIpiMaterial)},
             {u"regra_icms"_s, regra("id_parametro_imp_ent_ICMS")},
             {u"regra_ipi"_s, regra("id_parametro_imp_ent_IPI")},
             {u"regra_pis_cofins"_s, regra("id_parametro_imp_ent_PISCOFINS")},
-            {u"base_st_retido"_s, num(l, "BASE_CALCULO_ICMS_ST_RETIDO")},
-            {u"aliquota_st_retido"_s, num(l, "ALIQUOTA_ICMS_ST_RETIDO")},
-            {u"reducao_st_retido"_s, num(l, "ALIQUOTA_RED_ICMS_ST_RETIDO")},
-            {u"formato_st_retido"_s, formato(l.value(u"FORMATO_ICMS_ST_RETIDO"_s))},
-            {u"valor_st_retido"_s, num(l, "VALOR_ICMS_ST_RETIDO")},
+            {u"base_st_retido"_s, recente(num(l, "BASE_CALCULO_ICMS_ST_RETIDO"))},
+            {u"aliquota_st_retido"_s, recente(num(l, "ALIQUOTA_ICMS_ST_RETIDO"))},
+            {u"reducao_st_retido"_s, recente(num(l, "ALIQUOTA_RED_ICMS_ST_RETIDO"))},
+            {u"formato_st_retido"_s, recente(formato(l.value(u"FORMATO_ICMS_ST_RETIDO"_s)))},
+            {u"valor_st_retido"_s, recente(num(l, "VALOR_ICMS_ST_RETIDO"))},
         });
+        if (num(l, "AplicacaoDireta") == 1) {
+            if (g.aplicacaoDireta) aplicacaoDiretaGravada = true;
+            if (g.rateioPorOrdens) rateiaPelasOrdens(l, almoxarifado, rateios);
+        }
         // A CT-e's item leaves its category's import parameters for its description.
         if (cte)
             gravaParametrosCte(txt(l, "ProdutoDescricao"),
@@ -244,7 +294,33 @@ void MotorImportacao::gravaItensNota(double nota)
                                 {u"aliquota_cofins"_s, l.value(u"AliquotaCofins"_s)}});
     }
     d.first();
-    gravaObjetosCusto(nota, ultimoAlmoxarifado);
+    if (g.rateioPorOrdens) insereObjetosCusto(nota, ultimoAlmoxarifado, rateios);
+    else gravaObjetosCusto(nota, ultimoAlmoxarifado);
+    // The oldest form makes the note's tax lines from the items it wrote.
+    if (g.geraTributacao) banco_.execute(QString::fromUtf8(kGeraTributacaoItem), {{u"nota"_s, nota}});
+}
+
+void MotorImportacao::rateiaPelasOrdens(const QVariantMap& item, double almoxarifado, ObjetosCusto& rateios)
+{
+    // Q_InsereRateioCusto's rows: the item's material split over the orders of the memo, each
+    // share of the item's four amounts rounded at cents (halves to even) before they are summed.
+    const QVariantList ordens = ordensListadas();
+    if (ordens.isEmpty()) return;
+    const char* const sql = rateioAplicacaoDireta(ordemCompraDireta);
+    const platform::Result r =
+        preparada(banco_, sql == kRateioCustoItens ? rateioCustoItens_ : rateioSolicitacoes_, QString::fromUtf8(sql))
+            .exec({{u"material"_s, platform::valueOrZero(item.value(u"ProdutoPara"_s))}, {u"ordens"_s, platform::arrayLiteral(ordens)}});
+    const auto valor = [&](const char* campo) { return platform::valueOrZero(item.value(QString::fromLatin1(campo))); };
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const double parte = r.isNull(i, 5) ? 0.0 : r.value(i, 5).toDouble(); // RATEIO
+        const auto r2 = [&](const char* campo) { return frame::ArredondaDecimais(2, parte * valor(campo)); };
+        const double objeto = platform::valueOrZero(r.value(i, u"codigo_objeto_custo"_s));
+        rateios.materiais << r.value(i, u"codigo_material"_s).toString();
+        rateios.almoxarifados << almoxarifado;
+        rateios.objetos << (objeto == 0 ? QString() : QString::number(objeto, 'g', 15));
+        rateios.empenhos << r.value(i, u"codigo_empenho"_s);
+        rateios.valores << r2("ProdutoValor") - r2("DescontoItem") + r2("DespesasAcessorias") + r2("ValorFrete");
+    }
 }
 
 void MotorImportacao::gravaObjetosCusto(double nota, double ultimoAlmoxarifado)
@@ -252,26 +328,31 @@ void MotorImportacao::gravaObjetosCusto(double nota, double ultimoAlmoxarifado)
     if (!RxMDistribuicaoCusto.active()) return;
     platform::MemDataset& c = RxMDistribuicaoCusto;
     c.setFiltered(false);
-    QVariantList materiais, almoxarifados, objetos, empenhos, valores, ordens;
+    ObjetosCusto linhas;
     for (int r = 0; r < c.recordCount(); ++r) {
-        materiais << c.valueAt(r, c[u"ProdutoPara"_s]).toString();
-        almoxarifados << platform::valueOrZero(c.valueAt(r, c[u"CodigoAlmoxarifado"_s]));
-        objetos << c.valueAt(r, c[u"CodigoObjetoCusto"_s]).toString();
-        empenhos << c.valueAt(r, c[u"CodigoContaContabil"_s]);
-        valores << c.valueAt(r, c[u"Valor"_s]);
-        ordens << r;
+        linhas.materiais << c.valueAt(r, c[u"ProdutoPara"_s]).toString();
+        linhas.almoxarifados << platform::valueOrZero(c.valueAt(r, c[u"CodigoAlmoxarifado"_s]));
+        linhas.objetos << c.valueAt(r, c[u"CodigoObjetoCusto"_s]).toString();
+        linhas.empenhos << c.valueAt(r, c[u"CodigoContaContabil"_s]);
+        linhas.valores << c.valueAt(r, c[u"Valor"_s]);
     }
-    if (!ordens.isEmpty())
-        banco_.exec(QString::fromUtf8(kInsereObjetosCusto),
-                    {{u"nota"_s, nota},
-                     {u"ultimo_almoxarifado"_s, ultimoAlmoxarifado},
-                     {u"materiais"_s, platform::arrayLiteral(materiais)},
-                     {u"almoxarifados"_s, platform::arrayLiteral(almoxarifados)},
-                     {u"objetos"_s, platform::arrayLiteral(objetos)},
-                     {u"empenhos"_s, platform::arrayLiteral(empenhos)},
-                     {u"valores"_s, platform::arrayLiteral(valores)},
-                     {u"ordens"_s, platform::arrayLiteral(ordens)}});
+    insereObjetosCusto(nota, ultimoAlmoxarifado, linhas);
     c.last();
+}
+
+void MotorImportacao::insereObjetosCusto(double nota, double ultimoAlmoxarifado, const ObjetosCusto& linhas)
+{
+    if (linhas.materiais.isEmpty()) return;
+    QVariantList ordens;
+    for (int r = 0; r < linhas.materiais.size(); ++r) ordens << r;
+    banco_.exec(QString::fromUtf8(kInsereObjetosCusto), {{u"nota"_s, nota},
+                                                        {u"ultimo_almoxarifado"_s, ultimoAlmoxarifado},
+                                                        {u"materiais"_s, platform::arrayLiteral(linhas.materiais)},
+                                                        {u"almoxarifados"_s, platform::arrayLiteral(linhas.almoxarifados)},
+                                                        {u"objetos"_s, platform::arrayLiteral(linhas.objetos)},
+                                                        {u"empenhos"_s, platform::arrayLiteral(linhas.empenhos)},
+                                                        {u"valores"_s, platform::arrayLiteral(linhas.valores)},
+                                                        {u"ordens"_s, platform::arrayLiteral(ordens)}});
 }
 
 void MotorImportacao::geraDistribuicaoMultiCte()

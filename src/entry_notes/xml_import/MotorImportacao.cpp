@@ -112,8 +112,8 @@ MotorImportacao::MotorImportacao(Geracao geracao, platform::Connection& banco, Q
     }
     // The one save, its differences by the generation's profile.
     B_GravaClick = [](MotorImportacao& m) { m.gravaImportacao(); };
-    // The newest form writes its items and cost objects.
-    if (perfil_.geracao == Geracao::V3) gravaItens = [](MotorImportacao& m, double nota) { m.gravaItensNota(nota); };
+    // Every form writes its items and cost objects, as its profile says.
+    gravaItens = [](MotorImportacao& m, double nota) { m.gravaItensNota(nota); };
     // The newer forms offer the item's entry tax rules: their shared view exists from here on.
     if (perfil_.regrasImposto) tax_rules::CriaRegrasImposto();
 }

@@ -398,8 +398,19 @@ public:
     // credits, bases and taxes of valoresItemEntrada, written back into RxMemoryDataAux), then the
     // whole cost distribution in one statement, a row without stock room taking the last merged
     // item's; geraCustoMedio set by any credit. A CT-e's item then leaves its parameters (gravaParametrosCte).
+    // The profile's item entries say what the older forms write otherwise (GravacaoGeracao::Itens):
+    // the middle form's QUANTIDADE_UND by retornaQtd (the purchase factors read in one statement),
+    // the oldest form's cost objects by each direct-application item's split of the memo's orders
+    // (rateiaPelasOrdens, Q_InsereRateioCusto's rows, written with the others in one statement) and
+    // its tax lines (GERA_TRIBUTACAO_ITEM) after the items; aplicacaoDiretaGravada for its reminder.
     void gravaItensNota(double nota);
     void gravaObjetosCusto(double nota, double ultimoAlmoxarifado);
+    struct ObjetosCusto {
+        QVariantList materiais, almoxarifados, objetos, empenhos, valores;
+    };
+    void rateiaPelasOrdens(const QVariantMap& item, double almoxarifado, ObjetosCusto& rateios);
+    void insereObjetosCusto(double nota, double ultimoAlmoxarifado, const ObjetosCusto& linhas);
+    bool aplicacaoDiretaGravada = false; // a direct-application item was written (the oldest form's reminder)
     // geraDistribuicaoMultiCte: the unattended run's one distribution row (the first grid row's
     // item, material and stock room, the Multi CT-e account and cost object, its value at cents,
     // halves to even), added whatever the distribution holds; nothing interactively.
@@ -464,6 +475,18 @@ public:
     std::function<void(MotorImportacao&, double nota)> entregaNotaGerada, abreNotaGerada;
     std::function<void()> fechaImportacao;
     double notaEntregue = 0; // the note this engine committed (0: none yet)
+    // The older forms' finish (FinalizacaoGeracoes.cpp). atualizaCustoMedio runs the average-cost
+    // refresh of the note's items (the call point atualizaDadosCustoMedioUnitario, the entry-note
+    // windows' part) when the items gave a credit: the middle form inside the save's unit, the
+    // oldest after the commit. finalizaAposCommit, every form's order after the commit: the
+    // hand-over (the middle form's file moved first, `moveArquivo`, the dialog's moverXML); the
+    // oldest form's document stored and the average costs in a unit of their own, "Dados
+    // Importados com sucesso.", the direct-application reminder, the dialog's key cleared
+    // (`limpaChaveAcesso`) and the form closed. A failure there is wrapped as the hand-over's is.
+    void atualizaCustoMedio(double nota);
+    void finalizaAposCommit(double nota);
+    std::function<void(MotorImportacao&, double nota)> atualizaDadosCustoMedioUnitario;
+    std::function<void()> moveArquivo, limpaChaveAcesso;
 
     // The steps later work fills; each empty does nothing. The title step gets whether it may
     // look for the supplier's advances. The category exit maps only while old_Categoria is 0;

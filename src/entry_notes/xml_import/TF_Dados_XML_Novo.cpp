@@ -400,6 +400,10 @@ void TF_Dados_XML_Novo::importa(const QByteArray& texto, bool ehNFe)
                            .toString();
     janela_ = CriaJanela(*geracao, banco_, this);
     janela_->motor().entregaNumeroTitulo = entregaNumeroTitulo;
+    // The middle form's save moves the imported file once its note is committed; the oldest
+    // form's clears the key typed here.
+    if (*geracao == Geracao::V2) janela_->motor().moveArquivo = [this] { moverXML(); };
+    if (*geracao == Geracao::V1) janela_->motor().limpaChaveAcesso = [this] { edt_ChaveAcesso->clear(); };
     struct Libera {
         QPointer<JanelaImportacao>& j;
         ~Libera() { delete j.data(); }
