@@ -18,8 +18,6 @@ using namespace tulva;
 
 namespace {
 
-using test::CabecalhoNovaNota;
-using test::ChaveDoFornecedor;
 using test::RodaConsole;
 
 constexpr int kNumero = 125641;
@@ -63,98 +61,29 @@ Efeitos LeEfeitos(platform::Connection& banco, const QVariant& nota)
     return e;
 }
 
-// The note searched by its number in the console (the closed notes listed too) and opened by a
-// double click on it.
-QString AbreNota(bool fechadas)
-{
-    return QStringLiteral("wait F_Nota_Entrada_Novo\n%1"
-                          "type ComboCampo Documento\n"
-                          "type Word_Search %2\n"
-                          "click btnLocaliza\n"
-                          "pick grd_NotasEntrada Documento=%2\n"
-                          "wait F_Nota_Entrada_Detalhe_Novo\n")
-        .arg(fechadas ? QStringLiteral("click F_Nota_Entrada_Novo/CkbFechadas\n") : QString())
-        .arg(kNumero);
-}
-
 TEST(NotasEntradaHost, TheRoadsNoteIsClosedToFWithItsStockAndObservationsAndReopened)
 {
     auto banco = test::TestDatabase::instance().connect();
-    test::PreparaRoteiroEntrada(*banco, true);
-    const QVariant metodo = banco->scalar(QStringLiteral("SELECT calculo_faturamento FROM tulva.config_tulva"));
-    banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = 'METODO_M'"));
-    // The purchase category posts the stock of its notes as they close.
-    const QVariant estoque = banco->scalar(QStringLiteral("SELECT atualiza_estoque_entrada FROM tulva_mat.categoria_nota_entrada WHERE numero = 12706"));
-    banco->execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'S' WHERE numero = 12706"));
+    test::EstradaFechamento estrada(*banco, kNumero);
 
-    // The note entered with its two items (4 kg at 2,50 and 2 kg at 10,00), left open.
-    QString itens;
-    for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
-        const QStringList v = QString::fromLatin1(item).split(u' ');
-        itens += QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
-                                "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 %1\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 %2\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque %3\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 %4\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
-                                "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
-                                "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
-                     .arg(v[0], v[1], v[2], v[3]);
-    }
-    const test::HostRun entrada = RodaConsole(CabecalhoNovaNota(12706, kNumero) +
-                                              QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
-                                                             "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
-                                                             "%2"
-                                                             "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
-                                                             "gone F_Nota_Entrada_Detalhe_Novo\n"
-                                                             "click F_Nota_Entrada_Novo/B_Sair\n")
-                                                  .arg(ChaveDoFornecedor(kNumero), itens));
-    const QVariant nota = banco->scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = :n"),
-                                        {{QStringLiteral("n"), kNumero}});
-    const auto limpa = [&] {
-        banco->execute(QStringLiteral("UPDATE tulva.config_tulva SET calculo_faturamento = :m"), {{QStringLiteral("m"), metodo}});
-        banco->execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = :e WHERE numero = 12706"),
-                       {{QStringLiteral("e"), estoque}});
-        if (nota.isNull()) return;
-        for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = :n",
-                                "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = :n",
-                                "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = :n",
-                                "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :n",
-                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n",
-                                "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"})
-            banco->execute(QString::fromLatin1(sql), {{QStringLiteral("n"), nota}});
-    };
-    if (entrada.code != 0 || nota.isNull()) {
-        limpa();
-        FAIL() << entrada.err.toStdString() << entrada.out.toStdString();
-    }
+    // The note entered with its two items, left open.
+    const test::HostRun entrada = estrada.Entra();
+    const QVariant nota = estrada.nota();
+    ASSERT_TRUE(entrada.code == 0 && !nota.isNull()) << entrada.err.toStdString() << entrada.out.toStdString();
     EXPECT_EQ(LeEfeitos(*banco, nota).situacao, QStringLiteral("A")) << entrada.out.toStdString();
     // The payable the note's instalments made.
-    banco->execute(QStringLiteral(
-        "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, numero_titulo, origem, "
-        "codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, sequencial_nota_entrada, situacao_aprovacao, "
-        "observacao) VALUES (125641, 81, 81, '125641-1', 'D', 4081, current_date, current_date + 28, current_date + 28, 30.00, :n, 'N', :o)"),
-                   {{QStringLiteral("n"), nota}, {QStringLiteral("o"), kObservacao}});
+    estrada.Titulos({{125641, QStringLiteral("125641-1"), 30.00, 28}}, kObservacao);
 
-    // Closed: the products' total typed (the close saves it first) and "&Fechar Nota".
-    const test::HostRun fechamento = RodaConsole(AbreNota(false) + QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit7 30,00\n"
-                                                                                  "click F_Nota_Entrada_Detalhe_Novo/b_conferir_nota\n"
-                                                                                  "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
-                                                                                  // No invoice expenses on this note.
-                                                                                  "answer Yes A soma das despesas por Invoices\n"
-                                                                                  "gone F_Nota_Entrada_Detalhe_Novo\n"
-                                                                                  "click F_Nota_Entrada_Novo/B_Sair\n"));
+    // Closed: the products' total typed and "&Fechar Nota".
+    const test::HostRun fechamento = estrada.Fecha(QStringLiteral("30,00"));
     const Efeitos fechada = LeEfeitos(*banco, nota);
     // Reopened from the closed notes: "&Reabrir Nota".
-    const test::HostRun reabertura = RodaConsole(AbreNota(true) + QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_conferir_nota\n"
-                                                                                 "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
-                                                                                 "answer Yes A soma das despesas por Invoices\n"
-                                                                                 "gone F_Nota_Entrada_Detalhe_Novo\n"
-                                                                                 "click F_Nota_Entrada_Novo/B_Sair\n"));
+    const test::HostRun reabertura = RodaConsole(estrada.AbreNota(true) + QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_conferir_nota\n"
+                                                                                         "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
+                                                                                         "answer Yes A soma das despesas por Invoices\n"
+                                                                                         "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                                                         "click F_Nota_Entrada_Novo/B_Sair\n"));
     const Efeitos reaberta = LeEfeitos(*banco, nota);
-    limpa();
 
     ASSERT_EQ(fechamento.code, 0) << fechamento.err.toStdString() << fechamento.out.toStdString();
     EXPECT_EQ(fechada.situacao, QStringLiteral("F")) << fechamento.out.toStdString();

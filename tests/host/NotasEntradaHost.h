@@ -10,8 +10,10 @@
 
 #include <QDate>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
 namespace tulva::test {
 
@@ -89,6 +91,140 @@ public:
 private:
     platform::Connection& banco_;
     QVariant antes_;
+};
+
+// A payable of the closing road's note, standing for a title its instalments made: its key, its
+// number, its value and its due date in days from today.
+struct TituloDaEstrada {
+    int chave;
+    QString numero;
+    double valor;
+    int dias;
+};
+
+// The closing road through the host: a new note of the purchase category 12706 (its number as
+// the supplier printed it) typed from the console's "Novo" gets two items through "Adiciona" (4 kg
+// at 2,50 and 2 kg at 10,00) and is left open (`Entra`); its payables are written (`Titulos`);
+// opened again from the console, its products' total typed and "&Fechar Nota" pressed closes it
+// (`Fecha`). While the road lives the stock quantity is typed beside the purchase quantity and
+// the category posts the stock of its notes as they close; when it goes those settings are put
+// back and the note is removed with its rows, also when the test fails.
+class EstradaFechamento {
+public:
+    EstradaFechamento(platform::Connection& banco, int numero)
+        : banco_(Preparada(banco)), numero_(numero), calculo_(banco_),
+          estoque_(banco.scalar(QStringLiteral("SELECT atualiza_estoque_entrada FROM tulva_mat.categoria_nota_entrada WHERE numero = 12706")))
+    {
+        banco_.execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'S' WHERE numero = 12706"));
+    }
+    ~EstradaFechamento()
+    {
+        banco_.execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = :e WHERE numero = 12706"),
+                       {{QStringLiteral("e"), estoque_}});
+        if (nota_.isNull()) return;
+        // Leaving "F" takes the stock the close posted back.
+        for (const char* sql : {"UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n",
+                                "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"})
+            banco_.execute(QString::fromLatin1(sql), {{QStringLiteral("n"), nota_}});
+    }
+    EstradaFechamento(const EstradaFechamento&) = delete;
+    EstradaFechamento& operator=(const EstradaFechamento&) = delete;
+
+    // The note entered with its two items through the host and left open; its key read back by
+    // its number (null when the run stored none).
+    HostRun Entra()
+    {
+        QString itens;
+        for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
+            const QStringList v = QString::fromLatin1(item).split(u' ');
+            itens += QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
+                                    "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 %1\n"
+                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 %2\n"
+                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque %3\n"
+                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 %4\n"
+                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
+                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
+                                    "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
+                                    "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
+                         .arg(v[0], v[1], v[2], v[3]);
+        }
+        const HostRun entrada = RodaConsole(CabecalhoNovaNota(12706, numero_) +
+                                            QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
+                                                           "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"
+                                                           "%2"
+                                                           "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
+                                                           "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                           "click F_Nota_Entrada_Novo/B_Sair\n")
+                                                .arg(ChaveDoFornecedor(numero_), itens));
+        nota_ = banco_.scalar(QStringLiteral("SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE nota_entrada = :n"),
+                              {{QStringLiteral("n"), numero_}});
+        return entrada;
+    }
+
+    // The note's payables: duplicatas of the note's supplier and company, unapproved, with the
+    // observation.
+    void Titulos(const QList<TituloDaEstrada>& titulos, const QString& observacao)
+    {
+        banco_.execute(QStringLiteral("INSERT INTO tulva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) "
+                                      "VALUES (12564, 'DP', 'Duplicata') ON CONFLICT DO NOTHING"));
+        for (const TituloDaEstrada& t : titulos)
+            banco_.execute(QStringLiteral(
+                "INSERT INTO tulva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, numero_titulo, origem, "
+                "codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, sequencial_nota_entrada, situacao_aprovacao, "
+                "observacao, sequencial_especie_titulo) VALUES (:k, 81, 81, :t, 'D', 4081, current_date, current_date + :d, current_date + :d, :v, :n, "
+                "'N', :o, 12564)"),
+                           {{QStringLiteral("k"), t.chave}, {QStringLiteral("t"), t.numero}, {QStringLiteral("d"), t.dias},
+                            {QStringLiteral("v"), t.valor}, {QStringLiteral("n"), nota_}, {QStringLiteral("o"), observacao}});
+    }
+
+    // Closed through the host: the products' total typed (the close saves it first) and "&Fechar
+    // Nota".
+    HostRun Fecha(const QString& totalProdutos) const
+    {
+        return RodaConsole(AbreNota(false) + QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit7 %1\n"
+                                                            "click F_Nota_Entrada_Detalhe_Novo/b_conferir_nota\n"
+                                                            "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
+                                                            // No invoice expenses on this note.
+                                                            "answer Yes A soma das despesas por Invoices\n"
+                                                            "gone F_Nota_Entrada_Detalhe_Novo\n"
+                                                            "click F_Nota_Entrada_Novo/B_Sair\n")
+                                                 .arg(totalProdutos));
+    }
+
+    // The note searched by its number in the console (the closed notes listed too) and opened by
+    // a double click on it.
+    QString AbreNota(bool fechadas) const
+    {
+        return QStringLiteral("wait F_Nota_Entrada_Novo\n%1"
+                              "type ComboCampo Documento\n"
+                              "type Word_Search %2\n"
+                              "click btnLocaliza\n"
+                              "pick grd_NotasEntrada Documento=%2\n"
+                              "wait F_Nota_Entrada_Detalhe_Novo\n")
+            .arg(fechadas ? QStringLiteral("click F_Nota_Entrada_Novo/CkbFechadas\n") : QString())
+            .arg(numero_);
+    }
+
+    const QVariant& nota() const { return nota_; }
+
+private:
+    // The session and seeds every entry-note road starts from, with the item window's.
+    static platform::Connection& Preparada(platform::Connection& banco)
+    {
+        PreparaRoteiroEntrada(banco, true);
+        return banco;
+    }
+
+    platform::Connection& banco_;
+    int numero_;
+    CalculoFaturamentoM calculo_;
+    QVariant estoque_;
+    QVariant nota_;
 };
 
 } // namespace tulva::test

@@ -13,7 +13,9 @@
 # given two items through "Adiciona" in the item window and a header discount that recalculates
 # them, with its tax summary, an item taking an existing asset through its lookup, an item of two
 # units of an asset-acquiring category making its two assets, listed on its series page, a new note of
-# two items closed to "F" (its stock, its payable's observation, its summary) and reopened, a new note's item under the automatic entry taxes taking its three
+# two items closed to "F" (its stock, its payable's observation, its summary) and reopened, such a note
+# closed with two payables printing its payment protocol from the preview (the PDF under build/tests/host/protocolo_pagamento read
+# back), a new note's item under the automatic entry taxes taking its three
 # rules, and exporting
 # two notes' XML, two destined NF-e manifested through the manifest dialog and their XML downloaded; a card order closed from "&Editar Pedido" creating its payment link at the REST stand-in's checkout, listed by the order's history window; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
 # note (situation 'C', its title written off), and printing a closed note's boletos on laser (PDF under
@@ -28,6 +30,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            NotasEntradaFechamentoHostTest.cpp DestinadasHostTest.cpp
            ImpostoAutomaticoHostTest.cpp
            RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp LiberacaoPrecoHostTest.cpp
+           ProtocoloPagamentoHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo DLLSafeTrace)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)
