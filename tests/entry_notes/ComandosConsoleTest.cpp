@@ -180,6 +180,13 @@ TEST_F(Comandos, TheMultiCteImportRecordsItsRefusalInTheRowsColumnAndSearchesAga
         EXPECT_EQ(q.field(u"CTE_LOG_ERROS"_s).asString(), caso.esperado) << "the tab searched again";
         EXPECT_FALSE(c->pnlGerandoNota->isVisible());
     }
+    // A second row refused the same way: the picture of the tab with the two errors in their column.
+    ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9102));
+    c->btnImportarMultiCTE->click();
+    EXPECT_EQ(banco().scalar(u"SELECT cte_log_erros FROM tulva_ven.item_multicte WHERE id_item_multicte = 9102"_s).toString(),
+              casos[1].esperado);
+    c->resize(c->sizeHint().width(), 640);
+    test::SalvaRetrato(*c, "console-multi-cte-erros.png");
 }
 
 TEST_F(Comandos, TheGenerationReadsTheMarkedRowsOfTheListReportsInTheLogAndSearchesAgain)

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <functional>
 #include <vector>
 
 namespace tulva::test {
@@ -47,10 +48,14 @@ public:
     }
     void gravaSemJanela(int categoria) override
     {
+        if (aoGravar) aoGravar();
         if (!falha_.isEmpty()) throw platform::Error(falha_);
         mostradas_.push_back({nChaveAcesso, nEspecie, UfEmpresa, CodigoEmpresa, codigo_fornecedor, texto_, categoria, MultiCte_CONTA,
                               MultiCte_OBJETO_CUSTO});
     }
+
+    // Run by the unattended save before anything else (what a nested event handler would do).
+    std::function<void()> aoGravar;
 
 private:
     std::vector<Mostrada>& mostradas_;

@@ -177,13 +177,14 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick()
     platform::Connection& banco = MainTable->database()->connection();
     platform::Query& q = *Q_MultiCTE;
     const LinhaMultiCte linha{q.field(u"TIPO"_s).asString(), q.field(u"PROTOCOLO_INTEGRACAO"_s).asString(),
-                              q.field(u"CTE_CHAVE_ACESSO"_s).asString(), q.field(u"CTE_XML"_s).asString()};
+                              q.field(u"CTE_CHAVE_ACESSO"_s).asString(), q.field(u"CTE_XML"_s).asString(),
+                              q.field(u"CTE_DATA_EMISSAO"_s).value().toDate()};
     GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, {});
     const double empresa = EmpresaEscolhida();
     SituacaoMultiCte situacao;
     situacao.impostoAutomaticoAtivo = tax_rules::ImpostoEntradaAutomaticoAtivo(banco);
     situacao.inicioImpostoAutomatico = tax_rules::InicioImpostoEntradaAutomatico(banco).toDate();
-    situacao.emissao = q.field(u"CTE_DATA_EMISSAO"_s).value().toDate();
+    situacao.emissao = linha.emissao;
     situacao.complementar = linha.tipo.toUpper() == u"MULTICTE COMPLEMENTAR"_s;
     if (situacao.impostoAutomaticoAtivo) situacao.parametros = LeParametrosMultiCte(banco, empresa);
     const QString recusa = RecusaMultiCte(situacao);
