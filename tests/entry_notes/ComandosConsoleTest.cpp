@@ -189,6 +189,44 @@ TEST_F(Comandos, TheMultiCteImportRecordsItsRefusalInTheRowsColumnAndSearchesAga
     test::SalvaRetrato(*c, "console-multi-cte-erros.png");
 }
 
+// A row passing the checks: the settings of company 81 (its account's CONTA), the row's category,
+// and its emission day handed to the unattended save as the note's emission and entry date; the
+// column emptied, the panel hidden again.
+TEST_F(Comandos, TheMultiCteImportHandsTheRowsEmissionDayAndTheSettingsToTheUnattendedSave)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = DATE '2026-12-01'"_s);
+    banco().execute(u"INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+                    "VALUES (98172, 81, '8172', 'FRETES SOBRE COMPRAS')"_s);
+    banco().execute(u"INSERT INTO tulva_ven.parametros (codigo_empresa, multicte_categoria, multicte_comp_categoria, multicte_conta_contabil, "
+                    "multicte_objeto_custo) VALUES (81, 8102, 8105, 98172, 0) ON CONFLICT (codigo_empresa) DO UPDATE SET "
+                    "multicte_categoria = excluded.multicte_categoria, multicte_comp_categoria = excluded.multicte_comp_categoria, "
+                    "multicte_conta_contabil = excluded.multicte_conta_contabil, multicte_objeto_custo = excluded.multicte_objeto_custo"_s);
+    banco().execute(u"UPDATE tulva_ven.item_multicte SET cte_xml = (SELECT arquivo_xml FROM tulva_fis.mde_xmlnfe WHERE id_mde_xmlnfe = 71080) "
+                    "WHERE id_item_multicte = 9101"_s);
+    std::vector<test::Mostrada> mostradas;
+    entry_notes::FabricaImportacao() = [&](platform::Connection&, QWidget*) -> std::unique_ptr<entry_notes::ImportacaoDocumentoFornecedor> {
+        return std::make_unique<test::ImportacaoRoteirizada>(mostradas);
+    };
+    struct Vazia {
+        ~Vazia() { entry_notes::FabricaImportacao() = nullptr; }
+    } vazia;
+    auto c = Abre();
+    PeriodoDosDocumentos(*c);
+    c->pgPrincipal->setCurrentWidget(c->tsMultiCte);
+    platform::Query& q = *c->Q_MultiCTE;
+    ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9101)); // emitted 10/12/2026 10:10, its old error in the column
+    test::ScriptedUi ui;
+    c->btnImportarMultiCTE->click();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+    ASSERT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(mostradas[0].emissao, QDate(2026, 12, 10));
+    EXPECT_EQ(mostradas[0].categoria, 8102);
+    EXPECT_EQ(mostradas[0].conta, 8172);
+    EXPECT_EQ(mostradas[0].empresa, 81);
+    EXPECT_TRUE(banco().scalar(u"SELECT cte_log_erros IS NULL FROM tulva_ven.item_multicte WHERE id_item_multicte = 9101"_s).toBool());
+    EXPECT_FALSE(c->pnlGerandoNota->isVisible());
+}
+
 TEST_F(Comandos, TheGenerationReadsTheMarkedRowsOfTheListReportsInTheLogAndSearchesAgain)
 {
     // The generation refuses to start inside an open unit; the scripted import writes nothing.
