@@ -1,7 +1,7 @@
 // The Multi CT-e import through the real import engine (base/'s slot as xml_import fills it) on
 // real PostgreSQL over the seed importacao_xml: a CT-e 3.00 and a 4.00 each saved unattended by the
 // newest form with its item, the Multi CT-e distribution line and the row's emission day as its
-// emission and entry date; a document refused by its schema or not well-formed storing nothing; a
+// emission and entry date, an error reported after the import reaching the handler in place before; a document refused by its schema or not well-formed storing nothing; a
 // retry after the note's commit refused by the save's key guard; the settings read for a branch
 // whose account is its head office's, and none when neither holds the account.
 #include "LembradosImportacao.h"
@@ -15,6 +15,7 @@
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
 #include "platform/XmlSchema.h"
+#include "support/ErrosCapturados.h"
 #include "support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,7 @@ TEST_F(MultiCteMotor, ACte300AndA400SavedByTheNewestFormWithTheRowsEmissionDayAs
         {{9141, "cte400_icms00.xml", QDate(2026, 12, 18)}, "704/CTe/9181/18-12-2026/18-12-2026"},
         {{9142, "cte300.xml", QDate(2019, 7, 22)}, "300/CTe/9181/22-07-2019/22-07-2019"},
     };
+    test::ErrosCapturados erros;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linha.documento);
         test::ScriptedUi ui;
@@ -156,6 +158,11 @@ TEST_F(MultiCteMotor, ACte300AndA400SavedByTheNewestFormWithTheRowsEmissionDayAs
         EXPECT_EQ(ItensEDistribuicao(linha.chave), u"91509 | 91509/9150/12/9172"_s);
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
         EXPECT_FALSE(entry_notes::ImportacaoMultiCTeAtiva);
+        // Once the import has returned, another window's error is no longer this CT-e's.
+        platform::ReportUncaught(std::make_exception_ptr(platform::Error(u"Erro de outra janela"_s)));
+        EXPECT_EQ(erros.textos(), QStringList{u"Erro de outra janela"_s});
+        EXPECT_TRUE(Erro(c.linha.id).isEmpty()) << Erro(c.linha.id).toStdString();
+        erros.limpa();
     }
 }
 
