@@ -5,6 +5,8 @@
 // refuses to start inside one.
 #include "ConsoleEntradaSupport.h"
 #include "ImportacaoRoteirizada.h"
+#include "support/ErrosCapturados.h"
+#include "support/TestDatabase.h"
 
 #include "platform/Database.h"
 
@@ -224,6 +226,45 @@ TEST_F(Comandos, TheMultiCteImportHandsTheRowsEmissionDayAndTheSettingsToTheUnat
     EXPECT_EQ(mostradas[0].conta, 8172);
     EXPECT_EQ(mostradas[0].empresa, 81);
     EXPECT_TRUE(banco().scalar(u"SELECT cte_log_erros IS NULL FROM tulva_ven.item_multicte WHERE id_item_multicte = 9101"_s).toBool());
+    EXPECT_FALSE(c->pnlGerandoNota->isVisible());
+}
+
+// An error of the command's own steps (the settings' statement failing, outside any unit as the
+// console works) is recorded in the row's column, not shown, and the tab is searched again.
+TEST_F(Comandos, AnErrorOfTheMultiCteCommandsStepsIsRecordedInTheRowsColumn)
+{
+    unidade_.reset();
+    const QVariant inicio = banco().scalar(u"SELECT inicio_imposto_entrada_auto FROM tulva.config_tulva LIMIT 1"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = DATE '2026-12-01'"_s);
+    // The table's owner takes the column away for the length of the test.
+    const auto dono = test::TestDatabase::instance().connectAdmin();
+    dono->execute(u"ALTER TABLE tulva_ven.parametros RENAME COLUMN multicte_objeto_custo TO multicte_objeto_custo_fora"_s);
+    struct Repoe {
+        platform::Connection& dono;
+        platform::Connection& banco;
+        QVariant inicio;
+        ~Repoe()
+        {
+            dono.execute(u"ALTER TABLE tulva_ven.parametros RENAME COLUMN multicte_objeto_custo_fora TO multicte_objeto_custo"_s);
+            banco.execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = :d"_s, {{u"d"_s, inicio}});
+            banco.execute(u"UPDATE tulva_ven.item_multicte SET cte_log_erros = 'Categoria de entrada não informada' WHERE id_item_multicte = 9101"_s);
+        }
+    } repoe{*dono, banco(), inicio};
+    auto c = Abre();
+    PeriodoDosDocumentos(*c);
+    c->pgPrincipal->setCurrentWidget(c->tsMultiCte);
+    platform::Query& q = *c->Q_MultiCTE;
+    ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9101));
+    test::ScriptedUi ui;
+    const test::ErrosCapturados erros;
+    c->btnImportarMultiCTE->click();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+    EXPECT_TRUE(erros.textos().isEmpty()) << erros.textos().join(u'|').toStdString();
+    const QString erro =
+        banco().scalar(u"SELECT cte_log_erros FROM tulva_ven.item_multicte WHERE id_item_multicte = 9101"_s).toString();
+    EXPECT_TRUE(erro.contains(u"multicte_objeto_custo"_s)) << erro.toStdString();
+    ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9101));
+    EXPECT_EQ(q.field(u"CTE_LOG_ERROS"_s).asString(), erro) << "the tab searched again";
     EXPECT_FALSE(c->pnlGerandoNota->isVisible());
 }
 
