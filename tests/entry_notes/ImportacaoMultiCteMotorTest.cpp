@@ -179,23 +179,24 @@ TEST_F(MultiCteMotor, ARefusedDocumentStoresNothingAndARetryAfterTheCommitMeetsT
     const QString chave = u"35261212345678000195570010000007041000007045"_s;
     const struct {
         const char* caso;
+        Linha linha;
         QByteArray texto;
-        QString inicio, fim;
+        QString inicio;
     } recusas[] = {
-        {"4.00 against its schema", semCfop,
-         u"Erro ao importar XML: XML recusado: o documento não segue o esquema "_s + esquema + u":\n"_s + faltas.section(u'\n', 0, 0),
-         u" - Chave de Acesso: "_s + chave},
-        {"3.00 not well-formed", Documento("cte300.xml").left(900), u"Erro ao importar XML: XML recusado: "_s, u" - Chave de Acesso: "_s + chave},
+        {"4.00 against its schema", {9141, nullptr, QDate(2026, 12, 18)}, semCfop,
+         u"Erro ao importar XML: XML recusado: o documento não segue o esquema "_s + esquema + u":\n"_s + faltas.section(u'\n', 0, 0)},
+        {"3.00 not well-formed", {9142, nullptr, QDate(2019, 7, 22)}, Documento("cte300.xml").left(900), u"Erro ao importar XML: XML recusado: "_s},
     };
     for (const auto& c : recusas) {
         SCOPED_TRACE(c.caso);
         test::ScriptedUi ui;
-        GeraEntradaMultiCTe(*banco_, 91, DaLinha({9141, nullptr, QDate(2026, 12, 18)}, c.texto), 9181, parametros, nullptr);
-        const QString erro = Erro(9141);
+        const LinhaMultiCte linha = DaLinha(c.linha, c.texto);
+        GeraEntradaMultiCTe(*banco_, 91, linha, 9181, parametros, nullptr);
+        const QString erro = Erro(c.linha.id);
         EXPECT_TRUE(erro.startsWith(c.inicio)) << erro.toStdString();
-        EXPECT_TRUE(erro.endsWith(c.fim)) << erro.toStdString();
+        EXPECT_TRUE(erro.endsWith(u" - Chave de Acesso: "_s + linha.chave)) << erro.toStdString();
         EXPECT_EQ(erro.count(u'\n'), c.inicio.count(u'\n')) << "the first fault only: " << erro.toStdString();
-        EXPECT_EQ(Notas(chave), QString()) << "nothing stored";
+        EXPECT_EQ(Notas(linha.chave), QString()) << "nothing stored";
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
     }
 
