@@ -5,6 +5,8 @@
 // refuses to start inside one.
 #include "ConsoleEntradaSupport.h"
 #include "ImportacaoRoteirizada.h"
+#include "support/ErrosCapturados.h"
+#include "support/TestDatabase.h"
 
 #include "platform/Database.h"
 
@@ -180,6 +182,90 @@ TEST_F(Comandos, TheMultiCteImportRecordsItsRefusalInTheRowsColumnAndSearchesAga
         EXPECT_EQ(q.field(u"CTE_LOG_ERROS"_s).asString(), caso.esperado) << "the tab searched again";
         EXPECT_FALSE(c->pnlGerandoNota->isVisible());
     }
+    // A second row refused the same way: the picture of the tab with the two errors in their column.
+    ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9102));
+    c->btnImportarMultiCTE->click();
+    EXPECT_EQ(banco().scalar(u"SELECT cte_log_erros FROM tulva_ven.item_multicte WHERE id_item_multicte = 9102"_s).toString(),
+              casos[1].esperado);
+    c->resize(c->sizeHint().width(), 640);
+    test::SalvaRetrato(*c, "console-multi-cte-erros.png");
+}
+
+// A row passing the checks: the settings of company 81 (its account's CONTA), the row's category,
+// and its emission day handed to the unattended save as the note's emission and entry date; the
+// column emptied, the panel hidden again.
+TEST_F(Comandos, TheMultiCteImportHandsTheRowsEmissionDayAndTheSettingsToTheUnattendedSave)
+{
+    banco().execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = DATE '2026-12-01'"_s);
+    banco().execute(u"INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+                    "VALUES (98172, 81, '8172', 'FRETES SOBRE COMPRAS')"_s);
+    banco().execute(u"INSERT INTO tulva_ven.parametros (codigo_empresa, multicte_categoria, multicte_comp_categoria, multicte_conta_contabil, "
+                    "multicte_objeto_custo) VALUES (81, 8102, 8105, 98172, 0) ON CONFLICT (codigo_empresa) DO UPDATE SET "
+                    "multicte_categoria = excluded.multicte_categoria, multicte_comp_categoria = excluded.multicte_comp_categoria, "
+                    "multicte_conta_contabil = excluded.multicte_conta_contabil, multicte_objeto_custo = excluded.multicte_objeto_custo"_s);
+    banco().execute(u"UPDATE tulva_ven.item_multicte SET cte_xml = (SELECT arquivo_xml FROM tulva_fis.mde_xmlnfe WHERE id_mde_xmlnfe = 71080) "
+                    "WHERE id_item_multicte = 9101"_s);
+    std::vector<test::Mostrada> mostradas;
+    entry_notes::FabricaImportacao() = [&](platform::Connection&, QWidget*) -> std::unique_ptr<entry_notes::ImportacaoDocumentoFornecedor> {
+        return std::make_unique<test::ImportacaoRoteirizada>(mostradas);
+    };
+    struct Vazia {
+        ~Vazia() { entry_notes::FabricaImportacao() = nullptr; }
+    } vazia;
+    auto c = Abre();
+    PeriodoDosDocumentos(*c);
+    c->pgPrincipal->setCurrentWidget(c->tsMultiCte);
+    platform::Query& q = *c->Q_MultiCTE;
+    ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9101)); // emitted 10/12/2026 10:10, its old error in the column
+    test::ScriptedUi ui;
+    c->btnImportarMultiCTE->click();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+    ASSERT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(mostradas[0].emissao, QDate(2026, 12, 10));
+    EXPECT_EQ(mostradas[0].categoria, 8102);
+    EXPECT_EQ(mostradas[0].conta, 8172);
+    EXPECT_EQ(mostradas[0].empresa, 81);
+    EXPECT_TRUE(banco().scalar(u"SELECT cte_log_erros IS NULL FROM tulva_ven.item_multicte WHERE id_item_multicte = 9101"_s).toBool());
+    EXPECT_FALSE(c->pnlGerandoNota->isVisible());
+}
+
+// An error of the command's own steps (the settings' statement failing, outside any unit as the
+// console works) is recorded in the row's column, not shown, and the tab is searched again.
+TEST_F(Comandos, AnErrorOfTheMultiCteCommandsStepsIsRecordedInTheRowsColumn)
+{
+    unidade_.reset();
+    const QVariant inicio = banco().scalar(u"SELECT inicio_imposto_entrada_auto FROM tulva.config_tulva LIMIT 1"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = DATE '2026-12-01'"_s);
+    // The table's owner takes the column away for the length of the test.
+    const auto dono = test::TestDatabase::instance().connectAdmin();
+    dono->execute(u"ALTER TABLE tulva_ven.parametros RENAME COLUMN multicte_objeto_custo TO multicte_objeto_custo_fora"_s);
+    struct Repoe {
+        platform::Connection& dono;
+        platform::Connection& banco;
+        QVariant inicio;
+        ~Repoe()
+        {
+            dono.execute(u"ALTER TABLE tulva_ven.parametros RENAME COLUMN multicte_objeto_custo_fora TO multicte_objeto_custo"_s);
+            banco.execute(u"UPDATE tulva.config_tulva SET inicio_imposto_entrada_auto = :d"_s, {{u"d"_s, inicio}});
+            banco.execute(u"UPDATE tulva_ven.item_multicte SET cte_log_erros = 'Categoria de entrada não informada' WHERE id_item_multicte = 9101"_s);
+        }
+    } repoe{*dono, banco(), inicio};
+    auto c = Abre();
+    PeriodoDosDocumentos(*c);
+    c->pgPrincipal->setCurrentWidget(c->tsMultiCte);
+    platform::Query& q = *c->Q_MultiCTE;
+    ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9101));
+    test::ScriptedUi ui;
+    const test::ErrosCapturados erros;
+    c->btnImportarMultiCTE->click();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
+    EXPECT_TRUE(erros.textos().isEmpty()) << erros.textos().join(u'|').toStdString();
+    const QString erro =
+        banco().scalar(u"SELECT cte_log_erros FROM tulva_ven.item_multicte WHERE id_item_multicte = 9101"_s).toString();
+    EXPECT_TRUE(erro.contains(u"multicte_objeto_custo"_s)) << erro.toStdString();
+    ASSERT_TRUE(q.locate(u"ID_ITEM_MULTICTE"_s, 9101));
+    EXPECT_EQ(q.field(u"CTE_LOG_ERROS"_s).asString(), erro) << "the tab searched again";
+    EXPECT_FALSE(c->pnlGerandoNota->isVisible());
 }
 
 TEST_F(Comandos, TheGenerationReadsTheMarkedRowsOfTheListReportsInTheLogAndSearchesAgain)

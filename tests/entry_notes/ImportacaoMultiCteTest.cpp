@@ -1,5 +1,6 @@
 // The Multi CT-e import: its checks as a table, the error column written by protocol on both
-// tables, and the import of a row through base/'s slot filled by a scripted import, on real
+// tables, and the import of a row through base/'s slot filled by a scripted import (with the
+// application's error handler while it runs), on real
 // PostgreSQL over the seed notas_entrada (the received documents are the stored ones of 7108 and
 // 7109).
 #include "ImportacaoRoteirizada.h"
@@ -7,6 +8,7 @@
 #include "entry_notes/list/ImportacaoMultiCte.h"
 #include "frame/FrameTestSupport.h"
 #include "platform/Connection.h"
+#include "support/ErrosCapturados.h"
 #include "support/Seeds.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,39 @@ TEST_F(MultiCteBanco, ARowsDocumentCheckedThenSavedUnattendedAndOnlyTheImportsEr
             EXPECT_EQ(mostradas[0].objetoCusto, 77);
         }
     }
+}
+
+// While the import runs an error that reaches the application's handler (raised inside nested
+// message processing) is the CT-e's; once the import has returned, normally or by a failure, the
+// handler in place before gets what comes.
+TEST_F(MultiCteBanco, OnlyAnErrorReportedWhileTheImportRunsLandsInTheCtesColumn)
+{
+    std::vector<test::Mostrada> mostradas;
+    QString falha;
+    entry_notes::FabricaImportacao() = [&](platform::Connection&, QWidget*) -> std::unique_ptr<entry_notes::ImportacaoDocumentoFornecedor> {
+        auto importacao = std::make_unique<test::ImportacaoRoteirizada>(mostradas, falha);
+        importacao->aoGravar = [] {
+            platform::ReportUncaught(std::make_exception_ptr(platform::Error(u"Falha no processamento aninhado"_s)));
+        };
+        return importacao;
+    };
+    const QString chave = test::ChaveDaSemente(u"chave 35 2612 22820002000160 57 1 7108 1 7108"_s);
+    test::ErrosCapturados erros;
+    for (const QString& f : {QString(), u"Nota já importada"_s}) {
+        SCOPED_TRACE(f.toStdString());
+        falha = f;
+        GravaLogErroMultiCTE(banco(), u"MultiCTe"_s, u"PRT-9102"_s, {});
+        GeraEntradaMultiCTe(banco(), 81, {u"MultiCTe"_s, u"PRT-9102"_s, chave, Documento(71080)}, 8102, {}, nullptr);
+        EXPECT_EQ(Erro("item_multicte", "PRT-9102"), f.isEmpty() ? u"Falha no processamento aninhado"_s : f);
+        EXPECT_TRUE(erros.textos().isEmpty()) << erros.textos().join(u'|').toStdString();
+        // After the import: another window's error goes to the handler in place before.
+        GravaLogErroMultiCTE(banco(), u"MultiCTe"_s, u"PRT-9102"_s, {});
+        platform::ReportUncaught(std::make_exception_ptr(platform::Error(u"Erro de outra janela"_s)));
+        EXPECT_EQ(erros.textos(), QStringList{u"Erro de outra janela"_s});
+        EXPECT_TRUE(Erro("item_multicte", "PRT-9102").isEmpty());
+        erros.limpa();
+    }
+    EXPECT_EQ(mostradas.size(), 1u) << "the save without a failure";
 }
 
 } // namespace

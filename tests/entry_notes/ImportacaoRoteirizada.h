@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 
+#include <functional>
 #include <vector>
 
 namespace tulva::test {
@@ -20,6 +21,7 @@ struct Mostrada {
     QByteArray texto;
     int categoria = 0;    // the unattended save's category (0: shown modally)
     double conta = 0, objetoCusto = 0;
+    QDate emissao{}; // the unattended save's emission and entry day
 };
 
 class ImportacaoRoteirizada final : public entry_notes::ImportacaoDocumentoFornecedor {
@@ -47,10 +49,14 @@ public:
     }
     void gravaSemJanela(int categoria) override
     {
+        if (aoGravar) aoGravar();
         if (!falha_.isEmpty()) throw platform::Error(falha_);
         mostradas_.push_back({nChaveAcesso, nEspecie, UfEmpresa, CodigoEmpresa, codigo_fornecedor, texto_, categoria, MultiCte_CONTA,
-                              MultiCte_OBJETO_CUSTO});
+                              MultiCte_OBJETO_CUSTO, DataEmissao});
     }
+
+    // Run by the unattended save before anything else (what a nested event handler would do).
+    std::function<void()> aoGravar;
 
 private:
     std::vector<Mostrada>& mostradas_;

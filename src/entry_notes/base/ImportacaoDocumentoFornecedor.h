@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +31,9 @@ public:
     // The Multi CT-e import's account and cost object with their descriptions.
     double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
     QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+    // The unattended save's emission and entry day (the Multi CT-e's emission day as its row
+    // holds it); left invalid, the document's emission date and the server's day.
+    QDate DataEmissao;
 
     // The text for the kind ("NFE" or "CTE"): checked and read; a refused text raises
     // platform::Error and loads nothing.

@@ -6,11 +6,54 @@
 #include "platform/Connection.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
+#include "platform/Uncaught.h"
 #include "platform/XmlSchema.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace tulva::entry_notes::list {
+
+namespace {
+
+// NotificarErroMultiCTE for the life of one import: what reaches the application's error handler
+// meanwhile (an error raised inside nested message processing) is recorded in the CT-e's column;
+// the handler in place before is back when the scope ends, on every exit. What is no
+// std::exception, or whose recording fails, goes to the handler in place before.
+class NotificaErroMultiCte {
+public:
+    explicit NotificaErroMultiCte(std::function<void(const QString&)> grava)
+        : grava_(std::move(grava)), anterior_(platform::setUncaughtHandler([this](std::exception_ptr e) { notifica(e); }))
+    {
+    }
+    ~NotificaErroMultiCte() { platform::setUncaughtHandler(std::move(anterior_)); }
+    NotificaErroMultiCte(const NotificaErroMultiCte&) = delete;
+    NotificaErroMultiCte& operator=(const NotificaErroMultiCte&) = delete;
+
+private:
+    void notifica(std::exception_ptr erro) noexcept
+    {
+        try {
+            try {
+                std::rethrow_exception(erro);
+            } catch (const std::exception& e) {
+                grava_(platform::MensagemDe(e));
+                return;
+            }
+        } catch (...) {
+            erro = std::current_exception();
+        }
+        const platform::UncaughtHandler deste = platform::setUncaughtHandler(anterior_);
+        platform::ReportUncaught(erro);
+        platform::setUncaughtHandler(deste);
+    }
+
+    std::function<void(const QString&)> grava_;
+    platform::UncaughtHandler anterior_;
+};
+
+} // namespace
 
 ParametrosMultiCte LeParametrosMultiCte(platform::Connection& banco, double empresa)
 {
@@ -18,14 +61,14 @@ ParametrosMultiCte LeParametrosMultiCte(platform::Connection& banco, double empr
         SELECT COALESCE(p.multicte_categoria, 0), COALESCE(p.multicte_comp_categoria, 0),
                COALESCE(p.multicte_conta_contabil, 0), COALESCE(p.multicte_objeto_custo, 0),
                c.descricao AS descr_conta_contabil_mc, o.descricao AS descr_objeto_custo_mc,
-               COALESCE(c.possui_centro_custo, 0), c.codigo_conta_contabil AS conta
+               COALESCE(c.possui_centro_custo, 0), c.conta
           FROM tulva_ven.parametros p
           JOIN tulva_fis.conta_contabil c ON c.codigo_conta_contabil = p.multicte_conta_contabil
           LEFT JOIN tulva_ger.objeto_custo o ON o.codigo_objeto_custo = p.multicte_objeto_custo
          WHERE (p.codigo_empresa = :empresa
                 OR p.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
-           AND (c.codigo_empresa = p.codigo_empresa
-                OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = p.codigo_empresa))
+           AND (c.codigo_empresa = :empresa
+                OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM tulva_fis.filial f WHERE f.codigo_empresa_filial = :empresa))
          ORDER BY (p.codigo_empresa = :empresa) DESC
          LIMIT 1)"_s,
                                           {{u"empresa"_s, empresa}});
@@ -93,6 +136,7 @@ void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const Linh
         return;
     }
     const QByteArray texto = linha.xml.toUtf8();
+    const NotificaErroMultiCte notifica(grava);
     std::unique_ptr<ImportacaoDocumentoFornecedor> importacao;
     try {
         // The received text reaches the import only once it passes its schema (a 3.00, whose
@@ -107,7 +151,8 @@ void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const Linh
         grava(u"Erro ao importar XML: "_s + QString::fromUtf8(e.what()) + u" - Chave de Acesso: "_s + linha.chave);
         return;
     } catch (const std::exception& e) {
-        grava(u"Erro ao importar XML: "_s + QString::fromUtf8(e.what()) + u" - Chave de Acesso: "_s + linha.chave);
+        // A schema's refusal lists every fault a line: the column keeps the first.
+        grava(u"Erro ao importar XML: "_s + platform::MensagemDe(e).section(u'\n', 0, 1) + u" - Chave de Acesso: "_s + linha.chave);
         return;
     }
     importacao->CodigoEmpresa = empresa;
@@ -118,6 +163,7 @@ void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const Linh
     importacao->MultiCte_OBJETO_CUSTO = parametros.objetoCusto;
     importacao->MultiCte_DESCR_CONTA_CONTABIL_MC = parametros.descricaoConta;
     importacao->MultiCte_DESCR_OBJETO_CUSTO_MC = parametros.descricaoObjetoCusto;
+    importacao->DataEmissao = linha.emissao;
     // Only what the import itself raises is this CT-e's error.
     try {
         importacao->gravaSemJanela(categoria);

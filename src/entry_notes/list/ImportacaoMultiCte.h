@@ -12,8 +12,9 @@ class Connection;
 namespace tulva::entry_notes::list {
 
 // The Multi CT-e settings of a company (TULVA_VEN.PARAMETROS of the company or of the company
-// whose branch it is), read only while the configured ledger account exists for the company or
-// its parent: without it every value reads 0 or empty.
+// whose branch it is), read only while the configured ledger account exists for that company or
+// its parent: without it every value reads 0 or empty. `conta` is the account's CONTA (the
+// number the freight's distribution line takes).
 struct ParametrosMultiCte {
     int categoria = 0, categoriaComplementar = 0;
     double contaContabil = 0, objetoCusto = 0, conta = 0;
@@ -45,13 +46,18 @@ void GravaLogErroMultiCTE(platform::Connection& banco, const QString& tipo, cons
 // What the import of one CT-e reads of its row.
 struct LinhaMultiCte {
     QString tipo, protocolo, chave, xml;
+    QDate emissao{}; // CTE_DATA_EMISSAO's day: the note's emission and entry date
 };
 // GeraEntradaMultiCTe: the row's document checked (none: the "não encontrada" text; one refused
 // by its schema, a CT-e 4.00 by procCTe_v4.00.xsd and a 3.00 well-formed with its key, or of
-// another version: "Erro ao importar XML: " + the reason + " - Chave de Acesso: " + key), then
-// saved unattended through base/'s import slot with the category and the settings' account and
-// cost object. Every refusal and every error of the import itself is recorded in the row's error
-// column, and only those: the recording's own failure propagates.
+// another version: "Erro ao importar XML: " + the reason (of a schema, its first fault) +
+// " - Chave de Acesso: " + key), then
+// saved unattended through base/'s import slot with the category, the settings' account and
+// cost object and the row's emission day as the note's emission and entry date. Every refusal and
+// every error of the import itself is recorded in the row's error column, and only those: while
+// the import runs, what reaches the application's error handler (an error of nested message
+// processing) is recorded there too, and the handler in place before is back once it ends. The
+// recording's own failure propagates (from the handler, to the handler in place before).
 void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const LinhaMultiCte& linha, int categoria,
                          const ParametrosMultiCte& parametros, QWidget* dono);
 

@@ -13,10 +13,12 @@
 #include "frame/RotinaConfigurada.h"
 #include "frame/Rotinas.h"
 #include "invoicing/ConsoleEDoc.h"
+#include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DBGrid.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/Error.h"
 #include "platform/Exports.h"
 #include "platform/Messages.h"
 
@@ -177,29 +179,38 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick()
     platform::Connection& banco = MainTable->database()->connection();
     platform::Query& q = *Q_MultiCTE;
     const LinhaMultiCte linha{q.field(u"TIPO"_s).asString(), q.field(u"PROTOCOLO_INTEGRACAO"_s).asString(),
-                              q.field(u"CTE_CHAVE_ACESSO"_s).asString(), q.field(u"CTE_XML"_s).asString()};
-    GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, {});
-    const double empresa = EmpresaEscolhida();
-    SituacaoMultiCte situacao;
-    situacao.impostoAutomaticoAtivo = tax_rules::ImpostoEntradaAutomaticoAtivo(banco);
-    situacao.inicioImpostoAutomatico = tax_rules::InicioImpostoEntradaAutomatico(banco).toDate();
-    situacao.emissao = q.field(u"CTE_DATA_EMISSAO"_s).value().toDate();
-    situacao.complementar = linha.tipo.toUpper() == u"MULTICTE COMPLEMENTAR"_s;
-    if (situacao.impostoAutomaticoAtivo) situacao.parametros = LeParametrosMultiCte(banco, empresa);
-    const QString recusa = RecusaMultiCte(situacao);
-    if (!recusa.isEmpty()) {
-        GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, recusa);
-    } else {
-        id_categoria_MultiCTe = CategoriaMultiCte(situacao);
-        pnlGerandoNota->move((width() - pnlGerandoNota->width()) / 2, (height() - pnlGerandoNota->height()) / 2);
-        pnlGerandoNota->show();
-        pnlGerandoNota->raise();
-        pnlGerandoNota->repaint();
-        struct Esconde {
-            QWidget* p;
-            ~Esconde() { p->hide(); }
-        } esconde{pnlGerandoNota};
-        GeraEntradaMultiCTe(banco, empresa, linha, int(id_categoria_MultiCTe), situacao.parametros, this);
+                              q.field(u"CTE_CHAVE_ACESSO"_s).asString(), q.field(u"CTE_XML"_s).asString(),
+                              q.field(u"CTE_DATA_EMISSAO"_s).value().toDate()};
+    // One trap over the steps: what they raise is the row's error, and the tab is searched again;
+    // only a failing recording reaches the application's error form.
+    try {
+        GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, {});
+        const double empresa = EmpresaEscolhida();
+        SituacaoMultiCte situacao;
+        situacao.impostoAutomaticoAtivo = tax_rules::ImpostoEntradaAutomaticoAtivo(banco);
+        situacao.inicioImpostoAutomatico = tax_rules::InicioImpostoEntradaAutomatico(banco).toDate();
+        situacao.emissao = linha.emissao;
+        situacao.complementar = linha.tipo.toUpper() == u"MULTICTE COMPLEMENTAR"_s;
+        if (situacao.impostoAutomaticoAtivo) situacao.parametros = LeParametrosMultiCte(banco, empresa);
+        const QString recusa = RecusaMultiCte(situacao);
+        if (!recusa.isEmpty()) {
+            GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, recusa);
+        } else {
+            id_categoria_MultiCTe = CategoriaMultiCte(situacao);
+            pnlGerandoNota->move((width() - pnlGerandoNota->width()) / 2, (height() - pnlGerandoNota->height()) / 2);
+            pnlGerandoNota->show();
+            pnlGerandoNota->raise();
+            pnlGerandoNota->repaint();
+            struct Esconde {
+                QWidget* p;
+                ~Esconde() { p->hide(); }
+            } esconde{pnlGerandoNota};
+            GeraEntradaMultiCTe(banco, empresa, linha, int(id_categoria_MultiCTe), situacao.parametros, this);
+        }
+    } catch (const platform::Abort& e) {
+        GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, platform::MensagemDe(e));
     }
     btnLocalizaClick(true);
 }

@@ -52,7 +52,7 @@ public:
     {
         const AjustesImportacao ajustes{CodigoEmpresa, u"CTE"_s, nChaveAcesso, UfEmpresa, codigo_fornecedor};
         const AjustesMultiCte multiCte{MultiCte_CONTA, MultiCte_OBJETO_CUSTO, MultiCte_DESCR_CONTA_CONTABIL_MC,
-                                       MultiCte_DESCR_OBJETO_CUSTO_MC, categoria};
+                                       MultiCte_DESCR_OBJETO_CUSTO_MC, categoria, DataEmissao};
         const auto abre = [this](Geracao g) -> MotorImportacao& {
             delete janela_.data();
             janela_ = CriaJanela(g, banco_, dono_);

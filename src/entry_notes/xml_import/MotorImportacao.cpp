@@ -493,8 +493,12 @@ void ImportacaoAutomaticaCTe(const std::function<MotorImportacao&(Geracao)>& abr
     } else {
         motor->FormShow();
     }
-    motor->tela.edt_DataEmi = motor->cabecalho().DataEmissao;
-    motor->tela.edt_Data = frame::DataServidor(banco).date().toString(u"dd/MM/yyyy"_s);
+    if (multiCte.emissao.isValid()) {
+        motor->tela.edt_DataEmi = motor->tela.edt_Data = multiCte.emissao.toString(u"dd/MM/yyyy"_s);
+    } else {
+        motor->tela.edt_DataEmi = motor->cabecalho().DataEmissao;
+        motor->tela.edt_Data = frame::DataServidor(banco).date().toString(u"dd/MM/yyyy"_s);
+    }
     motor->tela.edt_CategoriaEntrada = QString::number(multiCte.categoria);
     if (motor->edt_CategoriaEntradaExit) motor->edt_CategoriaEntradaExit(*motor);
     if (geracao == Geracao::V3) {

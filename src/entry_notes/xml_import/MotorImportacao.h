@@ -10,6 +10,7 @@
 #include "platform/MemDataset.h"
 #include "platform/XmlSchema.h"
 
+#include <QDate>
 #include <QObject>
 #include <QVariant>
 #include <QVariantMap>
@@ -574,13 +575,17 @@ void ImportacaoInterativa(MotorImportacao& motor, const AjustesImportacao& ajust
 // text read once through platform::readSupplierDocument (a refused text raises before any engine
 // is made, the size checked before anything parses it), the engine of the generation of its version (V3 for 3.00 and 4.00, V2 for the others) made
 // by `cria`, the settings with the kind "CTE", the text, ExecutaWS, the automatic-tax switch and
-// the load (the older form's FormShow in their place), the emission date and the server's date,
+// the load (the older form's FormShow in their place), the emission date and the server's date
+// (or the caller's emission day for both),
 // the category and its exit, the four Multi CT-e fields (V3), the save. The scope ends with the
 // run, by failure too.
 struct AjustesMultiCte {
     double conta = 0, objetoCusto = 0;
     QString descricaoConta, descricaoObjetoCusto;
     int categoria = 0;
+    // The caller's emission day (a Multi CT-e's row): the emission and the entry date both;
+    // invalid, the document's emission date and the server's day.
+    QDate emissao{};
 };
 void ImportacaoAutomaticaCTe(const std::function<std::unique_ptr<MotorImportacao>(Geracao)>& cria,
                              const AjustesImportacao& ajustes, const QByteArray& texto, const AjustesMultiCte& multiCte,
