@@ -5,13 +5,17 @@
 // package compiled once, in the same iterations; the ratio and each one's peak memory above what
 // the process held before the step (the texts themselves, held throughout, are not counted).
 // The save (Grava): an NF-e of 990 items, each a material of its own found by its remembered
-// supplier code, saved through the newest window's "&Importar" (the checks, the header and its
-// links, the item preparation with the remembered mappings, the stored document, in one unit)
-// with 20,000 and then 200,000 notes of the company and as many remembered mappings of other
-// categories stored; each save inside a transaction rolled back after it, so every iteration
-// meets the same stored rows. The anchor, in the same run: psql's COPY of the rows that save
-// wrote (the header, the items' supplier codes, the category's mappings) into the same tables,
-// inside a transaction rolled back too; the ratio, ms a save and the save's peak memory.
+// supplier code, saved through the newest window's "&Importar" as a whole import (the checks, the
+// header and its links, the item preparation with the remembered mappings, the 990 entry items
+// with their credits and bases, the cost objects of a distribution of one row an item, the
+// document's three titles with their cost split, the stored document, the commit, then the
+// result and the hand-over's call points as this build fills them) with 20,000 and then 200,000
+// notes of the company and as many remembered mappings of other categories stored; each save
+// inside a transaction rolled back after it, so every iteration meets the same stored rows. The
+// anchor, in the same run: psql's COPY of the rows that save wrote (the header, its items, their
+// cost objects, the titles and their cost split, the items' supplier codes, the category's
+// mappings) into the same tables, inside a transaction rolled back too; the ratio, ms a save and
+// its phases, the save's peak memory.
 // Run it with bench/run-importacao, which makes the private cluster.
 #include "BenchDatabase.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
@@ -194,6 +198,14 @@ void PreparaGravacao()
     for (const char* sql : kLembrados) gBanco->execute(QString::fromUtf8(sql));
     bench::Psql({uR"(INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, codigo_unidade_medida, situacao)
                      SELECT 950000 + g, 'MATERIAL DE BANCADA ' || g, 916, 'KG', 'D' FROM generate_series(1, 990) g)"_s,
+                 // Each material kept in warehouse 9150 (the stock-room check of the items).
+                 uR"(UPDATE tulva_mat.material SET codigo_almoxarifado = 9150 WHERE codigo_material BETWEEN 950001 AND 950990)"_s,
+                 uR"(INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade)
+                     SELECT 9150, 950000 + g, 0 FROM generate_series(1, 990) g)"_s,
+                 // The distribution's commitment and cost object.
+                 u"INSERT INTO tulva_ger.empenho (codigo_empenho, descricao) VALUES (9171, 'MATERIAL DE CONSUMO')"_s,
+                 u"INSERT INTO tulva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES (99171, 91, '9171', 'MATERIAL DE CONSUMO')"_s,
+                 u"INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (12, 'DESOSSA', 1)"_s,
                  uR"(INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator)
                      SELECT 950000 + g, 'KG', 1 FROM generate_series(1, 990) g)"_s,
                  uR"(INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)
@@ -237,39 +249,58 @@ void ArmazenaGravacao(int total)
     gArmazenadas = total;
 }
 
-// The rows a save writes, as the anchor copies them into the same tables: the header, the items'
-// supplier codes (under supplier 9112, which has none of the materials) and the category's
-// mappings (under category 9189, which has none), so that they meet no stored key.
+// The rows a save writes, as the anchor copies them into the same tables: the header, its items,
+// their cost objects, the titles and their cost split (the kept save's rows are removed before the
+// anchor runs, so their keys are free), the items' supplier codes (under supplier 9112, which has
+// none of the materials) and the category's mappings (under category 9189, which has none), so
+// that they meet no stored key.
 struct TabelaAncora {
     const char* tabela;
     const char* colunas;
     const char* linhas; // the SELECT of the saved rows, %1 the note's key
+    int esperadas;      // the rows the save writes there (0: some; -1: any, none included)
 };
 const TabelaAncora kAncora[] = {
-    {"tulva_mat.nota_entrada", "", "SELECT * FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"},
+    {"tulva_mat.nota_entrada", "", "SELECT * FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = %1", 1},
+    {"tulva_mat.item_entrada", "", "SELECT * FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = %1", kItens},
+    {"tulva_mat.objeto_custo_item_entrada", "", "SELECT * FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = %1",
+     kItens},
+    {"tulva_fin.titulo_pagar", "", "SELECT * FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = %1", 3},
+    {"tulva_fin.custo_titulo_pagar", "",
+     "SELECT c.* FROM tulva_fin.custo_titulo_pagar c JOIN tulva_fin.titulo_pagar t USING (sequencial_titulo_pagar) "
+     "WHERE t.sequencial_nota_entrada = %1",
+     -1},
     {"tulva_mat.material_fornecedor", "(codigo_material, codigo_fornecedor, codigo_material_fornecedor, descricao, codigo_unidade_medida)",
      "SELECT codigo_material, 9112, codigo_material_fornecedor, descricao, codigo_unidade_medida FROM tulva_mat.material_fornecedor "
-     "WHERE codigo_fornecedor = 9111 AND codigo_material BETWEEN 950001 AND 950990"},
+     "WHERE codigo_fornecedor = 9111 AND codigo_material BETWEEN 950001 AND 950990",
+     kItens},
     {"tulva_mat.depara_natureza_operacao", "(sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para)",
-     "SELECT 9189, codigo_natureza_operacao_de, codigo_natureza_operacao_para FROM tulva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 9181"},
+     "SELECT 9189, codigo_natureza_operacao_de, codigo_natureza_operacao_para FROM tulva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 9181",
+     0},
     {"tulva_mat.depara_situacao_tributaria", "(sequencial_categoria_entrada, codigo_st_de, codigo_st_para)",
-     "SELECT 9189, codigo_st_de, codigo_st_para FROM tulva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 9181"},
+     "SELECT 9189, codigo_st_de, codigo_st_para FROM tulva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 9181", 0},
     {"tulva_mat.depara_situacao_tributaria_ipi", "(sequencial_categoria_entrada, codigo_situacao_ipi_de, codigo_situacao_ipi_para)",
-     "SELECT 9189, codigo_situacao_ipi_de, codigo_situacao_ipi_para FROM tulva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 9181"},
+     "SELECT 9189, codigo_situacao_ipi_de, codigo_situacao_ipi_para FROM tulva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 9181",
+     0},
     {"tulva_mat.depara_st_pis_cofins", "(sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para)",
-     "SELECT 9189, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para FROM tulva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 9181"},
+     "SELECT 9189, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para FROM tulva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 9181",
+     0},
 };
 
 QTemporaryDir* gPasta = nullptr;
 
-// One save through the window: the document loaded, the entry date and the category typed (not
-// counted), then "&Importar" pressed inside a transaction of the bench's, rolled back after it
-// unless `guarda` (the first save, whose rows the anchor copies, is kept). The save's seconds and
-// peak memory (VmHWM, reset before it); the note's key in `nota`; in `fases` the seconds up to the
-// items' call point (the checks, the header and its links, the item preparation with the
-// mappings) and from the finish's call point (the stored document and the unit's commit).
+// One save through the window: the document loaded, the entry date and the category typed and the
+// distribution's 990 rows (one an item, at its net value, warehouse 9150, commitment 9171, cost
+// object 12) entered (not counted), then "&Importar" pressed inside a transaction of the bench's,
+// rolled back after it unless `guarda` (the first save, whose rows the anchor copies, is kept).
+// The save's seconds and peak memory (VmHWM, reset before it); the note's key in `nota`; in
+// `fases` the seconds of its phases, told by the engine's call points: up to the items (the
+// checks, the header and its links, the item preparation with the mappings), the items with
+// their cost objects, the orders and the titles, and from the finish's call point to the end
+// (the referenced documents, the transfer order, the stored document, the commit, the result
+// and the hand-over).
 struct Fases {
-    double ateItens = 0, finalizacao = 0;
+    double ateItens = 0, itens = 0, titulos = 0, finalizacao = 0;
 };
 double GravaUma(const QByteArray& documento, double& pico, double& nota, Fases& fases, bool guarda = false)
 {
@@ -282,26 +313,50 @@ double GravaUma(const QByteArray& documento, double& pico, double& nota, Fases& 
     MotorImportacao& m = janela.motor();
     if (m.RxMemoryData.recordCount() != kItens)
         throw std::runtime_error("the window holds " + std::to_string(m.RxMemoryData.recordCount()) + " items");
+    if (m.RxMTitulos.recordCount() != 3)
+        throw std::runtime_error("the window holds " + std::to_string(m.RxMTitulos.recordCount()) + " titles");
+    platform::MemDataset& distribuicao = m.RxMDistribuicaoCusto;
+    distribuicao.setFiltered(false);
+    for (int i = 1; i <= kItens; ++i) {
+        distribuicao.append();
+        distribuicao[u"ProdutoPara"_s].setValue(QString::number(950000 + i));
+        distribuicao[u"CodigoAlmoxarifado"_s].setValue(9150.0);
+        distribuicao[u"CodigoContaContabil"_s].setValue(9171.0);
+        distribuicao[u"CodigoObjetoCusto"_s].setValue(u"12"_s);
+        distribuicao[u"Valor"_s].setValue(200.0);
+        distribuicao.post();
+    }
     std::optional<test::ErrosCapturados> erros(std::in_place);
     gBanco->execute(u"BEGIN"_s);
     bench::ResetPeakMemory();
     const double base = bench::CurrentMemoryMb();
     QElapsedTimer relogio;
-    double itens = 0, finalizacao = 0;
-    // The later phases' call points are empty until those phases land: here they only note the time.
-    m.gravaItens = [&](MotorImportacao&, double) { itens = relogio.nsecsElapsed() / 1e9; };
+    double itens = 0, titulos = 0, finalizacao = 0;
+    // The engine's items phase, timed from its call point; the titles' and the finish's call
+    // points, empty in the newest form, only note the time.
+    const auto gravaItens = m.gravaItens;
+    if (!gravaItens) throw std::runtime_error("the newest form has no items phase");
+    m.gravaItens = [&](MotorImportacao& motor, double n) {
+        itens = relogio.nsecsElapsed() / 1e9;
+        gravaItens(motor, n);
+    };
+    if (m.gravaTitulos || m.finalizaGravacao) throw std::runtime_error("the titles' or the finish's call point is filled");
+    m.gravaTitulos = [&](MotorImportacao&, double) { titulos = relogio.nsecsElapsed() / 1e9; };
     m.finalizaGravacao = [&](MotorImportacao&, double) { finalizacao = relogio.nsecsElapsed() / 1e9; };
     relogio.start();
     janela.B_Grava->click();
     const double s = relogio.nsecsElapsed() / 1e9;
-    fases = {itens, s - finalizacao};
+    fases = {itens, titulos - itens, finalizacao - titulos, s - finalizacao};
     pico = bench::StepPeakMemoryMb() - base;
     const QString erro = erros->ultimo();
     erros.reset();
     gBanco->execute(erro.isEmpty() && guarda ? u"COMMIT"_s : u"ROLLBACK"_s);
     if (!erro.isEmpty()) throw std::runtime_error("the save failed: " + erro.toStdString());
     if (m.ultimaNotaGravada <= 0) throw std::runtime_error("the save stored no note");
-    if (!ui.texts().isEmpty()) throw std::runtime_error("the save asked: " + ui.texts().join(u" | "_s).toStdString());
+    // The one box of the save: its result.
+    const QStringList caixas = ui.texts();
+    if (caixas != QStringList{u"Documento 601 - Dados Importados com sucesso."_s})
+        throw std::runtime_error("the save asked: " + caixas.join(u" | "_s).toStdString());
     nota = m.ultimaNotaGravada;
     return s;
 }
@@ -329,21 +384,29 @@ void Grava(benchmark::State& state)
     }
     entrada << u"ROLLBACK"_s;
     bench::Psql(saida);
-    // The anchor's rows: the note, its 990 supplier codes, the category's mappings in each table.
+    // The anchor's rows: the note, its 990 items and cost objects, its titles and their cost
+    // split, its 990 supplier codes, the category's mappings in each table.
     for (const TabelaAncora& t : kAncora) {
         QFile f(gPasta->filePath(QString::fromLatin1(t.tabela) + u".copy"_s));
         if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no anchor file");
         const qsizetype linhas = f.readAll().count('\n');
-        const QString tabela = QString::fromLatin1(t.tabela);
-        if ((tabela.endsWith(u"nota_entrada"_s) && linhas != 1) || (tabela.endsWith(u"material_fornecedor"_s) && linhas != kItens) || linhas == 0)
-            throw std::runtime_error("the anchor's " + tabela.toStdString() + " has " + std::to_string(linhas) + " rows");
+        if ((t.esperadas > 0 && linhas != t.esperadas) || (t.esperadas == 0 && linhas == 0))
+            throw std::runtime_error(std::string("the anchor's ") + t.tabela + " has " + std::to_string(linhas) + " rows");
     }
-    bench::Psql({u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = "_s + QString::number(qint64(nota))});
-    double nosso = 0, ancora = 0, picoMaior = 0, ateItens = 0, finalizacao = 0;
+    const QString chaveNota = QString::number(qint64(nota));
+    bench::Psql({u"DELETE FROM tulva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar IN "
+                 u"(SELECT sequencial_titulo_pagar FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = "_s + chaveNota + u")"_s,
+                 u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = "_s + chaveNota,
+                 u"DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = "_s + chaveNota,
+                 u"DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = "_s + chaveNota,
+                 u"DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = "_s + chaveNota});
+    double nosso = 0, ancora = 0, picoMaior = 0, ateItens = 0, itens = 0, titulos = 0, finalizacao = 0;
     QElapsedTimer relogio;
     for (auto _ : state) {
         const double s = GravaUma(documento, pico, nota, fases);
         ateItens += fases.ateItens;
+        itens += fases.itens;
+        titulos += fases.titulos;
         finalizacao += fases.finalizacao;
         picoMaior = std::max(picoMaior, pico);
         nosso += s;
@@ -359,6 +422,8 @@ void Grava(benchmark::State& state)
     state.counters["save_ms"] = nosso / n * 1000;
     state.counters["copy_ms"] = ancora / n * 1000;
     state.counters["to_items_ms"] = ateItens / n * 1000;
+    state.counters["items_ms"] = itens / n * 1000;
+    state.counters["titles_ms"] = titulos / n * 1000;
     state.counters["finish_ms"] = finalizacao / n * 1000;
     state.counters["ratio"] = nosso / ancora;
     state.counters["peak_MB"] = picoMaior;

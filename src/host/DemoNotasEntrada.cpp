@@ -3,6 +3,8 @@
 
 #include "frame/Digitos.h"
 #include "host/DemoCobranca.h"
+#include "host/DemoNFe.h"
+#include "host/ServicoEmissaoLocal.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
 
@@ -318,4 +320,189 @@ void DemoNotaEntrada(QTextStream& out)
             << impostos.value(i, 4).toDouble() << " %, credited " << Valor(impostos.value(i, 5)) << Qt::endl;
 }
 
+namespace {
+
+constexpr int kNotaImportada = 9821; // the supplier's NF-e the import road generates into an entry note
+
+// The supplier's authorised NF-e 9821 to company 1, of one item of 245.00 (the closing road's
+// document), with its invoice of two instalments of 122.50 due in 30 and 60 days.
+QString DocumentoImportado()
+{
+    QString texto = Documento(kNotaImportada, QStringLiteral("245.00"));
+    const QString cobranca =
+        QStringLiteral("<cobr><fat><nFat>%1</nFat><vOrig>245.00</vOrig><vDesc>0.00</vDesc><vLiq>245.00</vLiq></fat>"
+                       "<dup><nDup>001</nDup><dVenc>%2</dVenc><vDup>122.50</vDup></dup>"
+                       "<dup><nDup>002</nDup><dVenc>%3</dVenc><vDup>122.50</vDup></dup></cobr>")
+            .arg(kNotaImportada)
+            .arg(QDate::currentDate().addDays(30).toString(Qt::ISODate), QDate::currentDate().addDays(60).toString(Qt::ISODate));
+    texto.replace(QStringLiteral("</transp>"), QStringLiteral("</transp>") + cobranca);
+    return texto;
+}
+
+// Beside the closing road's records: the import category 9803 of the NF-e model, the supplier's
+// pack "UN" of material 9811 (one kilogram), and what earlier imports of the category remembered
+// for supplier 9801 (its code "1" as material 9811, CFOP 5102 as 1101,
+// ICMS "040" as "000", the IPI key "049" of an item without IPI, PIS/COFINS "07" as "70"); the
+// NF-e as the tax authority's service holds it and the company's destined-document row of its key,
+// issued two days ago (made once). The last run's note of the key, its items, cost objects and
+// titles are taken away and the row put back undownloaded, so that every run imports it anew.
+void CadastrosImportacao(platform::Connection& banco)
+{
+    CadastrosNotaFechada(banco);
+    const char* const cadastros[] = {
+        R"(INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, ativa)
+           VALUES (9803, 'COMPRA POR IMPORTAÇÃO XML (DEMONSTRAÇÃO)', 9855, 0, 1) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao, codigo_tipo_tributacao)
+           VALUES ('049', 'E', 'Outras entradas', 2) ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, operacao, descricao, aliq_pis_nao_cumulativo,
+                  aliq_cofins_nao_cumulativo, aliq_pis_cumulativo, aliq_cofins_cumulativo, codigo_tipo_tributacao)
+           VALUES ('70', 'E', 'Operação de aquisição sem direito a crédito', 0, 0, 0, 0, 2) ON CONFLICT DO NOTHING)",
+        // The supplier sells the material by the pack of one kilogram ("UN").
+        R"(INSERT INTO tulva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'UNIDADE') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator)
+           SELECT 9811, 'UN', 1 WHERE NOT EXISTS (SELECT 1 FROM tulva_mat.conversao_unidade
+                                                   WHERE codigo_material = 9811 AND unidade_medida_conversao = 'UN'))",
+        R"(INSERT INTO tulva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)
+           SELECT 9811, 9801, '1' WHERE NOT EXISTS (SELECT 1 FROM tulva_mat.material_fornecedor
+                                                   WHERE codigo_fornecedor = 9801 AND codigo_material_fornecedor = '1'))",
+        R"(INSERT INTO tulva_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para)
+           VALUES (9803, '5102', '1101') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para)
+           VALUES (9803, '040', '000') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, codigo_situacao_ipi_para)
+           VALUES (9803, '049', '049') ON CONFLICT DO NOTHING)",
+        R"(INSERT INTO tulva_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para)
+           VALUES (9803, '07', '70') ON CONFLICT DO NOTHING)",
+        // The last run's note of the key and what its import wrote.
+        R"(DELETE FROM tulva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar IN
+             (SELECT t.sequencial_titulo_pagar FROM tulva_fin.titulo_pagar t JOIN tulva_mat.nota_entrada n USING (sequencial_nota_entrada)
+               WHERE n.codigo_empresa = 1 AND n.chave_acesso_nfe = :chave))",
+        R"(DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada IN
+             (SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND chave_acesso_nfe = :chave))",
+        R"(DELETE FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada IN
+             (SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND chave_acesso_nfe = :chave))",
+        R"(DELETE FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada IN
+             (SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND chave_acesso_nfe = :chave))",
+        R"(DELETE FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND chave_acesso_nfe = :chave)",
+        // The document the service hands out by key, and the company's row of it, not yet downloaded.
+        R"(INSERT INTO tulva_fis.mde_servico_documento (chave, arquivo_xml) VALUES (:chave, :xml)
+           ON CONFLICT (chave) DO UPDATE SET arquivo_xml = excluded.arquivo_xml)",
+        R"(DELETE FROM tulva_fis.mde_xmlnfe WHERE chave = :chave)",
+        R"(INSERT INTO tulva_fis.mde_consultaretorno
+                  (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, serie, nnf, cnpj_emitente, nome_emitente, valor_total, dhemi,
+                   handle, tipo_consulta, xml_download, xml_exportado, arquivo_xml_invalido, cienciaoperacao_confirmada)
+           VALUES (9821, 1, :chave, 'AUTORIZADA', '1', 9821, '98011222000104', 'Insumos Demonstração Ltda', 245.00,
+                   date_trunc('day', localtimestamp) - interval '2 days' + time '09:00', 9821, 'NFE', 'N', 'N', 'N', 'N')
+           ON CONFLICT (id_mdeconsultaretorno) DO UPDATE SET xml_download = 'N', xml_exportado = 'N', dhemi = excluded.dhemi)",
+    };
+    const QString chave = Chave(kNotaImportada);
+    for (const char* sql : cadastros) {
+        const QString texto = QString::fromUtf8(sql);
+        platform::Params p;
+        if (texto.contains(u":chave")) p.bind(QStringLiteral("chave"), chave);
+        if (texto.contains(u":xml")) p.bind(QStringLiteral("xml"), DocumentoImportado());
+        banco.execute(texto, p);
+    }
+}
+
+} // namespace
+
+void DemoImportacaoXml(QTextStream& out)
+{
+    auto banco = SessaoDemonstracao();
+    CadastrosDemonstracao(*banco);
+    CadastrosImportacao(*banco);
+
+    // The company's document-manager parameters point at the emission server's stand-in for the
+    // run, with a login made for it; put back as they were after it.
+    const ServicoEmissaoLocal::Login login = LoginDemonstracao(CnpjDemonstracao(*banco));
+    ServicoEmissaoLocal servidor(login);
+    banco->execute(QStringLiteral("INSERT INTO tulva_nfe.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING"));
+    const ColunasDaVez parametros(*banco, QStringLiteral("tulva_nfe.parametros"), QStringLiteral("codigo_empresa"), 1,
+                                  {{QStringLiteral("xml_host"), QStringLiteral("127.0.0.1")},
+                                   {QStringLiteral("xml_porta"), QString::number(servidor.porta())},
+                                   {QStringLiteral("xml_grupo"), login.grupo},
+                                   {QStringLiteral("xml_usuario"), login.usuario},
+                                   {QStringLiteral("xml_senha"), login.senha},
+                                   {QStringLiteral("edoc_delimitador"), QStringLiteral("|")}});
+
+    // On "Importação XML": the row found by its number among the documents issued two days ago,
+    // marked, its XML downloaded, found again, marked, and "&Gerar Nota Entrada": the import form
+    // shown through the console's import seam, the entry date typed and category 9803 chosen in
+    // its lookup (its remembered mappings fill the item), "&Importar" and its result. Then the same document
+    // generated again, which the console refuses in its log: the key already has a note.
+    const QString dia = QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString busca = QStringLiteral("type cxDataInicial %1\n"
+                                         "type cxDataFinal %1\n"
+                                         "type ComboCampo Documento\n"
+                                         "type Word_Search %2\n"
+                                         "click btnLocaliza\n"
+                                         "click b_SelecionarTodos\n")
+                              .arg(dia)
+                              .arg(kNotaImportada);
+    out << "NF-e " << kNotaImportada << " of supplier 9801, destined to company 1, downloaded on tulvafat's \"Notas Entrada\" "
+        << "(\"Importação XML\") through the host and generated by \"&Gerar Nota Entrada\" under category 9803:" << Qt::endl;
+    RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("Ex_F_Nota_Entrada_Novo"),
+               QStringLiteral("wait F_Nota_Entrada_Novo\n"
+                              "type pgPrincipal Importação XML\n"
+                              "%1"
+                              "click b_download\n"
+                              "%1"
+                              "click b_importa_nota\n"
+                              "wait F_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+                              "type F_Nota_Entrada_DE_PARA_Produtos_V3_Novo/edt_Data %2\n"
+                              // The category chosen through its lookup, whose choice runs the category's exit.
+                              "click F_Nota_Entrada_DE_PARA_Produtos_V3_Novo/b_Pesquisa\n"
+                              "wait F_PesquisaGlobal5\n"
+                              "pick DBGrid1 Código=9803\n"
+                              "gone F_PesquisaGlobal5\n"
+                              "click F_Nota_Entrada_DE_PARA_Produtos_V3_Novo/B_Grava\n"
+                              "answer Ok Documento %3 - Dados Importados com sucesso.\n"
+                              "close F_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+                              "gone F_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+                              "%1"
+                              "click b_importa_nota\n"
+                              "click F_Nota_Entrada_Novo/B_Sair\n")
+                   .arg(busca, hoje)
+                   .arg(kNotaImportada),
+               out);
+
+    const QString chave = Chave(kNotaImportada);
+    const platform::Result nota = banco->exec(QStringLiteral(
+        "SELECT sequencial_nota_entrada, situacao, sequencial_categoria_entrada, total_produtos, valor_total, importada, "
+        "       length(arquivo_xml) FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND chave_acesso_nfe = :chave"),
+                                              {{QStringLiteral("chave"), chave}});
+    if (nota.rowCount() != 1)
+        throw platform::Error(QStringLiteral("A chave %1 tem %2 notas de entrada, e não 1").arg(chave).arg(nota.rowCount()));
+    const QVariant sequencial = nota.value(0, 0);
+    out << "  note " << kNotaImportada << " (stored as " << sequencial.toString() << ", key " << chave << "): situation "
+        << nota.value(0, 1).toString() << ", category " << nota.value(0, 2).toString() << ", products " << Valor(nota.value(0, 3))
+        << ", total " << Valor(nota.value(0, 4)) << ", imported " << nota.value(0, 5).toString() << ", its XML of "
+        << nota.value(0, 6).toString() << " characters" << Qt::endl;
+    const platform::Result itens = banco->exec(QStringLiteral(
+        "SELECT sequencial_item_entrada, codigo_material, quantidade, valor_unitario_item, valor_total, codigo_natureza_operacao, "
+        "       codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, codigo_almoxarifado "
+        "  FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n ORDER BY sequencial_item_entrada"),
+                                               {{QStringLiteral("n"), sequencial}});
+    if (itens.rowCount() == 0) throw platform::Error(QStringLiteral("A nota importada não tem itens"));
+    for (int i = 0; i < itens.rowCount(); ++i)
+        out << "  item " << itens.value(i, 0).toString() << ": material " << itens.value(i, 1).toString() << ", "
+            << itens.value(i, 2).toDouble() << " at " << Valor(itens.value(i, 3)) << " = " << Valor(itens.value(i, 4)) << ", CFOP "
+            << itens.value(i, 5).toString() << ", ICMS " << itens.value(i, 6).toString() << ", IPI " << itens.value(i, 7).toString()
+            << ", PIS/COFINS " << itens.value(i, 8).toString() << ", room " << itens.value(i, 9).toString() << Qt::endl;
+    const platform::Result titulos = banco->exec(QStringLiteral(
+        "SELECT numero_titulo, to_char(data_vencimento, 'DD/MM/YYYY'), valor, codigo_fornecedor, situacao_aprovacao "
+        "  FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = :n ORDER BY numero_titulo"),
+                                                 {{QStringLiteral("n"), sequencial}});
+    if (titulos.rowCount() != 2)
+        throw platform::Error(QStringLiteral("A nota importada tem %1 títulos, e não 2").arg(titulos.rowCount()));
+    for (int i = 0; i < titulos.rowCount(); ++i)
+        out << "  title " << titulos.value(i, 0).toString() << ": due " << titulos.value(i, 1).toString() << ", "
+            << Valor(titulos.value(i, 2)) << ", supplier " << titulos.value(i, 3).toString() << ", approval "
+            << titulos.value(i, 4).toString() << Qt::endl;
+    out << "  the second generation of the key stored no other note: " << nota.rowCount() << " note for the key" << Qt::endl;
+}
+
 } // namespace tulva::host
+

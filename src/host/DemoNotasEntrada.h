@@ -21,4 +21,14 @@ void DemoNotasEntrada(const QString& pasta, QTextStream& out);
 // The last run's note is taken away first.
 void DemoNotaEntrada(QTextStream& out);
 
+// The supplier-document import road: company 1's destined NF-e 9821 of supplier 9801 (one item,
+// two instalments), held by the tax authority's service stand-in, on "Importação XML" of
+// tulvafat's entry-note console through the host: found, downloaded, then "&Gerar Nota Entrada"
+// opens the import form through the console's import seam, where the entry date and category 9803
+// (whose remembered mappings fill the item) are typed and "&Importar" pressed; the same document
+// generated again is refused. The note, its items and titles are printed on out, read back from the
+// database. The company's document-manager parameters point at the emission server's stand-in for
+// the run. The last run's note of the key is taken away first.
+void DemoImportacaoXml(QTextStream& out);
+
 } // namespace tulva::host

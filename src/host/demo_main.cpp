@@ -105,6 +105,9 @@ int main(int argc, char** argv)
         "           the return's SITUACAO and NUMERO_NOTA_ENTRADA\n\n"
         "  nota-manual-item  a manual note with one product item taxed from its ICMS group, typed through tulva-host and\n"
         "           closed for emission: its number, totals, item, tax lines and situation\n\n"
+        "  importacao-xml  a destined NF-e downloaded on tulvafat's entry-note console through tulva-host and generated\n"
+        "           by \"&Gerar Nota Entrada\" in the import form under a category whose mappings it remembers: the note, its\n"
+        "           items and titles; the same document generated again is refused\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));
     parser.addHelpOption();
@@ -112,7 +115,7 @@ int main(int argc, char** argv)
                                  QStringLiteral("boleto, boletos, boletos-lista, remessa, retorno, remessa-bradesco, retorno-bradesco, "
                                                 "remessa-componente, retorno-componente, parametros, remessa-plugboleto, pagamento, pagamento-brasil, "
                                                 "retorno-pagamento, pagamento-boleto, cheques, titulos, faturamento, faturamento-nfe, nota-colbrente, nota-valdrusa, "
-                                                "nota-quendalnorte, pedido, pedido-fechamento, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, multicte, rastreabilidade, fretes, notas-entrada, nota-entrada, notas-manuais, devolucoes or nota-manual-item"));
+                                                "nota-quendalnorte, pedido, pedido-fechamento, nfe, mdfe, documentos, cte, reclassificacao, monitoramento, multicte, rastreabilidade, fretes, notas-entrada, nota-entrada, notas-manuais, devolucoes, nota-manual-item or importacao-xml"));
     QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the files made (default: demo)."),
                            QStringLiteral("folder"), QStringLiteral("demo"));
     parser.addOption(out);
@@ -164,6 +167,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"notas-manuais") tulva::host::DemoNotasManuais(parser.value(out), cout);
         else if (args[0] == u"devolucoes") tulva::host::DemoDevolucoes(parser.value(out), cout);
         else if (args[0] == u"nota-manual-item") tulva::host::DemoNotaManualItem(parser.value(out), cout);
+        else if (args[0] == u"importacao-xml") tulva::host::DemoImportacaoXml(cout);
         else parser.showHelp(2);
     } catch (const std::exception& e) {
         cerr << "tulva-demo: " << QString::fromUtf8(e.what()) << Qt::endl;

@@ -524,3 +524,60 @@ TEST(Demo, TheTitlesListIssuesTheSampleTitlesBoletosThroughTheHost)
 }
 
 } // namespace
+
+namespace {
+
+// The supplier-document import road, twice: each run downloads company 1's destined NF-e 9821 on
+// the entry-note console, generates it through the import form under category 9803 and has its
+// second generation refused. The note, its item and titles are checked against the document the
+// service held (one item of material 9811, two instalments of 122.50), the key has one note, and
+// the document-manager parameters the run pointed at its stand-in are put back.
+TEST(DemoImportacao, TheDestinedNfeIsGeneratedIntoOneEntryNoteByTheImportForm)
+{
+    auto banco = TestDatabase::instance().connect();
+    tulva::frame::PreparaSessao(*banco, 1);
+    const auto parametros = [&] {
+        return banco->scalar(QStringLiteral("SELECT COALESCE((SELECT concat_ws('|', xml_host, xml_porta, xml_usuario, xml_senha) "
+                                            "FROM tulva_nfe.parametros WHERE codigo_empresa = 1), 'none')"))
+            .toString();
+    };
+    const QString antes = parametros();
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const HostRun demo = RodaDemo({"importacao-xml"});
+        const QString& out = demo.out;
+        ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("message: Documento 9821 - Dados Importados com sucesso. -> Ok"))) << out.toStdString();
+        EXPECT_EQ(parametros().toStdString(), antes.toStdString());
+        const tulva::platform::Result n = banco->exec(QStringLiteral(R"(
+            SELECT n.sequencial_nota_entrada, n.codigo_fornecedor, n.sequencial_categoria_entrada, n.total_produtos, n.valor_total,
+                   n.importada, n.arquivo_xml = s.arquivo_xml, m.xml_download
+              FROM tulva_mat.nota_entrada n
+              JOIN tulva_fis.mde_servico_documento s ON s.chave = n.chave_acesso_nfe
+              JOIN tulva_fis.mde_consultaretorno m ON m.chave = n.chave_acesso_nfe AND m.codigo_empresa = 1
+             WHERE n.codigo_empresa = 1 AND n.nota_entrada = 9821 AND n.codigo_fornecedor = 9801)"));
+        ASSERT_EQ(n.rowCount(), 1) << out.toStdString();
+        EXPECT_EQ(n.value(0, 2).toInt(), 9803);
+        EXPECT_DOUBLE_EQ(n.value(0, 3).toDouble(), 245.00);
+        EXPECT_DOUBLE_EQ(n.value(0, 4).toDouble(), 245.00);
+        EXPECT_EQ(n.value(0, 5).toInt(), 1);
+        EXPECT_TRUE(n.value(0, 6).toBool()) << "the note stores the document as the service handed it out";
+        EXPECT_EQ(n.value(0, 7).toString(), QStringLiteral("S"));
+        const QVariant nota = n.value(0, 0);
+        const tulva::platform::Result i = banco->exec(
+            QStringLiteral("SELECT string_agg(concat_ws('/', codigo_material, quantidade::float8, valor_total, "
+                           "codigo_natureza_operacao::int, codigo_situacao_tributaria, situacao_tributaria_ipi, situacao_tributaria_pis, codigo_almoxarifado), ' ') "
+                           "FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n"),
+            {{QStringLiteral("n"), nota}});
+        EXPECT_EQ(i.value(0, 0).toString().toStdString(), "9811/1/245.00/1101/000/049/70/9811");
+        const tulva::platform::Result t = banco->exec(
+            QStringLiteral("SELECT string_agg(concat_ws('/', numero_titulo, data_vencimento::date - current_date, valor, codigo_fornecedor), ' ' "
+                           "ORDER BY numero_titulo), sum(valor) FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = :n"),
+            {{QStringLiteral("n"), nota}});
+        EXPECT_EQ(t.value(0, 0).toString().toStdString(), "9821-1/30/122.50/9801 9821-2/60/122.50/9801");
+        EXPECT_DOUBLE_EQ(t.value(0, 1).toDouble(), n.value(0, 4).toDouble());
+        EXPECT_TRUE(out.contains(QStringLiteral("1 note for the key"))) << out.toStdString();
+    }
+}
+
+} // namespace
