@@ -598,4 +598,54 @@ TEST_F(GravacaoImportacao, TwoConnectionsSavingOneDocumentStoreOneNote)
     EXPECT_EQ(daChave, 1);
 }
 
+// The category typed into its box without leaving it (a script typing and pressing "&Importar"):
+// the save runs the category step first, as leaving the box would. A category not on file stops
+// there; a known one maps the items, whose unmapped third row the save refuses, nothing written;
+// once mapped, the note is stored with its three items, never without them.
+TEST_F(GravacaoImportacao, ACategoryTypedWithoutLeavingItsBoxIsAppliedBeforeTheSave)
+{
+    test::ScriptedUi ui;
+    const QString antes = Escrito();
+    const auto itensGravados = [] {
+        return Conta(u"SELECT count(*) FROM tulva_mat.item_entrada i JOIN tulva_mat.nota_entrada n USING (sequencial_nota_entrada) "
+                     u"WHERE n.chave_acesso_nfe = '"_s + kChave + u"'"_s);
+    };
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe400_mapeamento.xml"), {},
+                         [&](MotorImportacao&) { janela.show(); });
+    janela.edt_Data->setDate(QDate(2026, 12, 10));
+    MotorImportacao& m = janela.motor();
+    ASSERT_EQ(m.RxMemoryData.recordCount(), 0) << "no items before a category's step";
+
+    const struct {
+        const char* caso;
+        QString categoria, texto, rotulo;
+        int linhas;
+    } casos[] = {
+        {"a category not on file", u"9179"_s, u"Categoria de entrada não cadastrada"_s, {}, 0},
+        {"a known category, its third item unmapped", u"9181"_s,
+         u"Erro ao importar nota 601 -  - Existe campo Para do produto que deve ser informado."_s, u"COMPRA DE INSUMOS"_s, 3},
+    };
+    for (const auto& c : casos) {
+        janela.edt_CategoriaEntrada->setText(c.categoria);
+        EXPECT_EQ(Grava(janela).toStdString(), c.texto.toStdString()) << c.caso;
+        EXPECT_EQ(m.RxMemoryData.recordCount(), c.linhas) << c.caso;
+        EXPECT_EQ(janela.lblCategoria->text(), c.rotulo) << c.caso;
+        EXPECT_EQ(Escrito(), antes) << c.caso;
+        EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = '"_s + kChave + u"'"_s), 0) << c.caso;
+    }
+
+    // The unmapped row (the refused save left the rows sorted by material, it first) given its
+    // material and situations: the step does not run again (the rows keep what was given them)
+    // and the note is stored with the document's three items.
+    m.RxMemoryData.first();
+    ASSERT_EQ(m.RxMemoryData[u"ProdutoPara"_s].asString(), QString());
+    m.aplicaProduto(u"91503"_s);
+    m.RxMemoryData.post();
+    m.aplicaPesquisa(u"IcmsPara"_s, u"020"_s);
+    m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
+    EXPECT_EQ(Grava(janela).toStdString(), "");
+    EXPECT_EQ(itensGravados(), 3);
+}
+
 } // namespace

@@ -435,6 +435,9 @@ void MotorImportacao::conferenciasAntesDaUnidade()
 
 void MotorImportacao::gravaImportacao()
 {
+    // A category typed without its step: the step first (its refusal stops the save), else the
+    // items would be those of no category, or none, and the note stored without them.
+    aplicaCategoriaPendente();
     conferenciasAntesDaUnidade();
     // Step 11: the unit, a savepoint when the caller has a transaction open.
     platform::Transaction unidade(banco_);

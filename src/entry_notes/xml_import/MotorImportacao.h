@@ -350,6 +350,11 @@ public:
     // the engine's call point: the flags, the columns, the titles, the panels and the automatic-tax
     // decision from the category typed in tela.edt_CategoriaEntrada.
     void categoriaEntradaExit();
+    // The category typed is not the one the step last ran through (typed without leaving the
+    // box, e.g. by a script): the save runs the step first, as leaving the box would, so the items
+    // are mapped and the flags are the typed category's. Only where the form has the step.
+    bool categoriaPendente() const;
+    void aplicaCategoriaPendente();
     // HabilitaDesabilitaImpostoEntradaAutomatico: vImpostoEntradaAutomatico from the switch and
     // the entry date (whole days; an empty date before any start), the rules button with it, then
     // the mapping columns' switch (HabilitaDesabilitaColunasImpostoAuto).
@@ -549,6 +554,7 @@ private:
     platform::Connection& banco_;
     std::shared_ptr<const platform::SupplierDocument> documento_;
     DocumentoLido lido_;
+    QString categoriaDoPasso_; // the category text the step last ran through
     bool mapeando_ = false; // the mapping assigns the document's own reduction, not a typed one
     std::unique_ptr<platform::Statement> candidatos_;
     // The item rules' lookups, prepared once for the engine's life; the situations found and the

@@ -9,6 +9,7 @@
 #include "platform/Connection.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
+#include "platform/Numbers.h"
 
 #include <QDate>
 
@@ -57,7 +58,11 @@ void MotorImportacao::categoriaEntradaExit()
     // 1. and 2.
     vRealizaApontamentoRetornoNotaRemessa = vIdModalidadeTransporte = vCategoriaServico = 0;
     const QString texto = tela.edt_CategoriaEntrada.trimmed();
-    t.lblCategoria = frame::BuscaValor(banco_, u"TULVA_MAT.CATEGORIA_NOTA_ENTRADA"_s, u"DESCRICAO"_s, u"NUMERO"_s, texto).toString();
+    // A box emptied or holding no number names no category (looked up, its text would fail the
+    // numeric key and the caller's transaction with it).
+    t.lblCategoria = platform::parseDecimal(texto)
+                         ? frame::BuscaValor(banco_, u"TULVA_MAT.CATEGORIA_NOTA_ENTRADA"_s, u"DESCRICAO"_s, u"NUMERO"_s, texto).toString()
+                         : QString();
     // 3.
     const double valor = frame::TextoParaValor(texto, 0);
     if (valor > 0) {
@@ -122,6 +127,17 @@ void MotorImportacao::categoriaEntradaExit()
     tela.lbPreenchimento = faltaPreenchimento(tela.edt_Data, texto);
     // 8.
     if (HabilitaDesabilitaImpostoEntradaAutomatico) HabilitaDesabilitaImpostoEntradaAutomatico(*this);
+    categoriaDoPasso_ = texto;
+}
+
+bool MotorImportacao::categoriaPendente() const
+{
+    return edt_CategoriaEntradaExit && tela.edt_CategoriaEntrada.trimmed() != categoriaDoPasso_;
+}
+
+void MotorImportacao::aplicaCategoriaPendente()
+{
+    if (categoriaPendente()) edt_CategoriaEntradaExit(*this);
 }
 
 void MotorImportacao::habilitaImpostoEntradaAutomatico()

@@ -776,6 +776,8 @@ void JanelaImportacao::B_GravaClick()
     m.focaControle = [this](const QString& nome) {
         if (QWidget* w = findChild<QWidget*>(nome)) w->setFocus();
     };
+    // A category typed without leaving its box: its step here, shown, before the save.
+    if (m.categoriaPendente()) edt_CategoriaEntradaExit();
     const auto regra = [this, &m] {
         if (!cxDB_RegraFinanceira || !GRB_RegraFinanceira->isVisible()) return;
         if (m.regraFinanceira == u"R"_s) cxDB_RegraFinanceira->setItemIndex(0);
