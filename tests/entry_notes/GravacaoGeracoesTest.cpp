@@ -8,6 +8,7 @@
 
 #include "entry_notes/xml_import/GravacaoImportacao.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
+#include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
@@ -25,6 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -694,6 +699,121 @@ TEST_F(GravacaoGeracoes, EachOlderFormsFinishInItsOrder)
         if (c.geracao == Geracao::V1) {
             EXPECT_EQ(ordem, c.falhaCusto ? QStringList{u"custo"_s} : (QStringList{u"custo"_s, u"chave"_s}));
             EXPECT_EQ(Caixas(ui).size(), c.falhaCusto ? 0 : 1) << "the result only once all is stored";
+        }
+        banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
+// The dialog's wiring of the older forms' finish, through the real "Dados XML": a CT-e 2.00 taken
+// from a folder of the test's own is saved through the middle form the dialog opens, and its file
+// goes to the backup folder once the note is committed (a copy that fails keeps the source and
+// names the stored note; a second press stores nothing); a CT-e 1.04 file saved through the
+// oldest form empties the dialog's file box.
+TEST_F(GravacaoGeracoes, TheDialogMovesTheMiddleFormsFileAndClearsTheOldestFormsKeyAfterTheSave)
+{
+    for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
+    banco_->execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 91"_s);
+    banco_->execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha, "
+                    u"edoc_delimitador, identificacao_ambiente_nfe, edoc_https) VALUES (91, '127.0.0.1', '1', 'G1', 'usr', 'teste', '|', 2, 0)"_s);
+    // The dialog's remembered folders in a settings file of the test's own.
+    QTemporaryDir config;
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    struct Restaura {
+        QByteArray v;
+        ~Restaura() { v.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", v); }
+    } restaura{xdg};
+    const auto fixture = [](const char* nome) {
+        QFile f(QStringLiteral(TULVA_XML_FIXTURES "/") + QString::fromLatin1(nome));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
+        return f.readAll();
+    };
+    const struct {
+        const char* caso;
+        const char* arquivo;
+        QString chave, numero, classe;
+        bool pasta, copiaFalha;
+        QString erro;
+    } casos[] = {
+        {"a CT-e 2.00 from the folder", "cte200.xml", u"35140212345678000195570010000002001000002000"_s, u"200"_s,
+         u"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"_s, true, false, {}},
+        {"a CT-e 2.00 whose copy fails", "cte200.xml", u"35140212345678000195570010000002001000002000"_s, u"200"_s,
+         u"TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo"_s, true, true, u"Erro ao importar nota 200 - O arquivo "_s},
+        {"a CT-e 1.04 file", "cte104.xml", u"35110812345678000195570010000001041000001046"_s, u"104"_s,
+         u"TF_Nota_Entrada_DE_PARA_Produtos"_s, false, false, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        banco_->execute(u"SAVEPOINT caso"_s);
+        test::ScriptedUi ui;
+        QTemporaryDir raiz;
+        const QString origem = raiz.filePath(u"entrada"_s), backup = raiz.filePath(u"backup"_s);
+        QDir().mkpath(origem);
+        const QString nome = u"cte_"_s + c.chave + u".xml"_s;
+        const QByteArray texto = fixture(c.arquivo);
+        {
+            QFile f(origem + u'/' + nome);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(texto);
+        }
+        const QString destino = backup + u'/' + nome;
+        // A folder in the copy's way.
+        if (c.copiaFalha) QDir().mkpath(destino);
+        const auto notas = [&] {
+            return Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE codigo_empresa = 91 AND chave_acesso_nfe = '"_s + c.chave
+                         + u"'"_s);
+        };
+
+        TF_Dados_XML_Novo dialogo(*banco_);
+        dialogo.Prepara(91);
+        dialogo.rbCTe->setChecked(true);
+        (c.pasta ? dialogo.rbPasta : dialogo.rbArquivo)->setChecked(true);
+        dialogo.edt_ChaveAcesso->setText(c.pasta ? origem : origem + u'/' + nome);
+        if (c.pasta) {
+            dialogo.edtCaminhoBackup->setText(backup);
+            dialogo.edtChaveAcesso->setText(c.chave);
+        }
+        QString classe, erro, segundo, caixaAposGravar;
+        bool noOrigemAposGravar = false;
+        dialogo.aoMostrarImportacao = [&](JanelaImportacao& j) {
+            classe = QString::fromLatin1(j.metaObject()->className()).section(u"::"_s, -1);
+            // Shown as its modal run shows it: the window fills its boxes from the load.
+            j.show();
+            MotorImportacao& m = j.motor();
+            j.edt_Data->setDate(QDate(2026, 12, 10));
+            j.edt_CategoriaEntrada->setText(u"9181"_s);
+            m.tela.edt_CategoriaEntrada = u"9181"_s;
+            m.tela.edt_Data = u"10/12/2026"_s;
+            m.buscaDeParaCategoria();
+            CompletaFrete(m);
+            erro = Grava(j);
+            noOrigemAposGravar = QFileInfo::exists(origem + u'/' + nome);
+            caixaAposGravar = dialogo.edt_ChaveAcesso->text();
+            if (notas() == 1) segundo = Grava(j);
+        };
+        try {
+            dialogo.B_ImportaClick();
+        } catch (const platform::Abort&) {
+        }
+        EXPECT_EQ(classe, c.classe) << ui.texts().join(u'|').toStdString();
+        EXPECT_TRUE(c.erro.isEmpty() ? erro.isEmpty() : erro.startsWith(c.erro)) << erro.toStdString();
+        EXPECT_EQ(notas(), 1) << "the note is committed before the file is moved, and stored once" << Caixas(ui).join(u'\n').toStdString();
+        EXPECT_FALSE(segundo.isEmpty()) << "a second press stores nothing more";
+        if (c.pasta) {
+            EXPECT_EQ(dialogo.R, nome);
+            EXPECT_EQ(noOrigemAposGravar, c.copiaFalha) << "the source kept only when the copy fails";
+            if (c.copiaFalha) {
+                EXPECT_TRUE(erro.contains(u"O arquivo de origem foi mantido."_s)) << erro.toStdString();
+                EXPECT_TRUE(QFileInfo(destino).isDir()) << "nothing written over what was in the way";
+            } else {
+                QFile movido(destino);
+                ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
+                EXPECT_EQ(movido.readAll(), texto);
+            }
+            EXPECT_EQ(caixaAposGravar, origem) << "the middle form leaves the folder box as typed";
+        } else {
+            EXPECT_TRUE(noOrigemAposGravar) << "a file imported by itself stays where it is";
+            EXPECT_EQ(caixaAposGravar, QString()) << "the oldest form's save empties the dialog's box";
         }
         banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
     }
