@@ -819,4 +819,89 @@ TEST_F(GravacaoGeracoes, TheDialogMovesTheMiddleFormsFileAndClearsTheOldestForms
     }
 }
 
+// A material of its own for the toll component of the older forms' CT-e, kept like the freight's.
+const char* const kPedagio[] = {
+    "INSERT INTO tulva_mat.material (codigo_material, nome, sequencial_classificacao_fiscal, codigo_unidade_medida, situacao, "
+    "codigo_almoxarifado) VALUES (91508, 'PEDAGIO SOBRE COMPRAS', 918, 'UN', 'D', 9150)",
+    "INSERT INTO tulva_mat.estoque (codigo_almoxarifado, codigo_material, quantidade) VALUES (9150, 91508, 0)",
+    "INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (91508, 'UN', 1)",
+};
+
+// Each older form's CT-e items: a row per price component, each given its own material (freight
+// 91509, toll 91508, GRIS 91503), written as one item each against the stored document's
+// components (the value of each Comp by position) and column by column as the form writes them:
+// the value without IPI, the stock quantity the converted one, the unit by the form (the middle
+// form's stock unit, the oldest's material unit), no automatic-tax keys, every LIBERADO_ 1.
+TEST_F(GravacaoGeracoes, EachOlderFormsCteItemsAgainstTheDocumentsComponents)
+{
+    for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
+    for (const char* sql : kPedagio) banco_->execute(QString::fromUtf8(sql));
+    const QString componentes = uR"(
+        WITH comp AS (
+          SELECT row_number() OVER () AS n, c
+            FROM tulva_mat.nota_entrada ne,
+                 unnest(xpath('//c:vPrest/c:Comp', CAST(ne.arquivo_xml AS xml), ARRAY[ARRAY['c', 'http://www.portalfiscal.inf.br/cte']])) AS c
+           WHERE ne.sequencial_nota_entrada = :nota)
+        SELECT count(*) FILTER (WHERE i.valor_mercadoria = CAST(CAST((xpath('//c:vComp/text()', c, ARRAY[ARRAY['c', 'http://www.portalfiscal.inf.br/cte']]))[1] AS text) AS numeric))
+                 || '/' || count(*) || '/' || (SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)
+          FROM comp JOIN tulva_mat.item_entrada i ON i.sequencial_nota_entrada = :nota
+               AND i.codigo_material = CASE comp.n WHEN 1 THEN 91509 WHEN 2 THEN 91508 ELSE 91503 END)"_s;
+    const QString colunas = uR"(
+        SELECT string_agg(concat_ws(':', codigo_material, quantidade::float8, quantidade_conversao::float8, quantidade_und::float8,
+                                    valor_unitario::float8, valor_total::float8, valor_mercadoria::float8, valor_ipi::float8,
+                                    base_calculo_icms::float8, base_calculo_ipi::float8, base_calculo_pis::float8, base_calculo_cofins::float8,
+                                    codigo_natureza_operacao, situacao_tributaria_icms, situacao_tributaria_ipi, situacao_tributaria_pis,
+                                    unidade_entrada, destaca_ipi_base_calculo_icms,
+                                    liberado_valor_icms_nfe + liberado_valor_ipi_nfe + liberado_valor_pis_nfe + liberado_valor_cofins_nfe + liberado_valor_iss,
+                                    coalesce(quantidade_caixa::text, '-'), coalesce(id_parametro_imp_ent_icms::text, '-')),
+                          ' ' ORDER BY codigo_material)
+          FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota)"_s;
+    const struct {
+        Geracao geracao;
+        const char* arquivo;
+        const char* colunas;
+    } casos[] = {
+        // The middle form as the newest for a CT-e: the ICMS base the note total, the IPI base 0
+        // without its credit, the PIS/COFINS bases as the rows hold them (0).
+        {Geracao::V2, "cte200.xml",
+         "91503:1:1:1:119.5:119.5:119.5:0:2800:0:0:0:2353.0:090:049:70:UN:0:5:-:- "
+         "91508:1:1:1:180.5:180.5:180.5:0:2800:0:0:0:2353.0:090:049:70:UN:0:5:-:- "
+         "91509:1:1:1:2500:2500:2500:0:2800:0:0:0:2353.0:090:049:70:UN:0:5:-:-"},
+        // The oldest by the NF-e rule: the ICMS base the row's (the CT-e's vBC, which the mapping
+        // puts on each component row), the bases still 0 the row's value.
+        {Geracao::V1, "cte104.xml",
+         "91503:1:1:1:119.5:119.5:119.5:0:2800:119.5:119.5:119.5:2353.0:090:049:70:UN:0:5:-:- "
+         "91508:1:1:1:180.5:180.5:180.5:0:2800:180.5:180.5:180.5:2353.0:090:049:70:UN:0:5:-:- "
+         "91509:1:1:1:2500:2500:2500:0:2800:2500:2500:2500:2353.0:090:049:70:UN:0:5:-:-"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        banco_->execute(u"SAVEPOINT caso"_s);
+        test::ScriptedUi ui;
+        std::unique_ptr<JanelaImportacao> j;
+        if (c.geracao == Geracao::V2) j = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(*banco_);
+        else j = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos>(*banco_);
+        ImportacaoInterativa(j->motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento(c.arquivo), {}, [&](MotorImportacao&) { j->show(); });
+        j->edt_Data->setDate(QDate(2026, 12, 10));
+        j->edt_CategoriaEntrada->setText(u"9181"_s);
+        MotorImportacao& m = j->motor();
+        m.tela.edt_CategoriaEntrada = u"9181"_s;
+        m.tela.edt_Data = u"10/12/2026"_s;
+        m.buscaDeParaCategoria();
+        ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
+        CompletaFrete(m);
+        for (const auto& [linha, material] : {std::pair{2, "91508"}, std::pair{3, "91503"}}) {
+            m.RxMemoryData.setRecNo(linha);
+            m.aplicaProduto(QString::fromLatin1(material));
+            m.RxMemoryData.post();
+        }
+        EXPECT_EQ(Grava(*j).toStdString(), "");
+        const double nota = m.ultimaNotaGravada;
+        ASSERT_GT(nota, 0);
+        EXPECT_EQ(banco_->scalar(componentes, {{u"nota"_s, nota}}).toString().toStdString(), "3/3/3");
+        EXPECT_EQ(banco_->scalar(colunas, {{u"nota"_s, nota}}).toString().toStdString(), c.colunas);
+        banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
 } // namespace
