@@ -904,4 +904,41 @@ TEST_F(GravacaoGeracoes, EachOlderFormsCteItemsAgainstTheDocumentsComponents)
     }
 }
 
+// An older window whose category was typed but never applied to the items (its grid empty):
+// the save refuses in the form's box, nothing written, where it stored a note without items.
+TEST_F(GravacaoGeracoes, AnOlderWindowWithoutItsItemsRefusesTheSave)
+{
+    for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
+    const struct {
+        Geracao geracao;
+        const char* arquivo;
+        const char* tipo;
+        QString caixa;
+    } casos[] = {
+        {Geracao::V2, "nfe310.xml", "NFE",
+         u".:: Informação ::.|i|  - Operação não realizada! A grade de itens tem 0 de 2 itens do documento: informe a Categoria de "
+         "Entrada e confira os itens."_s},
+        {Geracao::V1, "cte104.xml", "CTE",
+         u".:: Informação ::.|i|  - Operação não realizada! A grade de itens tem 0 de 3 itens do documento: informe a Categoria de "
+         "Entrada e confira os itens."_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        banco_->execute(u"SAVEPOINT caso"_s);
+        test::ScriptedUi ui;
+        std::unique_ptr<JanelaImportacao> j;
+        if (c.geracao == Geracao::V2) j = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(*banco_);
+        else j = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos>(*banco_);
+        ImportacaoInterativa(j->motor(), {91, QString::fromLatin1(c.tipo), {}, u"MS"_s, 0}, Documento(c.arquivo), {},
+                             [&](MotorImportacao&) { j->show(); });
+        j->edt_Data->setDate(QDate(2026, 12, 10));
+        j->edt_CategoriaEntrada->setText(u"9181"_s);
+        const int notas = Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s);
+        EXPECT_EQ(Grava(*j).toStdString(), "");
+        EXPECT_EQ(Caixas(ui), QStringList{c.caixa});
+        EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s), notas);
+        banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
+}
+
 } // namespace

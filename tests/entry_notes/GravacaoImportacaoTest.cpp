@@ -648,4 +648,21 @@ TEST_F(GravacaoImportacao, ACategoryTypedWithoutLeavingItsBoxIsAppliedBeforeTheS
     EXPECT_EQ(itensGravados(), 3);
 }
 
+// A grid short of the document's items (the category step's mapping stopped by a failure part
+// way): refused before anything is written, the focus on the category.
+TEST_F(GravacaoImportacao, AGridShortOfTheDocumentsItemsIsRefused)
+{
+    test::ScriptedUi ui;
+    const QString antes = Escrito();
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Prepara(janela);
+    MotorImportacao& m = janela.motor();
+    m.RxMemoryData.setRecNo(2);
+    m.RxMemoryData.remove();
+    EXPECT_EQ(Grava(janela).toStdString(),
+              " - Operação não realizada! A grade de itens tem 2 de 3 itens do documento: informe a Categoria de Entrada e confira os itens.");
+    EXPECT_EQ(Escrito(), antes);
+    EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = '"_s + kChave + u"'"_s), 0);
+}
+
 } // namespace

@@ -398,6 +398,16 @@ void MotorImportacao::conferenciasAntesDaUnidade()
         if (focaControle && !recusa->foco.isEmpty()) focaControle(recusa->foco);
         xml_import::recusa(g, recusa->texto, u".:: Informação ::."_s);
     }
+    // The grid must hold a row per item of the document (an NF-e's det, a CT-e's freight rows):
+    // rows that the category step never made, or that a failed mapping left short, would store
+    // the note without those items while reporting it imported.
+    if (const auto faltam = itensFaltandoNaGrade()) {
+        if (focaControle) focaControle(u"edt_CategoriaEntrada"_s);
+        xml_import::recusa(g,
+                           nNF + u" - Operação não realizada! A grade de itens tem %1 de %2 itens do documento: informe a Categoria "
+                                 "de Entrada e confira os itens."_s.arg(faltam->first).arg(faltam->second),
+                           u".:: Informação ::."_s);
+    }
     if (!g.vinculos) return;
     // Step 9: every title row against the note's supplier; asked once.
     if (RxMTitulos.active() && RxMTitulos.recordCount() > 0) {
@@ -431,6 +441,20 @@ void MotorImportacao::conferenciasAntesDaUnidade()
             platform::abortSilently();
         }
     }
+}
+
+std::optional<std::pair<int, int>> MotorImportacao::itensFaltandoNaGrade() const
+{
+    int documento = 1;
+    if (TipoDocumentoImportado == u"NFe"_s) {
+        if (!documento_) return std::nullopt;
+        documento = int(leItens(documento_->document->root(), perfil_.geracao).size());
+    } else if (perfil_.geracao != Geracao::V3 && !lido_.componentes.empty()) {
+        documento = int(lido_.componentes.size());
+    }
+    const int grade = RxMemoryData.active() ? RxMemoryData.recordCount() : 0;
+    if (grade >= documento) return std::nullopt;
+    return std::pair{grade, documento};
 }
 
 void MotorImportacao::gravaImportacao()

@@ -394,6 +394,8 @@ public:
     static const std::vector<FaseGravacao>& fasesGravacao();
     void gravaImportacao();
     void conferenciasAntesDaUnidade();
+    // Fewer item rows in the grid than the document has items: the two counts (grid, document).
+    std::optional<std::pair<int, int>> itensFaltandoNaGrade() const;
     void conferenciasNaUnidade(EstadoGravacao& e);
     void gravaCabecalho(EstadoGravacao& e);
     void preparaItens(EstadoGravacao& e);
