@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -170,7 +171,11 @@ protected:
                 visto.situacao = detalhe->MainTable->field(u"SITUACAO"_s).asString();
                 visto.painelVisivel = janela->pnlGerandoNota->isVisible();
                 if (!retrato.isEmpty()) {
+                    // The opening maximises the window, which offscreen is only the size its
+                    // layout asks: the picture takes a fixed, readable geometry.
+                    detalhe->setWindowState(Qt::WindowNoState);
                     detalhe->setGeometry(0, 0, 1280, 800);
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->width() == 1280 && detalhe->height() == 800; }, 5000));
                     test::SalvaRetrato(*detalhe, retrato);
                 }
                 if (!falhaDetalhe.isEmpty()) throw platform::Error(falhaDetalhe);
