@@ -37,6 +37,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace tulva;
 using namespace tulva::entry_notes::xml_import;
@@ -230,10 +231,20 @@ TEST_F(EntregaNotaImportada, TheNFeImportedFromTheListIsClosedListedWithEverySit
     for (QCheckBox* c : {console->CkbAbertas, console->CkbAdvertencia, console->CkbDivergentes, console->CkbCanceladas,
                          console->CkbDenegadas, console->ChkAgAnalise, console->ChkAnalisado})
         c->setChecked(false);
+    // Whether "Aguarde, criando nota!" shows while the list is reopened on the note.
+    platform::Query& lista = console->Q_Nota_Entrada();
+    const platform::Dataset::Event aposAbrir = lista.afterOpen;
+    std::optional<bool> painelNaEntrega;
+    lista.afterOpen = [&](platform::Dataset& d) {
+        if (JanelaImportacao* j = dialogo->janelaImportacao()) painelNaEntrega = j->pnlGerandoNota->isVisible();
+        if (aposAbrir) aposAbrir(d);
+    };
     Detalhe visto;
     bool fechada = false;
     const QStringList erros = Importa(visto, {}, [&](JanelaImportacao& j) { fechada = !j.isVisible(); },
                                       u"detalhe-nota-entrada-importada.png"_s);
+    lista.afterOpen = aposAbrir;
+    EXPECT_EQ(painelNaEntrega, std::optional<bool>(true)) << "the panel shown while the note is handed over";
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
     const QStringList notas = Notas();
     ASSERT_EQ(notas.size(), 1) << notas.join(u',').toStdString();
@@ -279,6 +290,7 @@ TEST_F(EntregaNotaImportada, AFailedHandOverLeavesOneNoteAndTheFormSavesNoMore)
     const QStringList erros = Importa(visto, u"detalhe indisponível"_s, [&](JanelaImportacao& j) {
         aberta = j.isVisible();
         habilitado = j.B_Grava->isEnabled();
+        EXPECT_FALSE(j.pnlGerandoNota->isVisible()) << "the panel hidden after the failure too";
         // Pressed again, and the save asked directly: nothing is stored a second time.
         j.B_Grava->click();
         try {
