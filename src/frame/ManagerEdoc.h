@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/ParametrosEdoc.h"
 #include "platform/Connection.h"
 #include "platform/Http.h"
 
@@ -9,6 +8,11 @@
 #include <QString>
 
 namespace tulva::frame {
+
+// Which missing setting's message the check of a server's settings (ConfereParametrosEdoc, in
+// frame/ParametrosEdoc.h) raises: the first one (where the check stops), or the last one, for a
+// panel that writes each missing setting's message over the one before.
+enum class FaltaParametro { Primeira, Ultima };
 
 // The document manager of the emission server ("/ManagerAPIWeb/"): the one request every client
 // of it sends with basic authentication (the registry query, the entry notes' XML import, the
