@@ -44,8 +44,9 @@ QString CertificadosManager();
 // The document manager's login of a company as the XML import reads it: TULVA_NFE.PARAMETROS'
 // xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha and edoc_delimitador, the company's CGC
 // reduced to its digits, its NF-e environment (identificacao_ambiente_nfe, "1" production) and
-// EDOC_HTTPS. The six settings are checked in that order by ConfereParametrosEdoc (a company
-// without a row fails at the first, or at the last when the caller asks for it).
+// EDOC_HTTPS, as LeParametrosEdoc (frame/ParametrosEdoc.h) reads them. The six settings are
+// checked in that order by ConfereParametrosEdoc (a company without a row fails at the first, or
+// at the last when the caller asks for it).
 struct ParametrosXml {
     QString host, porta, grupo, usuario, senha, delimitador, cnpj, ambiente;
     bool https = false;

@@ -79,7 +79,7 @@ std::optional<ParametrosEdoc> LeParametrosEdoc(platform::Connection& banco, cons
                CASE WHEN :documentos THEN p.xml_senha ELSE p.edoc_senha END,
                p.edoc_delimitador,
                CASE WHEN :documentos THEN tulva.so_numero(e.cgc) ELSE e.cgc END AS cnpj,
-               coalesce(p.edoc_https, 0) AS edoc_https
+               coalesce(p.edoc_https, 0) AS edoc_https, p.identificacao_ambiente_nfe
           FROM tulva_nfe.parametros p
           JOIN tulva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa
          WHERE p.codigo_empresa = coalesce(CAST(:codigo_empresa AS numeric), tulva_pkg_tulva.get_empresa()))"),
@@ -95,6 +95,7 @@ std::optional<ParametrosEdoc> LeParametrosEdoc(platform::Connection& banco, cons
     p.delimitador = Texto(r.value(0, 5));
     p.cnpj = Texto(r.value(0, 6));
     p.https = r.value(0, 7).toInt() == 1;
+    p.ambiente = r.value(0, 8).isNull() ? QString() : QString::number(r.value(0, 8).toInt());
     return p;
 }
 

@@ -20,6 +20,7 @@ namespace tulva::frame {
 // talks to the server reads its settings here.
 struct ParametrosEdoc {
     QString host, porta, grupo, usuario, senha, delimitador, cnpj;
+    QString ambiente;   // IDENTIFICACAO_AMBIENTE_NFE as text ("1" production), as LeParametrosEdoc reads it
     bool https = false; // EDOC_HTTPS 1: the server is reached over TLS, its certificate verified
     QString endereco() const; // scheme, host and port, no final "/"
     // The cookie the server reads the login from; the values are URL-encoded. It carries the
