@@ -220,7 +220,8 @@ TEST_F(ComandosDestinadas, MissingSettingsAreEachWrittenAndTheErrorStopsEveryCom
     test::ErrosCapturados erros;
     auto c = AbreDestinadas();
     Marca(*c, {14161, 14162});
-    const QString linhas = u"Atenção! Grupo não configurado!\nAtenção! Usuario não configurado!\nAtenção! Delimitador não configurado!"_s;
+    const QString linhas =
+        u"Atenção! Grupo não configurado!\nAtenção! Usuario não configurado!\nAtenção! Delimitador não configurado!"_s;
     const QString erro = u"Atenção! Host não configurado para CNPJ "_s + cnpj;
     const struct {
         const char* comando;

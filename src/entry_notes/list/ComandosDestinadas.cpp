@@ -69,8 +69,9 @@ frame::ConexaoEdoc TF_Nota_Entrada_Novo::ConectaEDoc()
 {
     // Each missing setting in red, then the error naming the company's CNPJ, which ends the
     // command before anything is sent and reaches the application's error form.
-    const frame::ConexaoEdoc c = frame::ConectaEDoc(Q_ImportaXML->database()->connection(), EmpresaDoComando(), frame::LoginEdoc::Documentos,
-                                                    [this](const QString& falta) { ExibeResultado(falta, CorDoResultado(CorResultado::Vermelho)); });
+    const frame::ConexaoEdoc c =
+        frame::ConectaEDoc(Q_ImportaXML->database()->connection(), EmpresaDoComando(), frame::LoginEdoc::Documentos,
+                           [this](const QString& falta) { ExibeResultado(falta, CorDoResultado(CorResultado::Vermelho)); });
     ExibeResultado(u"Conectado no e-Doc ("_s + c.endereco + u"). CNPJ: "_s + c.cnpj(), CorDoResultado(CorResultado::Preto));
     return c;
 }
