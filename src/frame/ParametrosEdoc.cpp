@@ -46,25 +46,10 @@ void ConfereParametrosEdoc(const ParametrosEdoc& p, FaltaParametro falta)
 
 ParametrosEdoc CarregaParametrosEdoc(platform::Connection& banco, double empresa)
 {
-    const auto r = banco.exec(QStringLiteral(R"(
-        SELECT p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, p.edoc_delimitador,
-               tulva.so_numero(e.cgc) AS cnpj, coalesce(p.edoc_https, 0) AS edoc_https
-          FROM tulva_nfe.parametros p
-          JOIN tulva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa
-         WHERE p.codigo_empresa = :codigo_empresa)"),
-        {{QStringLiteral("codigo_empresa"), empresa}});
-    ParametrosEdoc p;
-    if (r.rowCount() > 0) {
-        p.host = Texto(r.value(0, 0));
-        p.porta = Texto(r.value(0, 1));
-        p.grupo = Texto(r.value(0, 2));
-        p.usuario = Texto(r.value(0, 3));
-        p.senha = Texto(r.value(0, 4));
-        p.delimitador = Texto(r.value(0, 5));
-    }
+    // The emission login, its CNPJ reduced to its digits; no row: every value missing.
+    ParametrosEdoc p = LeParametrosEdoc(banco, empresa, LoginEdoc::Emissao).value_or(ParametrosEdoc{});
     ConfereParametrosEdoc(p);
-    p.cnpj = Texto(r.value(0, 6));
-    p.https = r.value(0, 7).toInt() == 1;
+    p.cnpj.removeIf([](QChar c) { return !c.isDigit(); });
     return p;
 }
 
