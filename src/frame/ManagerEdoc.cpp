@@ -7,10 +7,6 @@
 
 namespace tulva::frame {
 
-namespace {
-QString Texto(const QVariant& valor) { return valor.isNull() ? QString() : valor.toString(); }
-} // namespace
-
 QString EnderecoManager(const QString& host, const QString& porta, bool https)
 {
     // The scheme is compared without case: "HTTPS://host" is an address, not a host to prefix.
@@ -49,34 +45,9 @@ QString CertificadosManager() { return platform::setting(QStringLiteral("edoc/ce
 
 ParametrosXml CarregaParametrosXml(platform::Connection& banco, double empresa, FaltaParametro falta)
 {
-    const auto r = banco.exec(QStringLiteral(R"(
-        SELECT p.xml_host, p.xml_porta, p.xml_grupo, p.xml_usuario, p.xml_senha, p.edoc_delimitador,
-               tulva.so_numero(e.cgc) AS cnpj, p.identificacao_ambiente_nfe, coalesce(p.edoc_https, 0) AS edoc_https
-          FROM tulva_nfe.parametros p
-          JOIN tulva_fis.empresa e ON e.codigo_empresa = p.codigo_empresa
-         WHERE p.codigo_empresa = :codigo_empresa)"),
-                              {{QStringLiteral("codigo_empresa"), empresa}});
-    ParametrosXml x;
-    if (r.rowCount() > 0) {
-        x.host = Texto(r.value(0, 0));
-        x.porta = Texto(r.value(0, 1));
-        x.grupo = Texto(r.value(0, 2));
-        x.usuario = Texto(r.value(0, 3));
-        x.senha = Texto(r.value(0, 4));
-        x.delimitador = Texto(r.value(0, 5));
-        x.cnpj = Texto(r.value(0, 6));
-        x.ambiente = r.value(0, 7).isNull() ? QString() : QString::number(r.value(0, 7).toInt());
-        x.https = r.value(0, 8).toInt() == 1;
-    }
-    ParametrosEdoc p;
-    p.host = x.host;
-    p.porta = x.porta;
-    p.grupo = x.grupo;
-    p.usuario = x.usuario;
-    p.senha = x.senha;
-    p.delimitador = x.delimitador;
+    const ParametrosEdoc p = LeParametrosEdoc(banco, empresa, LoginEdoc::Documentos).value_or(ParametrosEdoc{});
     ConfereParametrosEdoc(p, falta);
-    return x;
+    return {p.host, p.porta, p.grupo, p.usuario, p.senha, p.delimitador, p.cnpj, p.ambiente, p.https};
 }
 
 } // namespace tulva::frame

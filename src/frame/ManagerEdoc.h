@@ -1,6 +1,5 @@
 #pragma once
 
-#include "frame/ParametrosEdoc.h"
 #include "platform/Connection.h"
 #include "platform/Http.h"
 
@@ -9,6 +8,11 @@
 #include <QString>
 
 namespace tulva::frame {
+
+// Which missing setting's message the check of a server's settings (ConfereParametrosEdoc, in
+// frame/ParametrosEdoc.h) raises: the first one (where the check stops), or the last one, for a
+// panel that writes each missing setting's message over the one before.
+enum class FaltaParametro { Primeira, Ultima };
 
 // The document manager of the emission server ("/ManagerAPIWeb/"): the one request every client
 // of it sends with basic authentication (the registry query, the entry notes' XML import, the
@@ -40,8 +44,9 @@ QString CertificadosManager();
 // The document manager's login of a company as the XML import reads it: TULVA_NFE.PARAMETROS'
 // xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha and edoc_delimitador, the company's CGC
 // reduced to its digits, its NF-e environment (identificacao_ambiente_nfe, "1" production) and
-// EDOC_HTTPS. The six settings are checked in that order by ConfereParametrosEdoc (a company
-// without a row fails at the first, or at the last when the caller asks for it).
+// EDOC_HTTPS, as LeParametrosEdoc (frame/ParametrosEdoc.h) reads them. The six settings are
+// checked in that order by ConfereParametrosEdoc (a company without a row fails at the first, or
+// at the last when the caller asks for it).
 struct ParametrosXml {
     QString host, porta, grupo, usuario, senha, delimitador, cnpj, ambiente;
     bool https = false;

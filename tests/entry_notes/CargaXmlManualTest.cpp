@@ -44,14 +44,15 @@ protected:
     QList<LinhaResultado> Carrega(const QByteArray& arquivo, bool* aceito = nullptr)
     {
         QList<LinhaResultado> log;
-        const bool ok = CarregaXmlManual(arquivo, parametros, [&](const LinhaResultado& l) { log.append(l); });
+        const bool ok = CarregaXmlManual(arquivo, frame::ConectaEDoc(parametros, [](const QString&) {}),
+                                         [&](const LinhaResultado& l) { log.append(l); });
         if (aceito) *aceito = ok;
         return log;
     }
     QByteArray documento;
     QString chave;
     std::unique_ptr<host::ServicoEmissaoLocal> servidor;
-    frame::ParametrosXml parametros;
+    frame::ParametrosEdoc parametros;
 };
 
 TEST_F(CargaXml, AValidFileGoesAsItsBytesPercentEncodedOnceAndJoinsTheMirror)

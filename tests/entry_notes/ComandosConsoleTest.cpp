@@ -293,11 +293,15 @@ TEST_F(Comandos, TheGenerationReadsTheMarkedRowsOfTheListReportsInTheLogAndSearc
     EXPECT_EQ(mostradas[0].chave, q.active() ? test::ChaveDaSemente(u"chave 50 2612 22810001000134 55 1 7105 1 7105"_s) : QString());
     EXPECT_EQ(mostradas[0].fornecedor, 4081);
     // The log cleared once at the start and kept after the search that ends the command; the
-    // forced download of the marked rows runs once, here refused for want of the e-Doc server.
+    // forced download of the marked rows runs once, here refused for want of the e-Doc server
+    // (the company has no settings: each one missing, then the connection's error).
     const QString chave7101 = test::ChaveDaSemente(u"chave 50 2612 22810001000134 55 1 7101 1 7101"_s);
     EXPECT_EQ(c->redtResultado->toPlainText().split(u'\n'),
               (QStringList{u"O XML está sendo baixado. É necessário aguardar o fim do download. Chave de acesso: "_s + chave7101,
-                           u"Atenção! Host não configurado!"_s,
+                           u"Atenção! Host não configurado!"_s, u"Atenção! Porta não configurada!"_s,
+                           u"Atenção! Grupo não configurado!"_s, u"Atenção! Usuario não configurado!"_s,
+                           u"Atenção! Senha não configurada!"_s, u"Atenção! Delimitador não configurado!"_s,
+                           u"Atenção! Host não configurado para CNPJ "_s,
                            u"XML não encontrado! Chave de acesso: "_s + chave7101,
                            u"Não foi gerado Entrada para a Chave de acesso: "_s + chave7101}));
     // The list searched again: its marks are gone.

@@ -4,13 +4,17 @@
 #include "ConsoleEntradaSupport.h"
 
 #include "entry_notes/list/TF_Notas_Destinadas_Mde.h"
+#include "host/ServicoEmissaoLocal.h"
 #include "platform/Field.h"
+#include "support/ErrosCapturados.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 using namespace tulva;
@@ -180,3 +184,74 @@ TEST_F(ComandosDestinadas, NoMarkedRowNoKeyToDownloadAndAMissingSettingAreRefuse
 }
 
 } // namespace
+
+// Company 81's login with its group blank and its user and delimiter unset: the manifest, the
+// forced download and the manual load each write every missing setting in red, raise the error
+// naming the CNPJ to the error form and stop: no event, no XML row, no request to the server.
+TEST_F(ComandosDestinadas, MissingSettingsAreEachWrittenAndTheErrorStopsEveryCommandBeforeItSends)
+{
+    host::ServicoEmissaoLocal servidor(host::ServicoEmissaoLocal::Login{u"22810000000181"_s, u"MATRIZ"_s, u"edoc"_s, u"segredo-81"_s});
+    banco().execute(uR"(UPDATE tulva_nfe.parametros SET xml_porta = :porta, xml_grupo = '  ', xml_usuario = NULL, edoc_delimitador = NULL
+                         WHERE codigo_empresa = 81)"_s,
+                    {{u"porta"_s, QString::number(servidor.porta())}});
+    const QString cnpj = banco().scalar(u"SELECT tulva.so_numero(cgc) FROM tulva_fis.empresa WHERE codigo_empresa = 81"_s).toString();
+    ASSERT_FALSE(cnpj.isEmpty());
+    // A document the server would take, so that only the check keeps the manual load from sending it.
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(u"14161.xml"_s);
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(banco().scalar(uR"(SELECT s.arquivo_xml FROM tulva_fis.mde_servico_documento s
+                                     JOIN tulva_fis.mde_consultaretorno m ON m.chave = s.chave
+                                    WHERE m.id_mdeconsultaretorno = 14161)"_s)
+                    .toString()
+                    .toUtf8());
+    }
+
+    test::ScriptedUi ui;
+    bool dialogo = false;
+    ui.onModal([&dialogo](QDialog&) {
+        dialogo = true;
+        return int(QDialog::Accepted);
+    });
+    ui.saveAs(arquivo);
+    test::ErrosCapturados erros;
+    auto c = AbreDestinadas();
+    Marca(*c, {14161, 14162});
+    const QString linhas =
+        u"Atenção! Grupo não configurado!\nAtenção! Usuario não configurado!\nAtenção! Delimitador não configurado!"_s;
+    const QString erro = u"Atenção! Host não configurado para CNPJ "_s + cnpj;
+    const struct {
+        const char* comando;
+        QPushButton* botao;
+    } comandos[] = {{"manifest", c->b_mde}, {"download", c->b_download}, {"manual load", c->SpeedButton3}};
+    for (const auto& k : comandos) {
+        c->redtResultado->clear();
+        erros.limpa();
+        k.botao->setEnabled(true);
+        k.botao->click();
+        EXPECT_EQ(c->redtResultado->toPlainText(), linhas) << k.comando;
+        EXPECT_EQ(erros.textos(), QStringList{erro}) << k.comando;
+        EXPECT_FALSE(c->ProgressBar1->isVisible()) << k.comando;
+    }
+    EXPECT_FALSE(dialogo) << "the manifest stops before its dialog";
+    EXPECT_TRUE(servidor.chamadas().isEmpty());
+    EXPECT_EQ(Eventos(), 0);
+    EXPECT_EQ(banco().scalar(uR"(SELECT count(*) FROM tulva_fis.mde_xmlnfe x JOIN tulva_fis.mde_consultaretorno m ON m.chave = x.chave
+                                  WHERE m.id_mdeconsultaretorno IN (14161, 14162))"_s)
+                  .toInt(),
+              0);
+
+    // Complete again: the same commands connect, the line without the password.
+    banco().execute(uR"(UPDATE tulva_nfe.parametros SET xml_grupo = 'MATRIZ', xml_usuario = 'edoc', edoc_delimitador = '|'
+                         WHERE codigo_empresa = 81)"_s);
+    erros.limpa();
+    c->b_download->click();
+    EXPECT_TRUE(erros.textos().isEmpty()) << erros.ultimo().toStdString();
+    const QString log = c->redtResultado->toPlainText();
+    EXPECT_TRUE(log.startsWith(u"Conectado no e-Doc (http://127.0.0.1:"_s + QString::number(servidor.porta()) + u"). CNPJ: "_s + cnpj))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(u"segredo-81"_s));
+}

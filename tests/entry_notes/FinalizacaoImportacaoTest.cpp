@@ -12,9 +12,11 @@
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
+#include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
+#include "platform/Error.h"
 #include "platform/Field.h"
 #include "support/ErrosCapturados.h"
 #include "support/ScriptedUi.h"
@@ -284,8 +286,18 @@ TEST_F(FinalizacaoImportacao, TheHandOverItsResultTheDetailOnTheNoteAndNoSecondN
         EXPECT_EQ(aberta, inteira ? entregue : 0) << c.caso << ": the detail opened on the note";
         EXPECT_EQ(fechada, inteira) << c.caso << ": the form closed";
         if (c.entregaFalha) {
-            // Saving again stores no second note.
-            const std::string outra = Grava(janela).toStdString();
+            // Saving again stores no second note: the form's "&Importar" disabled, the engine's
+            // save refused.
+            EXPECT_FALSE(janela.B_Grava->isEnabled()) << c.caso;
+            EXPECT_EQ(Grava(janela).toStdString(), "") << c.caso << ": the disabled button saves nothing";
+            std::string outra;
+            try {
+                m.B_GravaClick(m);
+            } catch (const platform::Abort&) {
+                outra = "<abort>";
+            } catch (const std::exception& e) {
+                outra = platform::MensagemDe(e).toStdString();
+            }
             EXPECT_NE(outra.find("Erro ao importar nota 601"), std::string::npos) << outra;
             EXPECT_EQ(notas(), 1) << c.caso;
         }

@@ -688,8 +688,17 @@ TEST_F(GravacaoGeracoes, EachOlderFormsFinishInItsOrder)
                   c.xml ? 1 : 0);
         if (c.gravada) {
             EXPECT_TRUE(c.erro.isEmpty() || erro.contains(textoNotaJaGravada(m.ultimaNotaGravada))) << erro.toStdString();
-            // A second press stores nothing more.
-            const QString segundo = Grava(*j);
+            // A second press stores nothing more: "&Importar" disabled, the engine's save refused.
+            EXPECT_FALSE(j->B_Grava->isEnabled());
+            EXPECT_TRUE(Grava(*j).isEmpty()) << "the disabled button saves nothing";
+            QString segundo;
+            try {
+                m.B_GravaClick(m);
+            } catch (const platform::Abort&) {
+                segundo = u"<abort>"_s;
+            } catch (const std::exception& e) {
+                segundo = platform::MensagemDe(e);
+            }
             EXPECT_FALSE(segundo.isEmpty());
             EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE nota_entrada = "_s + numero), 1);
         }
@@ -707,7 +716,7 @@ TEST_F(GravacaoGeracoes, EachOlderFormsFinishInItsOrder)
 // The dialog's wiring of the older forms' finish, through the real "Dados XML": a CT-e 2.00 taken
 // from a folder of the test's own is saved through the middle form the dialog opens, and its file
 // goes to the backup folder once the note is committed (a copy that fails keeps the source and
-// names the stored note; a second press stores nothing); a CT-e 1.04 file saved through the
+// names the stored note; "&Importar" disabled after); a CT-e 1.04 file saved through the
 // oldest form empties the dialog's file box.
 TEST_F(GravacaoGeracoes, TheDialogMovesTheMiddleFormsFileAndClearsTheOldestFormsKeyAfterTheSave)
 {
@@ -773,8 +782,8 @@ TEST_F(GravacaoGeracoes, TheDialogMovesTheMiddleFormsFileAndClearsTheOldestForms
             dialogo.edtCaminhoBackup->setText(backup);
             dialogo.edtChaveAcesso->setText(c.chave);
         }
-        QString classe, erro, segundo, caixaAposGravar;
-        bool noOrigemAposGravar = false;
+        QString classe, erro, caixaAposGravar;
+        bool noOrigemAposGravar = false, gravaHabilitado = true;
         dialogo.aoMostrarImportacao = [&](JanelaImportacao& j) {
             classe = QString::fromLatin1(j.metaObject()->className()).section(u"::"_s, -1);
             // Shown as its modal run shows it: the window fills its boxes from the load.
@@ -789,7 +798,9 @@ TEST_F(GravacaoGeracoes, TheDialogMovesTheMiddleFormsFileAndClearsTheOldestForms
             erro = Grava(j);
             noOrigemAposGravar = QFileInfo::exists(origem + u'/' + nome);
             caixaAposGravar = dialogo.edt_ChaveAcesso->text();
-            if (notas() == 1) segundo = Grava(j);
+            // Once committed the form saves no more.
+            gravaHabilitado = j.B_Grava->isEnabled();
+            Grava(j);
         };
         try {
             dialogo.B_ImportaClick();
@@ -798,7 +809,7 @@ TEST_F(GravacaoGeracoes, TheDialogMovesTheMiddleFormsFileAndClearsTheOldestForms
         EXPECT_EQ(classe, c.classe) << ui.texts().join(u'|').toStdString();
         EXPECT_TRUE(c.erro.isEmpty() ? erro.isEmpty() : erro.startsWith(c.erro)) << erro.toStdString();
         EXPECT_EQ(notas(), 1) << "the note is committed before the file is moved, and stored once" << Caixas(ui).join(u'\n').toStdString();
-        EXPECT_FALSE(segundo.isEmpty()) << "a second press stores nothing more";
+        EXPECT_FALSE(gravaHabilitado) << "a second press stores nothing more";
         if (c.pasta) {
             EXPECT_EQ(dialogo.R, nome);
             EXPECT_EQ(noOrigemAposGravar, c.copiaFalha) << "the source kept only when the copy fails";

@@ -224,9 +224,18 @@ TEST_F(GravacaoImportacao, AnNfeSavedWholeItsHeaderColumnByColumnItsDocumentByte
     EXPECT_EQ(segundo->RxMemoryData[u"IcmsPara"_s].asString(), u"020"_s);
     EXPECT_EQ(segundo->RxMemoryData[u"IpiPara"_s].asString(), u"053"_s);
 
-    // The same document again: refused inside the unit by the stored note's key, nothing more written.
+    // The same document again: the form's "&Importar" disabled once its note is committed; the
+    // engine's save refused inside the unit by the stored note's key, nothing more written.
     const QString depois = Escrito();
-    const QString erro = Grava(janela);
+    EXPECT_FALSE(janela.B_Grava->isEnabled());
+    QString erro;
+    try {
+        janela.motor().B_GravaClick(janela.motor());
+    } catch (const platform::Abort&) {
+        erro = u"<abort>"_s;
+    } catch (const std::exception& e) {
+        erro = platform::MensagemDe(e);
+    }
     EXPECT_TRUE(erro.startsWith(u"Erro ao importar nota 601 - Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema"_s))
         << erro.toStdString();
     EXPECT_EQ(Escrito(), depois);

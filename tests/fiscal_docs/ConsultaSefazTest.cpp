@@ -248,3 +248,22 @@ TEST_F(ConsultaSefazTeste, SeveralRegistrationsReadTheCustomersOwnAndTheCityTabl
     EXPECT_EQ(registro->XMLCadastro.Cidade, "Dourados");
     EXPECT_EQ(registro->rotuloCep, "79826-000");
 }
+
+// Incomplete emission settings: nothing is asked and the status stays empty, the reason the
+// connection's error naming the company's CGC as stored, never the password.
+TEST_F(ConsultaSefazTeste, IncompleteSettingsAskNothingAndGiveTheConnectionsError)
+{
+    for (const char* coluna : {"edoc_host", "edoc_grupo", "edoc_usuario", "edoc_delimitador"}) {
+        banco->execute(QStringLiteral("SAVEPOINT incompleto"));
+        banco->execute(QStringLiteral("UPDATE tulva_nfe.parametros SET %1 = ' ' WHERE codigo_empresa = 1").arg(QLatin1String(coluna)));
+        servidor.limpaChamadas();
+        EXPECT_EQ(Consulta(), kSemResposta) << coluna;
+        EXPECT_TRUE(servidor.chamadas().isEmpty()) << coluna;
+        EXPECT_TRUE(registro->XMLCadastro.SituacaoRetorno.isEmpty()) << coluna;
+        EXPECT_EQ(registro->XMLCadastro.MotivoRetorno, u"Atenção! Host não configurado para CNPJ 12.345.678/0001-90") << coluna;
+        banco->execute(QStringLiteral("ROLLBACK TO SAVEPOINT incompleto"));
+    }
+    // Complete again: asked.
+    EXPECT_EQ(Consulta(), kHabilitado) << registro->XMLCadastro.MotivoRetorno.toStdString();
+    EXPECT_EQ(servidor.chamadas().size(), 1);
+}

@@ -102,6 +102,28 @@ struct TituloDaEstrada {
     int dias;
 };
 
+// The entry roads' two items of material 12701 (4 at 2,50 and 2 at 10,00, CFOP 1101, situation
+// 000), each added through the detail's "Adiciona" and stored by the item window.
+inline QString ItensDaEstrada()
+{
+    QString itens;
+    for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
+        const QStringList v = QString::fromLatin1(item).split(u' ');
+        itens += QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
+                                "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 %1\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 %2\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque %3\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 %4\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
+                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
+                                "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
+                                "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
+                     .arg(v[0], v[1], v[2], v[3]);
+    }
+    return itens;
+}
+
 // The closing road through the host: a new note of the purchase category 12706 (its number as
 // the supplier printed it) typed from the console's "Novo" gets two items through "Adiciona" (4 kg
 // at 2,50 and 2 kg at 10,00) and is left open (`Entra`); its payables are written (`Titulos`);
@@ -138,21 +160,7 @@ public:
     // its number (null when the run stored none).
     HostRun Entra()
     {
-        QString itens;
-        for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
-            const QStringList v = QString::fromLatin1(item).split(u' ');
-            itens += QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
-                                    "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
-                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 %1\n"
-                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 %2\n"
-                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque %3\n"
-                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 %4\n"
-                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
-                                    "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
-                                    "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
-                                    "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
-                         .arg(v[0], v[1], v[2], v[3]);
-        }
+        const QString itens = ItensDaEstrada();
         const HostRun entrada = RodaConsole(CabecalhoNovaNota(12706, numero_) +
                                             QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
                                                            "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"

@@ -23,6 +23,7 @@
 using namespace tulva;
 using test::CabecalhoNovaNota;
 using test::ChaveDoFornecedor;
+using test::ItensDaEstrada;
 using test::RodaConsole;
 
 namespace {
@@ -191,21 +192,7 @@ TEST(NotasEntradaHost, ANewNoteGetsTwoItemsThroughTheAddCommandAndAHeaderDiscoun
     test::PreparaRoteiroEntrada(*banco, true);
     const test::CalculoFaturamentoM metodo(*banco);
     const QString chave = ChaveDoFornecedor(125621);
-    QString itens;
-    for (const char* item : {"12701 4 4 2,50", "12701 2 2 10,00"}) {
-        const QStringList v = QString::fromLatin1(item).split(u' ');
-        itens += QStringLiteral("click F_Nota_Entrada_Detalhe_Novo/b_add_item\n"
-                                "wait F_Nota_Entrada_Detalhe_Item_Novo\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit1 %1\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit13 %2\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBTxtQdtEstoque %3\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit3 %4\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit18 1101\n"
-                                "type F_Nota_Entrada_Detalhe_Item_Novo/DBEdit20 000\n"
-                                "click F_Nota_Entrada_Detalhe_Item_Novo/B_Grava\n"
-                                "gone F_Nota_Entrada_Detalhe_Item_Novo\n")
-                     .arg(v[0], v[1], v[2], v[3]);
-    }
+    const QString itens = ItensDaEstrada();
     const test::HostRun run = RodaConsole(CabecalhoNovaNota(12706, 125621) +
                                           QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
                                                          "type F_Nota_Entrada_Detalhe_Novo/PageControl1 Itens\n"

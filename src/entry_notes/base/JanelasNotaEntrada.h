@@ -54,6 +54,11 @@ public:
     QString v_numero_titulo;      // a payable title's number handed from an import to the detail
     double id_categoria_MultiCTe = 0;
     bool telaChamadaNotaEntrada = false; // never set true; the older import tests it
+
+    // Q_Nota_Entrada closed and opened again on that one note of the company, whatever its date
+    // and situation (every situation, no date filter, no search filter): what an import hands
+    // the note it has just stored over with.
+    virtual void AbreNotaImportada(double codigoEmpresa, double sequencialNotaEntrada) = 0;
 };
 
 // What the detail window says at the save: its SEFAZ result, the category's producer flag, the
@@ -87,6 +92,10 @@ public:
     // The key of the note an XML import is saving (SequenceNotaEntradaImportacao), set as soon
     // as the import's save draws it.
     virtual void defineNotaImportacao(double sequencialNotaEntrada) = 0;
+    // The closing action on the note an import has just stored, the console's current row: the
+    // window's note becomes that row and the close command runs; its refusals and failures
+    // propagate (the import only marks the note as imported with inconsistencies).
+    virtual void FechaNotaImportada() = 0;
 };
 
 // The detail window's flags from the note's entry category that the item window reads: the

@@ -375,4 +375,13 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaTelaConferencia()
     ControlaAbaTransporte();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::FechaNotaImportada()
+{
+    MainTable = &lista_.Q_Nota_Entrada();
+    // A note the import has just stored is open: the command closes it, whatever note the
+    // window showed last.
+    b_conferir_nota->setText(kLegendaFechar);
+    b_conferir_notaClick();
+}
+
 } // namespace tulva::entry_notes::detail

@@ -95,6 +95,8 @@ public:
     void HabilitaFornecedorOuCliente(int devolucao) override;
     EstadoDetalheGravacao EstadoGravacao() const override;
     void defineNotaImportacao(double sequencialNotaEntrada) override { SequenceNotaEntradaImportacao = sequencialNotaEntrada; }
+    // The close command on the console's current row, the note an import has just stored.
+    void FechaNotaImportada() override;
     // ItensNotaEntrada: what the item window reads of this window.
     QWidget* janelaDetalhe() override { return this; }
     // What the tax sub-windows use of this window (base/'s TributacaoNotaEntrada).

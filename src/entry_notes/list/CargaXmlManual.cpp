@@ -20,7 +20,7 @@ QString RecusaCargaXml(const QByteArray& arquivo)
     return u"Arquivo XML recusado: "_s + erros.section(u'\n', 0, 0);
 }
 
-bool CarregaXmlManual(const QByteArray& arquivo, const frame::ParametrosXml& parametros,
+bool CarregaXmlManual(const QByteArray& arquivo, const frame::ConexaoEdoc& conexao,
                       const std::function<void(const LinhaResultado&)>& saida)
 {
     const QString recusa = RecusaCargaXml(arquivo);
@@ -29,8 +29,7 @@ bool CarregaXmlManual(const QByteArray& arquivo, const frame::ParametrosXml& par
         return false;
     }
     saida({u"Tentando importar arquivo XML para o eDoc..."_s, CorResultado::Azul});
-    platform::HttpRequest pedido = frame::PedidoManager(parametros.endereco(), u"/ManagerAPIWeb/nfe/importa"_s, {}, parametros.login(),
-                                                        frame::TempoLimiteManagerMs(), frame::CertificadosManager());
+    platform::HttpRequest pedido = conexao.pedido(u"/ManagerAPIWeb/nfe/importa"_s);
     pedido.method = "POST";
     pedido.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/x-www-form-urlencoded")));
     pedido.body = "arquivo=" + arquivo.toPercentEncoding();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entry_notes/list/RegrasDestinadas.h"
-#include "frame/ManagerEdoc.h"
+#include "frame/ParametrosEdoc.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,11 +19,11 @@ QString RecusaCargaXml(const QByteArray& arquivo);
 
 // The file's bytes as they are, checked first (a refusal is written in red and nothing is sent),
 // then "Tentando importar arquivo XML para o eDoc..." and a POST to the server's
-// "/ManagerAPIWeb/nfe/importa" with the company's login (frame::PedidoManager) and one
+// "/ManagerAPIWeb/nfe/importa" on the company's connection (frame::ConexaoEdoc) and one
 // form field "arquivo", the bytes percent-encoded once. A failed request (no answer, an HTTP error
 // status) writes "Erro na comunicação com o Manager eDOC"; else the answer in purple and, when it
 // holds "OK", the reminder to search again. True when the server's answer holds "OK".
-bool CarregaXmlManual(const QByteArray& arquivo, const frame::ParametrosXml& parametros,
+bool CarregaXmlManual(const QByteArray& arquivo, const frame::ConexaoEdoc& conexao,
                       const std::function<void(const LinhaResultado&)>& saida);
 
 } // namespace tulva::entry_notes::list

@@ -65,16 +65,15 @@ QVariant TF_Nota_Entrada_Novo::EmpresaDoComando() const
     return Q_ImportaXML->database()->connection().scalar(u"SELECT tulva_pkg_tulva.get_empresa()"_s);
 }
 
-std::optional<frame::ParametrosXml> TF_Nota_Entrada_Novo::ConectaEDoc()
+frame::ConexaoEdoc TF_Nota_Entrada_Novo::ConectaEDoc()
 {
-    try {
-        const frame::ParametrosXml p = frame::CarregaParametrosXml(Q_ImportaXML->database()->connection(), EmpresaDoComando().toDouble());
-        ExibeResultado(u"Conectado no e-Doc ("_s + p.endereco() + u"). CNPJ: "_s + p.cnpj, CorDoResultado(CorResultado::Preto));
-        return p;
-    } catch (const platform::Error& e) {
-        ExibeResultado(e.message(), CorDoResultado(CorResultado::Vermelho));
-        return std::nullopt;
-    }
+    // Each missing setting in red, then the error naming the company's CNPJ, which ends the
+    // command before anything is sent and reaches the application's error form.
+    const frame::ConexaoEdoc c =
+        frame::ConectaEDoc(Q_ImportaXML->database()->connection(), EmpresaDoComando(), frame::LoginEdoc::Documentos,
+                           [this](const QString& falta) { ExibeResultado(falta, CorDoResultado(CorResultado::Vermelho)); });
+    ExibeResultado(u"Conectado no e-Doc ("_s + c.endereco + u"). CNPJ: "_s + c.cnpj(), CorDoResultado(CorResultado::Preto));
+    return c;
 }
 
 QList<LinhaMarcada> TF_Nota_Entrada_Novo::LinhasMarcadas() const
@@ -117,7 +116,7 @@ void TF_Nota_Entrada_Novo::b_mdeClick()
         vermelho(u"Nenhuma nota foi selecionada para Manifestar!"_s);
         return;
     }
-    if (!ConectaEDoc()) return;
+    ConectaEDoc();
     redtResultado->clear();
     // Every marked row's kind before anything is sent: a mixed selection is refused whole.
     const EspecieSelecao especie = EspecieDaSelecao(marcadas);
@@ -145,15 +144,14 @@ void TF_Nota_Entrada_Novo::b_mdeClick()
 
     const platform::WaitCursor ampulheta;
     redtResultado->clear();
-    const std::optional<frame::ParametrosXml> p = ConectaEDoc();
-    if (!p) return;
+    const frame::ConexaoEdoc p = ConectaEDoc();
     PedidoManifesto pedido;
     pedido.especie = especie.especie;
     pedido.evento = dialogo->Evento();
     pedido.justificativa = dialogo->Memo2->toPlainText();
     pedido.chaves = dialogo->Chaves();
     pedido.empresa = EmpresaDoComando();
-    pedido.delimitador = p->delimitador.isEmpty() ? u"|"_s : p->delimitador;
+    pedido.delimitador = p.delimitador;
     BarraDeProgresso barra(ProgressBar1, pedido.chaves.size());
     EnviaManifesto(
         Q_ImportaXML->database()->connection(), pedido,
@@ -174,7 +172,7 @@ void TF_Nota_Entrada_Novo::BaixaMarcadas()
         ExibeResultado(recusa, CorDoResultado(CorResultado::Vermelho));
         return;
     }
-    if (!ConectaEDoc()) return;
+    ConectaEDoc();
     platform::Connection& banco = Q_ImportaXML->database()->connection();
     const QVariant empresa = EmpresaDoComando();
     BarraDeProgresso barra(ProgressBar1, chaves.size());
@@ -188,14 +186,13 @@ void TF_Nota_Entrada_Novo::SpeedButton3Click()
     const QString nome = platform::Dialogs::openFileName(this, u"Abrir"_s, {}, u"xml (*.xml)"_s);
     if (nome.isEmpty()) return;
     redtResultado->clear();
-    const std::optional<frame::ParametrosXml> p = ConectaEDoc();
-    if (!p) return;
+    const frame::ConexaoEdoc p = ConectaEDoc();
     QFile arquivo(nome);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         ExibeResultado(u"Não foi possível ler o arquivo "_s + nome + u": "_s + arquivo.errorString(), CorDoResultado(CorResultado::Vermelho));
         return;
     }
-    CarregaXmlManual(arquivo.readAll(), *p, [this](const LinhaResultado& l) { ExibeResultado(l.texto, CorDoResultado(l.cor)); });
+    CarregaXmlManual(arquivo.readAll(), p, [this](const LinhaResultado& l) { ExibeResultado(l.texto, CorDoResultado(l.cor)); });
 }
 
 void TF_Nota_Entrada_Novo::cxEditRepository1ButtonItem1PropertiesButtonClick()

@@ -1059,4 +1059,29 @@ void TF_Nota_Entrada_Novo::b_Exporta_XmlClick()
     platform::Dialogs::exec(*dialogo);
 }
 
+void TF_Nota_Entrada_Novo::AbreNotaImportada(double codigoEmpresa, double sequencialNotaEntrada)
+{
+    // The list's statement without the search's filter, every situation and no period, so that
+    // it holds the note whatever the close makes of it.
+    platform::Query& q = *MainTable;
+    platform::Connection& banco = q.database()->connection();
+    q.close();
+    q.setSql(SQLOriginalNotaEntrada);
+    CaixasSituacao todas;
+    todas.abertas = todas.divergentes = todas.fechadas = todas.advertencias = todas.canceladas = todas.denegadas = true;
+    todas.agAnalise = todas.analisado = true;
+    const QVariantMap parametros = ParametrosNotasEntrada(-1, {}, todas);
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it) q.bind(it.key(), it.value());
+    q.bind(QStringLiteral("ELIMINAR_FILTRO_DATA"), 1);
+    q.bind(QStringLiteral("DATA_INICIAL"), QVariant());
+    q.bind(QStringLiteral("DATA_FINAL"), QVariant());
+    q.bind(QStringLiteral("CODIGO_EMPRESA"), codigoEmpresa);
+    q.bind(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencialNotaEntrada);
+    {
+        const platform::JitOff semJit(banco);
+        q.open();
+    }
+    AjustaColunas(grd_NotasEntrada);
+}
+
 } // namespace tulva::entry_notes::list

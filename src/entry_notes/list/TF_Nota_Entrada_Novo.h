@@ -4,7 +4,7 @@
 #include "entry_notes/list/PesquisaNotaEntrada.h"
 #include "entry_notes/list/RegrasConsoleEntrada.h"
 #include "entry_notes/list/RegrasDestinadas.h"
-#include "frame/ManagerEdoc.h"
+#include "frame/ParametrosEdoc.h"
 #include "fiscal_docs/entry_prints/JanelaNotaEntrada.h"
 #include "frame/TF_DetailGrid2.h"
 #include "frame/TF_EntryGrid2.h"
@@ -73,6 +73,7 @@ public:
     platform::DataSource& DS_Nota_Entrada() override { return *DS_MainTable; }
     platform::Query& Q_ConfigTulva() override { return *Q_ConfigTulva_; }
     platform::Query& Q_NotaEntradaParametro() override { return *Q_NotaEntradaParametro_; }
+    void AbreNotaImportada(double codigoEmpresa, double sequencialNotaEntrada) override;
     // The print dialog PrintDialog1, starting from escolha.
     bool ExecutaPrintDialogNotaEntrada(platform::PrinterChoice& escolha) override;
 
@@ -183,13 +184,13 @@ public:
 
     // The destined documents' commands (ComandosDestinadas.cpp): the result log's line (through
     // frame::RegistraLog, the message loop run once so that it paints during a loop); the server's
-    // login of the chosen company (the connection's for "<Todas>"), its connection line, or its
-    // missing setting in red and none; the marked rows in the list's order; the manifest, the
+    // login of the chosen company (the connection's for "<Todas>") through frame::ConectaEDoc, its
+    // connection line, or every missing setting in red and the error raised; the marked rows in the list's order; the manifest, the
     // forced download, the manual load and the manifest history of the current row.
     void ExibeResultado(const QString& texto, const QColor& cor);
     // The company a command works for: the chosen one, or the connection's for "<Todas>".
     QVariant EmpresaDoComando() const;
-    std::optional<frame::ParametrosXml> ConectaEDoc();
+    frame::ConexaoEdoc ConectaEDoc();
     QList<LinhaMarcada> LinhasMarcadas() const;
     void b_mdeClick();
     void b_downloadClick();

@@ -165,8 +165,16 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick()
                              EmpresaEscolhida(),
                              [this](const QString& texto, const QColor& cor) { frame::RegistraLog(redtResultado, texto, cor); },
                              [this] { redtResultado->clear(); },
-                             // The forced download of the marked rows, its lines added to this run's log.
-                             [this] { BaixaMarcadas(); },
+                             // The forced download of the marked rows, its lines added to this run's log;
+                             // a server without its settings refuses it there in red (each missing
+                             // setting, then the connection's error) and the run goes on.
+                             [this] {
+                                 try {
+                                     BaixaMarcadas();
+                                 } catch (const platform::Error& e) {
+                                     ExibeResultado(e.message(), CorDoResultado(CorResultado::Vermelho));
+                                 }
+                             },
                              // The search without a Sender keeps the log, whose lines are this run's result.
                              [this] { btnLocalizaClick(false); },
                              this};

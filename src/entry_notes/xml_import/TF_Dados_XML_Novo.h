@@ -26,6 +26,10 @@ namespace tulva::platform {
 class Connection;
 }
 
+namespace tulva::entry_notes {
+class ListaNotasEntrada;
+}
+
 namespace tulva::entry_notes::xml_import {
 
 class JanelaImportacao;
@@ -83,6 +87,9 @@ public:
     JanelaImportacao* janelaImportacao() const;
     // Tests: called with the import form before it is shown modally.
     std::function<void(JanelaImportacao&)> aoMostrarImportacao;
+    // The console that made the dialog (null: none): the newest form hands the note it stores
+    // over to the entry-note windows through it (EntregaNaLista).
+    ListaNotasEntrada* listaNotas = nullptr;
 
 protected:
     void FormShow() override;

@@ -599,6 +599,7 @@ void JanelaImportacao::FormShow()
 {
     motor_->FormShow();
     mostraCarga();
+    B_Grava->setEnabled(motor_->notaEntregue == 0);
 }
 
 void JanelaImportacao::mostraCarga()
@@ -783,13 +784,17 @@ void JanelaImportacao::B_GravaClick()
         if (m.regraFinanceira == u"R"_s) cxDB_RegraFinanceira->setItemIndex(0);
         cxDB_RegraFinanceira->setEnabled(m.regraFinanceiraHabilitada);
     };
+    // Once this form has committed its note it saves no more (a failed hand-over leaves it open).
+    const auto gravacao = [this, &m] { B_Grava->setEnabled(m.notaEntregue == 0); };
     try {
         if (m.B_GravaClick) m.B_GravaClick(m);
     } catch (...) {
         regra();
+        gravacao();
         throw;
     }
     regra();
+    gravacao();
 }
 
 void JanelaImportacao::B_NovoClick()

@@ -1,7 +1,7 @@
 // The taxpayer-registry query through the emission server and its day's cache.
 #include "fiscal_docs/lookups/ConsultaSefaz.h"
 
-#include "frame/ManagerEdoc.h"
+#include "frame/ParametrosEdoc.h"
 #include "platform/Database.h"
 #include "platform/Error.h"
 #include "platform/Http.h"
@@ -61,23 +61,20 @@ CidadePorCodigo CidadeDoBanco(platform::Connection& banco)
 
 void ConsultaRegistro(platform::Connection& banco, const QString& documento, const QString& uf, TXMLCadastro& c, int tempoLimiteMs)
 {
-    const auto p = banco.exec(QStringLiteral(R"(
-        SELECT e.cgc AS cnpj, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha,
-               coalesce(p.edoc_https, 0) AS edoc_https
-          FROM tulva_fis.empresa e
-          JOIN tulva_nfe.parametros p ON p.codigo_empresa = e.codigo_empresa
-         WHERE e.codigo_empresa = tulva_pkg_tulva.get_empresa())"));
-    if (p.rowCount() == 0) {
+    // The emission login of the connection's company, read once; incomplete settings are this
+    // query's failure (nothing is asked), written in its reason as the connection raises it.
+    const std::optional<frame::ParametrosEdoc> parametros = frame::LeParametrosEdoc(banco, {}, frame::LoginEdoc::Emissao);
+    if (!parametros) {
         Falha(c, QStringLiteral("Parametros NFE não configurado para a empresa"));
         return;
     }
-    const QString cgc = Texto(p.value(0, 0));
-    const QString host = Texto(p.value(0, 1)).trimmed();
-    const QString porta = Texto(p.value(0, 2)).trimmed();
-    const frame::LoginManager login{cgc, Texto(p.value(0, 3)), Texto(p.value(0, 4)), Texto(p.value(0, 5))};
-    // A host stored with its own scheme is used as stored; a bare one gets the scheme the
-    // company asks for, so the password of the basic authentication can travel over TLS.
-    const QString base = frame::EnderecoManager(host, porta, p.value(0, 6).toInt() == 1);
+    frame::ConexaoEdoc conexao;
+    try {
+        conexao = frame::ConectaEDoc(*parametros, [](const QString&) {});
+    } catch (const platform::Error& e) {
+        Falha(c, e.message());
+        return;
+    }
 
     const auto cache = banco.exec(QStringLiteral(R"(
         SELECT xml FROM tulva.cache_cadastro
@@ -94,11 +91,11 @@ void ConsultaRegistro(platform::Connection& banco, const QString& documento, con
         if (!guardada.isEmpty()) {
             resposta = guardada;
         } else {
-            const platform::HttpRequest pedido = frame::PedidoManager(
-                base, QStringLiteral("/ManagerAPIWeb/nfe/conscad"),
-                {{QStringLiteral("grupo"), login.grupo}, {QStringLiteral("cnpj"), cgc},
+            const platform::HttpRequest pedido = conexao.pedido(
+                QStringLiteral("/ManagerAPIWeb/nfe/conscad"),
+                {{QStringLiteral("grupo"), conexao.login.grupo}, {QStringLiteral("cnpj"), conexao.cnpj()},
                  {QStringLiteral("CNPJConsCad"), documento}, {QStringLiteral("UF"), uf}},
-                login, tempoLimiteMs);
+                tempoLimiteMs);
             const platform::HttpResponse r = platform::HttpCall(pedido);
             if (r.status < 200 || r.status >= 300)
                 throw platform::Error(QStringLiteral("O servidor %1 respondeu com o código HTTP %2.")
