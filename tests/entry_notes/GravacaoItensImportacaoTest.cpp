@@ -5,7 +5,8 @@
 // objects of the whole distribution, a row without stock room taking the last merged item's; under
 // automatic taxes the rule keys stored and the values not released; a
 // CT-e's credited bases as the note total; the unattended Multi CT-e distribution row; a refused
-// row leaving the database as it was.
+// row leaving the database as it was, the first refused row in the items' order the one reported; the
+// items' keys in their order; a row the database refuses while the items are written leaving it as it was.
 #include "SessaoImportacao.h"
 
 #include "entry_notes/base/JanelasNotaEntrada.h"
@@ -376,6 +377,91 @@ TEST_F(GravacaoItensImportacao, TheMultiCteRowIsAddedOnlyUnattendedWithTheFreigh
         m.geraDistribuicaoMultiCte(); // added whatever the distribution holds
     }
     EXPECT_EQ(linhas(), (QStringList{u"1234.570/9172//9150"_s, u"1234.570/9172/12/9150"_s}));
+}
+
+// All rows are checked before any is written: of two refused rows the first in the items' order is
+// the one reported, whichever check refuses it; a row refused for both its stock room and its unit
+// by the stock room; the merged rows left standing on it. Then, corrected, the items get their
+// keys in the items' order.
+TEST_F(GravacaoItensImportacao, TheFirstRefusedRowIsReportedAndTheKeysFollowTheItemsOrder)
+{
+    // 91502 may be typed in the unregistered unit too.
+    banco_->execute(u"INSERT INTO tulva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (91502, 'ZZ', 1)"_s);
+    const auto altera = [](MotorImportacao& m, int linha, const char* campo, const QVariant& valor) {
+        m.RxMemoryData.setRecNo(linha);
+        m.RxMemoryData.edit();
+        m.RxMemoryData[QString::fromLatin1(campo)].setValue(valor);
+        m.RxMemoryData.post();
+    };
+    const QString unidade = u"Unidade de Medida informada não existe! Por Favor verifique!"_s;
+    const struct {
+        const char* caso;
+        std::function<void(MotorImportacao&)> ajusta;
+        QString reportado, ausente;
+        int linha; // the merged row the save stops on
+    } casos[] = {
+        {"second item's unit, third item's stock room",
+         [&](MotorImportacao& m) {
+             altera(m, 2, "UnidadeMaterial", u"ZZ"_s);
+             altera(m, 3, "CodigoAlmoxarifado", 9158.0);
+         },
+         unidade, u"não está permitido"_s, 2},
+        {"second item's stock room, third item's unit",
+         [&](MotorImportacao& m) {
+             altera(m, 2, "CodigoAlmoxarifado", 9158.0);
+             altera(m, 3, "UnidadeMaterial", u"ZZ"_s);
+         },
+         u"ATENÇÃO: O almoxarifado 9158 não está permitido para o material/produto 91502!"_s, unidade, 2},
+        {"third item's stock room and unit",
+         [&](MotorImportacao& m) {
+             altera(m, 3, "CodigoAlmoxarifado", 9158.0);
+             altera(m, 3, "UnidadeMaterial", u"ZZ"_s);
+         },
+         u"ATENÇÃO: O almoxarifado 9158 não está permitido para o material/produto 91503!"_s, unidade, 3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::ScriptedUi ui;
+        const QString antes = Escrito();
+        TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+        Prepara(janela);
+        c.ajusta(janela.motor());
+        const QString erro = Grava(janela);
+        const QString dito = erro + u'|' + ui.texts().join(u'|');
+        EXPECT_TRUE(dito.contains(c.reportado)) << dito.toStdString();
+        EXPECT_FALSE(dito.contains(c.ausente)) << dito.toStdString();
+        EXPECT_EQ(janela.motor().RxMemoryDataAux.recNo(), c.linha);
+        EXPECT_EQ(Escrito(), antes);
+    }
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Prepara(janela);
+    ASSERT_EQ(Grava(janela).toStdString(), "");
+    EXPECT_EQ(banco_->scalar(u"SELECT string_agg(CAST(codigo_material AS text), ' ' ORDER BY sequencial_item_entrada) "
+                             u"FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :nota"_s,
+                             {{u"nota"_s, janela.motor().ultimaNotaGravada}})
+                  .toString(),
+              u"91501 91502 91503"_s);
+}
+
+// A row the database refuses while the items are written (the second of three, its ST rate beyond
+// what its column holds) fails the save with the server's text and leaves nothing of the note; the
+// connection goes on.
+TEST_F(GravacaoItensImportacao, AFailingItemInsertLeavesTheDatabaseAsItWas)
+{
+    test::ScriptedUi ui;
+    const QString antes = Escrito();
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    Prepara(janela);
+    MotorImportacao& m = janela.motor();
+    m.RxMemoryData.setRecNo(2);
+    m.RxMemoryData.edit();
+    m.RxMemoryData[u"AliquotaIcmsST"_s].setValue(123456.0);
+    m.RxMemoryData.post();
+    const QString erro = Grava(janela);
+    EXPECT_TRUE(erro.contains(u"overflow"_s)) << erro.toStdString() << " | " << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(Escrito(), antes);
+    EXPECT_EQ(banco_->scalar(u"SELECT 1"_s).toInt(), 1) << "the caller's transaction goes on";
 }
 
 } // namespace

@@ -301,7 +301,11 @@ bool MotorImportacao::verificaAlmoxarifadoMaterial(double almoxarifado, double m
     const platform::Result r = banco_.exec(
         u"SELECT 1 FROM tulva_mat.estoque WHERE codigo_almoxarifado = CAST(:almoxarifado AS numeric) AND codigo_material = CAST(:material AS numeric) LIMIT 1"_s,
         {{u"almoxarifado"_s, almoxarifado}, {u"material"_s, material}});
-    if (r.rowCount() > 0) return true;
+    return r.rowCount() > 0 || almoxarifadoNaoPermitido(almoxarifado, material);
+}
+
+bool MotorImportacao::almoxarifadoNaoPermitido(double almoxarifado, double material)
+{
     const QString texto = u"ATENÇÃO: O almoxarifado "_s + QString::number(almoxarifado, 'g', 15) + u" não está permitido para o material/produto "_s
                           + QString::number(material, 'g', 15)
                           + u"!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."_s;
@@ -312,11 +316,20 @@ bool MotorImportacao::verificaAlmoxarifadoMaterial(double almoxarifado, double m
 
 void MotorImportacao::validaUnidadeMedida(const QString& unidade)
 {
-    const GravacaoGeracao& g = perfil_.gravacao;
     const platform::Result r = banco_.exec(
         u"SELECT 1 FROM tulva_mat.unidade_medida WHERE codigo_unidade_medida = CAST(:unidade AS varchar)"_s,
-        {{u"unidade"_s, g.unidadeComoDigitada ? unidade : unidade.toUpper()}});
-    if (r.rowCount() > 0) return;
+        {{u"unidade"_s, unidadeConferida(unidade)}});
+    if (r.rowCount() == 0) unidadeInexistente();
+}
+
+QString MotorImportacao::unidadeConferida(const QString& unidade) const
+{
+    return perfil_.gravacao.unidadeComoDigitada ? unidade : unidade.toUpper();
+}
+
+void MotorImportacao::unidadeInexistente()
+{
+    const GravacaoGeracao& g = perfil_.gravacao;
     const QString texto = u"Unidade de Medida informada não existe! Por Favor verifique!"_s;
     recusa(g, g.recusaEmCaixa && g.prefixo ? nNF + u" - "_s + texto : texto, u"Nota Entrada"_s);
 }

@@ -37,6 +37,23 @@ SELECT l.ordem,
                       WHERE s.codigo_situacao_pis_cofins = l.pis_cofins ORDER BY s.operacao LIMIT 1) pc ON true
  ORDER BY l.ordem)";
 
+// The stock-room and unit checks of every merged row at once: the first row, in the items' order,
+// whose stock room is not allowed for its material or whose unit is not registered, with the two
+// answers; no row when all pass.
+const char* const kConfereItens = R"(
+SELECT c.ordem, c.almoxarifado_permitido, c.unidade_existe
+  FROM (SELECT l.ordem,
+               CAST(EXISTS (SELECT 1 FROM tulva_mat.estoque e
+                             WHERE e.codigo_almoxarifado = l.almoxarifado AND e.codigo_material = l.material) AS integer)
+                 AS almoxarifado_permitido,
+               CAST(EXISTS (SELECT 1 FROM tulva_mat.unidade_medida u WHERE u.codigo_unidade_medida = l.unidade) AS integer)
+                 AS unidade_existe
+          FROM unnest(CAST(:almoxarifados AS numeric[]), CAST(:materiais AS numeric[]), CAST(:unidades AS varchar[]),
+                      CAST(:ordens AS integer[])) AS l(almoxarifado, material, unidade, ordem)) c
+ WHERE c.almoxarifado_permitido = 0 OR c.unidade_existe = 0
+ ORDER BY c.ordem
+ LIMIT 1)";
+
 // Q_InsereItemNota: one entry item; the credit type and base by the CFOP (the smallest of each,
 // NULL without rows) and the material's IPI-in-ICMS-base mark (the older forms: 0) are read inside
 // it. A column a form does not write is bound Null.
@@ -148,13 +165,35 @@ void MotorImportacao::gravaItensNota(double nota)
     const auto num = [](const QVariantMap& m, const char* c) { return platform::valueOrZero(m.value(QString::fromLatin1(c))); };
     const auto txt = [](const QVariantMap& m, const char* c) { return m.value(QString::fromLatin1(c)).toString(); };
 
-    // The three situations of every row in one statement.
-    QVariantList ipis, icmss, pisCofins, ordens;
+    // The three situations of every row in one statement; the stock rooms, materials and units
+    // for the checks.
+    QVariantList ipis, icmss, pisCofins, ordens, almoxarifados, materiaisItens, unidadesItens;
     for (int r = 0; r < d.recordCount(); ++r) {
         ipis << tres(d.valueAt(r, d[u"IpiPara"_s]).toString());
         icmss << tres(d.valueAt(r, d[u"IcmsPara"_s]).toString());
         pisCofins << d.valueAt(r, d[u"CofinsPara"_s]).toString();
+        almoxarifados << platform::valueOrZero(d.valueAt(r, d[u"CodigoAlmoxarifado"_s]));
+        materiaisItens << platform::valueOrZero(d.valueAt(r, d[u"ProdutoPara"_s]));
+        unidadesItens << unidadeConferida(d.valueAt(r, d[u"UnidadeMaterial"_s]).toString());
         ordens << r;
+    }
+    // Every row's stock room and unit checked before anything is written; the first refused row
+    // in the items' order is refused as the one-row checks refuse it (the stock room before the
+    // unit), the grid standing on it.
+    if (!ordens.isEmpty()) {
+        const platform::Result recusada =
+            banco_.exec(QString::fromUtf8(kConfereItens), {{u"almoxarifados"_s, platform::arrayLiteral(almoxarifados)},
+                                                          {u"materiais"_s, platform::arrayLiteral(materiaisItens)},
+                                                          {u"unidades"_s, platform::arrayLiteral(unidadesItens)},
+                                                          {u"ordens"_s, platform::arrayLiteral(ordens)}});
+        if (recusada.rowCount() > 0) {
+            const int r = recusada.value(0, 0).toInt();
+            d.setRecNo(r + 1);
+            if (recusada.value(0, 1).toInt() == 0
+                && !almoxarifadoNaoPermitido(almoxarifados[r].toDouble(), materiaisItens[r].toDouble()))
+                platform::abortSilently();
+            unidadeInexistente();
+        }
     }
     platform::Result situacoes;
     if (!ordens.isEmpty())
@@ -190,7 +229,9 @@ void MotorImportacao::gravaItensNota(double nota)
     const double totalNota = valorDocumento(cabecalho().ValorTotal);
     const bool automatico = g.regrasImposto && vImpostoEntradaAutomatico;
     const QVariant liberado = automatico ? 0 : 1;
-    std::unique_ptr<platform::Statement> insere;
+    // Every row's insert bound here and sent after the loop, all in one pipeline.
+    std::vector<platform::Params> insercoes;
+    insercoes.reserve(size_t(d.recordCount()));
     double ultimoAlmoxarifado = 0;
     d.first();
     for (int r = 0; r < d.recordCount(); ++r) {
@@ -203,8 +244,6 @@ void MotorImportacao::gravaItensNota(double nota)
                                                                                 : QVariant(0);
         // A column of the newer forms only: Null in the others.
         const auto recente = [&](const QVariant& valor) { return g.colunasRecentes ? valor : QVariant(); };
-        if (!verificaAlmoxarifadoMaterial(almoxarifado, material)) platform::abortSilently();
-        validaUnidadeMedida(txt(l, "UnidadeMaterial"));
         if (regras.quantidades == RegrasValoresItem::Quantidades::RetornaQtd)
             regras.quantidadeUnd = retornaQtd(calcula_qtd, fatores.rowCount() > r ? fatores.value(r, 0) : QVariant(),
                                               num(l, "ProdutoQtde"), num(l, "QuantidadeConvertida"));
@@ -218,8 +257,7 @@ void MotorImportacao::gravaItensNota(double nota)
             if (platform::Field* f = d.findField(QString::fromLatin1(c))) f->setValue(l.value(QString::fromLatin1(c)));
         d.post();
         const auto regra = [&](const char* c) { return automatico ? l.value(QString::fromLatin1(c)) : QVariant(); };
-        if (!insere) insere = banco_.prepare(QString::fromUtf8(kInsereItem));
-        const platform::Result item = insere->exec({
+        insercoes.push_back({
             {u"almoxarifado"_s, almoxarifado},
             {u"material"_s, material},
             {u"nota"_s, nota},
@@ -294,6 +332,14 @@ void MotorImportacao::gravaItensNota(double nota)
                                 {u"aliquota_cofins"_s, l.value(u"AliquotaCofins"_s)}});
     }
     d.first();
+    // The items' inserts back to back through the one prepared statement, keys drawn in the
+    // items' order; a failing row fails the save's unit, which rolls the note back whole.
+    if (!insercoes.empty()) {
+        const std::unique_ptr<platform::Statement> insere = banco_.prepare(QString::fromUtf8(kInsereItem));
+        platform::Pipeline itens(banco_);
+        for (const platform::Params& p : insercoes) itens.add(*insere, p);
+        itens.finish();
+    }
     if (g.rateioPorOrdens) insereObjetosCusto(nota, ultimoAlmoxarifado, rateios);
     else gravaObjetosCusto(nota, ultimoAlmoxarifado);
     // The oldest form makes the note's tax lines from the items it wrote.

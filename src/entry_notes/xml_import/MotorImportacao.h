@@ -402,7 +402,8 @@ public:
     // The later phases' call points, given the note's key; each empty does nothing.
     std::function<void(MotorImportacao&, double nota)> gravaItens, gravaTitulos, finalizaGravacao;
     // The item phase of the newest form (GravacaoItens.cpp), what gravaItens runs there: one entry
-    // item per merged row by one prepared insert (the stock room and the unit checked first, the
+    // item per merged row by one prepared insert, all sent in one pipeline (every row's stock room
+    // and unit checked at once before anything is written, the first refused row reported; the
     // credits, bases and taxes of valoresItemEntrada, written back into RxMemoryDataAux), then the
     // whole cost distribution in one statement, a row without stock room taking the last merged
     // item's; geraCustoMedio set by any credit. A CT-e's item then leaves its parameters (gravaParametrosCte).
@@ -440,6 +441,12 @@ public:
     // validaUnidadeMedida: the unit (upper-cased; the older forms' as typed) registered, else
     // raised (the older forms: in a box "Nota Entrada" and a silent stop).
     void validaUnidadeMedida(const QString& unidade);
+    // The refusals of the two checks, shared by the one-row checks above and the item phase's
+    // check of every row at once: the stock room's text (raised unattended, else shown and false)
+    // and the unit's; unidadeConferida is the unit as the check compares it.
+    bool almoxarifadoNaoPermitido(double almoxarifado, double material);
+    [[noreturn]] void unidadeInexistente();
+    QString unidadeConferida(const QString& unidade) const;
     // gravaXMLNota: the document's text, whole and as received, as the note's ARQUIVO_XML,
     // inside the caller's unit.
     void gravaXMLNota(double sequencialNotaEntrada);
