@@ -683,8 +683,17 @@ TEST_F(GravacaoGeracoes, EachOlderFormsFinishInItsOrder)
                   c.xml ? 1 : 0);
         if (c.gravada) {
             EXPECT_TRUE(c.erro.isEmpty() || erro.contains(textoNotaJaGravada(m.ultimaNotaGravada))) << erro.toStdString();
-            // A second press stores nothing more.
-            const QString segundo = Grava(*j);
+            // A second press stores nothing more: the button is disabled once the note is
+            // committed, and the save asked directly refuses.
+            EXPECT_FALSE(j->B_Grava->isEnabled());
+            QString segundo = Grava(*j);
+            try {
+                m.B_GravaClick(m);
+            } catch (const platform::Abort&) {
+                segundo = u"<abort>"_s;
+            } catch (const std::exception& e) {
+                segundo = platform::MensagemDe(e);
+            }
             EXPECT_FALSE(segundo.isEmpty());
             EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE nota_entrada = "_s + numero), 1);
         }
