@@ -373,7 +373,13 @@ void CadastrosImportacao(platform::Connection& banco)
            VALUES (9803, '049', '049') ON CONFLICT DO NOTHING)",
         R"(INSERT INTO tulva_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para)
            VALUES (9803, '07', '70') ON CONFLICT DO NOTHING)",
-        // The last run's note of the key and what its import wrote.
+        // The last run's note of the key and what its import and its close wrote (first back open:
+        // its stock goes with its closed situation).
+        R"(UPDATE tulva_mat.nota_entrada SET situacao = 'A' WHERE codigo_empresa = 1 AND chave_acesso_nfe = :chave)",
+        R"(DELETE FROM tulva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada IN
+             (SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND chave_acesso_nfe = :chave))",
+        R"(DELETE FROM tulva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN
+             (SELECT sequencial_nota_entrada FROM tulva_mat.nota_entrada WHERE codigo_empresa = 1 AND chave_acesso_nfe = :chave))",
         R"(DELETE FROM tulva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar IN
              (SELECT t.sequencial_titulo_pagar FROM tulva_fin.titulo_pagar t JOIN tulva_mat.nota_entrada n USING (sequencial_nota_entrada)
                WHERE n.codigo_empresa = 1 AND n.chave_acesso_nfe = :chave))",
@@ -429,8 +435,10 @@ void DemoImportacaoXml(QTextStream& out)
     // On "Importação XML": the row found by its number among the documents issued two days ago,
     // marked, its XML downloaded, found again, marked, and "&Gerar Nota Entrada": the import form
     // shown through the console's import seam, the entry date typed and category 9803 chosen in
-    // its lookup (its remembered mappings fill the item), "&Importar" and its result. Then the same document
-    // generated again, which the console refuses in its log: the key already has a note.
+    // its lookup (its remembered mappings fill the item), "&Importar" and its result; the note handed
+    // over to the console: closed, the detail opened on it (left with "&Sair") and the form closed.
+    // Then the same document generated again, which the console refuses in its log: the key already
+    // has a note.
     const QString dia = QDate::currentDate().addDays(-2).toString(QStringLiteral("dd/MM/yyyy"));
     const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     const QString busca = QStringLiteral("type cxDataInicial %1\n"
@@ -459,7 +467,11 @@ void DemoImportacaoXml(QTextStream& out)
                               "gone F_PesquisaGlobal5\n"
                               "click F_Nota_Entrada_DE_PARA_Produtos_V3_Novo/B_Grava\n"
                               "answer Ok Documento %3 - Dados Importados com sucesso.\n"
-                              "close F_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
+                              "wait F_Nota_Entrada_Detalhe_Novo\n"
+                              "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
+                              // The category shows the invoices' tab, which holds none of the note's value.
+                              "answer Yes A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?\n"
+                              "gone F_Nota_Entrada_Detalhe_Novo\n"
                               "gone F_Nota_Entrada_DE_PARA_Produtos_V3_Novo\n"
                               "%1"
                               "click b_importa_nota\n"
@@ -475,6 +487,8 @@ void DemoImportacaoXml(QTextStream& out)
                                               {{QStringLiteral("chave"), chave}});
     if (nota.rowCount() != 1)
         throw platform::Error(QStringLiteral("A chave %1 tem %2 notas de entrada, e não 1").arg(chave).arg(nota.rowCount()));
+    if (nota.value(0, 1).toString() != u"F")
+        throw platform::Error(QStringLiteral("A nota importada não foi fechada (situação %1)").arg(nota.value(0, 1).toString()));
     const QVariant sequencial = nota.value(0, 0);
     out << "  note " << kNotaImportada << " (stored as " << sequencial.toString() << ", key " << chave << "): situation "
         << nota.value(0, 1).toString() << ", category " << nota.value(0, 2).toString() << ", products " << Valor(nota.value(0, 3))

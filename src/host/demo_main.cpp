@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         "  nota-manual-item  a manual note with one product item taxed from its ICMS group, typed through tulva-host and\n"
         "           closed for emission: its number, totals, item, tax lines and situation\n\n"
         "  importacao-xml  a destined NF-e downloaded on tulvafat's entry-note console through tulva-host and generated\n"
-        "           by \"&Gerar Nota Entrada\" in the import form under a category whose mappings it remembers: the note, its\n"
+        "           by \"&Gerar Nota Entrada\" in the import form under a category whose mappings it remembers: the note closed, its\n"
         "           items and titles; the same document generated again is refused\n\n"
         "The boletos, titles list boletos, remittance, return, parametros, payment, cheque, titles and invoicing roads work on the database of tulva-host (TULVA_DATABASE, else the\n"
         "private cluster), whose sample company 1 they make when missing."));

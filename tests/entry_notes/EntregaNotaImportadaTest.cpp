@@ -5,10 +5,15 @@
 // over: closed by the detail's close command to "F", the console's list reopened on that note
 // alone whatever its situation and date, the detail opened on it, the form closed; a close the
 // SEFAZ situation refuses marks the note as imported with inconsistencies; a failed hand-over
-// leaves one note and the form's "&Importar" disabled, a second save storing nothing.
+// leaves one note and the form's "&Importar" disabled, a second save storing nothing. The same
+// document destined to the company and generated from the console's "Importação XML" tab through
+// base/'s import slot is handed over to that console alike; the NF-e 3.10 fixture saved in the
+// middle form is handed over open, without the close command.
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
+#include "entry_notes/base/ImportacaoDocumentoFornecedor.h"
+#include "entry_notes/xml_import/ImportacaoPelaJanela.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Dados_XML_Novo.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -312,6 +317,152 @@ TEST_F(EntregaNotaImportada, AFailedHandOverLeavesOneNoteAndTheFormSavesNoMore)
     EXPECT_FALSE(habilitado) << "its \"&Importar\" disabled";
     EXPECT_TRUE(segunda.startsWith(u"Erro ao importar nota 601 - "_s)) << segunda.toStdString();
     EXPECT_EQ(Notas().size(), 1);
+}
+
+// The NF-e 3.10 fixture fetched by key through the console's dialog and saved in the middle form:
+// its note handed over to the console without the close command (that form's finish has none),
+// left open, the list on it, the detail opened on it and the form closed.
+TEST_F(EntregaNotaImportada, TheMiddleFormsNoteIsHandedOverOpenToTheList)
+{
+    const QString chave = u"50160511222333000181550010000003101000003108"_s;
+    servidor_->defineDocumento({.chave = chave, .xml = QString::fromUtf8(Fixture("nfe310.xml"))});
+    Detalhe visto;
+    bool fechada = false;
+    test::ErrosCapturados erros;
+    roteiro.onModal([&](QDialog& d) {
+        auto* janela = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(&d);
+        EXPECT_NE(janela, nullptr) << "the middle form for an NF-e 3.10";
+        if (!janela) return int(QDialog::Rejected);
+        // The entry date, category 9181 and its mapping, the two items' materials and the second
+        // one's CFOP and situations.
+        MotorImportacao& m = janela->motor();
+        janela->edt_Data->setDate(QDate(2026, 12, 10));
+        janela->edt_CategoriaEntrada->setText(u"9181"_s);
+        m.tela.edt_CategoriaEntrada = u"9181"_s;
+        m.tela.edt_Data = u"10/12/2026"_s;
+        m.buscaDeParaCategoria();
+        EXPECT_EQ(m.RxMemoryData.recordCount(), 2);
+        m.RxMemoryData.setRecNo(1);
+        m.aplicaProduto(u"91501"_s);
+        m.RxMemoryData.post();
+        m.RxMemoryData.setRecNo(2);
+        m.aplicaProduto(u"91503"_s);
+        m.RxMemoryData.post();
+        m.aplicaPesquisa(u"CfopPara"_s, u"1102"_s);
+        m.aplicaPesquisa(u"IcmsPara"_s, u"090"_s);
+        m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
+        roteiro.onModal([&](QDialog& aberto) -> int {
+            EXPECT_EQ(&aberto, detalhe);
+            visto.aberto = true;
+            visto.nota = detalhe->MainTable->field(u"SEQUENCIAL_NOTA_ENTRADA"_s).asFloat();
+            visto.situacao = detalhe->MainTable->field(u"SITUACAO"_s).asString();
+            visto.painelVisivel = janela->pnlGerandoNota->isVisible();
+            detalhe->Cancela();
+            return int(QDialog::Rejected);
+        });
+        janela->B_Grava->click();
+        fechada = !janela->isVisible();
+        return int(QDialog::Rejected);
+    });
+    dialogo->edt_ChaveAcesso->setText(chave);
+    try {
+        dialogo->B_ImportaClick();
+    } catch (const platform::Abort&) {
+    }
+    EXPECT_TRUE(erros.textos().isEmpty()) << erros.textos().join(u'\n').toStdString();
+    const platform::Result notas = banco().exec(
+        u"SELECT sequencial_nota_entrada, situacao FROM tulva_mat.nota_entrada WHERE chave_acesso_nfe = :chave"_s, {{u"chave"_s, chave}});
+    ASSERT_EQ(notas.rowCount(), 1);
+    const QString nota = QString::number(notas.value(0, 0).toLongLong());
+    EXPECT_EQ(notas.value(0, 1).toString().toStdString(), "A") << "handed over without the close command";
+    EXPECT_EQ(Lista().toStdString(), (nota + u" SSSSSSSS 1"_s).toStdString());
+    EXPECT_TRUE(visto.aberto);
+    EXPECT_EQ(QString::number(visto.nota, 'f', 0), nota) << "the detail opened on the note";
+    EXPECT_EQ(visto.situacao.toStdString(), "A");
+    EXPECT_FALSE(visto.painelVisivel);
+    EXPECT_TRUE(fechada) << "the import form closed by the hand-over";
+    EXPECT_FALSE(entry_notes::ImportadaComInconsistencia);
+    EXPECT_TRUE(roteiro.texts().contains(u"Documento 310 - Dados Importados com sucesso."_s)) << roteiro.texts().join(u'|').toStdString();
+}
+
+// The generation refuses to start inside an open unit, so this suite commits what the fixture
+// set up and what the import stores; registered last, it runs after the suite above, on this
+// program's own cluster, which the run drops at its end.
+class GeracaoEntregaNota : public EntregaNotaImportada {
+protected:
+    void SetUp() override
+    {
+        EntregaNotaImportada::SetUp();
+        banco().execute(u"COMMIT"_s);
+        RegistraImportacaoDocumento();
+    }
+    void TearDown() override
+    {
+        entry_notes::FabricaImportacao() = nullptr;
+        console.reset();
+        entry_notes::detail::SubJanelas() = {};
+        entry_notes::Fabricas() = {};
+        entry_notes::ImportadaComInconsistencia = false;
+        entry_notes::NotaGeradaPorXML = false;
+    }
+};
+
+// The document destined to company 91 and downloaded (its stored text and its row on "Importação
+// XML"), marked and generated by "&Gerar Nota Entrada": the import form shown through base/'s
+// slot as xml_import fills it, saved, and the note handed over to the console that generated it.
+TEST_F(GeracaoEntregaNota, TheDestinedNFeGeneratedFromTheConsoleIsClosedAndTheListOnIt)
+{
+    banco().execute(u"INSERT INTO tulva_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml) VALUES (9146, :chave, :xml)"_s,
+                    {{u"chave"_s, kChave}, {u"xml"_s, QString::fromUtf8(Documento())}});
+    banco().execute(u"INSERT INTO tulva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe, serie, nnf, "
+                    u"cnpj_emitente, nome_emitente, valor_total, dhemi, tipo_consulta, xml_download, xml_exportado, arquivo_xml_invalido, "
+                    u"cienciaoperacao_confirmada) VALUES (9146, 91, :chave, 'AUTORIZADA', '1', 601, '11222333000181', "
+                    u"'INSUMOS PANTANAL LTDA', 3331.20, timestamp '2026-12-05 09:00', 'NFE', 'S', 'N', 'N', 'N')"_s,
+                    {{u"chave"_s, kChave}});
+    console->pgPrincipal->setCurrentWidget(console->tsImportacaoXML);
+    console->cxDataInicial->setDate(QDate(2026, 12, 5));
+    console->cxDataFinal->setDate(QDate(2026, 12, 5));
+    console->Word_Search->clear();
+    console->btnLocalizaClick(true);
+    ASSERT_EQ(console->Q_ImportaXML->recordCount(), 1);
+    console->b_SelecionarTodos->click();
+
+    Detalhe visto;
+    bool fechada = false;
+    test::ErrosCapturados erros;
+    roteiro.onModal([&](QDialog& d) {
+        auto* janela = qobject_cast<JanelaImportacao*>(&d);
+        EXPECT_NE(janela, nullptr);
+        if (!janela) return int(QDialog::Rejected);
+        Preenche(*janela);
+        roteiro.onModal([&](QDialog& aberto) -> int {
+            EXPECT_EQ(&aberto, detalhe);
+            visto.aberto = true;
+            visto.nota = detalhe->MainTable->field(u"SEQUENCIAL_NOTA_ENTRADA"_s).asFloat();
+            visto.situacao = detalhe->MainTable->field(u"SITUACAO"_s).asString();
+            visto.painelVisivel = janela->pnlGerandoNota->isVisible();
+            detalhe->Cancela();
+            return int(QDialog::Rejected);
+        });
+        janela->B_Grava->click();
+        fechada = !janela->isVisible();
+        return int(QDialog::Rejected);
+    });
+    console->b_importa_nota->click();
+    EXPECT_TRUE(erros.textos().isEmpty()) << erros.textos().join(u'\n').toStdString();
+    const QStringList notas = Notas();
+    ASSERT_EQ(notas.size(), 1) << notas.join(u',').toStdString();
+    const QString nota = notas.first().section(u':', 0, 0);
+    EXPECT_EQ(notas.first().section(u':', 1).toStdString(), "F") << "closed by the detail's close command";
+    EXPECT_EQ(Lista().toStdString(), (nota + u" SSSSSSSS 1"_s).toStdString()) << "the generating console's list on the note";
+    EXPECT_TRUE(visto.aberto);
+    EXPECT_EQ(QString::number(visto.nota, 'f', 0), nota) << "the detail opened on the note";
+    EXPECT_EQ(visto.situacao.toStdString(), "F");
+    EXPECT_FALSE(visto.painelVisivel);
+    EXPECT_TRUE(fechada) << "the import form closed by the hand-over";
+    EXPECT_FALSE(entry_notes::ImportadaComInconsistencia);
+    EXPECT_TRUE(roteiro.texts().contains(u"Documento 601 - Dados Importados com sucesso."_s)) << roteiro.texts().join(u'|').toStdString();
+    EXPECT_EQ(console->Q_ImportaXML->recordCount(), 0) << "the search after the run: the key has its note";
 }
 
 } // namespace

@@ -551,7 +551,7 @@ TEST(DemoImportacao, TheDestinedNfeIsGeneratedIntoOneEntryNoteByTheImportForm)
         EXPECT_EQ(parametros().toStdString(), antes.toStdString());
         const tulva::platform::Result n = banco->exec(QStringLiteral(R"(
             SELECT n.sequencial_nota_entrada, n.codigo_fornecedor, n.sequencial_categoria_entrada, n.total_produtos, n.valor_total,
-                   n.importada, n.arquivo_xml = s.arquivo_xml, m.xml_download
+                   n.importada, n.arquivo_xml = s.arquivo_xml, m.xml_download, n.situacao
               FROM tulva_mat.nota_entrada n
               JOIN tulva_fis.mde_servico_documento s ON s.chave = n.chave_acesso_nfe
               JOIN tulva_fis.mde_consultaretorno m ON m.chave = n.chave_acesso_nfe AND m.codigo_empresa = 1
@@ -563,6 +563,8 @@ TEST(DemoImportacao, TheDestinedNfeIsGeneratedIntoOneEntryNoteByTheImportForm)
         EXPECT_EQ(n.value(0, 5).toInt(), 1);
         EXPECT_TRUE(n.value(0, 6).toBool()) << "the note stores the document as the service handed it out";
         EXPECT_EQ(n.value(0, 7).toString(), QStringLiteral("S"));
+        EXPECT_EQ(n.value(0, 8).toString().toStdString(), "F") << "closed by the hand-over to the console";
+        EXPECT_TRUE(out.contains(QStringLiteral("): situation F, category 9803"))) << out.toStdString();
         const QVariant nota = n.value(0, 0);
         const tulva::platform::Result i = banco->exec(
             QStringLiteral("SELECT string_agg(concat_ws('/', codigo_material, quantidade::float8, valor_total, "

@@ -15,6 +15,8 @@ class Connection;
 
 namespace tulva::entry_notes {
 
+class ListaNotasEntrada;
+
 // One import of a supplier's document (NF-e or CT-e) as the console's commands drive it: the
 // document's text loaded for a kind, the fields the caller sets, the category's exit, then shown
 // modally (the user maps the items and saves) or saved unattended. entry_notes/xml_import
@@ -34,6 +36,9 @@ public:
     // The unattended save's emission and entry day (the Multi CT-e's emission day as its row
     // holds it); left invalid, the document's emission date and the server's day.
     QDate DataEmissao;
+    // The console's list the interactive import hands its stored note over to (the list on the
+    // note, its close command, the detail opened on it, the form closed); none: no hand-over.
+    ListaNotasEntrada* lista = nullptr;
 
     // The text for the kind ("NFE" or "CTE"): checked and read; a refused text raises
     // platform::Error and loads nothing.

@@ -139,6 +139,7 @@ void GeraEntradaXML(ContextoGeracao& c, const QString& chave, const QString& esp
     importacao->UfEmpresa = uf;
     importacao->nChaveAcesso = chave;
     importacao->nEspecie = especie;
+    importacao->lista = c.lista;
     importacao->mostraModal();
 }
 

@@ -12,6 +12,10 @@ namespace tulva::platform {
 class Connection;
 }
 
+namespace tulva::entry_notes {
+class ListaNotasEntrada;
+}
+
 namespace tulva::entry_notes::list {
 
 // The layout version of a document's text: an NF-e ("NFE") by the text's versao="2.00", "3.10"
@@ -51,6 +55,8 @@ struct ContextoGeracao {
     std::function<void()> baixaXmls;
     std::function<void()> pesquisa;
     QWidget* dono = nullptr;
+    // The console's list, which each generated note is handed over to.
+    ListaNotasEntrada* lista = nullptr;
 };
 
 // "&Gerar Nota Entrada" over the list's rows, in their order: at most 10 marked authorised
@@ -62,7 +68,7 @@ void GeraEntradasXml(ContextoGeracao& contexto, const std::vector<DocumentoDesti
 
 // One note from the stored document of the key (TULVA_FIS.MDE_XMLNFE, the key bound): its schema
 // checked, the version rules, the duplicate and supplier checks, then the import form shown
-// modally through entry_notes/base's slot. Every refusal is written in red and ends with
+// modally through entry_notes/base's slot, its saved note handed over to the context's list. Every refusal is written in red and ends with
 // platform::Abort.
 void GeraEntradaXML(ContextoGeracao& contexto, const QString& chave, const QString& especie);
 

@@ -177,6 +177,7 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick()
                              },
                              // The search without a Sender keeps the log, whose lines are this run's result.
                              [this] { btnLocalizaClick(false); },
+                             this,
                              this};
     GeraEntradasXml(contexto, linhas);
 }

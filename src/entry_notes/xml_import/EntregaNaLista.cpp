@@ -49,6 +49,8 @@ void EntregaNaLista(JanelaImportacao& janela, ListaNotasEntrada& lista)
         lista.AbreNotaImportada(m.CodigoEmpresa, nota);
         janelaDetalhe.MainTable = &lista.Q_Nota_Entrada();
         if (painel.p && mostra) painel.p->repaint();
+        // The middle form hands the note over open: the user closes it in the detail.
+        if (m.perfil().gravacao.itens.fim != GravacaoGeracao::Itens::Fim::Entrega) return;
         // The note is stored whatever the close makes of it: a refusal or failure only marks it.
         try {
             detalhe.FechaNotaImportada();

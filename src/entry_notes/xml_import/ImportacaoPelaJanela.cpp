@@ -1,5 +1,6 @@
 #include "entry_notes/xml_import/ImportacaoPelaJanela.h"
 
+#include "entry_notes/xml_import/EntregaNaLista.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/Dialogs.h"
@@ -45,6 +46,8 @@ public:
     void mostraModal() override
     {
         passaCampos(carregado());
+        // Saved, the note is handed over to the caller's list as the XML dialog's is.
+        if (lista && janela_->motor().perfil().gravacao.vinculos) EntregaNaLista(*janela_, *lista);
         platform::Dialogs::exec(*janela_);
     }
 

@@ -405,7 +405,9 @@ void TF_Dados_XML_Novo::importa(const QByteArray& texto, bool ehNFe)
     // form's clears the key typed here.
     if (*geracao == Geracao::V2) janela_->motor().moveArquivo = [this] { moverXML(); };
     if (*geracao == Geracao::V1) janela_->motor().limpaChaveAcesso = [this] { edt_ChaveAcesso->clear(); };
-    if (listaNotas && janela_->motor().perfil().gravacao.vinculos) EntregaNaLista(*janela_, *listaNotas);
+    // The two newer forms hand their note over to the console; the oldest form ends on its own.
+    if (listaNotas && janela_->motor().perfil().gravacao.itens.fim != GravacaoGeracao::Itens::Fim::Antiga)
+        EntregaNaLista(*janela_, *listaNotas);
     struct Libera {
         QPointer<JanelaImportacao>& j;
         ~Libera() { delete j.data(); }

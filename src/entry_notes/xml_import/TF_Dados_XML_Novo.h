@@ -87,8 +87,8 @@ public:
     JanelaImportacao* janelaImportacao() const;
     // Tests: called with the import form before it is shown modally.
     std::function<void(JanelaImportacao&)> aoMostrarImportacao;
-    // The console that made the dialog (null: none): the newest form hands the note it stores
-    // over to the entry-note windows through it (EntregaNaLista).
+    // The console that made the dialog (null: none): the two newer forms hand the note they
+    // store over to the entry-note windows through it (EntregaNaLista).
     ListaNotasEntrada* listaNotas = nullptr;
 
 protected:
