@@ -683,9 +683,19 @@ TEST_F(GravacaoGeracoes, EachOlderFormsFinishInItsOrder)
                   c.xml ? 1 : 0);
         if (c.gravada) {
             EXPECT_TRUE(c.erro.isEmpty() || erro.contains(textoNotaJaGravada(m.ultimaNotaGravada))) << erro.toStdString();
-            // A second press stores nothing more.
-            const QString segundo = Grava(*j);
-            EXPECT_FALSE(segundo.isEmpty());
+            // A second press stores nothing more: the form's save button is disabled once its note
+            // is committed, and the engine's save itself is refused (the key already stored).
+            EXPECT_FALSE(j->B_Grava->isEnabled());
+            EXPECT_EQ(Grava(*j).toStdString(), "");
+            QString segundo;
+            try {
+                m.B_GravaClick(m);
+            } catch (const platform::Abort&) {
+                segundo = u"<abort>"_s;
+            } catch (const std::exception& e) {
+                segundo = platform::MensagemDe(e);
+            }
+            EXPECT_TRUE(segundo.contains(u"já existe cadastrada"_s)) << segundo.toStdString();
             EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE nota_entrada = "_s + numero), 1);
         }
         if (c.geracao == Geracao::V2 && !c.falhaCusto) {
