@@ -85,9 +85,11 @@ LANGUAGE sql AS $$
 $$;
 
 -- TULVA_MAT.PKG_NOTA_ENTRADA_CUSTO.GERA_CUSTO_TITULO_PAGAR: the title's split written again from
--- its entry note's split (TULVA_MAT.NOTA_ENTRADA_CUSTO), each row's share of the note's split
--- applied to the title's value, the last row taking the cents' rest (ORIGEM "A"). The due date is
--- the caller's; a note without split leaves the title without rows.
+-- its entry note's split (TULVA_MAT.NOTA_ENTRADA_CUSTO), or, for a note without one (an imported
+-- note, whose save leaves its items' cost objects), from the note's cost-object rows
+-- (TULVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA): each row's share of their sum applied to the title's
+-- value, the last row taking the cents' rest (ORIGEM "A"). The due date is the caller's; a note
+-- with neither leaves the title without rows.
 CREATE SCHEMA IF NOT EXISTS tulva_mat_pkg_nota_entrada_custo;
 CREATE OR REPLACE FUNCTION tulva_mat_pkg_nota_entrada_custo.gera_custo_titulo_pagar(
   p_sequencial_nota_entrada numeric, p_sequencial_titulo_pagar numeric, p_data_vencimento date) RETURNS void
@@ -95,18 +97,25 @@ LANGUAGE plpgsql AS $$
 BEGIN
   DELETE FROM tulva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
   INSERT INTO tulva_fin.custo_titulo_pagar (sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor, origem)
+  WITH origem AS (
+    SELECT nc.id_nota_entrada_custo AS ordem, nc.codigo_empenho, nc.codigo_objeto_custo, nc.valor
+      FROM tulva_mat.nota_entrada_custo nc
+     WHERE nc.sequencial_nota_entrada = p_sequencial_nota_entrada
+    UNION ALL
+    SELECT oc.id_objeto_custo_item_entrada, oc.codigo_empenho, oc.codigo_objeto_custo, oc.valor
+      FROM tulva_mat.objeto_custo_item_entrada oc
+     WHERE oc.sequencial_nota_entrada = p_sequencial_nota_entrada
+       AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_custo nc WHERE nc.sequencial_nota_entrada = p_sequencial_nota_entrada))
   SELECT p_sequencial_titulo_pagar, x.codigo_empenho, x.codigo_objeto_custo,
          CASE WHEN x.n = x.total THEN t.valor - x.anteriores ELSE x.parte END, 'A'
     FROM tulva_fin.titulo_pagar t,
          LATERAL (SELECT c.codigo_empenho, c.codigo_objeto_custo, round(t.valor * c.valor / s.soma, 2) AS parte,
-                         row_number() OVER (ORDER BY c.id_nota_entrada_custo) AS n, count(*) OVER () AS total,
+                         row_number() OVER (ORDER BY c.ordem) AS n, count(*) OVER () AS total,
                          COALESCE(sum(round(t.valor * c.valor / s.soma, 2))
-                                  OVER (ORDER BY c.id_nota_entrada_custo ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0)
+                                  OVER (ORDER BY c.ordem ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0)
                            AS anteriores
-                    FROM tulva_mat.nota_entrada_custo c,
-                         (SELECT sum(valor) AS soma FROM tulva_mat.nota_entrada_custo
-                           WHERE sequencial_nota_entrada = p_sequencial_nota_entrada) s
-                   WHERE c.sequencial_nota_entrada = p_sequencial_nota_entrada AND s.soma <> 0) x
+                    FROM origem c, (SELECT sum(valor) AS soma FROM origem) s
+                   WHERE s.soma <> 0) x
    WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar;
 END
 $$;

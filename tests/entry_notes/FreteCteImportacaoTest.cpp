@@ -4,7 +4,9 @@
 // category's commitment, its parameters remembered once per category and description and
 // restored by a later import of that category only; a referenced document of each other kind
 // (unknown key, producer notes matched with and without value, a paper note not found, another
-// model) written by the link step; a category that relates no documents writing none.
+// model) written by the link step; a category that relates no documents writing none; the whole
+// CT-e with the items' phase its own (an informed NF-e among its links, its cost objects stored,
+// its parameter written by the phase and restoring the row).
 #include "SessaoImportacao.h"
 
 #include "entry_notes/xml_import/MotorImportacao.h"
@@ -235,6 +237,79 @@ TEST_F(FreteCteImportacao, EachKindOfReferencedDocumentIsLinkedWithItsOwnValues)
                                              "I|NFP|||||812|2|2026-12-02;"
                                              "I|NF|||||3301|A|2026-12-05;"
                                              "I|02|||||77|U|2026-12-06");
+}
+
+// The whole CT-e through the window with the items' phase its own: a third referenced NF-e, a
+// closed entry note of the company whose key is none of its electronic documents, linked as an
+// informed document with its key; the freight row stored with the note total as its credited
+// ICMS base, its cost objects the freight's shares on the first referenced entry note's stock
+// accounts, summing to the row; the category's parameter of the row's description written by the
+// phase with the row's product, unit, situations and the document's ICMS rate, and a second
+// import of the category restoring all of them.
+TEST_F(FreteCteImportacao, AWholeCteWithItsItemsPhaseLinksStoresItsCostObjectsAndItsParametersRestoreTheRow)
+{
+    const QString terceira = test::ChaveAcesso(u"35"_s, u"2612"_s, u"22333444000105"_s, u"55"_s, u"3"_s, u"5503"_s, u"1"_s, u"5503"_s);
+    banco_->execute(u"INSERT INTO tulva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, codigo_fornecedor, nota_entrada, serie, "
+                    u"especie, sequencial_categoria_entrada, data_emissao, data_entrada, chave_acesso_nfe, situacao) VALUES "
+                    u"(91598, 91, 9111, 5503, '3', 'NFE', 9181, '2026-12-15', '2026-12-17', :chave, 'F')"_s,
+                    {{u"chave"_s, terceira}});
+    QByteArray documento = Documento("cte400_icms00.xml");
+    ASSERT_TRUE(documento.contains("</infNFe></infDoc>"));
+    documento.replace("</infNFe></infDoc>", "</infNFe><infNFe><chave>" + terceira.toLatin1() + "</chave></infNFe></infDoc>");
+
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
+    ImportacaoInterativa(janela.motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, documento, {}, [&](MotorImportacao&) { janela.show(); });
+    janela.edt_Data->setDate(QDate(2026, 12, 20));
+    janela.edt_CategoriaEntrada->setText(u"9191"_s);
+    janela.edt_CategoriaEntradaExit();
+    MotorImportacao& m = janela.motor();
+    Completa(m);
+    EXPECT_EQ(Grava(janela).toStdString(), "");
+    ASSERT_GT(m.ultimaNotaGravada, 0);
+    const double nota = m.ultimaNotaGravada;
+    EXPECT_EQ(Vinculos(nota).toStdString(),
+              "E|NFE|35261222333444000105550010000055011000055019|9190|||||;"
+              "S|NFE|35261222333444000105550020000055021000055020||97702||||;"
+              "I|NFE|" + terceira.toStdString() + "||||||");
+
+    // The freight row (vTPrest 2800.00) and its cost objects: 60 % and 40 % by the referenced
+    // note's items of 27000.00 and 18000.00, summing to the row's value.
+    EXPECT_EQ(banco_->scalar(u"SELECT concat_ws('/', codigo_material, valor_mercadoria, base_calculo_icms, codigo_situacao_tributaria) "
+                             u"FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n"_s,
+                             {{u"n"_s, nota}})
+                  .toString()
+                  .toStdString(),
+              "91509/2800/2800.00/090");
+    EXPECT_EQ(banco_->scalar(uR"(SELECT string_agg(concat_ws('/', o.codigo_material, c.conta, o.valor), ' ' ORDER BY o.valor DESC)
+                                   || ' = ' || sum(o.valor)
+                                  FROM tulva_mat.objeto_custo_item_entrada o
+                                  LEFT JOIN tulva_fis.conta_contabil c ON c.codigo_empresa = 91 AND c.conta = CAST(o.codigo_empenho AS text)
+                                 WHERE o.sequencial_nota_entrada = :n)"_s,
+                             {{u"n"_s, nota}})
+                  .toString()
+                  .toStdString(),
+              "91509/113001/1680.00 91509/113002/1120.00 = 2800.00");
+
+    // The parameter the items' phase remembered for the row's description.
+    EXPECT_EQ(banco_->scalar(uR"(SELECT string_agg(concat_ws('|', sequencial_categoria_entrada, material_descricao_de, codigo_material,
+                                                             unidade_medida, cst_icms, aliquota_icms, cst_ipi, cst_pis_cofins), ';')
+                                   FROM tulva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada IN (9191, 9192))"_s)
+                  .toString()
+                  .toStdString(),
+              "9191|FRETE|91509|UN|090|12.0000|049|70");
+
+    // A second CT-e of the category (the same document, loaded again) gets the row back whole.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo outra(*banco_);
+    Carrega(outra, u"9191"_s);
+    platform::MemDataset& d = outra.motor().RxMemoryData;
+    ASSERT_EQ(d.recordCount(), 1);
+    d.first();
+    QStringList linha;
+    for (const char* campo : {"ProdutoPara", "UnidadeMaterial", "IcmsPara", "IpiPara", "CofinsPara"}) linha << d[QString::fromLatin1(campo)].asString();
+    EXPECT_EQ(linha.join(u'|').toStdString(), "91509|UN|090|049|70");
+    EXPECT_DOUBLE_EQ(d[u"AliquotaIcms"_s].asFloat(), 12.0);
+    EXPECT_EQ(ui.texts().first().toStdString(), "Documento 704 - Dados Importados com sucesso.");
 }
 
 } // namespace

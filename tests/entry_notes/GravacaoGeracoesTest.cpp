@@ -688,9 +688,10 @@ TEST_F(GravacaoGeracoes, EachOlderFormsFinishInItsOrder)
                   c.xml ? 1 : 0);
         if (c.gravada) {
             EXPECT_TRUE(c.erro.isEmpty() || erro.contains(textoNotaJaGravada(m.ultimaNotaGravada))) << erro.toStdString();
-            // A second press stores nothing more: "&Importar" disabled, the engine's save refused.
+            // A second press stores nothing more: the form's save button is disabled once its note
+            // is committed, and the engine's save itself is refused (the key already stored).
             EXPECT_FALSE(j->B_Grava->isEnabled());
-            EXPECT_TRUE(Grava(*j).isEmpty()) << "the disabled button saves nothing";
+            EXPECT_EQ(Grava(*j).toStdString(), "");
             QString segundo;
             try {
                 m.B_GravaClick(m);
@@ -699,7 +700,7 @@ TEST_F(GravacaoGeracoes, EachOlderFormsFinishInItsOrder)
             } catch (const std::exception& e) {
                 segundo = platform::MensagemDe(e);
             }
-            EXPECT_FALSE(segundo.isEmpty());
+            EXPECT_TRUE(segundo.contains(u"já existe cadastrada"_s)) << segundo.toStdString();
             EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada WHERE nota_entrada = "_s + numero), 1);
         }
         if (c.geracao == Geracao::V2 && !c.falhaCusto) {
@@ -950,6 +951,36 @@ TEST_F(GravacaoGeracoes, AnOlderWindowWithoutItsItemsRefusesTheSave)
         EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s), notas);
         banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
     }
+
+// The middle form's CT-e 2.00: its three price components, merged into one item of the freight
+// material worth the document's 2800.00, each remembered under its own description once beside
+// the category's earlier parameter.
+TEST_F(GravacaoGeracoes, TheMiddleFormsCteRemembersEachComponentOfItsMergedItem)
+{
+    for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo j(*banco_);
+    ImportacaoInterativa(j.motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte200.xml"), {}, [&](MotorImportacao&) { j.show(); });
+    j.edt_Data->setDate(QDate(2026, 12, 10));
+    j.edt_CategoriaEntrada->setText(u"9181"_s);
+    MotorImportacao& m = j.motor();
+    m.tela.edt_CategoriaEntrada = u"9181"_s;
+    m.tela.edt_Data = u"10/12/2026"_s;
+    m.buscaDeParaCategoria();
+    ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
+    CompletaFrete(m);
+    EXPECT_EQ(Grava(j).toStdString(), "");
+    ASSERT_GT(m.ultimaNotaGravada, 0);
+    EXPECT_EQ(banco_->scalar(u"SELECT count(*) || '/' || sum(valor_mercadoria) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = :n"_s,
+                             {{u"n"_s, m.ultimaNotaGravada}})
+                  .toString()
+                  .toStdString(),
+              "1/2800");
+    EXPECT_EQ(banco_->scalar(u"SELECT string_agg(material_descricao_de || ':' || codigo_material || ':' || cst_icms, ',' ORDER BY material_descricao_de) "
+                             u"FROM tulva_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 9181"_s)
+                  .toString()
+                  .toStdString(),
+              "FRETE PESO:91509:090,GRIS:91509:090,PEDAGIO:91509:090,frete:91509:090");
 }
 
 } // namespace

@@ -318,18 +318,27 @@ void MotorImportacao::gravaItensNota(double nota)
             if (g.aplicacaoDireta) aplicacaoDiretaGravada = true;
             if (g.rateioPorOrdens) rateiaPelasOrdens(l, almoxarifado, rateios);
         }
-        // A CT-e's item leaves its category's import parameters for its description.
-        if (cte)
-            gravaParametrosCte(txt(l, "ProdutoDescricao"),
-                               {{u"codigo_material"_s, material},
-                                {u"codigo_unidade_medida"_s, l.value(u"UnidadeMaterial"_s)},
-                                {u"codigo_situacao_tributaria"_s, l.value(u"IcmsPara"_s)},
-                                {u"aliquota_icms_nfe"_s, l.value(u"AliquotaIcms"_s)},
-                                {u"situacao_tributaria_ipi"_s, l.value(u"IpiPara"_s)},
-                                {u"aliquota_ipi_nfe"_s, l.value(u"AliquotaIPI"_s)},
-                                {u"situacao_tributaria_pis"_s, l.value(u"CofinsPara"_s)},
-                                {u"aliquota_pis"_s, l.value(u"AliquotaPis"_s)},
-                                {u"aliquota_cofins"_s, l.value(u"AliquotaCofins"_s)}});
+        // A CT-e's item leaves its category's import parameters: one for the description of each
+        // document row merged into it (the merged row carries no description), with that row's
+        // product, unit, situations and rates. The rows are read in place: the grid's cursor and
+        // its scroll rules stay as they are.
+        if (cte) {
+            platform::MemDataset& g = RxMemoryData;
+            const auto campo = [&g](int linha, const char* c) { return g.valueAt(linha, g[QString::fromLatin1(c)]); };
+            for (int linha = 0; linha < g.recordCount(); ++linha) {
+                if (platform::valueOrZero(campo(linha, "ProdutoPara")) != material) continue;
+                gravaParametrosCte(campo(linha, "ProdutoDescricao").toString(),
+                                   {{u"codigo_material"_s, material},
+                                    {u"codigo_unidade_medida"_s, campo(linha, "UnidadeMaterial")},
+                                    {u"codigo_situacao_tributaria"_s, campo(linha, "IcmsPara")},
+                                    {u"aliquota_icms_nfe"_s, campo(linha, "AliquotaIcms")},
+                                    {u"situacao_tributaria_ipi"_s, campo(linha, "IpiPara")},
+                                    {u"aliquota_ipi_nfe"_s, campo(linha, "AliquotaIPI")},
+                                    {u"situacao_tributaria_pis"_s, campo(linha, "CofinsPara")},
+                                    {u"aliquota_pis"_s, campo(linha, "AliquotaPis")},
+                                    {u"aliquota_cofins"_s, campo(linha, "AliquotaCofins")}});
+            }
+        }
     }
     d.first();
     // The items' inserts back to back through the one prepared statement, keys drawn in the
