@@ -6,9 +6,11 @@
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "frame/TF_PesquisaGlobal2.h"
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
+#include "platform/DBGrid.h"
 #include "platform/Database.h"
 #include "support/Retrato.h"
 #include "support/TestDatabase.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -56,7 +59,9 @@ protected:
                  "codigo_objeto_custo, codigo_conta_contabil, valor, origem) VALUES (14041, 14041, 14042, 14041, 14042, 100, 'M') "
                  "ON CONFLICT DO NOTHING",
                  "UPDATE tulva_ger.empenho SET ativo = 1, tipo_empenho_financeiro = 1 WHERE codigo_empenho = 14043",
-                 "UPDATE tulva_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 14041"})
+                 "UPDATE tulva_mat.nota_entrada SET observacoes = NULL WHERE sequencial_nota_entrada = 14041",
+                 "DELETE FROM tulva_ger.empenho WHERE codigo_empenho = 14044",
+                 "DELETE FROM tulva_ger.objeto_custo WHERE codigo_objeto_custo = 14043"})
             banco().execute(QString::fromUtf8(sql));
         JanelaItemEntrada::TearDown();
     }
@@ -395,6 +400,140 @@ TEST_F(DistribuicaoFinanceiraJanela, TheCostWindowsLookupsInBothModesForTwoUsers
         EXPECT_TRUE(contas.contains(QString::fromLatin1(c))) << c;
     }
     EXPECT_EQ(Linhas(14041), u"14042/14041/14042=100.00M"_s);
+}
+
+// The header's lookups on "Contábil" by F3, for both users in both modes (neither list depends on
+// the user): commitment mode offers every active financial commitment, 14044 without an account
+// among them; the unified chart only the company's leaf accounts. The cost objects are the active
+// ones, under the unified chart those of the account when it has several (14042: ABATE and
+// DESOSSA, not SALGA). The chosen codes go into the header through the boxes' exits; the
+// account with a single object (14041) fills and locks the header's, and F3 then opens nothing.
+TEST_F(DistribuicaoFinanceiraJanela, TheHeadersLookupsByF3InBothModesForTwoUsers)
+{
+    banco().execute(u"INSERT INTO tulva_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro, codigo_grupo_empenho) "
+                    u"VALUES (14044, 'DESPESAS GERAIS', 1, 1, 14041)"_s);
+    banco().execute(u"INSERT INTO tulva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (14043, 'SALGA', 1)"_s);
+    const struct {
+        const char* nome;
+        int funcionario, unificado;
+        const char* empenhos;
+        const char* objetos;
+    } casos[] = {
+        {"ANA, commitments", 14041, 0, "14041 14042 14043 14044", "14041 14042 14043"},
+        {"BRUNO, commitments", 14042, 0, "14041 14042 14043 14044", "14041 14042 14043"},
+        {"ANA, unified chart", 14041, 1, "14041 14042 14043", "14041 14042"},
+        {"BRUNO, unified chart", 14042, 1, "14041 14042 14043", "14041 14042"},
+    };
+    // The lookup's codes of this seed (the other seeds' rows aside), choosing `escolhe`.
+    const auto escolhe = [this](QStringList& lista, int codigo) {
+        roteiro.onModal([&lista, codigo](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (!p) return int(QDialog::Rejected);
+            for (p->Query->first(); !p->Query->eof(); p->Query->next()) {
+                const int c = p->Query->field(u"Código"_s).asInteger();
+                if (c >= 14041 && c <= 14049) lista << QString::number(c);
+            }
+            EXPECT_TRUE(p->Query->locate(u"Código"_s, codigo));
+            return int(QDialog::Accepted);
+        });
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Usuario(c.funcionario);
+        banco().execute(u"UPDATE tulva.config_tulva SET plano_contas_unificado = :u"_s, {{u"u"_s, c.unificado}});
+        QStringList empenhos, objetos;
+        NoDetalhe(14041, [&] {
+            platform::Query& n = detalhe->NotaDistribuicao();
+            escolhe(empenhos, 14042);
+            QTest::keyClick(detalhe->DBEdit23, Qt::Key_F3);
+            EXPECT_EQ(n.field(u"CODIGO_EMPENHO"_s).asInteger(), 14042);
+            EXPECT_EQ(n.field(u"DESCRICAO_EMPENHO"_s).asString(), u"FRETES SOBRE COMPRAS"_s);
+            EXPECT_TRUE(detalhe->b_objeto_custo->isEnabled());
+            escolhe(objetos, 14042);
+            QTest::keyClick(detalhe->DBEdit24, Qt::Key_F3);
+            EXPECT_EQ(n.field(u"CODIGO_OBJETO_CUSTO"_s).asInteger(), 14042);
+            EXPECT_EQ(n.field(u"DESCRICAO_OBJETO_CUSTO"_s).asString(), u"DESOSSA"_s);
+        });
+        empenhos.sort();
+        objetos.sort();
+        EXPECT_EQ(empenhos.join(u' ').toStdString(), c.empenhos);
+        EXPECT_EQ(objetos.join(u' ').toStdString(), c.objetos);
+    }
+    // Under the unified chart account 14041's single object fills and locks the header's.
+    QStringList empenhos;
+    NoDetalhe(14041, [&] {
+        platform::Query& n = detalhe->NotaDistribuicao();
+        escolhe(empenhos, 14041);
+        detalhe->b_empenho->click();
+        EXPECT_EQ(n.field(u"CODIGO_EMPENHO"_s).asInteger(), 14041);
+        EXPECT_EQ(n.field(u"CODIGO_OBJETO_CUSTO"_s).asInteger(), 14041);
+        EXPECT_EQ(n.field(u"DESCRICAO_OBJETO_CUSTO"_s).asString(), u"ABATE"_s);
+        EXPECT_FALSE(detalhe->b_objeto_custo->isEnabled());
+        EXPECT_TRUE(detalhe->DBEdit24->isReadOnly());
+        bool abriu = false;
+        roteiro.onModal([&abriu](QDialog&) {
+            abriu = true;
+            return int(QDialog::Rejected);
+        });
+        QTest::keyClick(detalhe->DBEdit24, Qt::Key_F3);
+        EXPECT_FALSE(abriu);
+    });
+    // Nothing was stored: the window's cancel gives the note back as it was.
+    EXPECT_EQ(banco().scalar(u"SELECT concat_ws('/', codigo_empenho, codigo_objeto_custo) FROM tulva_mat.nota_entrada "
+                             u"WHERE sequencial_nota_entrada = 14041"_s).toString(),
+              QString());
+}
+
+// The grid's columns by the chart (each code beside its description; under the unified chart the
+// commitment is the account and the two account columns go), the footer summing the lines, the
+// values below them; the group's height: with lines, room for them, without lines half the tab's.
+TEST_F(DistribuicaoFinanceiraJanela, TheGridsColumnsFooterAndTheGroupsHeightByItsLines)
+{
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+                    u"codigo_objeto_custo, codigo_conta_contabil, valor, origem) VALUES (14043, 14041, 14041, 14041, 14041, 200, 'M')"_s);
+    const auto visiveis = [this] {
+        QStringList t;
+        for (const platform::GridColumn& c : detalhe->view_DistribuicaoCusto->columns())
+            if (c.visible) t << c.fieldName + u':' + c.title;
+        return t.join(u' ').toStdString();
+    };
+    NoDetalhe(14041, [&] {
+        // A readable size above the least the window's header takes (the opening maximises it,
+        // which offscreen is only what its layout asks).
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1600, 1200);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->height() >= 1200; }, 5000)) << detalhe->height();
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
+        EXPECT_EQ(visiveis(), "CODIGO_EMPENHO:Cód. DESCRICAO_EMPENHO:Empenho CODIGO_OBJETO_CUSTO:Cód. "
+                              "DESCRICAO_OBJETO_CUSTO:Objeto Custo CONTA:Cód. DESCRICAO_CONTA_CONTABIL:Conta Contábil VALOR:Valor");
+        platform::DBGrid& grade = *detalhe->view_DistribuicaoCusto;
+        EXPECT_EQ(grade.footerText(grade.columnOfField(u"VALOR"_s)), u"300,00"_s);
+        EXPECT_EQ(detalhe->DBEditADistribuir->text(), u"0,00"_s);
+        EXPECT_EQ(detalhe->DBEditDistribuido->text(), u"300,00"_s);
+        EXPECT_TRUE(detalhe->b_AdicionaCusto->isVisibleTo(detalhe));
+        const int altura = detalhe->GrCusto->height();
+        EXPECT_GE(altura, 115);
+        // Both lines and the footer under them fit in the group.
+        const QRect ultima = grade.visualRect(grade.model()->index(1, 1));
+        EXPECT_FALSE(ultima.isEmpty());
+        EXPECT_LE(ultima.bottom(), grade.viewport()->height());
+        SalvaRetrato(*detalhe->TabSheetCusto, u"financeiro-nota-entrada.png"_s);
+    });
+    banco().execute(u"DELETE FROM tulva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 14041"_s);
+    NoDetalhe(14041, [&] {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
+        // Half the tab.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->GrCusto->height() == detalhe->TabSheetCusto->height() / 2; }, 5000))
+            << detalhe->GrCusto->height() << " of " << detalhe->TabSheetCusto->height();
+    });
+    banco().execute(u"UPDATE tulva.config_tulva SET plano_contas_unificado = 1"_s);
+    NoDetalhe(14041, [&] {
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
+        EXPECT_EQ(visiveis(), "CODIGO_EMPENHO:Cód. DESCRICAO_EMPENHO:Conta Contábil CODIGO_OBJETO_CUSTO:Cód. "
+                              "DESCRICAO_OBJETO_CUSTO:Objeto Custo VALOR:Valor");
+        EXPECT_TRUE(detalhe->b_AdicionaCusto->isVisibleTo(detalhe));
+    });
 }
 
 } // namespace

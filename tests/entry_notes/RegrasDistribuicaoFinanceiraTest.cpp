@@ -199,3 +199,37 @@ TEST(RegrasDistribuicaoFinanceira, PayableCommandsOpenOnlyOnceFullyDistributed)
     EXPECT_FALSE(BotoesTitulosPelaDistribuicao(antes));
     EXPECT_TRUE(NotaDistribuida(antes));
 }
+
+// The group's height: half the tab's without lines, room for up to ten lines with them, never
+// below one line's room.
+TEST(RegrasDistribuicaoFinanceira, GroupHeightByTheLinesAndTheTab)
+{
+    const auto medidas = [](int aba, int linhas, int superior) {
+        MedidasGrupoDistribuicao m;
+        m.alturaAba = aba;
+        m.linhas = linhas;
+        m.cabecalho = 24;
+        m.painelSuperior = superior;
+        m.painelInferior = 36;
+        m.moldura = 40;
+        m.linha = 22;
+        return m;
+    };
+    const struct {
+        const char* nome;
+        MedidasGrupoDistribuicao m;
+        int altura;
+    } casos[] = {
+        {"no lines: half the tab", medidas(501, 0, 30), 250},
+        {"no lines, a small tab: one line's room", medidas(200, 0, 30), 24 + 36 + 30 + 40 + 22},
+        {"three lines", medidas(501, 3, 0), 24 + 36 + 40 + 3 * 22},
+        {"three lines with the table's panel", medidas(501, 3, 30), 24 + 36 + 30 + 40 + 3 * 22},
+        {"ten lines", medidas(501, 10, 0), 24 + 36 + 40 + 10 * 22},
+        {"twelve lines: room for ten", medidas(501, 12, 0), 24 + 36 + 40 + 10 * 22},
+        {"one line", medidas(501, 1, 0), 24 + 36 + 40 + 22},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(AlturaGrupoDistribuicao(c.m), c.altura);
+    }
+}

@@ -10,6 +10,7 @@
 
 #include "frame/ContaContabil.h"
 #include "frame/Rotinas.h"
+#include "frame/TF_PesquisaGlobal.h"
 #include "platform/DBControls.h"
 #include "platform/DataSource.h"
 #include "platform/Database.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +77,34 @@ QString SqlFatosLinha()
                           WHERE cc.conta = CAST(:conta AS varchar) AND )"_s + empresa + uR"(
                           ORDER BY cc.codigo_conta_contabil LIMIT 1) a ON true)"_s;
 }
+
+// The header's commitments the lookup offers: active and financial; under the unified chart
+// (:unificado 1) only those whose code is a leaf account of the note's company or of a company it
+// is a branch of.
+QString SqlEmpenhosCabecalho()
+{
+    return uR"(
+    SELECT /*PRG #1754*/ e.descricao AS "Descrição", e.codigo_empenho AS "Código"
+      FROM tulva_ger.empenho e
+     WHERE e.ativo = 1 AND e.tipo_empenho_financeiro = 1
+       AND (CAST(:unificado AS numeric) <> 1 OR EXISTS (
+             SELECT 1 FROM tulva_fis.conta_contabil cc
+              WHERE cc.conta = e.codigo_empenho::text AND )"_s + SqlContaDaEmpresa() + uR"(
+                AND tulva_fis_pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0))
+     ORDER BY e.descricao)"_s;
+}
+
+// The header's cost objects the lookup offers: the active ones; with :da_conta 1 (the unified
+// chart's account has several) only those linked to the account.
+const char* const kSqlObjetosCabecalho = R"(
+    SELECT /*PRG #1754*/ o.descricao AS "Descrição", o.codigo_objeto_custo AS "Código"
+      FROM tulva_ger.objeto_custo o
+     WHERE o.ativo = 1
+       AND (CAST(:da_conta AS numeric) <> 1 OR EXISTS (
+             SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co
+              WHERE co.codigo_conta_contabil = CAST(:codigo_conta_contabil AS numeric)
+                AND co.codigo_objeto_custo = o.codigo_objeto_custo))
+     ORDER BY o.descricao)";
 
 // The amounts as the tab shows them ("1.234,50").
 const QString kFormatoValor = u"#,##0.00"_s;
@@ -140,12 +170,15 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDistribuicaoFinanceira()
     Q_DistribuicaoCusto->afterOpen = [this](platform::Dataset&) {
         if (platform::Field* f = Q_DistribuicaoCusto->findField(u"VALOR"_s)) f->displayFormat = kFormatoValor;
         emit DS_DistribuicaoCusto->dataChanged();
+        AjustaAlturaGrupoCusto();
     };
     Q_Total_Custo->afterOpen = [this](platform::Dataset&) { Q_Total_CustoAfterOpen(); };
     // The header's commitment and cost object on "Contábil".
     DBEdit23 = findChild<platform::DBEdit*>(u"DBEdit23"_s);
     if (DBEdit23) DBEdit23->onExit = [this](QWidget&) { DBEdit23Exit(); };
     DBEdit24->onExit = [this](QWidget&) { DBEdit24Exit(); };
+    guardado(b_empenho, &TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick);
+    guardado(b_objeto_custo, &TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::CabecalhoEmEdicao()
@@ -190,6 +223,55 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit()
     const QVariant ativo = frame::BuscaValor(banco, u"TULVA_GER.Objeto_Custo"_s, u"Ativo"_s, u"Codigo_Objeto_Custo"_s, codigo);
     if (ativo.isNull() || ativo.toInt() == 0)
         frame::MostraRecusa(this, {u"Objeto de Custo não esta Ativo!!"_s, {}, u"DBEdit24"_s, QMessageBox::Warning});
+}
+
+namespace {
+
+// A header lookup: the dialog over the statement with its values bound, column 2 (the code) of
+// the chosen row, Null when nothing was chosen.
+QVariant PesquisaCabecalho(QWidget* janela, const char* nome, const QString& sql, const platform::Params& parametros)
+{
+    frame::TF_PesquisaGlobal pesquisa(janela);
+    pesquisa.setObjectName(QString::fromLatin1(nome));
+    pesquisa.Query->setSql(sql);
+    for (const platform::Param& p : parametros.items()) pesquisa.Query->bind(p.name, p.value);
+    pesquisa.ResultField = 2;
+    pesquisa.WordSearch = false;
+    QVariant escolhido;
+    pesquisa.Open(escolhido);
+    return escolhido;
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick()
+{
+    if (DBEdit23 && DBEdit23->isEnabled() && DBEdit23->isVisibleTo(this)) DBEdit23->setFocus(Qt::OtherFocusReason);
+    const QVariant escolhido = PesquisaCabecalho(this, "F_PesquisaEmpenho", SqlEmpenhosCabecalho(),
+                                                 {{u"unificado"_s, plano_contas_unificado == 1 ? 1 : 0},
+                                                  {u"empresa"_s, valor("CODIGO_EMPRESA")}});
+    if (platform::isNull(escolhido)) return;
+    platform::Query& n = nota();
+    if (!n.editing()) n.edit();
+    n.field(u"CODIGO_EMPENHO"_s).setValue(escolhido);
+    // The same checks and account decision as leaving the box.
+    DBEdit23Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick()
+{
+    if (DBEdit24->isEnabled() && DBEdit24->isVisibleTo(this)) DBEdit24->setFocus(Qt::OtherFocusReason);
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado) verifica_conta_contabil(valor("CODIGO_EMPENHO"));
+    const bool daConta = unificado && contaContabil_.possuiObjetoCusto > 1;
+    const QVariant escolhido = PesquisaCabecalho(this, "F_PesquisaObjetoCusto", QString::fromUtf8(kSqlObjetosCabecalho),
+                                                 {{u"da_conta"_s, daConta ? 1 : 0},
+                                                  {u"codigo_conta_contabil"_s, contaContabil_.codigoContaContabil}});
+    if (platform::isNull(escolhido)) return;
+    platform::Query& n = nota();
+    if (!n.editing()) n.edit();
+    n.field(u"CODIGO_OBJETO_CUSTO"_s).setValue(escolhido);
+    DBEdit24Exit();
 }
 
 std::optional<frame::Recusa> TF_Nota_Entrada_Detalhe_Novo::RecusaDataCustoDaNota()
@@ -409,6 +491,31 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaBotoesTitulosPelaDistribuicao()
     for (auto [item, botao] : {std::pair{Adiciona2, b_add_vencimento}, std::pair{Modifica2, b_modifica_vencimento},
                                std::pair{Exclui2, b_exclui_vencimento}})
         if (item) item->setEnabled(botao->isEnabled());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AjustaAlturaGrupoCusto()
+{
+    if (!GrCusto || !TabSheetCusto) return;
+    platform::DBGrid& grade = *view_DistribuicaoCusto;
+    MedidasGrupoDistribuicao m;
+    m.alturaAba = TabSheetCusto->height();
+    m.linhas = Q_DistribuicaoCusto->active() ? Q_DistribuicaoCusto->recordCount() : 0;
+    m.cabecalho = grade.horizontalHeader()->sizeHint().height();
+    m.painelSuperior = pnDistribuicaoFinanceiraTopo->isVisibleTo(GrCusto) ? pnDistribuicaoFinanceiraTopo->sizeHint().height() : 0;
+    m.painelInferior = pnTotaisDistribuicao->sizeHint().height();
+    m.linha = grade.verticalHeader()->defaultSectionSize();
+    // Around the rows: the group's title and margins, the room between its three parts, the
+    // grid's frame and its footer, one row high.
+    const int vistos = 1 + (m.painelSuperior > 0 ? 1 : 0) + 1;
+    const QMargins grupo = GrCusto->contentsMargins();
+    m.moldura = grupo.top() + grupo.bottom() + 2 * grade.frameWidth() + (grade.footer() ? m.linha : 0);
+    if (QLayout* l = GrCusto->layout()) {
+        const QMargins dentro = l->contentsMargins();
+        m.moldura += dentro.top() + dentro.bottom() + std::max(0, l->spacing()) * (vistos - 1);
+    }
+    GrCusto->setFixedHeight(AlturaGrupoDistribuicao(m));
+    // The payables move under the group at once, not at the next layout pass.
+    if (QLayout* l = TabSheetCusto->layout()) l->activate();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton3Click()

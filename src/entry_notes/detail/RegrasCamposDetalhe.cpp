@@ -49,6 +49,8 @@ const std::vector<TeclaPesquisa>& TeclasPesquisa()
         {"DBEdit19", "ORIGEM_FRETE", "btnCidadeOrigem"},
         {"DBEdit22", "DESTINO_FRETE", "btnCidadeDestino"},
         {"DBE_ComissaoEntidade", "ID_CONTA_CORRENTE_ENTIDADE", "b_comissaoentidade"},
+        {"DBEdit23", "CODIGO_EMPENHO", "b_empenho"},
+        {"DBEdit24", "CODIGO_OBJETO_CUSTO", "b_objeto_custo"},
     };
     return teclas;
 }

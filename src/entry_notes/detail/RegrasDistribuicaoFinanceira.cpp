@@ -2,6 +2,8 @@
 // line's ordered checks and the payables' commands.
 #include "entry_notes/detail/RegrasDistribuicaoFinanceira.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tulva::entry_notes::detail {
@@ -145,6 +147,17 @@ std::optional<BotoesTitulosDistribuicao> BotoesTitulosPelaDistribuicao(const Est
         b.modifica = semCredito;
     }
     return b;
+}
+
+int AlturaGrupoDistribuicao(const MedidasGrupoDistribuicao& m)
+{
+    // Room for the grid's header, footer and n lines with the panels around them.
+    const auto comLinhas = [&m](int n) {
+        return m.cabecalho + m.painelInferior + m.painelSuperior + m.moldura + n * m.linha;
+    };
+    const int altura = m.linhas <= 0 ? m.alturaAba / 2 : comLinhas(std::min(m.linhas, 10));
+    // Never less than one line's room: a grid squeezed below its header and footer shows nothing.
+    return std::max({altura, 115, comLinhas(1)});
 }
 
 } // namespace tulva::entry_notes::detail

@@ -101,4 +101,19 @@ std::optional<BotoesTitulosDistribuicao> BotoesTitulosPelaDistribuicao(const Est
 // once nothing is left to distribute (the payables list's rules take it as an input).
 bool NotaDistribuida(const EstadoDistribuicaoNota& e);
 
+// The distribution group's height. Without lines, half the financial tab's height (its integer
+// part); with lines, room for up to ten of them: the grid's header, the group's top and bottom
+// panels, the room around the rows (the group's title and margins, the grid's frame and footer
+// row) and the rows. Never below 115 pixels nor below one line's room.
+struct MedidasGrupoDistribuicao {
+    int alturaAba = 0;
+    int linhas = 0;         // the distribution's lines
+    int cabecalho = 0;      // the grid's header
+    int painelSuperior = 0; // the apportionment table's panel, 0 while hidden
+    int painelInferior = 0; // the commands' and totals' panel
+    int moldura = 0;        // the group's title and margins, the grid's frame and footer row
+    int linha = 0;          // one line of the grid
+};
+int AlturaGrupoDistribuicao(const MedidasGrupoDistribuicao& m);
+
 } // namespace tulva::entry_notes::detail

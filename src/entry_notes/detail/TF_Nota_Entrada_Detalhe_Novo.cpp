@@ -1660,6 +1660,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     tbsContabil = contabil.widget();
     lblEmpenho = contabil.label(u"lblEmpenho"_s, u"Empenho"_s);
     contabil.edit(u"DBEdit23"_s, campo("CODIGO_EMPENHO"));
+    b_empenho = lupa(contabil, "b_empenho");
     DBEdit24 = contabil.edit(u"DBEdit24"_s, campo("CODIGO_OBJETO_CUSTO"), u"Objeto de Custo"_s);
     b_objeto_custo = lupa(contabil, "b_objeto_custo");
     contabil.stretch();
@@ -1795,25 +1796,37 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     TabSheetCusto = custo.widget();
     platform::Area distribuicao = custo.group(u"GrCusto"_s, u" Distribuição Financeira "_s, Arrange::Column);
     GrCusto = distribuicao.as<QGroupBox>();
+    // The apportionment table's panel on top (shown by the chart and the category); the
+    // commands with the note's value, what is distributed and what is left below the lines.
     platform::Area topoDistribuicao = distribuicao.panel(u"pnDistribuicaoFinanceiraTopo"_s, Arrange::Row);
     pnDistribuicaoFinanceiraTopo = topoDistribuicao.widget();
-    b_AdicionaCusto = topoDistribuicao.button(u"b_AdicionaCusto"_s, u"Adiciona"_s);
-    b_ModificaCusto = topoDistribuicao.button(u"b_ModificaCusto"_s, u"Modifica"_s);
-    b_ExcluiCusto = topoDistribuicao.button(u"b_ExcluiCusto"_s, u"Exclui"_s);
     topoDistribuicao.stretch();
+    // The lines by commitment, cost object and account, each code beside its description; the
+    // footer sums the values.
+    platform::GridColumn valorCusto{u"VALOR"_s, u"Valor"_s, 100};
+    valorCusto.footerSum = true;
+    valorCusto.footerFormat = u",0.00"_s;
     view_DistribuicaoCusto = distribuicao.grid(u"view_DistribuicaoCusto"_s, DS_DistribuicaoCusto,
-                                               {{u"DESCRICAO_EMPENHO"_s, u"Empenho"_s, 220},
-                                                {u"DESCRICAO_OBJETO_CUSTO"_s, u"Objeto de Custo"_s, 220},
-                                                {u"CONTA"_s, u"Conta"_s, 90},
+                                               {{u"CODIGO_EMPENHO"_s, u"Cód."_s, 60},
+                                                {u"DESCRICAO_EMPENHO"_s, u"Emprenho"_s, 220},
+                                                {u"CODIGO_OBJETO_CUSTO"_s, u"Cód."_s, 60},
+                                                {u"DESCRICAO_OBJETO_CUSTO"_s, u"Objeto Custo"_s, 200},
+                                                {u"CONTA"_s, u"Cód."_s, 80},
                                                 {u"DESCRICAO_CONTA_CONTABIL"_s, u"Conta Contábil"_s, 200},
-                                                {u"VALOR"_s, u"Valor"_s, 100}},
+                                                valorCusto},
                                                grow());
+    view_DistribuicaoCusto->setFooter(true);
     platform::Area totaisCusto = distribuicao.panel(u"pnTotaisDistribuicao"_s, Arrange::Row);
+    pnTotaisDistribuicao = totaisCusto.widget();
+    b_AdicionaCusto = totaisCusto.button(u"b_AdicionaCusto"_s, u"Adiciona"_s);
+    b_ModificaCusto = totaisCusto.button(u"b_ModificaCusto"_s, u"Modifica"_s);
+    b_ExcluiCusto = totaisCusto.button(u"b_ExcluiCusto"_s, u"Exclui"_s);
     totaisCusto.stretch();
     const auto totalCusto = [this](const char* c) { return platform::Bound{DS_Total_Custo, QString::fromLatin1(c)}; };
-    DBEditADistribuir = totaisCusto.edit(u"DBEditADistribuir"_s, totalCusto("A_DISTRIBUIR"), u"a distribuir"_s);
-    DBEditDistribuido = totaisCusto.edit(u"DBEditDistribuido"_s, totalCusto("VALOR_DISTRIBUIDO"), u"distribuído"_s);
-    for (platform::DBEdit* e : {DBEditADistribuir, DBEditDistribuido}) {
+    DBEditValorNota = totaisCusto.edit(u"DBEditValorNota"_s, campo("VALOR_TOTAL"), u"Valor Nota"_s);
+    DBEditDistribuido = totaisCusto.edit(u"DBEditDistribuido"_s, totalCusto("VALOR_DISTRIBUIDO"), u"Distribuído"_s);
+    DBEditADistribuir = totaisCusto.edit(u"DBEditADistribuir"_s, totalCusto("A_DISTRIBUIR"), u"A Distribuir"_s);
+    for (platform::DBEdit* e : {DBEditValorNota, DBEditADistribuir, DBEditDistribuido}) {
         e->setReadOnly(true);
         e->showsDisplayText = true;
         e->setAlignment(Qt::AlignRight);
@@ -2137,9 +2150,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
         LblResultadoSefaz->setPalette({});
     });
 
-    // The financial distribution takes half the financial tab's height (its integer part), the
-    // payables the rest: set whenever the tab takes a size, since before its first showing the
-    // layout has given it none.
+    // The financial distribution's height follows the tab's (AjustaAlturaGrupoCusto), set
+    // whenever the tab takes a size, since before its first showing the layout has given it none.
     TabSheetCusto->installEventFilter(this);
 
     // The F3 keys of the header's lookup fields.
@@ -4452,8 +4464,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::eventFilter(QObject* objeto, QEvent* evento)
     }
     if (evento->type() == QEvent::KeyPress && EventFilterF3(objeto, static_cast<QKeyEvent*>(evento))) return true;
     if (evento->type() == QEvent::FocusOut && Edit1 && objeto == Edit1->lineEdit()) Edit1Exit();
-    if (objeto == TabSheetCusto && evento->type() == QEvent::Resize)
-        GrCusto->setFixedHeight(std::max(1, static_cast<QResizeEvent*>(evento)->size().height() / 2));
+    if (objeto == TabSheetCusto && evento->type() == QEvent::Resize) AjustaAlturaGrupoCusto();
     return TF_DetailGrid2::eventFilter(objeto, evento);
 }
 

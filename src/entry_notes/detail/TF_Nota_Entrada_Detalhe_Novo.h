@@ -437,6 +437,7 @@ public:
     QLabel* lblEmpenho = nullptr;
     platform::DBEdit* DBEdit24 = nullptr; // cost object
     QPushButton* b_objeto_custo = nullptr;
+    QPushButton* b_empenho = nullptr; // the commitment's lookup
 
     // The totals.
     QWidget* pnBottom = nullptr;
@@ -522,6 +523,8 @@ public:
     platform::DBGrid* view_DistribuicaoCusto = nullptr;
     platform::DBEdit* DBEditADistribuir = nullptr;  // what is left to distribute, on DS_Total_Custo
     platform::DBEdit* DBEditDistribuido = nullptr;  // and what is distributed
+    platform::DBEdit* DBEditValorNota = nullptr;    // the note's value, on the header
+    QWidget* pnTotaisDistribuicao = nullptr;        // the commands and the three values
     QPushButton* b_AdicionaCusto = nullptr;
     QPushButton* b_ModificaCusto = nullptr;
     QPushButton* b_ExcluiCusto = nullptr;
@@ -1126,6 +1129,12 @@ public:
     // object refused; the unified chart's account decides the cost object.
     void DBEdit23Exit();
     void DBEdit24Exit();
+    // The lookups beside them (F3 in the box presses them): the active financial commitments
+    // (under the unified chart those that are a leaf account of the note's company), the active
+    // cost objects (under the unified chart those of the commitment's account when it has
+    // several); the chosen code goes into the header and its exit runs.
+    void b_empenhoClick();
+    void b_objeto_custoClick();
     platform::DBEdit* DBEdit23 = nullptr; // the header's commitment
     QLineEdit* Edit2 = nullptr;
     QLabel* Label39 = nullptr;
@@ -1156,6 +1165,11 @@ private:
     void Q_DistribuicaoCustoBeforePost();
     void Q_DistribuicaoCustoAfterScroll();
     void Q_Total_CustoAfterOpen();
+
+public:
+    // GrCusto's height by its lines and the financial tab's height (AlturaGrupoDistribuicao),
+    // the payables taking the rest: as the lines are read and as the tab takes a size.
+    void AjustaAlturaGrupoCusto();
 };
 
 // The sub-window factories, one per slot of the window, in the order the window creates them
