@@ -951,6 +951,7 @@ TEST_F(GravacaoGeracoes, AnOlderWindowWithoutItsItemsRefusesTheSave)
         EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s), notas);
         banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
     }
+}
 
 // The middle form's CT-e 2.00: its three price components, merged into one item of the freight
 // material worth the document's 2800.00, each remembered under its own description once beside
