@@ -30,6 +30,7 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "LembradosImportacao.h"
+#include "SessaoImportacao.h"
 
 #include <gtest/gtest.h>
 
@@ -129,16 +130,9 @@ protected:
     // item's material 91503 with ICMS "020" and IPI "053", one title of the document's total.
     static void Preenche(JanelaImportacao& janela)
     {
-        janela.edt_Data->setDate(QDate(2026, 12, 10));
-        janela.edt_CategoriaEntrada->setText(u"9181"_s);
-        janela.edt_CategoriaEntradaExit();
+        test::MapeiaDocumento(janela);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         MotorImportacao& m = janela.motor();
-        ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
-        m.RxMemoryData.setRecNo(3);
-        m.aplicaProduto(u"91503"_s);
-        m.RxMemoryData.post();
-        m.aplicaPesquisa(u"IcmsPara"_s, u"020"_s);
-        m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
         platform::MemDataset& t = m.RxMTitulos;
         t.emptyTable();
         t.append();

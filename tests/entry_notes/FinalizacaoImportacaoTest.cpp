@@ -55,18 +55,13 @@ class FinalizacaoImportacao : public test::SessaoImportacao {
 protected:
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kLembrados) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kFinalizacao) banco_->execute(QString::fromUtf8(sql));
+        AbreUnidade({kLembrados, kFinalizacao});
         banco_->execute(u"INSERT INTO tulva_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local) "
                         u"VALUES (91, trim(tulva.usuario_banco()), 92)"_s);
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
     }
     void TearDown() override
     {
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     // The document (with its total) loaded under category 9181, its third item given material 91503 with ICMS
@@ -83,16 +78,9 @@ protected:
     {
         ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, documento, {},
                              [&](MotorImportacao&) { janela.show(); });
-        janela.edt_Data->setDate(QDate(2026, 12, 10));
-        janela.edt_CategoriaEntrada->setText(u"9181"_s);
-        janela.edt_CategoriaEntradaExit();
+        test::MapeiaDocumento(janela);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         MotorImportacao& m = janela.motor();
-        ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
-        m.RxMemoryData.setRecNo(3);
-        m.aplicaProduto(u"91503"_s);
-        m.RxMemoryData.post();
-        m.aplicaPesquisa(u"IcmsPara"_s, u"020"_s);
-        m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
         platform::MemDataset& t = m.RxMTitulos;
         t.emptyTable();
         for (const Titulo& x : titulos) {

@@ -65,17 +65,11 @@ class FreteCteImportacao : public test::SessaoImportacao {
 protected:
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kLembrados) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kCteTransportadora) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kFrete) banco_->execute(QString::fromUtf8(sql));
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+        AbreUnidade({kLembrados, kCteTransportadora, kFrete});
     }
     void TearDown() override
     {
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     // cte400_icms00.xml loaded in the window under the category, entry date 20/12/2026.

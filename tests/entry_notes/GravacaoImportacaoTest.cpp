@@ -75,15 +75,11 @@ protected:
     }
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kLembrados) banco_->execute(QString::fromUtf8(sql));
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+        AbreUnidade({kLembrados});
     }
     void TearDown() override
     {
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     // nfe400_mapeamento.xml loaded in the window, entry date 10/12/2026 and category 9181 typed,
@@ -92,16 +88,7 @@ protected:
     {
         ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe400_mapeamento.xml"), {},
                              [&](MotorImportacao&) { janela.show(); });
-        janela.edt_Data->setDate(QDate(2026, 12, 10));
-        janela.edt_CategoriaEntrada->setText(u"9181"_s);
-        janela.edt_CategoriaEntradaExit();
-        MotorImportacao& m = janela.motor();
-        ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
-        m.RxMemoryData.setRecNo(3);
-        m.aplicaProduto(u"91503"_s);
-        m.RxMemoryData.post();
-        m.aplicaPesquisa(u"IcmsPara"_s, u"020"_s);
-        m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
+        test::MapeiaDocumento(janela);
     }
 
     // "&Importar" pressed: what reached the application's error display ("<abort>" for a silent

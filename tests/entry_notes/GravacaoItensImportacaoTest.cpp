@@ -69,16 +69,11 @@ class GravacaoItensImportacao : public test::SessaoImportacao {
 protected:
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kLembrados) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kFixture) banco_->execute(QString::fromUtf8(sql));
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+        AbreUnidade({kLembrados, kFixture});
     }
     void TearDown() override
     {
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     // nfe400_mapeamento.xml in the window, its third item given material 91503 in warehouse 9159
@@ -87,16 +82,9 @@ protected:
     {
         ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, Documento("nfe400_mapeamento.xml"), {},
                              [&](MotorImportacao&) { janela.show(); });
-        janela.edt_Data->setDate(QDate(2026, 12, 10));
-        janela.edt_CategoriaEntrada->setText(u"9181"_s);
-        janela.edt_CategoriaEntradaExit();
+        test::MapeiaDocumento(janela);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         MotorImportacao& m = janela.motor();
-        ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
-        m.RxMemoryData.setRecNo(3);
-        m.aplicaProduto(u"91503"_s);
-        m.RxMemoryData.post();
-        m.aplicaPesquisa(u"IcmsPara"_s, u"020"_s);
-        m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
         m.RxMemoryData.edit();
         m.RxMemoryData[u"CodigoAlmoxarifado"_s].setValue(9159.0);
         m.RxMemoryData.post();

@@ -50,19 +50,13 @@ class MultiCteMotor : public test::SessaoImportacao {
 protected:
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kLembrados) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kCteTransportadora) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kMultiCte) banco_->execute(QString::fromUtf8(sql));
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+        AbreUnidade({kLembrados, kCteTransportadora, kMultiCte});
         entry_notes::xml_import::RegistraImportacaoDocumento();
     }
     void TearDown() override
     {
         entry_notes::FabricaImportacao() = nullptr;
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     struct Linha {

@@ -76,16 +76,11 @@ class ImportacaoNfeCompleta : public test::SessaoImportacao {
 protected:
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kLembrados) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kCompleta) banco_->execute(QString::fromUtf8(sql));
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+        AbreUnidade({kLembrados, kCompleta});
     }
     void TearDown() override
     {
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     static QString Texto(const QString& sql, double nota)
@@ -100,16 +95,9 @@ TEST_F(ImportacaoNfeCompleta, OrdersDirectApplicationAndAnAdvanceEachWithItsCost
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo janela(*banco_);
     ImportacaoInterativa(janela.motor(), {91, u"NFE"_s, {}, u"MS"_s, 0}, DocumentoConsistente(), {},
                          [&](MotorImportacao&) { janela.show(); });
-    janela.edt_Data->setDate(QDate(2026, 12, 10));
-    janela.edt_CategoriaEntrada->setText(u"9181"_s);
-    janela.edt_CategoriaEntradaExit();
+    test::MapeiaDocumento(janela);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     MotorImportacao& m = janela.motor();
-    ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
-    m.RxMemoryData.setRecNo(3);
-    m.aplicaProduto(u"91503"_s);
-    m.RxMemoryData.post();
-    m.aplicaPesquisa(u"IcmsPara"_s, u"020"_s);
-    m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
     m.OrdensCompra = {u"2026/15"_s, u"2026/16"_s, u"2026/15"_s};
 
     // The first item of direct application, its value (net value and ST) split 60/40 over cost

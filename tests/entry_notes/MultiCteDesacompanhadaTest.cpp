@@ -42,19 +42,13 @@ class MultiCteDesacompanhada : public test::SessaoImportacao {
 protected:
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kLembrados) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kCteTransportadora) banco_->execute(QString::fromUtf8(sql));
-        for (const char* sql : kMultiCte) banco_->execute(QString::fromUtf8(sql));
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+        AbreUnidade({kLembrados, kCteTransportadora, kMultiCte});
     }
     void TearDown() override
     {
         entry_notes::ImportadaComInconsistencia = false;
         entry_notes::NotaGeradaPorXML = false;
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     // One unattended run of the CT-e over an engine the test keeps, the closing action's outcome

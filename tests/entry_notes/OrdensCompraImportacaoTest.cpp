@@ -172,17 +172,11 @@ class OrdensCompra : public test::SessaoImportacao {
 protected:
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kOrdens) banco_->execute(QString::fromUtf8(sql));
-        // The lookups read through the library's Data_Base: the test's own connection, inside
-        // its transaction.
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+        AbreUnidade({kOrdens});
     }
     void TearDown() override
     {
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     // The NF-e of three items loaded in the window the interactive way, the entry date and the

@@ -93,15 +93,11 @@ class TitulosImportacao : public test::SessaoImportacao {
 protected:
     void SetUp() override
     {
-        banco_->execute(u"BEGIN"_s);
-        for (const char* sql : kAdiantamentos) banco_->execute(QString::fromUtf8(sql));
-        frame::IniciaBiblioteca();
-        frame::DataModule_Library->Data_Base.attach(banco_->handle());
+        AbreUnidade({kAdiantamentos});
     }
     void TearDown() override
     {
-        frame::DataModule_Library->Data_Base.close();
-        banco_->execute(u"ROLLBACK"_s);
+        FechaUnidade();
     }
 
     static void Carrega(JanelaImportacao& janela, const char* arquivo, const char* especie = "NFE")
