@@ -94,6 +94,8 @@ public:
     // DetalheNotaEntrada: the partner's caption and fields by the note's DEVOLUCAO.
     void HabilitaFornecedorOuCliente(int devolucao) override;
     EstadoDetalheGravacao EstadoGravacao() const override;
+    // An older import's average-cost refresh over the note's items (CustoMedioImportacao.cpp).
+    void AtualizaCustoMedioImportacao(double sequencialNotaEntrada, bool custoImportacao) override;
     void defineNotaImportacao(double sequencialNotaEntrada) override { SequenceNotaEntradaImportacao = sequencialNotaEntrada; }
     // ItensNotaEntrada: what the item window reads of this window.
     QWidget* janelaDetalhe() override { return this; }

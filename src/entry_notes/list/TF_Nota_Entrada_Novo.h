@@ -73,6 +73,8 @@ public:
     platform::DataSource& DS_Nota_Entrada() override { return *DS_MainTable; }
     platform::Query& Q_ConfigTulva() override { return *Q_ConfigTulva_; }
     platform::Query& Q_NotaEntradaParametro() override { return *Q_NotaEntradaParametro_; }
+    // An older import's average-cost refresh (CustoMedioConsole.cpp).
+    bool ReabreNotaNaEmpresaAtual(double sequencialNotaEntrada) override;
     // The print dialog PrintDialog1, starting from escolha.
     bool ExecutaPrintDialogNotaEntrada(platform::PrinterChoice& escolha) override;
 

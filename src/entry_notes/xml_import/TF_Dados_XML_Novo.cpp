@@ -3,6 +3,7 @@
 
 #include "entry_notes/base/ImportacaoDocumentoFornecedor.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/xml_import/CustoMedioNaLista.h"
 #include "entry_notes/xml_import/RegrasDadosXml.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/Biblioteca.h"
@@ -404,6 +405,7 @@ void TF_Dados_XML_Novo::importa(const QByteArray& texto, bool ehNFe)
     // form's clears the key typed here.
     if (*geracao == Geracao::V2) janela_->motor().moveArquivo = [this] { moverXML(); };
     if (*geracao == Geracao::V1) janela_->motor().limpaChaveAcesso = [this] { edt_ChaveAcesso->clear(); };
+    if (preparaImportacao) preparaImportacao(*janela_);
     struct Libera {
         QPointer<JanelaImportacao>& j;
         ~Libera() { delete j.data(); }
@@ -478,6 +480,8 @@ void RegistraDialogoXml()
 {
     Fabricas().dadosXml = [](ListaNotasEntrada& lista) -> QDialog* {
         auto* dialogo = new TF_Dados_XML_Novo(frame::DataModule_Library->Data_Base.connection(), lista.janelaLista());
+        // The older forms' average costs through the console's detail and item windows.
+        dialogo->preparaImportacao = [&lista](JanelaImportacao& janela) { CustoMedioNaLista(janela, lista); };
         // The contract instalment an import chose, for the detail the imported note opens in.
         dialogo->entregaNumeroTitulo = [&lista](const QString& numero) { lista.v_numero_titulo = numero; };
         return dialogo;
