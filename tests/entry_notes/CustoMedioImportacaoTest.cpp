@@ -54,13 +54,15 @@ const Documento kNFe310{"nfe310.xml", u"5016051122233300018155001000000310100000
 const Documento kNFe200{"nfe200.xml", u"50120311222333000181550010000002001000002008"_s, u"200"_s};
 
 // The fixture without its second item's ICMS ST, which the item post refuses without a format
-// (the import stores none), so that the refresh's post accepts both rows; comSt: as it is.
+// (the import stores none), so that the refresh's post accepts both rows, and with a discount on
+// its first item, on which the oldest form's cost differs from the standard one; comSt: as it is.
 QByteArray Fixture(const char* nome, bool comSt = false)
 {
     QFile f(QStringLiteral(TULVA_XML_FIXTURES "/") + QString::fromLatin1(nome));
     if (!f.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no fixture " << nome;
     QByteArray d = f.readAll();
     if (comSt) return d;
+    d.replace("<vUnTrib>3.5000000000</vUnTrib><indTot>1</indTot>", "<vUnTrib>3.5000000000</vUnTrib><vDesc>10.00</vDesc><indTot>1</indTot>");
     d.replace("<vICMSST>21.42</vICMSST>", "<vICMSST>0.00</vICMSST>");
     d.replace("<vST>21.42</vST>", "<vST>0.00</vST>");
     d.replace("<vNF>838.92</vNF>", "<vNF>817.50</vNF>");
@@ -224,7 +226,7 @@ protected:
     // Each stored item of the note: its material and unit cost, and the unit cost the item
     // window computes for that row by itself over the console's row of the note.
     struct Item {
-        double material = 0, valorUnitario = 0, pelaJanela = 0;
+        double material = 0, valorUnitario = 0, pelaJanela = 0, outraVariante = 0;
     };
     QList<Item> Itens(double nota, bool custoImportacao)
     {
@@ -240,14 +242,16 @@ protected:
         q.bind(u"sequencial_nota_entrada"_s, nota).open();
         detalhe->MainTable = &notas;
         for (int i = 0; i < r.rowCount(); ++i) {
-            Item it{r.value(i, 0).toDouble(), r.value(i, 1).toDouble(), 0};
+            Item it{r.value(i, 0).toDouble(), r.value(i, 1).toDouble(), 0, 0};
             EXPECT_TRUE(q.locate(u"CODIGO_MATERIAL"_s, it.material));
             item->MainTable = &q;
-            q.edit();
-            if (custoImportacao) item->Valor_UnitarioImportacao();
-            else item->Valor_Unitario();
-            it.pelaJanela = q.field(u"VALOR_UNITARIO"_s).asFloat();
-            q.cancel();
+            for (const bool importacao : {custoImportacao, !custoImportacao}) {
+                q.edit();
+                if (importacao) item->Valor_UnitarioImportacao();
+                else item->Valor_Unitario();
+                (importacao == custoImportacao ? it.pelaJanela : it.outraVariante) = q.field(u"VALOR_UNITARIO"_s).asFloat();
+                q.cancel();
+            }
             itens << it;
         }
         return itens;
@@ -284,13 +288,15 @@ TEST_F(CustoMedioImportacao, ACreditedImportHasItsItemsUnitCostsRecomputedThroug
         ASSERT_GT(nota, 0);
         const QList<Item> itens = Itens(nota, c.custoImportacao);
         ASSERT_EQ(itens.size(), 2);
-        int mudados = 0;
+        int mudados = 0, variantesDiferem = 0;
         for (const Item& it : itens) {
             SCOPED_TRACE(it.material);
             EXPECT_GT(it.valorUnitario, 0);
             EXPECT_NEAR(it.valorUnitario, it.pelaJanela, 1e-6) << "stored as the item window computes it";
             if (std::abs(it.valorUnitario - antes[it.material]) > 1e-6) ++mudados;
+            if (std::abs(it.pelaJanela - it.outraVariante) > 1e-6) ++variantesDiferem;
         }
+        EXPECT_GT(variantesDiferem, 0) << "the discounted row tells the two costs apart";
         EXPECT_GT(mudados, 0) << "the credited cost differs from the save's unit value";
         EXPECT_FALSE(console->telaChamadaNotaEntrada) << "the console's mark spent by the refresh";
         banco().execute(u"ROLLBACK TO SAVEPOINT caso"_s);

@@ -34,6 +34,11 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioImportacao(double sequencia
     itens.bind(u"sequencial_nota_entrada"_s, sequencialNotaEntrada).open();
     solicita_boletim_ocorrencia = 0;
     MainTable = &notas;
+    struct PostagemPelaImportacao {
+        bool& marca;
+        ~PostagemPelaImportacao() { marca = false; }
+    } postagem{custoImportacaoNaPostagem};
+    custoImportacaoNaPostagem = custoImportacao;
     for (itens.first(); !itens.eof(); itens.next()) {
         janela->MainTable = &itens;
         itens.edit();

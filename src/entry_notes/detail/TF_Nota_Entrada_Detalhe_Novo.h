@@ -96,6 +96,9 @@ public:
     EstadoDetalheGravacao EstadoGravacao() const override;
     // An older import's average-cost refresh over the note's items (CustoMedioImportacao.cpp).
     void AtualizaCustoMedioImportacao(double sequencialNotaEntrada, bool custoImportacao) override;
+    // While that refresh posts the oldest form's rows: the item post's unit value is the import
+    // variant too, so that the post keeps the cost the refresh computed.
+    bool custoImportacaoNaPostagem = false;
     void defineNotaImportacao(double sequencialNotaEntrada) override { SequenceNotaEntradaImportacao = sequencialNotaEntrada; }
     // ItensNotaEntrada: what the item window reads of this window.
     QWidget* janelaDetalhe() override { return this; }
