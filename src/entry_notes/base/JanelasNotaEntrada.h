@@ -44,6 +44,10 @@ public:
     // MASCARA_NUMERO_DOCUMENTO, PERMITE_VARIAS_ORDENS_COMPRA, UTILIZA_CONSOLE_DIVERGENCIA of the
     // list's company (TULVA_MAT.NOTA_ENTRADA_PARAMETROS), open after the list's query opens.
     virtual platform::Query& Q_NotaEntradaParametro() = 0;
+    // What an older import's average-cost refresh asks of the console that opened it: the
+    // company list reduced to the current company, the console's show run again, Q_Nota_Entrada
+    // reopened on that company and put on the note; false when the list does not hold the note.
+    virtual bool ReabreNotaNaEmpresaAtual(double sequencialNotaEntrada) = 0;
 
     QString vFluxoEntrada;        // TULVA_VEN.PARAMETROS.FLUXO_ENTRADA of the company ("EN": reception checks)
     QString vCalculoFaturamento;  // CONFIG_TULVA.CALCULO_FATURAMENTO
@@ -53,7 +57,7 @@ public:
     bool v_AprovacaoTituloPagar = false;
     QString v_numero_titulo;      // a payable title's number handed from an import to the detail
     double id_categoria_MultiCTe = 0;
-    bool telaChamadaNotaEntrada = false; // never set true; the older import tests it
+    bool telaChamadaNotaEntrada = false; // an older import opened by the console's dialog, until its refresh
 
     // Q_Nota_Entrada closed and opened again on that one note of the company, whatever its date
     // and situation (every situation, no date filter, no search filter): what an import hands
@@ -89,6 +93,11 @@ public:
     virtual void HabilitaFornecedorOuCliente(int devolucao) = 0;
     // What the save checks read of the window.
     virtual EstadoDetalheGravacao EstadoGravacao() const = 0;
+    // The average-cost refresh of the items of a note an older import form has stored, in the
+    // caller's unit: the console's list on the note (reopened first when it opened the import),
+    // each item row edited, its unit cost recomputed by the item window (the import variant when
+    // custoImportacao) and posted. Raises when a window is missing or the list lacks the note.
+    virtual void AtualizaCustoMedioImportacao(double sequencialNotaEntrada, bool custoImportacao) = 0;
     // The key of the note an XML import is saving (SequenceNotaEntradaImportacao), set as soon
     // as the import's save draws it.
     virtual void defineNotaImportacao(double sequencialNotaEntrada) = 0;

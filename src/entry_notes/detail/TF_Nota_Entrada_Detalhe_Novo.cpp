@@ -5433,7 +5433,8 @@ LeiturasPostagem TF_Nota_Entrada_Detalhe_Novo::LeiturasPostagemItem()
     if (janelaNoItem) {
         // The item window's routines work on the row itself: the table reads it again after them.
         l.valorUnitario = [this, janela](PostagemItem& i) {
-            janela->Valor_Unitario();
+            if (custoImportacaoNaPostagem) janela->Valor_UnitarioImportacao();
+            else janela->Valor_Unitario();
             CarregaLinha(*Q_Item_Entrada, i.item, nullptr);
         };
         l.verificaSituacao = [this, janela](PostagemItem& i) {

@@ -94,6 +94,11 @@ public:
     // DetalheNotaEntrada: the partner's caption and fields by the note's DEVOLUCAO.
     void HabilitaFornecedorOuCliente(int devolucao) override;
     EstadoDetalheGravacao EstadoGravacao() const override;
+    // An older import's average-cost refresh over the note's items (CustoMedioImportacao.cpp).
+    void AtualizaCustoMedioImportacao(double sequencialNotaEntrada, bool custoImportacao) override;
+    // While that refresh posts the oldest form's rows: the item post's unit value is the import
+    // variant too, so that the post keeps the cost the refresh computed.
+    bool custoImportacaoNaPostagem = false;
     void defineNotaImportacao(double sequencialNotaEntrada) override { SequenceNotaEntradaImportacao = sequencialNotaEntrada; }
     // The close command on the console's current row, the note an import has just stored.
     void FechaNotaImportada() override;

@@ -2284,7 +2284,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
     Base_Depreciacao_Bem(); // PatrimonioJanelaItem.cpp
 }
 
-double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorUnitario(const std::map<QString, QVariant>& sobre)
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_UnitarioImportacao()
+{
+    if (!EmEdicao(MainTable)) return;
+    GravaValorUnitario(CalculaValorUnitario({}, true));
+    Base_Depreciacao_Bem();
+}
+
+double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorUnitario(const std::map<QString, QVariant>& sobre, bool custoImportacao)
 {
     platform::Connection& banco = MainTable->database()->connection();
     NotaCadeia inicio;
@@ -2325,7 +2332,8 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorUnitario(const std::map<QS
         Q_NF_Item->close();
         return linha;
     };
-    const ValorUnitarioCadeia r = items::Valor_Unitario(inicio, editado, leitura);
+    const ValorUnitarioCadeia r = custoImportacao ? items::Valor_UnitarioImportacao(inicio, editado, leitura)
+                                                       : items::Valor_Unitario(inicio, editado, leitura);
     Q_NF_Complementar->close();
     Q_NF_Origem->close();
     return r.valorUnitario;

@@ -142,6 +142,9 @@ public:
     void Valor_Total();
     // VALOR_UNITARIO, the unit cost over the note's complement chain (only while the row is edited).
     void Valor_Unitario();
+    // The same unit cost with each row costed as the oldest XML import costs it (the gross value
+    // and the note's share cut to two places); what that import's average-cost refresh runs.
+    void Valor_UnitarioImportacao();
     // VALOR_UNITARIO_ITEM from the goods value while it is still 0.
     void Valor_Unitario_Item();
     // DIFERENCIAL_ALIQUOTA = |internal − origin rate| (the database's), then "DIF (+)"; nothing for a
@@ -876,7 +879,8 @@ private:
     void MarcaCaixaCredito(platform::DBCheckBox* caixa, bool marcada);
     // The unit cost over the complement chain with the row as it will be (`sobre`: columns about
     // to be written), every read done before anything is written; and its writing.
-    double CalculaValorUnitario(const std::map<QString, QVariant>& sobre);
+    // custoImportacao: each row costed as the oldest XML import costs it.
+    double CalculaValorUnitario(const std::map<QString, QVariant>& sobre, bool custoImportacao = false);
     void GravaValorUnitario(double valorUnitario);
     void ClicaCaixaCredito(platform::DBCheckBox* caixa, const char* coluna);
     ValoresItem LeValoresItem() const;

@@ -74,6 +74,8 @@ public:
     platform::Query& Q_ConfigTulva() override { return *Q_ConfigTulva_; }
     platform::Query& Q_NotaEntradaParametro() override { return *Q_NotaEntradaParametro_; }
     void AbreNotaImportada(double codigoEmpresa, double sequencialNotaEntrada) override;
+    // An older import's average-cost refresh (CustoMedioConsole.cpp).
+    bool ReabreNotaNaEmpresaAtual(double sequencialNotaEntrada) override;
     // The print dialog PrintDialog1, starting from escolha.
     bool ExecutaPrintDialogNotaEntrada(platform::PrinterChoice& escolha) override;
 

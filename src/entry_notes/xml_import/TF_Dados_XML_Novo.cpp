@@ -3,6 +3,7 @@
 
 #include "entry_notes/base/ImportacaoDocumentoFornecedor.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/xml_import/CustoMedioNaLista.h"
 #include "entry_notes/xml_import/EntregaNaLista.h"
 #include "entry_notes/xml_import/RegrasDadosXml.h"
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
@@ -408,6 +409,7 @@ void TF_Dados_XML_Novo::importa(const QByteArray& texto, bool ehNFe)
     // The two newer forms hand their note over to the console; the oldest form ends on its own.
     if (listaNotas && janela_->motor().perfil().gravacao.itens.fim != GravacaoGeracao::Itens::Fim::Antiga)
         EntregaNaLista(*janela_, *listaNotas);
+    if (preparaImportacao) preparaImportacao(*janela_);
     struct Libera {
         QPointer<JanelaImportacao>& j;
         ~Libera() { delete j.data(); }
@@ -482,6 +484,8 @@ void RegistraDialogoXml()
 {
     Fabricas().dadosXml = [](ListaNotasEntrada& lista) -> QDialog* {
         auto* dialogo = new TF_Dados_XML_Novo(frame::DataModule_Library->Data_Base.connection(), lista.janelaLista());
+        // The older forms' average costs through the console's detail and item windows.
+        dialogo->preparaImportacao = [&lista](JanelaImportacao& janela) { CustoMedioNaLista(janela, lista); };
         // The contract instalment an import chose, for the detail the imported note opens in.
         dialogo->entregaNumeroTitulo = [&lista](const QString& numero) { lista.v_numero_titulo = numero; };
         dialogo->listaNotas = &lista;

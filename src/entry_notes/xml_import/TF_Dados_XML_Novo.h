@@ -40,6 +40,9 @@ public:
     // Handed to each import it opens: the chosen contract instalment's title number for the
     // console's v_numero_titulo.
     std::function<void(const QString& numeroTitulo)> entregaNumeroTitulo;
+    // Called with each import form as soon as it is made, before its document loads: the
+    // console's wiring of the form's call points (the older forms' average-cost refresh).
+    std::function<void(JanelaImportacao&)> preparaImportacao;
     explicit TF_Dados_XML_Novo(platform::Connection& banco, QWidget* parent = nullptr);
 
     // Prepares the dialog for the company (its document-manager login, refused with the first
