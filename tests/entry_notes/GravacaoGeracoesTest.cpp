@@ -69,9 +69,8 @@ protected:
         j->edt_Data->setDate(QDate(2026, 12, 10));
         j->edt_CategoriaEntrada->setText(u"9181"_s);
         MotorImportacao& m = j->motor();
-        m.tela.edt_CategoriaEntrada = u"9181"_s;
-        m.tela.edt_Data = u"10/12/2026"_s;
-        m.buscaDeParaCategoria();
+        // Leaving the box: the category step maps the items.
+        j->edt_CategoriaEntrada->onExit(*j->edt_CategoriaEntrada);
         EXPECT_EQ(m.RxMemoryData.recordCount(), 2);
         m.RxMemoryData.setRecNo(1);
         m.aplicaProduto(u"91501"_s);
@@ -201,9 +200,8 @@ TEST_F(GravacaoGeracoes, EachOlderWindowSavesItsHeaderByTheDocumentsKind)
             ImportacaoInterativa(j->motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento(c.arquivo), {}, [&](MotorImportacao&) { j->show(); });
             j->edt_Data->setDate(QDate(2026, 12, 10));
             j->edt_CategoriaEntrada->setText(u"9181"_s);
-            j->motor().tela.edt_CategoriaEntrada = u"9181"_s;
-            j->motor().tela.edt_Data = u"10/12/2026"_s;
-            j->motor().buscaDeParaCategoria();
+            // Leaving the box: the category step maps the items.
+            j->edt_CategoriaEntrada->onExit(*j->edt_CategoriaEntrada);
             ASSERT_EQ(j->motor().RxMemoryData.recordCount(), 3) << caso << ": a row per price component";
             CompletaFrete(j->motor());
         } else {
@@ -447,9 +445,8 @@ TEST_F(GravacaoGeracoes, AModel06DocumentSavedThroughTheOldestWindow)
     ASSERT_EQ(m.cabecalho().Especie, u"06"_s);
     janela.edt_Data->setDate(QDate(2026, 12, 10));
     janela.edt_CategoriaEntrada->setText(u"9181"_s);
-    m.tela.edt_CategoriaEntrada = u"9181"_s;
-    m.tela.edt_Data = u"10/12/2026"_s;
-    m.buscaDeParaCategoria();
+    // Leaving the box: the category step maps the items.
+    janela.edt_CategoriaEntrada->onExit(*janela.edt_CategoriaEntrada);
     for (int r = 1; r <= m.RxMemoryData.recordCount(); ++r) {
         m.RxMemoryData.setRecNo(r);
         m.aplicaProduto(r == 1 ? u"91501"_s : u"91503"_s);
@@ -791,9 +788,8 @@ TEST_F(GravacaoGeracoes, TheDialogMovesTheMiddleFormsFileAndClearsTheOldestForms
             MotorImportacao& m = j.motor();
             j.edt_Data->setDate(QDate(2026, 12, 10));
             j.edt_CategoriaEntrada->setText(u"9181"_s);
-            m.tela.edt_CategoriaEntrada = u"9181"_s;
-            m.tela.edt_Data = u"10/12/2026"_s;
-            m.buscaDeParaCategoria();
+            // Leaving the box: the category step maps the items.
+            j.edt_CategoriaEntrada->onExit(*j.edt_CategoriaEntrada);
             CompletaFrete(m);
             erro = Grava(j);
             noOrigemAposGravar = QFileInfo::exists(origem + u'/' + nome);
@@ -896,9 +892,8 @@ TEST_F(GravacaoGeracoes, EachOlderFormsCteItemsAgainstTheDocumentsComponents)
         j->edt_Data->setDate(QDate(2026, 12, 10));
         j->edt_CategoriaEntrada->setText(u"9181"_s);
         MotorImportacao& m = j->motor();
-        m.tela.edt_CategoriaEntrada = u"9181"_s;
-        m.tela.edt_Data = u"10/12/2026"_s;
-        m.buscaDeParaCategoria();
+        // Leaving the box: the category step maps the items.
+        j->edt_CategoriaEntrada->onExit(*j->edt_CategoriaEntrada);
         ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
         CompletaFrete(m);
         for (const auto& [linha, material] : {std::pair{2, "91508"}, std::pair{3, "91503"}}) {
@@ -915,23 +910,22 @@ TEST_F(GravacaoGeracoes, EachOlderFormsCteItemsAgainstTheDocumentsComponents)
     }
 }
 
-// An older window whose category was typed but never applied to the items (its grid empty):
-// the save refuses in the form's box, nothing written, where it stored a note without items.
-TEST_F(GravacaoGeracoes, AnOlderWindowWithoutItsItemsRefusesTheSave)
+// An older window whose category was typed but not left (its grid still empty): the save runs the
+// category step first, as leaving the box would, so the grid holds every item of the document and
+// the save stops at the first item lacking its product, in the form's box, nothing written.
+TEST_F(GravacaoGeracoes, AnOlderWindowsCategoryTypedAndNotLeftIsAppliedByTheSave)
 {
     for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
     const struct {
         Geracao geracao;
         const char* arquivo;
         const char* tipo;
-        QString caixa;
+        int itens;
+        QString caixa, erro;
     } casos[] = {
-        {Geracao::V2, "nfe310.xml", "NFE",
-         u".:: Informação ::.|i|  - Operação não realizada! A grade de itens tem 0 de 2 itens do documento: informe a Categoria de "
-         "Entrada e confira os itens."_s},
-        {Geracao::V1, "cte104.xml", "CTE",
-         u".:: Informação ::.|i|  - Operação não realizada! A grade de itens tem 0 de 3 itens do documento: informe a Categoria de "
-         "Entrada e confira os itens."_s},
+        {Geracao::V2, "nfe310.xml", "NFE", 2, u"informação|i|  - Existe campo Para do produto que deve ser informado."_s,
+         u"Importação não realizada!\r\rOperação abortada"_s},
+        {Geracao::V1, "cte104.xml", "CTE", 3, u"informação|i| Existe campo Para do produto que deve ser informado."_s, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
@@ -945,7 +939,8 @@ TEST_F(GravacaoGeracoes, AnOlderWindowWithoutItsItemsRefusesTheSave)
         j->edt_Data->setDate(QDate(2026, 12, 10));
         j->edt_CategoriaEntrada->setText(u"9181"_s);
         const int notas = Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s);
-        EXPECT_EQ(Grava(*j).toStdString(), "");
+        EXPECT_EQ(Grava(*j).toStdString(), c.erro.toStdString());
+        EXPECT_EQ(j->motor().RxMemoryData.recordCount(), c.itens);
         EXPECT_EQ(Caixas(ui), QStringList{c.caixa});
         EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s), notas);
         banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
