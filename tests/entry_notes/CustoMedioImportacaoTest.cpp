@@ -160,9 +160,8 @@ protected:
         janela.edt_Data->setDate(hoje);
         janela.edt_CategoriaEntrada->setText(u"9181"_s);
         MotorImportacao& m = janela.motor();
-        m.tela.edt_CategoriaEntrada = u"9181"_s;
-        m.tela.edt_Data = hoje.toString(u"dd/MM/yyyy"_s);
-        m.buscaDeParaCategoria();
+        // Leaving the box: the category step maps the items.
+        janela.edt_CategoriaEntrada->onExit(*janela.edt_CategoriaEntrada);
         ASSERT_EQ(m.RxMemoryData.recordCount(), 2);
         m.RxMemoryData.setRecNo(1);
         m.aplicaProduto(u"91501"_s);

@@ -338,9 +338,8 @@ TEST_F(EntregaNotaImportada, TheMiddleFormsNoteIsHandedOverOpenToTheList)
         MotorImportacao& m = janela->motor();
         janela->edt_Data->setDate(QDate(2026, 12, 10));
         janela->edt_CategoriaEntrada->setText(u"9181"_s);
-        m.tela.edt_CategoriaEntrada = u"9181"_s;
-        m.tela.edt_Data = u"10/12/2026"_s;
-        m.buscaDeParaCategoria();
+        // Leaving the box: the category step maps the items.
+        janela->edt_CategoriaEntrada->onExit(*janela->edt_CategoriaEntrada);
         EXPECT_EQ(m.RxMemoryData.recordCount(), 2);
         m.RxMemoryData.setRecNo(1);
         m.aplicaProduto(u"91501"_s);

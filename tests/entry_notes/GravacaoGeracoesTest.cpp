@@ -12,6 +12,7 @@
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "frame/Biblioteca.h"
 #include "frame/TDataModule_Library.h"
+#include "frame/TF_PesquisaGlobal5.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
@@ -25,11 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -65,10 +68,16 @@ protected:
         j->edt_Data->setDate(QDate(2026, 12, 10));
         j->edt_CategoriaEntrada->setText(u"9181"_s);
         MotorImportacao& m = j->motor();
-        m.tela.edt_CategoriaEntrada = u"9181"_s;
-        m.tela.edt_Data = u"10/12/2026"_s;
-        m.buscaDeParaCategoria();
+        // Leaving the box: the category step maps the items.
+        j->edt_CategoriaEntrada->onExit(*j->edt_CategoriaEntrada);
         EXPECT_EQ(m.RxMemoryData.recordCount(), 2);
+        CompletaItens(m);
+        return j;
+    }
+
+    // The NF-e's two rows given materials 91501 and 91503 and the second one's CFOP, ICMS and IPI.
+    static void CompletaItens(MotorImportacao& m)
+    {
         m.RxMemoryData.setRecNo(1);
         m.aplicaProduto(u"91501"_s);
         m.RxMemoryData.post();
@@ -85,7 +94,6 @@ protected:
             m.RxMemoryData[u"QuantidadeConvertida"_s].setValue(10.0);
             m.RxMemoryData.post();
         }
-        return j;
     }
 
     // The save button pressed: what reached the application's error display, empty when the save
@@ -197,9 +205,8 @@ TEST_F(GravacaoGeracoes, EachOlderWindowSavesItsHeaderByTheDocumentsKind)
             ImportacaoInterativa(j->motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento(c.arquivo), {}, [&](MotorImportacao&) { j->show(); });
             j->edt_Data->setDate(QDate(2026, 12, 10));
             j->edt_CategoriaEntrada->setText(u"9181"_s);
-            j->motor().tela.edt_CategoriaEntrada = u"9181"_s;
-            j->motor().tela.edt_Data = u"10/12/2026"_s;
-            j->motor().buscaDeParaCategoria();
+            // Leaving the box: the category step maps the items.
+            j->edt_CategoriaEntrada->onExit(*j->edt_CategoriaEntrada);
             ASSERT_EQ(j->motor().RxMemoryData.recordCount(), 3) << caso << ": a row per price component";
             CompletaFrete(j->motor());
         } else {
@@ -443,9 +450,8 @@ TEST_F(GravacaoGeracoes, AModel06DocumentSavedThroughTheOldestWindow)
     ASSERT_EQ(m.cabecalho().Especie, u"06"_s);
     janela.edt_Data->setDate(QDate(2026, 12, 10));
     janela.edt_CategoriaEntrada->setText(u"9181"_s);
-    m.tela.edt_CategoriaEntrada = u"9181"_s;
-    m.tela.edt_Data = u"10/12/2026"_s;
-    m.buscaDeParaCategoria();
+    // Leaving the box: the category step maps the items.
+    janela.edt_CategoriaEntrada->onExit(*janela.edt_CategoriaEntrada);
     for (int r = 1; r <= m.RxMemoryData.recordCount(); ++r) {
         m.RxMemoryData.setRecNo(r);
         m.aplicaProduto(r == 1 ? u"91501"_s : u"91503"_s);
@@ -788,9 +794,8 @@ TEST_F(GravacaoGeracoes, TheDialogMovesTheMiddleFormsFileAndClearsTheOldestForms
             MotorImportacao& m = j.motor();
             j.edt_Data->setDate(QDate(2026, 12, 10));
             j.edt_CategoriaEntrada->setText(u"9181"_s);
-            m.tela.edt_CategoriaEntrada = u"9181"_s;
-            m.tela.edt_Data = u"10/12/2026"_s;
-            m.buscaDeParaCategoria();
+            // Leaving the box: the category step maps the items.
+            j.edt_CategoriaEntrada->onExit(*j.edt_CategoriaEntrada);
             CompletaFrete(m);
             erro = Grava(j);
             noOrigemAposGravar = QFileInfo::exists(origem + u'/' + nome);
@@ -893,9 +898,8 @@ TEST_F(GravacaoGeracoes, EachOlderFormsCteItemsAgainstTheDocumentsComponents)
         j->edt_Data->setDate(QDate(2026, 12, 10));
         j->edt_CategoriaEntrada->setText(u"9181"_s);
         MotorImportacao& m = j->motor();
-        m.tela.edt_CategoriaEntrada = u"9181"_s;
-        m.tela.edt_Data = u"10/12/2026"_s;
-        m.buscaDeParaCategoria();
+        // Leaving the box: the category step maps the items.
+        j->edt_CategoriaEntrada->onExit(*j->edt_CategoriaEntrada);
         ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
         CompletaFrete(m);
         for (const auto& [linha, material] : {std::pair{2, "91508"}, std::pair{3, "91503"}}) {
@@ -912,23 +916,22 @@ TEST_F(GravacaoGeracoes, EachOlderFormsCteItemsAgainstTheDocumentsComponents)
     }
 }
 
-// An older window whose category was typed but never applied to the items (its grid empty):
-// the save refuses in the form's box, nothing written, where it stored a note without items.
-TEST_F(GravacaoGeracoes, AnOlderWindowWithoutItsItemsRefusesTheSave)
+// An older window whose category was typed but not left (its grid still empty): the save runs the
+// category step first, as leaving the box would, so the grid holds every item of the document and
+// the save stops at the first item lacking its product, in the form's box, nothing written.
+TEST_F(GravacaoGeracoes, AnOlderWindowsCategoryTypedAndNotLeftIsAppliedByTheSave)
 {
     for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
     const struct {
         Geracao geracao;
         const char* arquivo;
         const char* tipo;
-        QString caixa;
+        int itens;
+        QString caixa, erro;
     } casos[] = {
-        {Geracao::V2, "nfe310.xml", "NFE",
-         u".:: Informação ::.|i|  - Operação não realizada! A grade de itens tem 0 de 2 itens do documento: informe a Categoria de "
-         "Entrada e confira os itens."_s},
-        {Geracao::V1, "cte104.xml", "CTE",
-         u".:: Informação ::.|i|  - Operação não realizada! A grade de itens tem 0 de 3 itens do documento: informe a Categoria de "
-         "Entrada e confira os itens."_s},
+        {Geracao::V2, "nfe310.xml", "NFE", 2, u"informação|i|  - Existe campo Para do produto que deve ser informado."_s,
+         u"Importação não realizada!\r\rOperação abortada"_s},
+        {Geracao::V1, "cte104.xml", "CTE", 3, u"informação|i| Existe campo Para do produto que deve ser informado."_s, {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
@@ -942,7 +945,8 @@ TEST_F(GravacaoGeracoes, AnOlderWindowWithoutItsItemsRefusesTheSave)
         j->edt_Data->setDate(QDate(2026, 12, 10));
         j->edt_CategoriaEntrada->setText(u"9181"_s);
         const int notas = Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s);
-        EXPECT_EQ(Grava(*j).toStdString(), "");
+        EXPECT_EQ(Grava(*j).toStdString(), c.erro.toStdString());
+        EXPECT_EQ(j->motor().RxMemoryData.recordCount(), c.itens);
         EXPECT_EQ(Caixas(ui), QStringList{c.caixa});
         EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.nota_entrada"_s), notas);
         banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
@@ -961,9 +965,8 @@ TEST_F(GravacaoGeracoes, TheMiddleFormsCteRemembersEachComponentOfItsMergedItem)
     j.edt_Data->setDate(QDate(2026, 12, 10));
     j.edt_CategoriaEntrada->setText(u"9181"_s);
     MotorImportacao& m = j.motor();
-    m.tela.edt_CategoriaEntrada = u"9181"_s;
-    m.tela.edt_Data = u"10/12/2026"_s;
-    m.buscaDeParaCategoria();
+    // Leaving the box: the category step maps the items.
+    j.edt_CategoriaEntrada->onExit(*j.edt_CategoriaEntrada);
     ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
     CompletaFrete(m);
     EXPECT_EQ(Grava(j).toStdString(), "");
@@ -978,6 +981,132 @@ TEST_F(GravacaoGeracoes, TheMiddleFormsCteRemembersEachComponentOfItsMergedItem)
                   .toString()
                   .toStdString(),
               "FRETE PESO:91509:090,GRIS:91509:090,PEDAGIO:91509:090,frete:91509:090");
+}
+
+// Each older window's whole import through its category box: a category not on file refused in
+// the form's box with the focus kept in the box and nothing mapped; F3 in the box and a category
+// chosen from the lookup map the document's items by the remembered mappings (a CT-e's titles
+// rebuilt); another category typed later reads and maps nothing again; then "&Importar" (the
+// oldest form's "&Grava") stores every item and titles worth the note.
+TEST_F(GravacaoGeracoes, EachOlderWindowsCategoryBoxMapsOnceAndItsImportStoresTheItems)
+{
+    for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
+    // The carrier 9103's plan 30/30/40 under the freight category 9181, the freight closing on: the
+    // category step's titles of a CT-e.
+    for (const char* sql : {"INSERT INTO tulva_ven.transportadora (sequencial_transportadora, id_entidade, razao_social, cgc, "
+                            "id_transp_parametros_regras, criterio_aprovacao_parcelas) VALUES "
+                            "(9203, 9103, 'TRANSPORTES PAULISTAS LTDA', '12345678000195', 921, 'S')",
+                            "INSERT INTO tulva_ven.transp_parametros_parcelas (id_transp_parametros_regras, numero, percentual, "
+                            "dias_vencimento) VALUES (921, 1, 30, 10), (921, 2, 30, 20), (921, 3, 40, 30)",
+                            "UPDATE tulva_mat.categoria_nota_entrada SET frete = 1 WHERE numero = 9181",
+                            "UPDATE tulva.config_tulva SET utiliza_fechamento_fin_frete = 1",
+                            // The oldest form takes the issuer's entity as its supplier code.
+                            "INSERT INTO tulva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) VALUES "
+                            "(9103, 9103, 'TRANSPORTES PAULISTAS LTDA', '12345678000195', 'SP')"})
+        banco_->execute(QString::fromUtf8(sql));
+    const struct {
+        Geracao geracao;
+        const char* arquivo;
+        int linhas, itens;
+        QString recusa, mapeados, carga, titulos;
+    } casos[] = {
+        {Geracao::V2, "nfe310.xml", 2, 2, u".:: Informação ::.|i|  - Categoria de entrada não cadastrada"_s, u"/1101 /"_s, u"0 worth 0.00"_s, u"0 worth 0.00"_s},
+        {Geracao::V1, "nfe200.xml", 2, 2, u".:: Informação ::.|i| Categoria de entrada não cadastrada"_s, u"/1101 /"_s, u"0 worth 0.00"_s, u"0 worth 0.00"_s},
+        // A CT-e's price components, all given the freight material, merge into one item.
+        {Geracao::V2, "cte200.xml", 3, 1, u".:: Informação ::.|i|  - Categoria de entrada não cadastrada"_s, u"/2353 /2353 /2353"_s,
+         u"0 worth 0.00"_s, u"3 worth 2800.00"_s},
+        {Geracao::V1, "cte104.xml", 3, 1, u".:: Informação ::.|i| Categoria de entrada não cadastrada"_s, u"/2353 /2353 /2353"_s,
+         u"0 worth 0.00"_s, u"3 worth 2800.00"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        banco_->execute(u"SAVEPOINT caso"_s);
+        const bool ehCte = QByteArray(c.arquivo).startsWith("cte");
+        test::ScriptedUi ui;
+        const test::ErrosCapturados erros;
+        std::unique_ptr<JanelaImportacao> j;
+        if (c.geracao == Geracao::V2) j = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(*banco_);
+        else j = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos>(*banco_);
+        ImportacaoInterativa(j->motor(), {91, ehCte ? u"CTE"_s : u"NFE"_s, {}, u"MS"_s, 0}, Documento(c.arquivo), {},
+                             [&](MotorImportacao&) { j->show(); });
+        MotorImportacao& m = j->motor();
+        QApplication::setActiveWindow(j.get());
+        j->edt_Data->setDate(QDate(2026, 12, 10));
+        // The middle form's hint asks for the category until one is typed; the oldest has none.
+        EXPECT_EQ(j->lbPreenchimento != nullptr, c.geracao == Geracao::V2);
+        if (j->lbPreenchimento) {
+            EXPECT_TRUE(j->lbPreenchimento->isVisibleTo(j.get()));
+        }
+        // The category typed into the box and the box left for the entry date.
+        const auto digita = [&](const QString& categoria) {
+            j->edt_CategoriaEntrada->setFocus();
+            j->edt_CategoriaEntrada->setText(categoria);
+            j->edt_Data->setFocus();
+        };
+        const auto mapeados = [&] {
+            QStringList linhas;
+            for (int r = 1; r <= m.RxMemoryData.recordCount(); ++r) {
+                m.RxMemoryData.setRecNo(r);
+                linhas << m.RxMemoryData[u"ProdutoPara"_s].asString() + u'/' + m.RxMemoryData[u"CfopPara"_s].asString();
+            }
+            return linhas.join(u' ');
+        };
+        const auto titulos = [&] {
+            double soma = 0;
+            for (m.RxMTitulos.first(); !m.RxMTitulos.eof(); m.RxMTitulos.next()) soma += m.RxMTitulos[u"Valor"_s].asFloat();
+            return u"%1 worth %2"_s.arg(m.RxMTitulos.recordCount()).arg(soma, 0, 'f', 2);
+        };
+
+        EXPECT_EQ(titulos().toStdString(), c.carga.toStdString());
+        digita(u"9899"_s);
+        EXPECT_EQ(Caixas(ui), QStringList{c.recusa});
+        EXPECT_EQ(j->focusWidget(), j->edt_CategoriaEntrada);
+        EXPECT_EQ(m.RxMemoryData.recordCount(), 0);
+        EXPECT_EQ(m.old_Categoria, 0);
+
+        // F3 in the box: the lookup by description, the category chosen runs the step.
+        ui.onModal([&](QDialog& d) {
+            auto& p = static_cast<frame::TF_PesquisaGlobal5&>(d);
+            int linha = -1, r = 0;
+            for (p.Query->first(); !p.Query->eof(); p.Query->next(), ++r)
+                if (p.Query->field(0).asString() == u"9181"_s) linha = r;
+            p.DBGrid1->setCurrentIndex(p.DBGrid1->model()->index(linha, 0));
+            QTest::keyClick(p.DBGrid1, Qt::Key_Return);
+            return p.result();
+        });
+        j->edt_CategoriaEntrada->setFocus();
+        QTest::keyClick(j->edt_CategoriaEntrada, Qt::Key_F3);
+        EXPECT_EQ(j->edt_CategoriaEntrada->text(), u"9181"_s);
+        EXPECT_EQ(m.old_Categoria, 9181);
+        ASSERT_EQ(m.RxMemoryData.recordCount(), c.linhas);
+        EXPECT_EQ(mapeados().toStdString(), c.mapeados.toStdString());
+        EXPECT_EQ(titulos().toStdString(), c.titulos.toStdString());
+        if (j->lbPreenchimento) {
+            EXPECT_FALSE(j->lbPreenchimento->isVisibleTo(j.get()));
+        }
+        if (ehCte) CompletaFrete(m);
+        else CompletaItens(m);
+        const QString completos = mapeados();
+
+        // Another category, even one not on file, reads and maps nothing again.
+        const qsizetype caixas = Caixas(ui).size();
+        digita(u"9899"_s);
+        EXPECT_EQ(Caixas(ui).size(), caixas);
+        EXPECT_EQ(m.old_Categoria, 9181);
+        EXPECT_EQ(mapeados(), completos);
+        digita(u"9181"_s);
+
+        EXPECT_EQ(Grava(*j).toStdString(), "");
+        ASSERT_GT(m.ultimaNotaGravada, 0);
+        EXPECT_EQ(Conta(u"SELECT count(*) FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = %1"_s.arg(m.ultimaNotaGravada)), c.itens);
+        EXPECT_EQ(banco_->scalar(u"SELECT count(*) || ' worth ' || to_char(COALESCE(sum(valor), 0), 'FM999999990.00') FROM tulva_fin.titulo_pagar "
+                                 "WHERE sequencial_nota_entrada = %1"_s.arg(m.ultimaNotaGravada))
+                      .toString()
+                      .toStdString(),
+                  c.titulos.toStdString());
+        EXPECT_EQ(erros.textos(), QStringList{});
+        banco_->execute(u"ROLLBACK TO SAVEPOINT caso"_s);
+    }
 }
 
 } // namespace

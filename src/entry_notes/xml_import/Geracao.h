@@ -93,6 +93,17 @@ struct GravacaoGeracao {
     Itens itens;
 };
 
+// The category step (edt_CategoriaEntradaExit) of each form: the newest form's whole step, or the
+// older forms' one, which reads and maps the category only while none was mapped, then rebuilds
+// a CT-e's titles, and takes no flags, columns or panels from it.
+struct PassoCategoriaGeracao {
+    bool completo;             // the flags, columns, panels and the automatic-tax decision
+    const char* colunas;       // the older forms' category query: the columns beyond key and name
+    bool ordensCompra;         // the purchase orders refreshed after the mapping
+    bool prefixoRecusa;        // "not on file" begins with the document number and " - "
+    bool preenchimento;        // the hint label (and the automatic-tax columns re-applied)
+};
+
 struct PerfilGeracao {
     Geracao geracao;
     const char* classe;  // the window's class and object name
@@ -137,6 +148,7 @@ struct PerfilGeracao {
     bool faturaPeloServico;         // a CT-e invoice without vOrig takes the service total (else no value)
     bool valorTituloObrigatorio;    // vDup and vOrig always read: a missing one fails the load
     GravacaoGeracao gravacao;
+    PassoCategoriaGeracao passoCategoria;
 };
 
 const PerfilGeracao& perfil(Geracao geracao);

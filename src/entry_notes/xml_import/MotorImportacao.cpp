@@ -106,10 +106,11 @@ MotorImportacao::MotorImportacao(Geracao geracao, platform::Connection& banco, Q
     }
     // The engine's own steps; a caller may put others in their place.
     passoTitulos = [](MotorImportacao& m, bool adiantamentos) { m.passoTitulosCarga(adiantamentos); };
-    if (perfil_.geracao == Geracao::V3) {
-        edt_CategoriaEntradaExit = [](MotorImportacao& m) { m.categoriaEntradaExit(); };
+    // Every form has the category step; the forms with automatic taxes decide them (the middle
+    // one only when shown).
+    edt_CategoriaEntradaExit = [](MotorImportacao& m) { m.categoriaEntradaExit(); };
+    if (perfil_.impostoAutomatico)
         HabilitaDesabilitaImpostoEntradaAutomatico = [](MotorImportacao& m) { m.habilitaImpostoEntradaAutomatico(); };
-    }
     // The one save, its differences by the generation's profile.
     B_GravaClick = [](MotorImportacao& m) { m.gravaImportacao(); };
     // Every form writes its items and cost objects, as its profile says.

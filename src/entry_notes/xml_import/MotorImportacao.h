@@ -350,6 +350,10 @@ public:
     // the engine's call point: the flags, the columns, the titles, the panels and the automatic-tax
     // decision from the category typed in tela.edt_CategoriaEntrada.
     void categoriaEntradaExit();
+    // The older forms' part of it (their profile's passoCategoria): the category typed (above 0)
+    // read and mapped while old_Categoria is 0, which it then holds; one not on file told in a box
+    // (raised unattended) with the focus back in the field; then a CT-e's titles.
+    void categoriaAnteriorExit(double valor);
     // The category typed is not the one the step last ran through (typed without leaving the
     // box, e.g. by a script): the save runs the step first, as leaving the box would, so the items
     // are mapped and the flags are the typed category's. Only where the form has the step.

@@ -1,14 +1,18 @@
-// The newest form's category step: the category's flags into the engine, the mapping once, the
-// columns the category governs, a CT-e's titles, the link panels and the automatic-tax decision.
-// The window shows what telaCategoria and tela say; the unattended callers call the same step.
+// The category step: in the newest form the category's flags into the engine, the mapping once,
+// the columns the category governs, a CT-e's titles, the link panels and the automatic-tax
+// decision; in the older forms the category read and mapped once, then a CT-e's titles. The
+// window shows what telaCategoria and tela say; the unattended callers call the same step.
+#include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/tax_rules/RegraImpostoEntrada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/TitulosImportacao.h"
 #include "frame/Rotinas.h"
 #include "frame/Texto.h"
+#include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
 #include "platform/Field.h"
+#include "platform/Messages.h"
 #include "platform/Numbers.h"
 
 #include <QDate>
@@ -40,6 +44,13 @@ SELECT codigo_tipo_tributacao AS tipo_tributacao_icms, substituicao_tributaria, 
  ORDER BY codigo
  LIMIT 1)";
 
+// The older forms' q_CategoriaEntrada: the key, the name and the few columns the form reads.
+QString categoriaAnterior(const char* colunas)
+{
+    return u"SELECT numero AS \"Código\", descricao AS \"Descrição\", "_s + QString::fromUtf8(colunas)
+           + u" FROM tulva_mat.categoria_nota_entrada WHERE numero = CAST(:sequencial_categoria_entrada AS numeric)"_s;
+}
+
 QDate dataTela(const QString& texto) { return QDate::fromString(texto, u"dd/MM/yyyy"_s); }
 
 } // namespace
@@ -47,16 +58,20 @@ QDate dataTela(const QString& texto) { return QDate::fromString(texto, u"dd/MM/y
 int MotorImportacao::categoriaInt(const char* coluna) const
 {
     if (q_CategoriaEntrada.rowCount() == 0) return 0;
-    const QVariant v = q_CategoriaEntrada.value(0, QString::fromLatin1(coluna));
+    // A flag the form's category query does not select (the older forms read few) counts as 0.
+    const int c = q_CategoriaEntrada.columnIndex(QString::fromLatin1(coluna));
+    if (c < 0) return 0;
+    const QVariant v = q_CategoriaEntrada.value(0, c);
     return v.isNull() ? 0 : v.toInt();
 }
 
 void MotorImportacao::categoriaEntradaExit()
 {
+    const PassoCategoriaGeracao& passo = perfil_.passoCategoria;
     TelaCategoria& t = telaCategoria;
     t.focoCategoria = false;
     // 1. and 2.
-    vRealizaApontamentoRetornoNotaRemessa = vIdModalidadeTransporte = vCategoriaServico = 0;
+    if (passo.completo) vRealizaApontamentoRetornoNotaRemessa = vIdModalidadeTransporte = vCategoriaServico = 0;
     const QString texto = tela.edt_CategoriaEntrada.trimmed();
     // A box emptied or holding no number names no category (looked up, its text would fail the
     // numeric key and the caller's transaction with it).
@@ -65,6 +80,16 @@ void MotorImportacao::categoriaEntradaExit()
                          : QString();
     // 3.
     const double valor = frame::TextoParaValor(texto, 0);
+    if (!passo.completo) {
+        categoriaAnteriorExit(valor);
+        if (passo.preenchimento) {
+            tela.lbPreenchimento = faltaPreenchimento(tela.edt_Data, texto);
+            // The automatic-tax decision stays the one made when the form was shown.
+            if (HabilitaDesabilitaColunasImpostoAuto) HabilitaDesabilitaColunasImpostoAuto(*this);
+        }
+        categoriaDoPasso_ = texto;
+        return;
+    }
     if (valor > 0) {
         if (valor != old_Categoria) permiteAlterarAliqPISCOFINS = false;
         q_CategoriaEntrada = banco_.exec(QString::fromUtf8(kCategoriaEntrada), {{u"sequencial_categoria_entrada"_s, valor}});
@@ -128,6 +153,31 @@ void MotorImportacao::categoriaEntradaExit()
     // 8.
     if (HabilitaDesabilitaImpostoEntradaAutomatico) HabilitaDesabilitaImpostoEntradaAutomatico(*this);
     categoriaDoPasso_ = texto;
+}
+
+void MotorImportacao::categoriaAnteriorExit(double valor)
+{
+    if (!(valor > 0)) return;
+    // The category is read and its mappings applied only while none was applied on this form;
+    // a later category changes the titles only.
+    if (old_Categoria == 0) {
+        q_CategoriaEntrada =
+            banco_.exec(categoriaAnterior(perfil_.passoCategoria.colunas), {{u"sequencial_categoria_entrada"_s, valor}});
+        if (q_CategoriaEntrada.rowCount() == 0) {
+            telaCategoria.focoCategoria = true;
+            const QString texto = perfil_.passoCategoria.prefixoRecusa ? nNF + u" - Categoria de entrada não cadastrada"_s
+                                                                       : u"Categoria de entrada não cadastrada"_s;
+            // Nobody answers a box in an unattended run: the text is raised there.
+            if (ImportacaoMultiCTeAtiva) throw platform::Error(texto);
+            platform::Messages::informacao(texto, u".:: Informação ::."_s);
+            platform::abortSilently();
+        }
+        old_Categoria = valor;
+        buscaDeParaCategoria();
+        if (perfil_.passoCategoria.ordensCompra) consolidaOrdensCompra();
+    }
+    SeqCategoriaEntrada = valor;
+    geraTitulosAutomaticos();
 }
 
 bool MotorImportacao::categoriaPendente() const

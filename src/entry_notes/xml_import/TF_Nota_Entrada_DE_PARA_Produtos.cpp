@@ -141,9 +141,9 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     }
     edt_CategoriaEntrada = dados.make<platform::TNumEdit>(u"edt_CategoriaEntrada"_s, u"Categoria de Entrada"_s, at(3, 1));
     b_Pesquisa = dados.button(u"b_Pesquisa"_s, u"..."_s, at(3, 2));
-    if (v3) {
-        // The category step on leaving the field; a refusal keeps the focus there. F3 in the
-        // field presses the lookup button.
+    {
+        // Every form: the category step on leaving the field; a refusal keeps the focus there. F3
+        // in the field presses the lookup button.
         edt_CategoriaEntrada->onExit = [this](QWidget&) { edt_CategoriaEntradaExit(); };
         ui.on(b_Pesquisa, [this] { b_PesquisaClick(); });
         auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), edt_CategoriaEntrada, nullptr, nullptr, Qt::WidgetShortcut);
@@ -171,16 +171,17 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
         ui.on(B_OrdemCompra, [this] { adicionaOrdemCompraClick(); });
         ui.on(B_LimpaOC, [this] { motor_->limpaOrdensCompra(); });
     }
-    if (v3) {
+    if (p.passoCategoria.preenchimento) {
         // edt_CategoriaEntradaChange and the entry date's changes: the hint by the typed values;
-        // a committed entry date decides automatic entry taxes again.
+        // in the newest form a committed entry date decides automatic entry taxes again.
         const auto dica = [this] {
             if (lbPreenchimento) lbPreenchimento->setVisible(faltaPreenchimento(textoData(edt_Data), edt_CategoriaEntrada->text()));
         };
         ui.on(edt_CategoriaEntrada, &QLineEdit::textChanged, dica);
         ui.on(edt_Data, &QDateEdit::dateChanged, dica);
-        ui.on(edt_Data, &QDateEdit::editingFinished, [this, dica] {
+        ui.on(edt_Data, &QDateEdit::editingFinished, [this, dica, v3] {
             dica();
+            if (!v3) return;
             MotorImportacao& m = *motor_;
             m.tela.edt_Data = textoData(edt_Data);
             if (m.HabilitaDesabilitaImpostoEntradaAutomatico) m.HabilitaDesabilitaImpostoEntradaAutomatico(m);
@@ -729,6 +730,12 @@ void JanelaImportacao::mostraCategoria()
     lblCategoria->setText(t.lblCategoria);
     if (t.focoCategoria) {
         edt_CategoriaEntrada->setFocus();
+        return;
+    }
+    // The older forms' step sets no column or panel: their hint label and titles only.
+    if (!m.perfil().passoCategoria.completo) {
+        if (lbPreenchimento) lbPreenchimento->setVisible(m.tela.lbPreenchimento);
+        mostraTitulos();
         return;
     }
     // The grid lists its shown columns only: the declared ones are the window's.
