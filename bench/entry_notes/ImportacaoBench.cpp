@@ -13,9 +13,10 @@
 // notes of the company and as many remembered mappings of other categories stored; each save
 // inside a transaction rolled back after it, so every iteration meets the same stored rows. The
 // anchor, in the same run: psql's COPY of the rows that save wrote (the header, its items, their
-// cost objects, the titles and their cost split, the items' supplier codes, the category's
-// mappings) into the same tables, inside a transaction rolled back too; the ratio, ms a save and
-// its phases, the save's peak memory.
+// cost objects, the titles and their cost split, the items' unit conversions, the category's
+// mappings; checked against the server's count of the rows the save wrote in each table) into
+// the same tables, inside a transaction rolled back too; the ratio, ms a save and its phases,
+// the save's peak memory.
 // Run it with bench/run-importacao, which makes the private cluster.
 #include "BenchDatabase.h"
 #include "entry_notes/xml_import/LeituraDocumento.h"
@@ -251,40 +252,39 @@ void ArmazenaGravacao(int total)
 
 // The rows a save writes, as the anchor copies them into the same tables: the header, its items,
 // their cost objects, the titles and their cost split (the kept save's rows are removed before the
-// anchor runs, so their keys are free), the items' supplier codes (under supplier 9112, which has
-// none of the materials) and the category's mappings (under category 9189, which has none), so
-// that they meet no stored key.
+// anchor runs, so their keys are free), the items' unit conversions the save updates (under unit
+// "KGB", which none of the materials has) and the category's mappings it updates (under category
+// 9189, which has none), so that they meet no stored key; the rows the save changed are those
+// whose version is its transaction's or one of its savepoints' (xmin not below its id). The supplier codes are not among them:
+// each item's remembered code is the document's, so the save leaves them as they are.
 struct TabelaAncora {
     const char* tabela;
     const char* colunas;
-    const char* linhas; // the SELECT of the saved rows, %1 the note's key
-    int esperadas;      // the rows the save writes there (0: some; -1: any, none included)
+    const char* linhas; // the SELECT of the saved rows, %1 the note's key, %2 the save's transaction
 };
 const TabelaAncora kAncora[] = {
-    {"tulva_mat.nota_entrada", "", "SELECT * FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = %1", 1},
-    {"tulva_mat.item_entrada", "", "SELECT * FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = %1", kItens},
-    {"tulva_mat.objeto_custo_item_entrada", "", "SELECT * FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = %1",
-     kItens},
-    {"tulva_fin.titulo_pagar", "", "SELECT * FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = %1", 3},
+    {"tulva_mat.nota_entrada", "", "SELECT * FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"},
+    {"tulva_mat.item_entrada", "", "SELECT * FROM tulva_mat.item_entrada WHERE sequencial_nota_entrada = %1"},
+    {"tulva_mat.objeto_custo_item_entrada", "", "SELECT * FROM tulva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = %1"},
+    {"tulva_fin.titulo_pagar", "", "SELECT * FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = %1"},
     {"tulva_fin.custo_titulo_pagar", "",
      "SELECT c.* FROM tulva_fin.custo_titulo_pagar c JOIN tulva_fin.titulo_pagar t USING (sequencial_titulo_pagar) "
-     "WHERE t.sequencial_nota_entrada = %1",
-     -1},
-    {"tulva_mat.material_fornecedor", "(codigo_material, codigo_fornecedor, codigo_material_fornecedor, descricao, codigo_unidade_medida)",
-     "SELECT codigo_material, 9112, codigo_material_fornecedor, descricao, codigo_unidade_medida FROM tulva_mat.material_fornecedor "
-     "WHERE codigo_fornecedor = 9111 AND codigo_material BETWEEN 950001 AND 950990",
-     kItens},
+     "WHERE t.sequencial_nota_entrada = %1"},
+    {"tulva_mat.conversao_unidade", "(codigo_material, unidade_medida_conversao, fator, unidade_default)",
+     "SELECT codigo_material, 'KGB', fator, unidade_default FROM tulva_mat.conversao_unidade "
+     "WHERE codigo_material BETWEEN 950001 AND 950990 AND xmin::text::bigint >= %2"},
     {"tulva_mat.depara_natureza_operacao", "(sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para)",
-     "SELECT 9189, codigo_natureza_operacao_de, codigo_natureza_operacao_para FROM tulva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 9181",
-     0},
+     "SELECT 9189, codigo_natureza_operacao_de, codigo_natureza_operacao_para FROM tulva_mat.depara_natureza_operacao "
+     "WHERE sequencial_categoria_entrada = 9181 AND xmin::text::bigint >= %2"},
     {"tulva_mat.depara_situacao_tributaria", "(sequencial_categoria_entrada, codigo_st_de, codigo_st_para)",
-     "SELECT 9189, codigo_st_de, codigo_st_para FROM tulva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 9181", 0},
+     "SELECT 9189, codigo_st_de, codigo_st_para FROM tulva_mat.depara_situacao_tributaria "
+     "WHERE sequencial_categoria_entrada = 9181 AND xmin::text::bigint >= %2"},
     {"tulva_mat.depara_situacao_tributaria_ipi", "(sequencial_categoria_entrada, codigo_situacao_ipi_de, codigo_situacao_ipi_para)",
-     "SELECT 9189, codigo_situacao_ipi_de, codigo_situacao_ipi_para FROM tulva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 9181",
-     0},
+     "SELECT 9189, codigo_situacao_ipi_de, codigo_situacao_ipi_para FROM tulva_mat.depara_situacao_tributaria_ipi "
+     "WHERE sequencial_categoria_entrada = 9181 AND xmin::text::bigint >= %2"},
     {"tulva_mat.depara_st_pis_cofins", "(sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para)",
-     "SELECT 9189, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para FROM tulva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 9181",
-     0},
+     "SELECT 9189, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para FROM tulva_mat.depara_st_pis_cofins "
+     "WHERE sequencial_categoria_entrada = 9181 AND xmin::text::bigint >= %2"},
 };
 
 QTemporaryDir* gPasta = nullptr;
@@ -299,6 +299,12 @@ QTemporaryDir* gPasta = nullptr;
 // their cost objects, the orders and the titles, and from the finish's call point to the end
 // (the referenced documents, the transfer order, the stored document, the commit, the result
 // and the hand-over).
+// The rows the kept save wrote into each table, as the server counted them in its transaction:
+// those it inserted, or, in a table where it inserted none, those it changed (the note's row,
+// inserted and then given its document, is one row).
+std::map<QString, qint64> gEscritas;
+qint64 gTransacaoGuardada = 0;
+
 struct Fases {
     double ateItens = 0, itens = 0, titulos = 0, finalizacao = 0;
 };
@@ -350,6 +356,14 @@ double GravaUma(const QByteArray& documento, double& pico, double& nota, Fases& 
     pico = bench::StepPeakMemoryMb() - base;
     const QString erro = erros->ultimo();
     erros.reset();
+    if (guarda && erro.isEmpty()) {
+        gEscritas.clear();
+        gTransacaoGuardada = gBanco->scalar(u"SELECT pg_current_xact_id()::text::bigint"_s).toLongLong();
+        const platform::Result r = gBanco->exec(
+            u"SELECT schemaname || '.' || relname, CASE WHEN n_tup_ins > 0 THEN n_tup_ins ELSE n_tup_upd END "
+            u"FROM pg_stat_xact_user_tables WHERE n_tup_ins > 0 OR n_tup_upd > 0"_s);
+        for (int i = 0; i < r.rowCount(); ++i) gEscritas[r.value(i, 0).toString()] = r.value(i, 1).toLongLong();
+    }
     gBanco->execute(erro.isEmpty() && guarda ? u"COMMIT"_s : u"ROLLBACK"_s);
     if (!erro.isEmpty()) throw std::runtime_error("the save failed: " + erro.toStdString());
     if (m.ultimaNotaGravada <= 0) throw std::runtime_error("the save stored no note");
@@ -378,20 +392,27 @@ void Grava(benchmark::State& state)
     for (const TabelaAncora& t : kAncora) {
         const QString arquivo = gPasta->filePath(QString::fromLatin1(t.tabela) + u".copy"_s);
         QString linhas = QString::fromLatin1(t.linhas);
-        if (linhas.contains(u"%1"_s)) linhas = linhas.arg(qint64(nota));
+        linhas.replace(u"%1"_s, QString::number(qint64(nota))).replace(u"%2"_s, QString::number(gTransacaoGuardada));
         saida << u"\\copy ("_s + linhas + u") TO '"_s + arquivo + u"'"_s;
         entrada << u"\\copy "_s + QString::fromLatin1(t.tabela) + u" "_s + QString::fromLatin1(t.colunas) + u" FROM '"_s + arquivo + u"'"_s;
     }
     entrada << u"ROLLBACK"_s;
     bench::Psql(saida);
-    // The anchor's rows: the note, its 990 items and cost objects, its titles and their cost
-    // split, its 990 supplier codes, the category's mappings in each table.
+    // The anchor copies the rows the save wrote, table by table: as many as the server counted
+    // in each table the save wrote into (the note, its 990 items and cost objects, its 3 titles
+    // and their 2,970 cost rows, the 990 conversions, the category's mapping in each table),
+    // and into no other table.
+    std::map<QString, qint64> copiadas;
     for (const TabelaAncora& t : kAncora) {
         QFile f(gPasta->filePath(QString::fromLatin1(t.tabela) + u".copy"_s));
         if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no anchor file");
-        const qsizetype linhas = f.readAll().count('\n');
-        if ((t.esperadas > 0 && linhas != t.esperadas) || (t.esperadas == 0 && linhas == 0))
-            throw std::runtime_error(std::string("the anchor's ") + t.tabela + " has " + std::to_string(linhas) + " rows");
+        copiadas[QString::fromLatin1(t.tabela)] = f.readAll().count('\n');
+    }
+    if (copiadas != gEscritas) {
+        QStringList diferencas;
+        for (const auto& [tabela, n] : gEscritas) diferencas << tabela + u" written "_s + QString::number(n);
+        for (const auto& [tabela, n] : copiadas) diferencas << tabela + u" copied "_s + QString::number(n);
+        throw std::runtime_error("the anchor's rows are not the save's: " + diferencas.join(u", "_s).toStdString());
     }
     const QString chaveNota = QString::number(qint64(nota));
     bench::Psql({u"DELETE FROM tulva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar IN "
