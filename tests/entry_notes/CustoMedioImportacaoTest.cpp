@@ -24,6 +24,7 @@
 #include "support/ScriptedUi.h"
 #include "support/Seeds.h"
 #include "support/TestDatabase.h"
+#include "ConsoleImportacao.h"
 #include "LembradosImportacao.h"
 
 #include <gtest/gtest.h>
@@ -91,32 +92,14 @@ protected:
     void SetUp() override
     {
         banco().execute(u"BEGIN"_s);
-        banco().execute(u"CALL tulva_pkg_tulva.set_empresa(91)"_s);
         for (const char* sql : kLembrados) banco().execute(QString::fromUtf8(sql));
-        // What the console lists company 91's notes of category 9181 by.
-        banco().execute(u"INSERT INTO tulva.empresas_permitidas (username, codigo_empresa) VALUES (tulva.usuario_banco(), 91) "
-                        u"ON CONFLICT DO NOTHING"_s);
-        banco().execute(u"UPDATE tulva_fis.empresa SET id_pais = 1 WHERE codigo_empresa = 91"_s);
-        banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 0 WHERE numero = 9181"_s);
-        banco().execute(u"DELETE FROM tulva_nfe.parametros WHERE codigo_empresa = 91"_s);
-        banco().execute(u"INSERT INTO tulva_nfe.parametros (codigo_empresa, xml_host, xml_porta, xml_grupo, xml_usuario, xml_senha, "
-                        u"edoc_delimitador, identificacao_ambiente_nfe, edoc_https) VALUES (91, '127.0.0.1', :porta, 'G1', 'usr', 's3nh@', '|', 2, 0)"_s,
-                        {{u"porta"_s, QString::number(servidor_->porta())}});
+        test::PreparaConsoleImportacao(banco(), servidor_->porta());
         for (const Documento* d : {&kNFe310, &kNFe200})
             servidor_->defineDocumento({.chave = d->chave, .xml = QString::fromUtf8(Fixture(d->arquivo))});
-        entry_notes::detail::RegistraJanelaDetalhe();
-        entry_notes::detail::RegistraJanelaItem();
-        entry_notes::detail::RegistraJanelaTributacao();
-        RegistraDialogoXml();
-        console = std::make_unique<entry_notes::list::TF_Nota_Entrada_Novo>();
-        console->show();
-        detalhe = qobject_cast<entry_notes::detail::TF_Nota_Entrada_Detalhe_Novo*>(entry_notes::F_Nota_Entrada_Detalhe_Novo.data());
-        dialogo = qobject_cast<TF_Dados_XML_Novo*>(entry_notes::F_Dados_XML_Novo.data());
-        ASSERT_NE(detalhe, nullptr);
-        ASSERT_NE(dialogo, nullptr);
+        test::AbreConsoleImportacao(console, detalhe, dialogo);
+        if (HasFatalFailure()) return;
         item = qobject_cast<entry_notes::items::TF_Nota_Entrada_Detalhe_Item_Novo*>(detalhe->F_Nota_Entrada_Detalhe_Item_Novo.data());
         ASSERT_NE(item, nullptr);
-        dialogo->Prepara(91);
     }
     void TearDown() override
     {
