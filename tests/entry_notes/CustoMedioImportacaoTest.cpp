@@ -26,6 +26,7 @@
 #include "support/TestDatabase.h"
 #include "ConsoleImportacao.h"
 #include "LembradosImportacao.h"
+#include "SessaoImportacao.h"
 
 #include <gtest/gtest.h>
 
@@ -146,20 +147,7 @@ protected:
         // Leaving the box: the category step maps the items.
         janela.edt_CategoriaEntrada->onExit(*janela.edt_CategoriaEntrada);
         ASSERT_EQ(m.RxMemoryData.recordCount(), 2);
-        m.RxMemoryData.setRecNo(1);
-        m.aplicaProduto(u"91501"_s);
-        m.RxMemoryData.post();
-        m.RxMemoryData.setRecNo(2);
-        m.aplicaProduto(u"91503"_s);
-        m.RxMemoryData.post();
-        m.aplicaPesquisa(u"CfopPara"_s, u"1102"_s);
-        m.aplicaPesquisa(u"IcmsPara"_s, u"090"_s);
-        m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
-        if (m.RxMemoryData[u"QuantidadeConvertida"_s].isNull()) {
-            m.RxMemoryData.edit();
-            m.RxMemoryData[u"QuantidadeConvertida"_s].setValue(10.0);
-            m.RxMemoryData.post();
-        }
+        test::CompletaItensNfeAntiga(m);
     }
 
     // One import through the console's dialog: the key typed, the form filled and "&Importar"

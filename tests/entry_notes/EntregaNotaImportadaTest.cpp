@@ -323,15 +323,7 @@ TEST_F(EntregaNotaImportada, TheMiddleFormsNoteIsHandedOverOpenToTheList)
         // Leaving the box: the category step maps the items.
         janela->edt_CategoriaEntrada->onExit(*janela->edt_CategoriaEntrada);
         EXPECT_EQ(m.RxMemoryData.recordCount(), 2);
-        m.RxMemoryData.setRecNo(1);
-        m.aplicaProduto(u"91501"_s);
-        m.RxMemoryData.post();
-        m.RxMemoryData.setRecNo(2);
-        m.aplicaProduto(u"91503"_s);
-        m.RxMemoryData.post();
-        m.aplicaPesquisa(u"CfopPara"_s, u"1102"_s);
-        m.aplicaPesquisa(u"IcmsPara"_s, u"090"_s);
-        m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
+        test::CompletaItensNfeAntiga(m);
         roteiro.onModal([&](QDialog& aberto) -> int {
             EXPECT_EQ(&aberto, detalhe);
             visto.aberto = true;

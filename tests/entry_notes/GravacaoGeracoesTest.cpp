@@ -71,29 +71,8 @@ protected:
         // Leaving the box: the category step maps the items.
         j->edt_CategoriaEntrada->onExit(*j->edt_CategoriaEntrada);
         EXPECT_EQ(m.RxMemoryData.recordCount(), 2);
-        CompletaItens(m);
+        test::CompletaItensNfeAntiga(m);
         return j;
-    }
-
-    // The NF-e's two rows given materials 91501 and 91503 and the second one's CFOP, ICMS and IPI.
-    static void CompletaItens(MotorImportacao& m)
-    {
-        m.RxMemoryData.setRecNo(1);
-        m.aplicaProduto(u"91501"_s);
-        m.RxMemoryData.post();
-        m.RxMemoryData.setRecNo(2);
-        m.aplicaProduto(u"91503"_s);
-        m.RxMemoryData.post();
-        m.aplicaPesquisa(u"CfopPara"_s, u"1102"_s);
-        m.aplicaPesquisa(u"IcmsPara"_s, u"090"_s);
-        m.aplicaPesquisa(u"IpiPara"_s, u"053"_s);
-        if (m.RxMemoryData[u"QuantidadeConvertida"_s].isNull()) {
-            // The oldest form converts only through a registered conversion: KG of 91503 has
-            // none, so the user types the stock quantity.
-            m.RxMemoryData.edit();
-            m.RxMemoryData[u"QuantidadeConvertida"_s].setValue(10.0);
-            m.RxMemoryData.post();
-        }
     }
 
     // The save button pressed: what reached the application's error display, empty when the save
@@ -1085,7 +1064,7 @@ TEST_F(GravacaoGeracoes, EachOlderWindowsCategoryBoxMapsOnceAndItsImportStoresTh
             EXPECT_FALSE(j->lbPreenchimento->isVisibleTo(j.get()));
         }
         if (ehCte) CompletaFrete(m);
-        else CompletaItens(m);
+        else test::CompletaItensNfeAntiga(m);
         const QString completos = mapeados();
 
         // Another category, even one not on file, reads and maps nothing again.

@@ -37,6 +37,28 @@ inline void MapeiaDocumento(entry_notes::xml_import::JanelaImportacao& janela)
     m.aplicaPesquisa(QStringLiteral("IpiPara"), QStringLiteral("053"));
 }
 
+// An older form's NF-e fixture's two rows (nfe310.xml, nfe200.xml) given materials 91501 and
+// 91503 and the second one's CFOP "1102", ICMS "090" and IPI "053"; where the form left the stock
+// quantity empty (the oldest form converts only through a registered conversion, and KG of 91503
+// has none) the user types 10.
+inline void CompletaItensNfeAntiga(entry_notes::xml_import::MotorImportacao& m)
+{
+    m.RxMemoryData.setRecNo(1);
+    m.aplicaProduto(QStringLiteral("91501"));
+    m.RxMemoryData.post();
+    m.RxMemoryData.setRecNo(2);
+    m.aplicaProduto(QStringLiteral("91503"));
+    m.RxMemoryData.post();
+    m.aplicaPesquisa(QStringLiteral("CfopPara"), QStringLiteral("1102"));
+    m.aplicaPesquisa(QStringLiteral("IcmsPara"), QStringLiteral("090"));
+    m.aplicaPesquisa(QStringLiteral("IpiPara"), QStringLiteral("053"));
+    if (m.RxMemoryData[QStringLiteral("QuantidadeConvertida")].isNull()) {
+        m.RxMemoryData.edit();
+        m.RxMemoryData[QStringLiteral("QuantidadeConvertida")].setValue(10.0);
+        m.RxMemoryData.post();
+    }
+}
+
 // The import tests' session: company 91's prepared session over seed `importacao_xml` (stored
 // once per program), shared by the suite's tests, which run each in a transaction of their own.
 class SessaoImportacao : public ::testing::Test {
