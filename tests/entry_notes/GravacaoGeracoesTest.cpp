@@ -1088,4 +1088,66 @@ TEST_F(GravacaoGeracoes, EachOlderWindowsCategoryBoxMapsOnceAndItsImportStoresTh
     }
 }
 
+// The middle form's CT-e 2.00 whose documents are two paper notes, imported as a user does (the
+// category box left, the freight row completed, "&Importar" pressed) under category 9181 relating
+// documents: the producer note (model 04, series 1, number 88 of 11/02/2014 worth 3500.00) is on
+// file beside one of the same number and day worth otherwise, so the value picks it and the row is
+// TIPO "R" linking it; the model-01 note 4512 is on file nowhere and is written as informed, TIPO
+// "I" with the document's number, series, day and model.
+TEST_F(GravacaoGeracoes, TheMiddleFormsCteLinksItsProducerNoteAndInformsItsPaperNote)
+{
+    for (const char* sql : kCte) banco_->execute(QString::fromUtf8(sql));
+    for (const char* sql :
+         {"UPDATE tulva_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE numero = 9181",
+          "INSERT INTO tulva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, id_entidade, numero, data_emissao, "
+          "valor_total, aliquota_icms, especie, serie, numero_nota_fiscal_produtor) VALUES "
+          "(9351, 1, 9103, 88, '2014-02-11 00:00:00', 3500.00, 0, 'NFP', '1', 88), "
+          "(9352, 1, 9103, 88, '2014-02-11 00:00:00', 3400.00, 0, 'NFP', '1', 88)"})
+        banco_->execute(QString::fromUtf8(sql));
+    test::ScriptedUi ui;
+    const test::ErrosCapturados erros;
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo j(*banco_);
+    ImportacaoInterativa(j.motor(), {91, u"CTE"_s, {}, u"MS"_s, 0}, Documento("cte200_notas_papel.xml"), {}, [&](MotorImportacao&) { j.show(); });
+    MotorImportacao& m = j.motor();
+    QApplication::setActiveWindow(&j);
+    j.edt_Data->setDate(QDate(2026, 12, 10));
+    j.edt_CategoriaEntrada->setFocus();
+    j.edt_CategoriaEntrada->setText(u"9181"_s);
+    j.edt_Data->setFocus();
+    ASSERT_EQ(m.old_Categoria, 9181);
+    ASSERT_EQ(m.RxMemoryData.recordCount(), 3);
+    CompletaFrete(m);
+    EXPECT_EQ(Grava(j).toStdString(), "");
+    const double nota = m.ultimaNotaGravada;
+    ASSERT_GT(nota, 0);
+    EXPECT_EQ(erros.textos(), QStringList{});
+    // The rows against the stored document's infNF, in its order.
+    const QString documentos = uR"(
+        WITH nf AS (
+          SELECT row_number() OVER () AS n, x
+            FROM tulva_mat.nota_entrada ne,
+                 unnest(xpath('//c:infDoc/c:infNF', CAST(ne.arquivo_xml AS xml), ARRAY[ARRAY['c', 'http://www.portalfiscal.inf.br/cte']])) AS x
+           WHERE ne.sequencial_nota_entrada = :nota),
+        lido AS (
+          SELECT n, CAST((xpath('/c:infNF/c:mod/text()', x, ARRAY[ARRAY['c', 'http://www.portalfiscal.inf.br/cte']]))[1] AS text) AS modelo,
+                 CAST((xpath('/c:infNF/c:nDoc/text()', x, ARRAY[ARRAY['c', 'http://www.portalfiscal.inf.br/cte']]))[1] AS text) AS numero,
+                 CAST((xpath('/c:infNF/c:serie/text()', x, ARRAY[ARRAY['c', 'http://www.portalfiscal.inf.br/cte']]))[1] AS text) AS serie,
+                 CAST((xpath('/c:infNF/c:dEmi/text()', x, ARRAY[ARRAY['c', 'http://www.portalfiscal.inf.br/cte']]))[1] AS text) AS dia
+            FROM nf),
+        gravado AS (
+          SELECT row_number() OVER (ORDER BY id_nota_entrada_documentos) AS n, d.*
+            FROM tulva_mat.nota_entrada_documentos d WHERE d.sequencial_nota_entrada = :nota)
+        SELECT string_agg(concat_ws(':', l.modelo, g.tipo, g.modelo, coalesce(g.numero_documento::text, '-'),
+                                    coalesce(g.serie, '-'), coalesce(to_char(g.data_emissao, 'YYYY-MM-DD'), '-'),
+                                    coalesce(g.id_nota_fiscal_produtor::text, '-'), coalesce(g.chave_acesso, '-'),
+                                    coalesce(g.nota_entrada_relacionada::text, '-'), coalesce(g.nota_saida_relacionada::text, '-'),
+                                    CASE WHEN g.tipo = 'I' THEN (g.numero_documento::text = l.numero AND g.serie = l.serie
+                                                                 AND to_char(g.data_emissao, 'YYYY-MM-DD') = l.dia)::text
+                                         ELSE '-' END),
+                          ' ' ORDER BY coalesce(l.n, g.n))
+          FROM lido l FULL JOIN gravado g ON g.n = l.n)"_s;
+    EXPECT_EQ(banco_->scalar(documentos, {{u"nota"_s, nota}}).toString().toStdString(),
+              "01:I:NF:4512:2:2014-02-10:-:-:-:-:true 04:R:NFP:-:-:-:9351:-:-:-:-");
+}
+
 } // namespace
