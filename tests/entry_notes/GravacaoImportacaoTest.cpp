@@ -380,7 +380,9 @@ TEST_F(GravacaoImportacao, TheLinksEachOnceAReturnNoteWithItsCustomerAndTheCardS
         janela.edt_CategoriaEntrada->setText(categoria);
         janela.edt_CategoriaEntradaExit();
         liga(janela.motor());
+        EXPECT_TRUE(janela.isVisible());
         EXPECT_EQ(Grava(janela).toStdString(), "") << categoria.toStdString();
+        EXPECT_FALSE(janela.isVisible()) << categoria.toStdString() << ": a saved note ends the form, without the console too";
         confere(janela, janela.motor().ultimaNotaGravada);
         banco_->execute(u"ROLLBACK TO SAVEPOINT vinculo"_s);
     };

@@ -86,6 +86,9 @@ JanelaImportacao::JanelaImportacao(Geracao geracao, platform::Connection& banco,
     setWindowState(windowState() | Qt::WindowMaximized);
     // FormClose: the form frees itself on closing; one without an owner is its creator's to free.
     if (parent) setAttribute(Qt::WA_DeleteOnClose);
+    // A saved note ends the form, with or without the console's hand-over (which puts its own
+    // close here).
+    motor_->fechaImportacao = [this] { close(); };
     B_Novo->setText(u"&Imprimir Divergencias"_s);
     EscondeBotao(B_Novo);
     B_Grava->setText(QString::fromUtf8(p.botaoGravar));
@@ -787,7 +790,7 @@ void JanelaImportacao::B_GravaClick()
     // A category typed without leaving its box: its step here, shown, before the save.
     if (m.categoriaPendente()) edt_CategoriaEntradaExit();
     const auto regra = [this, &m] {
-        if (!cxDB_RegraFinanceira || !GRB_RegraFinanceira->isVisible()) return;
+        if (!cxDB_RegraFinanceira || !GRB_RegraFinanceira->isVisibleTo(this)) return;
         if (m.regraFinanceira == u"R"_s) cxDB_RegraFinanceira->setItemIndex(0);
         cxDB_RegraFinanceira->setEnabled(m.regraFinanceiraHabilitada);
     };
