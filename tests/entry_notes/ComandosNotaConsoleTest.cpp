@@ -208,7 +208,7 @@ TEST_F(ComandosNota, TheDocumentManagerOpensOnTheNotesNFeAndItsPrintReachesTheSe
     EXPECT_TRUE(q.active());
     EXPECT_TRUE(Notas(*c).contains(8020));
 
-    // An empty list: the Part's box, no manager.
+    // An empty list: the refusal's box, no manager.
     q.close();
     test::ScriptedUi vazio;
     c->BtneDoc->click();
