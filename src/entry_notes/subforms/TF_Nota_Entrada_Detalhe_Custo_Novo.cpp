@@ -64,13 +64,10 @@ QString SqlEmpenhoValido(bool unificado)
            + (unificado ? u"Conta Contábil"_s : u"Código Empenho"_s) + u"\" = CAST(:empenho AS numeric)"_s;
 }
 
-// The cost objects the lookup lists: active ones of the connected user; in commitment mode
-// linked to the line's commitment and the note's company; under the unified chart, when the
-// account has several, those of the account.
-const char* const kSqlObjetosCusto = R"(
-    SELECT /*PRG# 7093*/ o.descricao AS "Descrição", o.codigo_objeto_custo AS "Código"
-      FROM tulva_ger.objeto_custo o
-     WHERE o.ativo = 1
+// The cost objects a line may take: the connected user's; in commitment mode linked to the
+// line's commitment and the note's company; under the unified chart, when the account has
+// several, those of the account. One text for the lookup and the exit.
+const char* const kFiltroObjetosCusto = R"(
        AND EXISTS (SELECT 1 FROM tulva_ger.objeto_custo_funcionario ocf
                      JOIN tulva_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario
                     WHERE ocf.codigo_objeto_custo = o.codigo_objeto_custo
@@ -82,6 +79,15 @@ const char* const kSqlObjetosCusto = R"(
        AND (CAST(:unificado AS numeric) = 0 OR CAST(:objetos_da_conta AS numeric) <= 1 OR EXISTS (
              SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co
               WHERE co.codigo_conta_contabil = CAST(:conta AS numeric) AND co.codigo_objeto_custo = o.codigo_objeto_custo)))";
+
+// The cost objects the lookup lists: the active ones a line may take.
+QString SqlObjetosCusto()
+{
+    return uR"(
+    SELECT /*PRG# 7093*/ o.descricao AS "Descrição", o.codigo_objeto_custo AS "Código"
+      FROM tulva_ger.objeto_custo o
+     WHERE o.ativo = 1)"_s + QString::fromUtf8(kFiltroObjetosCusto);
+}
 
 // The accounts the lookup lists: active leaf accounts of the note's company, within the related
 // notes' accounts by :referenciada, by their classification.
@@ -96,23 +102,14 @@ QString SqlContas()
      ORDER BY cc.classificacao)"_s;
 }
 
-// The cost object of the connected user; in commitment mode linked to the line's commitment and
-// the note's company, under the unified chart one of the account's objects when it has several.
-const char* const kSqlObjetoCusto = R"(
+// The typed cost object, when a line may take it.
+QString SqlObjetoCusto()
+{
+    return uR"(
     SELECT /*PRG# 7093*/ o.descricao, o.ativo
       FROM tulva_ger.objeto_custo o
-     WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric)
-       AND EXISTS (SELECT 1 FROM tulva_ger.objeto_custo_funcionario ocf
-                     JOIN tulva_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario
-                    WHERE ocf.codigo_objeto_custo = o.codigo_objeto_custo
-                      AND upper(trim(f.username)) = upper(trim(tulva.usuario_banco())))
-       AND (CAST(:unificado AS numeric) = 1 OR EXISTS (
-             SELECT 1 FROM tulva_ger.empenho_conta ec
-              WHERE ec.codigo_objeto_custo = o.codigo_objeto_custo AND ec.codigo_empenho = CAST(:empenho AS numeric)
-                AND ec.codigo_empresa = CAST(:empresa AS numeric)))
-       AND (CAST(:unificado AS numeric) = 0 OR CAST(:objetos_da_conta AS numeric) <= 1 OR EXISTS (
-             SELECT 1 FROM tulva_fis.conta_contabil_objeto_custo co
-              WHERE co.codigo_conta_contabil = CAST(:conta AS numeric) AND co.codigo_objeto_custo = o.codigo_objeto_custo)))";
+     WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric))"_s + QString::fromUtf8(kFiltroObjetosCusto);
+}
 
 // An active leaf account of the note's company by its number.
 QString SqlConta()
@@ -270,7 +267,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick()
     if (unificado) verifica_conta_contabil(q.field(u"CODIGO_EMPENHO"_s).value());
     QVariant escolhido;
     frame::TF_PesquisaGlobal2 pesquisa(this);
-    pesquisa.Open(QString::fromUtf8(kSqlObjetosCusto),
+    pesquisa.Open(SqlObjetosCusto(),
                   {{u"unificado"_s, unificado ? 1 : 0},
                    {u"empenho"_s, q.field(u"CODIGO_EMPENHO"_s).value()},
                    {u"empresa"_s, nota().field(u"CODIGO_EMPRESA"_s).value()},
@@ -413,7 +410,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit()
     const bool unificado = plano_contas_unificado == 1;
     if (unificado) verifica_conta_contabil(q.field(u"CODIGO_EMPENHO"_s).value());
     const platform::Result r = q.database()->connection().exec(
-        QString::fromUtf8(kSqlObjetoCusto), {{u"objeto"_s, objeto},
+        SqlObjetoCusto(), {{u"objeto"_s, objeto},
                                              {u"unificado"_s, unificado ? 1 : 0},
                                              {u"empenho"_s, q.field(u"CODIGO_EMPENHO"_s).value()},
                                              {u"empresa"_s, nota().field(u"CODIGO_EMPRESA"_s).value()},
