@@ -63,7 +63,7 @@ protected:
         entry_notes::detail::SubJanelasDetalhe& s = entry_notes::detail::SubJanelas();
         const auto vazia = [](TF_Nota_Entrada_Detalhe_Novo&) -> QDialog* { return new QDialog; };
         for (auto* f : {&s.frete, &s.ordem, &s.item, &s.outraTributacao, &s.divergencia, &s.custo, &s.historicoEquipamento,
-                        &s.tributacao, &s.documentos, &s.anexos})
+                        &s.tributacao, &s.documentos, &s.anexos, &s.documentosReferenciados})
             *f = vazia;
     }
     // The console, which creates the detail window with the sub-windows registered now.
@@ -237,8 +237,7 @@ TEST_F(DetalheEntrada, AnEmptySubWindowSlotLeavesEveryCommandThatOpensItOff)
         {"frete", &S::frete, {&J::B_Adiciona_Nota, &J::B_Exclui_Nota}},
         {"historicoEquipamento", &S::historicoEquipamento, {&J::b_AdicionaHistorico, &J::b_ModificaHist, &J::b_ExcluiHistorico}},
         {"tributacao", &S::tributacao, {&J::b_adiciona_tributacao, &J::b_exclui_tributacao}},
-        {"documentos", &S::documentos,
-         {&J::b_addDocumentosRelacionados, &J::B_modificaRef, &J::b_delDocumentosRelacionados}},
+        {"documentosReferenciados", &S::documentosReferenciados, {&J::b_addDocumentosRelacionados, &J::B_modificaRef}},
         {"anexos", &S::anexos, {&J::B_AdicionaAnexos, &J::B_ModificaAnexos, &J::B_ExcluiAnexos}},
     };
     const auto digitacaoManual = [this](const char* valor) {
@@ -1699,7 +1698,7 @@ TEST_F(DetalheEntrada, TheOrderGridsListTheirDatasetsAndEachGridsMenuPressesItsB
           {"MenuItemInvoiceExclui", "Exclui", del, &J::SpeedButton6}}},
         {"PopupMenu13",
          {{"MenuItemDocAdiciona", "Adiciona", ins, &J::b_addDocumentosRelacionados},
-          {"MenuItemDocModifica", "Modifica", altEnter, &J::b_addDocumentosRelacionados},
+          {"MenuItemDocModifica", "Modifica", altEnter, &J::B_modificaRef},
           {"MenuItemDocExclui", "Exclui", del, &J::b_delDocumentosRelacionados}}},
         {"PopupMenu14",
          {{"MenuItemAnexoAdiciona", "Adiciona", ins, &J::B_AdicionaAnexos},
@@ -3161,7 +3160,7 @@ TEST_F(DetalheEntrada, TheRelatedDocumentsTabListsEachKindAndLocksTheKindOnceItH
 
 // The related documents' freight and the producer notes of a cattle purchase, on 8001: the entry
 // note 8003, whose delivered order 2026/8401 carries 12.50 and 7.50 of freight on its items; an
-// outgoing note whose order charges 33.00 of freight; a producer note whose cattle receipt carried
+// outgoing note whose order has 33.00 of freight to pay; a producer note whose cattle receipt carried
 // 450.00 of freight, one whose cattle have no receipt yet, and one the database does not hold.
 TEST_F(DetalheEntrada, TheRelatedDocumentsCarryTheirOrdersFreightAndTheProducerNotesTheirReceipts)
 {
@@ -3170,7 +3169,7 @@ TEST_F(DetalheEntrada, TheRelatedDocumentsCarryTheirOrdersFreightAndTheProducerN
         "VALUES (8003, 2026, 8401)",
         "INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, codigo_material, frete) "
         "VALUES (2026, 8401, 1, 1, 12.50), (2026, 8401, 2, 1, 7.50)",
-        "INSERT INTO tulva_ven.pedido (sequencial_pedido, valor_frete) VALUES (998801, 33.00)",
+        "INSERT INTO tulva_ven.pedido (sequencial_pedido, valor_frete_pagar) VALUES (998801, 33.00)",
         "INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, serie, nota_saida, valor_total_nota, sequencial_pedido) "
         "VALUES (998801, '2', 9881, 300.00, 998801)",
         "INSERT INTO tulva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, valor_frete) VALUES (80011, 80011, 450.00)",

@@ -10,8 +10,10 @@
 # note's situation, a failing apply or regeneration). The linked records over vinculos_nota_entrada:
 # the freight apportionment through its window (one note, the choice, refusals, the date question)
 # and the equipment history (a charged asset taken, another refused); cattle and supply orders added
-# and removed, a closed note's left alone; the order-history dialog.
+# and removed, a closed note's left alone; the order-history dialog. The related documents over
+# relacionados_nota_entrada: the tab's rows, kind lock and rule, delete in one unit, freight footer,
+# the unresolved import row, the pop-up's modify, a new row's split, the origin note.
 tulva_test(entry_notes_posting_test
            SOURCES ConsoleEntradaSupport.h JanelaItemEntradaSupport.h PostagemItemJanelaTest.cpp TotaisNotaJanelaTest.cpp
-                   OutraTributacaoJanelaTest.cpp VinculosNotaJanelaTest.cpp
+                   OutraTributacaoJanelaTest.cpp VinculosNotaJanelaTest.cpp DocumentosRelacionadosJanelaTest.cpp
            LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)

@@ -51,6 +51,7 @@ const std::vector<TeclaPesquisa>& TeclasPesquisa()
         {"DBE_ComissaoEntidade", "ID_CONTA_CORRENTE_ENTIDADE", "b_comissaoentidade"},
         {"DBEdit23", "CODIGO_EMPENHO", "b_empenho"},
         {"DBEdit24", "CODIGO_OBJETO_CUSTO", "b_objeto_custo"},
+        {"dbNFOrigem", "NOTA_COMPLEMENTO", "b_NF_Origem"},
     };
     return teclas;
 }

@@ -530,8 +530,9 @@ const char* const kSqlUF = R"(
 // note the database does not hold ("nfe não encontrada", as it was typed) or a producer note it does
 // not hold ("NFP não encontrada"), a producer note typed by hand ("Nota Fiscal Produtor", kinds "P"
 // and "I") and a CT-e. VALOR_FRETE: the freight of the purchase orders the related entry note
-// delivered, of the related outgoing note's order, of the producer note's cattle receipt (Null
-// while it has none).
+// delivered, the freight to pay of the related outgoing note's order (0 without one), of the
+// producer note's cattle receipt (Null while it has none). A producer note typed by hand carries
+// its model, rural property and entity.
 const char* const kSqlDocumentosRelacionados = R"(
     SELECT /*PRG #1754*/ CASE d.tipo WHEN 'I' THEN 'Inconsistência' ELSE 'Entrada' END AS tipo_documento,
            r.especie, r.serie, r.nota_entrada AS numero_documento, r.data_emissao, r.data_entrada,
@@ -541,7 +542,9 @@ const char* const kSqlDocumentosRelacionados = R"(
            (SELECT COALESCE(sum(ic.frete), 0) FROM tulva_mat.ordem_compra_entregue e
               JOIN tulva_mat.item_compra ic
                 ON ic.ano_ordem_compra = e.ano_ordem_compra AND ic.numero_ordem_compra = e.numero_ordem_compra
-             WHERE e.sequencial_nota_entrada = r.sequencial_nota_entrada) AS valor_frete
+             WHERE e.sequencial_nota_entrada = r.sequencial_nota_entrada) AS valor_frete,
+           NULL::numeric AS np_modelo_documento_fiscal, NULL::numeric AS np_id_propriedade_rural,
+           NULL::varchar AS desc_propriedade_rural, NULL::numeric AS np_id_entidade, NULL::numeric AS codigo_entidade
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
       LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = r.codigo_fornecedor
@@ -551,7 +554,8 @@ const char* const kSqlDocumentosRelacionados = R"(
     SELECT 'Saída', NULL, s.serie, s.nota_saida, s.data_emissao, NULL, NULL, s.valor_total_nota,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
            s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
-           (SELECT p.valor_frete FROM tulva_ven.pedido p WHERE p.sequencial_pedido = s.sequencial_pedido)
+           COALESCE((SELECT p.valor_frete_pagar FROM tulva_ven.pedido p WHERE p.sequencial_pedido = s.sequencial_pedido), 0),
+           NULL, NULL, NULL, NULL, NULL
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = d.nota_saida_relacionada
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'S'
@@ -559,7 +563,8 @@ const char* const kSqlDocumentosRelacionados = R"(
     SELECT 'Recebimento', NULL, NULL, np.numero, np.data_emissao, NULL, NULL, np.valor_total,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
            NULL, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
-           (SELECT COALESCE(g.valor_frete, 0) FROM tulva_pec.recebimento_gado g WHERE g.id_recebimento_gado = np.id_recebimento_gado)
+           (SELECT COALESCE(g.valor_frete, 0) FROM tulva_pec.recebimento_gado g WHERE g.id_recebimento_gado = np.id_recebimento_gado),
+           NULL, NULL, NULL, NULL, NULL
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_pec.nota_fiscal_produtor np ON np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'R'
@@ -570,7 +575,10 @@ const char* const kSqlDocumentosRelacionados = R"(
                 ELSE 'nfe não encontrada' END,
            d.especie, d.serie, d.numero_documento, d.data_emissao, NULL, NULL, d.valor_documento,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, NULL::numeric
+           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, NULL::numeric,
+           d.np_modelo_documento_fiscal, d.np_id_propriedade_rural,
+           (SELECT pr.descricao FROM tulva_ven.v_propriedade_rural pr WHERE pr.id_propriedade_rural = d.np_id_propriedade_rural),
+           d.np_id_entidade, d.np_id_entidade
       FROM tulva_mat.nota_entrada_documentos d
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada
        AND (d.tipo IN ('C', 'P')
@@ -1333,7 +1341,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     UPD_DocumentosRelacionados->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_documentos
           (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, sequencial_nota_relacionada, nota_saida_relacionada,
            id_cte, valor_rateio, cpf_cnpj_produtor, inscricao_produtor, especie, serie, numero_documento, data_emissao,
-           chave_acesso, valor_documento)
+           chave_acesso, valor_documento, np_modelo_documento_fiscal, np_id_propriedade_rural, np_id_entidade)
         SELECT COALESCE(CAST(:ID_NOTA_ENTRADA_DOCUMENTOS AS numeric), nextval('tulva_mat.sq_nota_entrada_documentos')),
                :SEQUENCIAL_NOTA_ENTRADA, v.tipo, NULLIF(CAST(:SEQUENCIAL_NOTA_RELACIONADA AS numeric), 0),
                NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0), :ID_CTE, :VALOR_RATEIO,
@@ -1343,7 +1351,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                CASE WHEN v.tipo = 'P' THEN CAST(:NUMERO_DOCUMENTO AS numeric) END,
                CASE WHEN v.tipo = 'P' THEN CAST(:DATA_EMISSAO AS timestamp) END,
                CASE WHEN v.tipo = 'P' THEN CAST(:CHAVE_ACESSO AS varchar) END,
-               CASE WHEN v.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) END
+               CASE WHEN v.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:NP_MODELO_DOCUMENTO_FISCAL AS numeric) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:NP_ID_PROPRIEDADE_RURAL AS numeric) END,
+               CASE WHEN v.tipo = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) END
           FROM (SELECT CAST(:TIPO AS varchar) AS tipo) v)"_s;
     UPD_DocumentosRelacionados->modifySql = uR"(UPDATE tulva_mat.nota_entrada_documentos d
            SET sequencial_nota_relacionada = NULLIF(CAST(:SEQUENCIAL_NOTA_RELACIONADA AS numeric), 0),
@@ -1356,7 +1367,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                numero_documento = CASE WHEN d.tipo = 'P' THEN CAST(:NUMERO_DOCUMENTO AS numeric) ELSE d.numero_documento END,
                data_emissao = CASE WHEN d.tipo = 'P' THEN CAST(:DATA_EMISSAO AS timestamp) ELSE d.data_emissao END,
                chave_acesso = CASE WHEN d.tipo = 'P' THEN CAST(:CHAVE_ACESSO AS varchar) ELSE d.chave_acesso END,
-               valor_documento = CASE WHEN d.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) ELSE d.valor_documento END
+               valor_documento = CASE WHEN d.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) ELSE d.valor_documento END,
+               np_modelo_documento_fiscal = CASE WHEN d.tipo = 'P' THEN CAST(:NP_MODELO_DOCUMENTO_FISCAL AS numeric)
+                                                 ELSE d.np_modelo_documento_fiscal END,
+               np_id_propriedade_rural = CASE WHEN d.tipo = 'P' THEN CAST(:NP_ID_PROPRIEDADE_RURAL AS numeric)
+                                              ELSE d.np_id_propriedade_rural END,
+               np_id_entidade = CASE WHEN d.tipo = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) ELSE d.np_id_entidade END
          WHERE d.id_nota_entrada_documentos = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS)"_s;
     Q_BO = Consulta(ui, "Q_BO", kSqlBO);
     Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
@@ -1473,6 +1489,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     DBEdit30 = esq.edit(u"DBEdit30"_s, campo("NUMERO_COMPLEMENTO"), {}, at(4, 5));
     dbNFOrigem = esq.edit(u"dbNFOrigem"_s, campo("NOTA_COMPLEMENTO"), u"Nota Origem"_s, at(4, 7));
     dbSerieOrigem = esq.edit(u"dbSerieOrigem"_s, campo("SERIE_COMPLEMENTO"), u"Série Origem"_s, at(4, 9));
+    b_NF_Origem = lupa(esq, "b_NF_Origem", at(4, 10));
     DBLookupComboBox1 = esq.make<platform::DBLookupComboBox>(u"DBLookupComboBox1"_s, u"UF Destino"_s, at(1, 9));
     DBLookupComboBox1->setDataSource(fonte);
     DBLookupComboBox1->setDataField(u"UF_DESTINO"_s);
@@ -2054,7 +2071,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     // Its "Modifica" runs the add command too: the documents' window edits the current row in place.
     PopupMenu13 = frame::MenuDaLista(view_DocRelacionados, u"PopupMenu13"_s,
                                      {{u"MenuItemDocAdiciona"_s, u"Adiciona"_s, inserir, b_addDocumentosRelacionados},
-                                      {u"MenuItemDocModifica"_s, u"Modifica"_s, altEnter, b_addDocumentosRelacionados},
+                                      {u"MenuItemDocModifica"_s, u"Modifica"_s, altEnter, B_modificaRef},
                                       {u"MenuItemDocExclui"_s, u"Exclui"_s, excluir, b_delDocumentosRelacionados}});
     PopupMenu14 = frame::MenuDaLista(view_Anexos, u"PopupMenu14"_s,
                                      {{u"MenuItemAnexoAdiciona"_s, u"Adiciona"_s, inserir, B_AdicionaAnexos},
@@ -2231,6 +2248,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_addDocumentosRelacionados, [this] { b_addDocumentosRelacionadosClick(); });
     ui.on(B_modificaRef, [this] { B_modificaRefClick(); });
     ui.on(b_delDocumentosRelacionados, [this] { b_delDocumentosRelacionadosClick(); });
+    LigaDocumentosRelacionados();
     ui.on(B_AdicionaAnexos, [this] { B_AdicionaAnexosClick(); });
     ui.on(B_ModificaAnexos, [this] { B_ModificaAnexosClick(); });
     ui.on(B_ExcluiAnexos, [this] { B_ExcluiAnexosClick(); });
@@ -3937,22 +3955,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AplicaDocumentosRelacionados()
         !q_DocumentosRelacionados->isEmpty(), dbcomboTipo->keyValue().toString(), Inteiro(valor("RATEIO_MANUAL")), situacao());
     documentosRelacionados_ = r;
     checkRateioManual->setVisible(r.rateioVisivel);
-    // From the columns as declared: a grid forgets the columns it hides, and the next note may
-    // split by hand again.
-    // The freight column for a freight note's outgoing notes when the company closes freight by
-    // invoicing; a CT-e shows its emission, any other kind its entry date.
-    const QString tipo = dbcomboTipo->keyValue().toString();
-    const bool freteFaturamento = Q_Parametros->active() && !Q_Parametros->isEmpty()
-                                  && Inteiro(Q_Parametros->field(u"FECHAMENTO_FRETE_FATURAMENTO"_s).value()) == 1;
-    const bool colunaFrete = tipo == u"NS"_s && Inteiro(valor("EH_FRETE")) == 1 && freteFaturamento;
-    QList<platform::GridColumn> colunas = colunasDocumentos_;
-    for (platform::GridColumn& c : colunas) {
-        if (c.fieldName == u"VALOR_RATEIO") c.visible = r.colunaRateio;
-        if (c.fieldName == u"VALOR_FRETE") c.visible = colunaFrete;
-        if (c.fieldName == u"DATA_EMISSAO") c.visible = tipo == u"CT"_s;
-        if (c.fieldName == u"DATA_ENTRADA") c.visible = tipo != u"CT"_s;
-    }
-    view_DocRelacionados->setColumns(colunas);
+    AplicaColunasDocumentos();
     frame::HabilitaControles(tsDocumentosRelacionados, r.aba);
     TravaTipoDocumentos();
 }
@@ -4223,7 +4226,7 @@ QList<TF_Nota_Entrada_Detalhe_Novo::ComandosSubJanela> TF_Nota_Entrada_Detalhe_N
         {&F_Nota_Entrada_Detalhe_Custo_Novo, {b_AdicionaCusto, b_ModificaCusto, b_ExcluiCusto}},
         {&F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, {b_AdicionaHistorico, b_ModificaHist, b_ExcluiHistorico}},
         {&F_Nota_Entrada_Detalhe_Tributacao_Novo, {b_adiciona_tributacao, b_exclui_tributacao}},
-        {&F_Nota_Entrada_Detalhe_Documentos_Novo, {b_addDocumentosRelacionados, B_modificaRef, b_delDocumentosRelacionados}},
+        {&F_Nota_Entrada_Detalhe_Documentos_Novo, {}},
         {&F_Nota_Entrada_Detalhe_Anexos_Novo, {B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos}},
     };
 }
@@ -4235,6 +4238,10 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaComandosSemSubJanela()
     for (const ComandosSubJanela& c : ComandosSubJanelas())
         if (c.slot->isNull())
             for (QWidget* w : c.comandos) w->setEnabled(false);
+    // The referenced-documents window is made for each use: without its factory the related
+    // documents can only be deleted.
+    if (!SubJanelas().documentosReferenciados)
+        for (QWidget* w : {static_cast<QWidget*>(b_addDocumentosRelacionados), static_cast<QWidget*>(B_modificaRef)}) w->setEnabled(false);
     // A menu item follows its command's own state (not the state its tab passes down).
     const std::pair<QAction*, QPushButton*> itens[] = {
         {MenuItem2, b_AdicionaCusto}, {MenuItem4, b_ModificaCusto},   {MenuItem5, b_ExcluiCusto},

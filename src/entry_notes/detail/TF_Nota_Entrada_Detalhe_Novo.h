@@ -360,6 +360,7 @@ public:
     QLabel* Label29 = nullptr;            // "a"
     platform::DBEdit* DBEdit30 = nullptr; // complement number
     platform::DBEdit* dbNFOrigem = nullptr;    // the note it complements: NOTA_COMPLEMENTO
+    QPushButton* b_NF_Origem = nullptr;        // its lookup (F3 in dbNFOrigem)
     platform::DBEdit* dbSerieOrigem = nullptr; // and its series, SERIE_COMPLEMENTO
     platform::DBLookupComboBox* DBLookupComboBox1 = nullptr; // destination state UF_DESTINO over Q_UF
     // The grey "Código" and "CNPJ" laid over the participant's code and CNPJ while both are empty
@@ -842,11 +843,33 @@ public:
     void Q_HistoricoEquipAfterInsert();
     void Q_HistoricoEquipBeforePost();
     void LigaVinculos(); // the two lists' row events
+    void LigaDocumentosRelacionados(); // the documents list's events, the origin note's lookup
+    // The documents' freight footer (FreteRodapeDocumentos) and the sums, on the columns given.
+    void RodapeDocumentos(QList<platform::GridColumn>& colunas) const;
+    // The documents grid's columns from those declared (a grid forgets the columns it hides): the
+    // split column by the note's manual split, the freight by the kind's rule, the dates by the kind.
+    void AplicaColunasDocumentos();
+    // q_DocumentosRelacionados opened again on the note's key (its cached rows dropped).
+    void ReabreDocumentosRelacionados();
     void SpeedButton4Click() {}
     void SpeedButton6Click() {}
-    void b_addDocumentosRelacionadosClick() {}
-    void B_modificaRefClick() {}
-    void b_delDocumentosRelacionadosClick() {}
+    // The related documents (DocumentosRelacionadosDetalhe.cpp): add and modify through the
+    // referenced-documents window (the slot documentosReferenciados, created per use), delete
+    // by its own unit after "Confirma exclusão do registro?"; each rereads the list.
+    void b_addDocumentosRelacionadosClick();
+    void B_modificaRefClick();
+    void b_delDocumentosRelacionadosClick();
+    // The kind box's rule on the note (RegraTipoDocumentos): the manual split and the freight column.
+    void dbcomboTipoCloseUp();
+    // The list read again for the note; with rows the kind and the split locked, without the
+    // kind open and its rule applied; the freight footer recounted.
+    void AtualizaDocumentosRelacionados();
+    void q_DocumentosRelacionadosAfterInsert();
+    // The note's stored value still unapportioned over its stored documents (0 when covered).
+    double retornaValorPendenteRel();
+    // The origin note of a complement note: the lookup of the company's entry notes by the
+    // participant's side, the chosen one's number and series, its participant and the exit.
+    void b_NF_OrigemClick();
     void B_AdicionaAnexosClick() {}
     void B_ModificaAnexosClick() {}
     void B_ExcluiAnexosClick() {}
@@ -1182,6 +1205,9 @@ public:
 struct SubJanelasDetalhe {
     std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)> frete, ordem, item, outraTributacao, divergencia, custo,
         historicoEquipamento, tributacao, documentos, anexos;
+    // The referenced-documents window the related-documents tab's add and modify open, created for
+    // each use and released after it (not at the window's creation); empty, both stay off.
+    std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)> documentosReferenciados;
 };
 SubJanelasDetalhe& SubJanelas();
 
