@@ -169,11 +169,17 @@ TEST_F(DocumentosRelacionadosJanela, TheFreightColumnShowsForAFreightNotesOutgoi
         detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
         detalhe->PageControl1->setCurrentWidget(detalhe->tsDocumentosRelacionados);
         EXPECT_EQ(RodapeFrete(), u"100,00"_s);
-        // The tab with a freight note's outgoing notes, at a fixed, readable geometry.
+        // The outgoing notes as the seed holds them: species, client, the emission as entry date.
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, 13913));
+        EXPECT_EQ(d.field(u"ESPECIE"_s).asString(), u"NFE"_s);
+        EXPECT_EQ(d.field(u"CLIENTE_FORNECEDOR"_s).asString(), u"Mercado Bom Preço Ltda"_s);
+        EXPECT_EQ(d.field(u"DATA_ENTRADA"_s).asDate(), QDate(2026, 11, 30));
+        EXPECT_DOUBLE_EQ(d.field(u"VALOR_FRETE"_s).asFloat(), 40.0);
+        // The tab with a freight note's outgoing notes and their freight, at a readable size.
         if (!qEnvironmentVariableIsEmpty("TULVA_SCREENSHOT_DIR")) {
             detalhe->setWindowState(Qt::WindowNoState);
-            detalhe->setGeometry(0, 0, 1280, 800);
-            QTRY_VERIFY(detalhe->width() == 1280 && detalhe->height() == 800);
+            detalhe->resize(1280, 800);
             SalvaRetrato(*detalhe, u"documentos-relacionados-nota-entrada.png"_s);
         }
         ASSERT_TRUE(detalhe->q_DocumentosRelacionados->locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, 13914));

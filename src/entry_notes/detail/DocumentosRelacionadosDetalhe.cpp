@@ -61,6 +61,13 @@ QString SqlNotasOrigem(bool cliente)
 void TF_Nota_Entrada_Detalhe_Novo::LigaDocumentosRelacionados()
 {
     q_DocumentosRelacionados->afterInsert = [this](platform::Dataset&) { q_DocumentosRelacionadosAfterInsert(); };
+    // The values with two decimals and the access key in its groups, as the list opens.
+    q_DocumentosRelacionados->afterOpen = [](platform::Dataset& d) {
+        for (const char* c : {"VALOR_TOTAL", "VALOR_FRETE", "VALOR_RATEIO"})
+            if (platform::Field* f = d.findField(QString::fromLatin1(c))) f->displayFormat = u"0.00"_s;
+        if (platform::Field* f = d.findField(u"CHAVE_ACESSO"_s))
+            f->editMask = u"99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"_s;
+    };
     connect(dbcomboTipo, &QComboBox::activated, this, [this] { dbcomboTipoCloseUp(); });
     connect(b_NF_Origem, &QPushButton::clicked, this, [this] { b_NF_OrigemClick(); });
     view_DocRelacionados->setFooter(true);

@@ -544,27 +544,29 @@ const char* const kSqlDocumentosRelacionados = R"(
                 ON ic.ano_ordem_compra = e.ano_ordem_compra AND ic.numero_ordem_compra = e.numero_ordem_compra
              WHERE e.sequencial_nota_entrada = r.sequencial_nota_entrada) AS valor_frete,
            NULL::numeric AS np_modelo_documento_fiscal, NULL::numeric AS np_id_propriedade_rural,
-           NULL::varchar AS desc_propriedade_rural, NULL::numeric AS np_id_entidade, NULL::numeric AS codigo_entidade
+           NULL::varchar AS desc_propriedade_rural, NULL::numeric AS np_id_entidade, NULL::numeric AS codigo_entidade,
+           d.sequencial_romaneio
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
       LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = r.codigo_fornecedor
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = r.codigo_cliente
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo IN ('E', 'I')
     UNION ALL
-    SELECT 'Saída', NULL, s.serie, s.nota_saida, s.data_emissao, NULL, NULL, s.valor_total_nota,
+    SELECT 'Saída', s.especie, s.serie, s.nota_saida, s.data_emissao, s.data_emissao, cs.razao_social, s.valor_total_nota,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
            s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
            COALESCE((SELECT p.valor_frete_pagar FROM tulva_ven.pedido p WHERE p.sequencial_pedido = s.sequencial_pedido), 0),
-           NULL, NULL, NULL, NULL, NULL
+           NULL, NULL, NULL, NULL, NULL, COALESCE(s.sequencial_romaneio, d.sequencial_romaneio)
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = d.nota_saida_relacionada
+      LEFT JOIN tulva_fin.cliente cs ON cs.codigo_cliente = s.codigo_cliente
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'S'
     UNION ALL
     SELECT 'Recebimento', NULL, NULL, np.numero, np.data_emissao, NULL, NULL, np.valor_total,
            d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
            NULL, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
            (SELECT COALESCE(g.valor_frete, 0) FROM tulva_pec.recebimento_gado g WHERE g.id_recebimento_gado = np.id_recebimento_gado),
-           NULL, NULL, NULL, NULL, NULL
+           NULL, NULL, NULL, NULL, NULL, d.sequencial_romaneio
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_pec.nota_fiscal_produtor np ON np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'R'
@@ -578,7 +580,7 @@ const char* const kSqlDocumentosRelacionados = R"(
            d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, NULL::numeric,
            d.np_modelo_documento_fiscal, d.np_id_propriedade_rural,
            (SELECT pr.descricao FROM tulva_ven.v_propriedade_rural pr WHERE pr.id_propriedade_rural = d.np_id_propriedade_rural),
-           d.np_id_entidade, d.np_id_entidade
+           d.np_id_entidade, d.np_id_entidade, d.sequencial_romaneio
       FROM tulva_mat.nota_entrada_documentos d
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada
        AND (d.tipo IN ('C', 'P')
@@ -1927,16 +1929,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     tipoDocumentos.stretch();
     view_DocRelacionados = documentos.grid(u"view_DocRelacionados"_s, ds_DocumentosRelacionados,
                                            {{u"TIPO_DOCUMENTO"_s, u"Tipo"_s, 130},
+                                            {u"VALOR_RATEIO"_s, u"Rateio"_s, 100},
                                             {u"ESPECIE"_s, u"Espécie"_s, 60},
                                             {u"SERIE"_s, u"Série"_s, 50},
-                                            {u"NUMERO_DOCUMENTO"_s, u"Número"_s, 90},
-                                            {u"DATA_EMISSAO"_s, u"Emissão"_s, 90},
-                                            {u"DATA_ENTRADA"_s, u"Entrada"_s, 90},
+                                            {u"NUMERO_DOCUMENTO"_s, u"Documento"_s, 90},
+                                            {u"DATA_ENTRADA"_s, u"Data Entrada"_s, 90},
+                                            {u"DATA_EMISSAO"_s, u"Data Emissão"_s, 90},
                                             {u"CLIENTE_FORNECEDOR"_s, u"Cliente/Fornecedor"_s, 240},
-                                            {u"VALOR_TOTAL"_s, u"Valor Total"_s, 100},
+                                            {u"VALOR_TOTAL"_s, u"Valor Documento"_s, 100},
                                             {u"VALOR_FRETE"_s, u"Valor Frete"_s, 100},
-                                            {u"CHAVE_ACESSO"_s, u"Chave Acesso"_s, 300},
-                                            {u"VALOR_RATEIO"_s, u"Valor Rateio"_s, 100}},
+                                            {u"SEQUENCIAL_ROMANEIO"_s, u"Romaneio"_s, 80},
+                                            {u"CHAVE_ACESSO"_s, u"Chave Acesso"_s, 300}},
                                            grow());
     colunasDocumentos_ = view_DocRelacionados->columns();
     platform::Area botoesDocumentos = documentos.panel(u"pnBotoesDocumentos"_s, Arrange::Row);
