@@ -3,7 +3,8 @@
 // last delete, a delete in one unit (a failing one keeping the row), the freight footer of a freight
 // note's outgoing notes, the kind's rule, the unresolved import row refused for change but deleted,
 // the pop-up's "Modifica" changing the current row, a new row of a manual split proposing what is
-// still unapportioned (0 once covered) and saved, and the origin note of a complement note.
+// still unapportioned (0 once covered) and saved, and the origin note of a complement note (a
+// supplier's, one without participant, a customer's return without customer through F3).
 // The referenced-documents slot holds frame's own record window over the list.
 #include "JanelaItemEntradaSupport.h"
 
@@ -17,6 +18,7 @@
 #include "support/TestDatabase.h"
 
 #include <QMenu>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +52,9 @@ protected:
                  "(13913, 13914, 'S', NULL, 13911, 0), (13914, 13914, 'S', NULL, 13912, 0), "
                  "(13915, 13915, 'E', 13912, NULL, 0), (13916, 13915, 'I', 13913, NULL, 0)",
                  "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NE', rateio_manual = 1 WHERE sequencial_nota_entrada = 13911",
-                 "UPDATE tulva_mat.nota_entrada SET nota_complemento = NULL, serie_complemento = NULL WHERE sequencial_nota_entrada = 13916",
+                 "UPDATE tulva_mat.nota_entrada SET nota_complemento = NULL, serie_complemento = NULL "
+                 "WHERE sequencial_nota_entrada IN (13916, 13917)",
+                 "UPDATE tulva_mat.nota_entrada SET codigo_cliente = NULL WHERE sequencial_nota_entrada = 13917",
                  "UPDATE tulva_ven.parametros SET fechamento_frete_faturamento = NULL WHERE codigo_empresa = 81"})
             banco().execute(QString::fromUtf8(sql));
         JanelaItemEntrada::TearDown();
@@ -362,6 +366,41 @@ TEST_F(DocumentosRelacionadosJanela, TheOriginNoteOfAComplementNoteIsChosenAmong
         EXPECT_TRUE(platform::isNull(detalhe->MainTable->field(u"NOTA_COMPLEMENTO"_s).value()));
     });
     banco().execute(u"UPDATE tulva_mat.nota_entrada SET codigo_fornecedor = 4081 WHERE sequencial_nota_entrada = 13916"_s);
+    Relista();
+    // A customer's return without its customer lists every entry note of the company by customer,
+    // else supplier; F3 in the origin box opens the lookup, and the chosen note gives its customer.
+    // Opened as the console's edit command opens it, so that the participant is the customer.
+    platform::Query& lista = console->Q_Nota_Entrada();
+    ASSERT_TRUE(lista.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, 13917));
+    QStringList listadas;
+    QStringList colunas;
+    QString campo;
+    QVariant complemento, cliente;
+    roteiro.onModal([&](QDialog&) {
+        campo = detalhe->DBEdit1->dataField();
+        roteiro.onModal([&](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            if (!p) return int(QDialog::Rejected);
+            colunas = p->Query->fieldNames();
+            for (p->Query->first(); !p->Query->eof(); p->Query->next()) listadas << p->Query->field(u"Chave NF"_s).asString();
+            if (!p->Query->locate(u"Chave NF"_s, 8018)) return int(QDialog::Rejected);
+            return int(QDialog::Accepted);
+        });
+        detalhe->dbNFOrigem->setFocus();
+        QTest::keyClick(detalhe->dbNFOrigem, Qt::Key_F3);
+        complemento = detalhe->MainTable->field(u"NOTA_COMPLEMENTO"_s).value();
+        cliente = detalhe->MainTable->field(u"CODIGO_CLIENTE"_s).value();
+        detalhe->Cancela();
+        detalhe->B_Sair->click();
+        return int(QDialog::Rejected);
+    });
+    console->B_AlteraClick();
+    EXPECT_EQ(campo, u"CODIGO_CLIENTE"_s);
+    EXPECT_EQ(colunas, (QStringList{u"N° NF"_s, u"Série"_s, u"Cliente"_s, u"Razão Social"_s, u"Chave NF"_s}));
+    for (const char* nota : {"13912", "13914", "8018"}) EXPECT_TRUE(listadas.contains(QString::fromLatin1(nota))) << nota;
+    EXPECT_FALSE(listadas.contains(u"8014"_s));
+    EXPECT_EQ(complemento.toInt(), 1018);
+    EXPECT_EQ(cliente.toInt(), 981);
 }
 
 } // namespace

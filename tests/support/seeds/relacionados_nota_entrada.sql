@@ -2,12 +2,13 @@
 -- note of a complement note.
 --
 -- Category 13911 relates documents and lets them be typed; 13912 is a freight category that does
--- too; 13913 takes complement notes (NOTA_COMPLEMENTO).
+-- too; 13913 takes complement notes (NOTA_COMPLEMENTO), 13914 a customer's complementary return.
 INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
        imprime_nota_devolucao, relacionar_documentos, permitir_digitacao_manual, nota_complemento, permite_relacionar_romaneio, ativa)
 VALUES (13911, 'COMPRA COM DOCUMENTOS RELACIONADOS', 8155, 0, 0, 0, 0, 1, '1', 0, 0, 1),
        (13912, 'FRETE SOBRE VENDAS', 8157, 0, 1, 0, 0, 1, '1', 0, 1, 1),
-       (13913, 'COMPLEMENTO DE PREÇO', 8155, 0, 0, 0, 0, 0, NULL, 1, 0, 1);
+       (13913, 'COMPLEMENTO DE PREÇO', 8155, 0, 0, 0, 0, 0, NULL, 1, 0, 1),
+       (13914, 'DEVOLUÇÃO COMPLEMENTAR', 8155, 0, 0, 1, 0, 0, NULL, 1, 0, 1);
 --
 -- Notes 13912 and 13913 of supplier 4081, closed, delivered the purchase orders 2026/13911 (items
 -- with 12,50 and 7,50 of freight) and 2026/13912 (5,00). Note 13911, open, of 300,00, relates them
@@ -15,7 +16,8 @@ VALUES (13911, 'COMPRA COM DOCUMENTOS RELACIONADOS', 8155, 0, 0, 0, 0, 1, '1', 0
 -- relates the outgoing notes 13911 and 13912, whose sales orders have 40,00 and 60,00 of freight
 -- to pay. Note 13915, imported, relates 13912 and names a document the import did not find
 -- ("Inconsistência", kind "I" of note 13913 with no key on the system's side). Note 13916, open,
--- a complement of 4081's note 13912 (no origin typed yet).
+-- a complement of 4081's note 13912 (no origin typed yet); note 13917, open, a customer's
+-- complementary return whose customer is not typed yet.
 INSERT INTO tulva_mat.nota_entrada
        (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
         sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
@@ -30,7 +32,8 @@ SELECT n.seq, 81, 'M', n.situacao, n.especie, '1', n.seq, n.fornecedor, n.catego
     (13913, 'F', 'NFE', 4081, 13911, 80.00, 0, '{{chave 50 2612 22810001000134 55 1 13913 1 13913}}', NULL, NULL),
     (13914, 'A', 'CTE', 4082, 13912, 100.00, 0, '{{chave 35 2612 22820002000160 57 1 13914 1 13914}}', 'NS', 0),
     (13915, 'A', 'NFE', 4081, 13911, 200.00, 1, '{{chave 50 2612 22810001000134 55 1 13915 1 13915}}', 'NE', 0),
-    (13916, 'A', 'NFE', 4081, 13913, 10.00, 0, '{{chave 50 2612 22810001000134 55 1 13916 1 13916}}', NULL, NULL))
+    (13916, 'A', 'NFE', 4081, 13913, 10.00, 0, '{{chave 50 2612 22810001000134 55 1 13916 1 13916}}', NULL, NULL),
+    (13917, 'A', 'NFE', NULL, 13914, 5.00, 0, '{{chave 50 2612 33810001000150 55 1 13917 1 13917}}', NULL, NULL))
   AS n(seq, situacao, especie, fornecedor, categoria, valor, importada, chave, tipo, rateio);
 INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
 VALUES (13912, 2026, 13911), (13913, 2026, 13912);
