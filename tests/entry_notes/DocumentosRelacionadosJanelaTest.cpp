@@ -299,22 +299,48 @@ TEST_F(DocumentosRelacionadosJanela, ANewRowOfAManualSplitProposesWhatIsStillUna
         banco().execute(u"DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 13911 AND tipo = 'S'"_s);
     }
     banco().execute(u"UPDATE tulva_mat.nota_entrada_documentos SET valor_rateio = 100 WHERE id_nota_entrada_documentos = 13911"_s);
-    // A producer note's row takes the species, the note's producer and property, its date, kind "P" and model 4.
+    // A producer note's row takes the species, the note's date, kind "P" and model 4, and the note's
+    // producer and property only when the note has both; saved, the typed producer note keeps them.
     banco().execute(u"UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NP' WHERE sequencial_nota_entrada = 13911"_s);
     Relista();
-    NoDetalhe(13911, [&] {
+    const struct {
+        int nota;
         QStringList valores;
-        roteiro.onModal([&](QDialog&) {
-            platform::Query& q = *detalhe->q_DocumentosRelacionados;
-            for (const char* c : {"ESPECIE", "TIPO", "NP_MODELO_DOCUMENTO_FISCAL", "CODIGO_ENTIDADE", "NP_ID_PROPRIEDADE_RURAL"})
-                valores << (q.field(QString::fromLatin1(c)).isNull() ? u"-"_s : q.field(QString::fromLatin1(c)).asString());
-            valores << QString::number(q.field(u"DATA_EMISSAO"_s).asDate() == detalhe->MainTable->field(u"DATA_EMISSAO"_s).asDate());
-            return int(QDialog::Rejected);
+        const char* gravado;
+    } produtores[] = {
+        {13911, {u"NFP"_s, u"P"_s, u"4"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s, u"1"_s}, nullptr},
+        {13918, {u"NFP"_s, u"P"_s, u"4"_s, u"4089"_s, u"Antônio Prado Leme"_s, u"82501"_s, u"Fazenda Santa Luzia"_s, u"1"_s},
+         "P|NFP|4|82501|4089|771"},
+    };
+    for (const auto& c : produtores) {
+        SCOPED_TRACE(c.nota);
+        NoDetalhe(c.nota, [&] {
+            QStringList valores;
+            roteiro.onModal([&](QDialog& janela) {
+                platform::Query& q = *detalhe->q_DocumentosRelacionados;
+                for (const char* f : {"ESPECIE", "TIPO", "NP_MODELO_DOCUMENTO_FISCAL", "CODIGO_ENTIDADE", "CLIENTE_FORNECEDOR",
+                                      "NP_ID_PROPRIEDADE_RURAL", "DESC_PROPRIEDADE_RURAL"})
+                    valores << (q.field(QString::fromLatin1(f)).isNull() ? u"-"_s : q.field(QString::fromLatin1(f)).asString());
+                valores << QString::number(q.field(u"DATA_EMISSAO"_s).asDate() == detalhe->MainTable->field(u"DATA_EMISSAO"_s).asDate());
+                if (!c.gravado) return int(QDialog::Rejected);
+                q.field(u"NUMERO_DOCUMENTO"_s).setValue(771);
+                q.field(u"NP_ID_ENTIDADE"_s).setValue(q.field(u"CODIGO_ENTIDADE"_s).value());
+                static_cast<frame::TF_DetailGrid5&>(janela).B_Grava->click();
+                return int(QDialog::Accepted);
+            });
+            detalhe->b_addDocumentosRelacionados->click();
+            EXPECT_EQ(valores, c.valores);
         });
-        detalhe->b_addDocumentosRelacionados->click();
-        // Without a rural property on the note the producer is not taken.
-        EXPECT_EQ(valores, (QStringList{u"NFP"_s, u"P"_s, u"4"_s, u"-"_s, u"-"_s, u"1"_s}));
-    });
+        if (c.gravado) {
+            EXPECT_EQ(banco().scalar(u"SELECT concat_ws('|', tipo, especie, np_modelo_documento_fiscal, np_id_propriedade_rural, "
+                                     u"np_id_entidade, numero_documento) FROM tulva_mat.nota_entrada_documentos "
+                                     u"WHERE sequencial_nota_entrada = :n"_s,
+                                     {{u"n"_s, c.nota}})
+                          .toString(),
+                      QString::fromLatin1(c.gravado));
+            banco().execute(u"DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = :n"_s, {{u"n"_s, c.nota}});
+        }
+    }
     EXPECT_EQ(Documentos(13911), u"13911:100.00 13912:50.00"_s);
 }
 

@@ -35,6 +35,15 @@ SELECT n.seq, 81, 'M', n.situacao, n.especie, '1', n.seq, n.fornecedor, n.catego
     (13916, 'A', 'NFE', 4081, 13913, 10.00, 0, '{{chave 50 2612 22810001000134 55 1 13916 1 13916}}', NULL, NULL),
     (13917, 'A', 'NFE', NULL, 13914, 5.00, 0, '{{chave 50 2612 33810001000150 55 1 13917 1 13917}}', NULL, NULL))
   AS n(seq, situacao, especie, fornecedor, categoria, valor, importada, chave, tipo, rateio);
+-- Note 13918, open, of the producer 4089 from his Fazenda Santa Luzia (82501), relates producer
+-- notes typed by hand ("NP"), none yet.
+INSERT INTO tulva_mat.nota_entrada
+       (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
+        sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
+        total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, chave_acesso_nfe,
+        tipo_documentos_relacionados, rateio_manual, id_propriedade_rural)
+VALUES (13918, 81, 'M', 'A', 'NFE', '1', 13918, 4089, 13911, 13911, 8155, 1, timestamp '2026-12-02', current_date - 3,
+        900.00, 0, 0, 0, 0, 900.00, 0, '{{chave 50 2612 52998224725 55 1 13918 1 13918}}', 'NP', 0, 82501);
 INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)
 VALUES (13912, 2026, 13911), (13913, 2026, 13912);
 INSERT INTO tulva_mat.item_compra (ano_ordem_compra, numero_ordem_compra, sequencial_item, codigo_material, frete)
