@@ -17,7 +17,9 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Query.h"
+#include "platform/Uncaught.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 #include <memory>
@@ -68,9 +70,23 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDocumentosRelacionados()
         if (platform::Field* f = d.findField(u"CHAVE_ACESSO"_s))
             f->editMask = u"99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_"_s;
     };
-    connect(dbcomboTipo, &QComboBox::activated, this, [this] { dbcomboTipoCloseUp(); });
-    connect(b_NF_Origem, &QPushButton::clicked, this, [this] { b_NF_OrigemClick(); });
+    // Through the guard, as every handler of the window: a failure is shown, never thrown into Qt.
+    platform::Connect(dbcomboTipo, &QComboBox::activated, this, [this] { dbcomboTipoCloseUp(); });
+    platform::Connect(b_NF_Origem, &QPushButton::clicked, this, [this] { b_NF_OrigemClick(); });
     view_DocRelacionados->setFooter(true);
+    pmDocumentosRelacionados = new QMenu(this);
+    pmDocumentosRelacionados->setObjectName(u"pmDocumentosRelacionados"_s);
+    const auto item = [this](const char* nome, const QString& texto, const QKeySequence& tecla, QPushButton* botao) {
+        QAction* a = pmDocumentosRelacionados->addAction(texto);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setShortcut(tecla);
+        platform::Connect(a, &QAction::triggered, this, [botao] {
+            if (botao->isEnabled()) botao->click();
+        });
+        return a;
+    };
+    MenuItem16 = item("MenuItem16", u"Adiciona"_s, QKeySequence(Qt::Key_Insert), b_addDocumentosRelacionados);
+    MenuItem17 = item("MenuItem17", u"Exclui"_s, QKeySequence(Qt::CTRL | Qt::Key_Delete), b_delDocumentosRelacionados);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::RodapeDocumentos(QList<platform::GridColumn>& colunas) const

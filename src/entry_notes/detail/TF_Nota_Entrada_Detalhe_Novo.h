@@ -577,6 +577,10 @@ public:
     QMenu* PopupMenu11 = nullptr;
     QMenu* PopupMenu12 = nullptr;
     QMenu* PopupMenu13 = nullptr;
+    // The documents' second menu, on no control: its items click the add or delete command while enabled.
+    QMenu* pmDocumentosRelacionados = nullptr;
+    QAction* MenuItem16 = nullptr; // "Adiciona"
+    QAction* MenuItem17 = nullptr; // "Exclui"
     QMenu* PopupMenu14 = nullptr;
     QMenu* PopupMenu15 = nullptr;
     QAction* MenuItemGadoModifica = nullptr; // PopupMenu15's "Modifica", off and hidden
