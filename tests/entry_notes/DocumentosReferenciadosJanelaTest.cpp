@@ -10,6 +10,7 @@
 #include "platform/Abort.h"
 #include "platform/DBControls.h"
 #include "platform/Database.h"
+#include "support/Retrato.h"
 #include "support/TestDatabase.h"
 
 #include <QPushButton>
@@ -267,6 +268,44 @@ TEST_F(DocumentosReferenciadosJanela, TheLookupsListNoDocumentOfACompanyTheUserM
         j.spbBuscaCTe->click();
     });
     EXPECT_EQ(ctes.join(u' '), u"15501"_s);
+}
+
+TEST_F(DocumentosReferenciadosJanela, OnePageByTheNotesKind)
+{
+    // Each note's kind leaves one page (the pictures docs/entry_notes/documentos-referenciados-*.png
+    // taken with a document filled where the page's columns are listed).
+    const struct {
+        int nota;
+        const char* pagina;
+        const char* retrato;
+    } casos[] = {
+        {15501, "ts_nota_entrada", "documentos-referenciados-nota-entrada.png"},
+        {15502, "ts_nota_saida", "documentos-referenciados-nota-saida.png"},
+        {15503, "TabNFP", "documentos-referenciados-recebimento-gado.png"},
+        {15504, "TabNP", "documentos-referenciados-nota-produtor.png"},
+        {15505, "TabCTe", "documentos-referenciados-cte.png"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        NaJanela(c.nota, [&](Janela& j) {
+            int visiveis = 0;
+            for (int i = 0; i < j.pc_Notas->count(); ++i) visiveis += j.pc_Notas->isTabVisible(i) ? 1 : 0;
+            EXPECT_EQ(visiveis, 1);
+            EXPECT_EQ(j.pc_Notas->currentWidget()->objectName(), QString::fromLatin1(c.pagina));
+            if (c.nota == 15501) Digita(j.edt_numero_nota_ne, u"15511"_s);
+            if (c.nota == 15502) {
+                Digita(j.edt_romaneio_ns, u"15504"_s);
+                Digita(j.edt_numero_nota_ns, u"15605"_s);
+            }
+            if (c.nota == 15504) {
+                // A new typed producer note: its key box locked until model 5 is chosen.
+                EXPECT_TRUE(j.DBEdit10ChaveAcesso->isReadOnly() || !j.DBEdit10ChaveAcesso->isEnabled());
+            }
+            if (c.nota == 15505) Digita(j.edtNumeroCTe, u"15501"_s);
+            j.show();
+            SalvaRetrato(j, QString::fromLatin1(c.retrato));
+        });
+    }
 }
 
 } // namespace
