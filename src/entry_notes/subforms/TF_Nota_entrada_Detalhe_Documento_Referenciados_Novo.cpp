@@ -1093,32 +1093,48 @@ bool TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::ChecaAntesDeGravar()
     return true;
 }
 
-void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_GravaClick()
+bool TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::GravaDocumento()
 {
     ExecutaOnExit();
-    if (!ChecaAntesDeGravar()) return;
+    if (!ChecaAntesDeGravar()) return false;
+    platform::Connection& banco = linha().database()->connection();
     const QVariant nota = notaChave();
     const bool saidas = tipoNota() == u"NS"_s;
-    const std::vector<LinhaRomaneio> romaneio = romaneioPendente_;
-    // Inside the save's unit, after the row's own statement: the romaneio's rows, and for kind
-    // "NS" the rows of no outgoing note taken away (the typed romaneio's own among them), so that
-    // a failing save leaves neither.
-    OnCommit = [this, nota, saidas, romaneio](int operacao) {
-        if (operacao != 0) return;
-        platform::Connection& banco = linha().database()->connection();
-        if (!romaneio.empty()) {
-            std::vector<qlonglong> notas, romaneios;
-            for (const LinhaRomaneio& r : romaneio) {
-                notas.push_back(r.notaSaida);
-                romaneios.push_back(r.romaneio);
-            }
-            banco.exec(QString::fromUtf8(kSqlInsereRomaneio),
-                       {{u"nota"_s, nota}, {u"notas"_s, ArrayTexto(notas)}, {u"romaneios"_s, ArrayTexto(romaneios)}});
-        }
+    // For kind "NS" the rows of no outgoing note are taken away inside the save's unit.
+    const auto removePendentes = [&banco, nota, saidas] {
         if (saidas) banco.exec(QString::fromUtf8(kSqlRemovePendentes), {{u"nota"_s, nota}});
     };
-    TF_DetailGrid5::B_GravaClick();
-    OnCommit = nullptr;
+    if (!romaneioPendente_.empty()) {
+        // A typed romaneio: its notes' rows in one unit, the window's own row discarded, never
+        // stored; a failure leaves the row as typed.
+        std::vector<qlonglong> notas, romaneios;
+        for (const LinhaRomaneio& r : romaneioPendente_) {
+            notas.push_back(r.notaSaida);
+            romaneios.push_back(r.romaneio);
+        }
+        platform::Transaction unidade(banco);
+        banco.exec(QString::fromUtf8(kSqlInsereRomaneio),
+                   {{u"nota"_s, nota}, {u"notas"_s, ArrayTexto(notas)}, {u"romaneios"_s, ArrayTexto(romaneios)}});
+        removePendentes();
+        unidade.commit();
+        romaneioPendente_.clear();
+        linha().cancel();
+        return true;
+    }
+    OnCommit = [removePendentes](int operacao) {
+        if (operacao == 0) removePendentes();
+    };
+    struct Limpa {
+        std::function<void(int)>& passo;
+        ~Limpa() { passo = nullptr; }
+    } limpa{OnCommit};
+    Grava();
+    return true;
+}
+
+void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_GravaClick()
+{
+    if (GravaDocumento()) close();
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_NovoClick()
@@ -1126,9 +1142,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_NovoClick()
     for (auto [pagina, w] : {std::pair<QWidget*, QWidget*>{ts_nota_entrada, edt_fornecedor_cliente_ne}, {ts_nota_saida, edt_romaneio_ns},
                              {TabNFP, edtforn}})
         if (pc_Notas->isTabVisible(pc_Notas->indexOf(pagina)) && w->isEnabled()) w->setFocus();
-    ExecutaOnExit();
-    if (!ChecaAntesDeGravar()) return;
-    TF_DetailGrid5::B_NovoClick();
+    if (!GravaDocumento()) return;
+    Novo();
+    ExecutaFormShow();
 }
 
 bool TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::eventFilter(QObject* watched, QEvent* event)

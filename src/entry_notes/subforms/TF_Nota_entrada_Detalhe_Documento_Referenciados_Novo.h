@@ -152,6 +152,8 @@ private:
     // The row as the check reads it, the facts it needs, and the check itself: refuses (shown,
     // aborting) or completes the row and prepares the romaneio's rows for the save's unit.
     bool ChecaAntesDeGravar();
+    // The row checked and saved ("&Grava" and "&Novo"); false when the check refused it.
+    bool GravaDocumento();
     void Pesquisa(const QString& sql, const platform::Params& params, int coluna, int operador, int colunaPadrao,
                   QVariant& resultado);
 
