@@ -28,17 +28,20 @@ namespace tulva::entry_notes::subforms {
 
 namespace {
 
+// Every lookup lists only the companies the user may see: the permission is asked of the
+// companies (a handful), once per statement, and the documents are matched against them.
+
 // The parties with at least one entry note in a company the user may see.
 const char* const kSqlParticipantes = R"(
     SELECT /*PRG #1754*/ c.razao_social AS "Razão Social", c.cgc AS "CNPJ", c.codigo_cliente AS "Código"
       FROM tulva_fin.cliente c
      WHERE EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
-                    WHERE n.codigo_cliente = c.codigo_cliente AND tulva.permissao_empresa(n.codigo_empresa) = 1)
+                    WHERE n.codigo_cliente = c.codigo_cliente AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))
     UNION
     SELECT f.razao_social, f.cgc, f.codigo_fornecedor
       FROM tulva_mat.fornecedor f
      WHERE EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
-                    WHERE n.codigo_fornecedor = f.codigo_fornecedor AND tulva.permissao_empresa(n.codigo_empresa) = 1))";
+                    WHERE n.codigo_fornecedor = f.codigo_fornecedor AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)))";
 
 // The entry notes a row may relate: of the party's CNPJ when one is given (and of the typed number
 // when one is), neither denied nor cancelled, not this note nor one it already relates, of a
@@ -61,7 +64,7 @@ const char* const kSqlNotasEntrada = R"(
                         WHERE d.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric)
                           AND x.sequencial_nota_entrada IN (COALESCE(d.sequencial_nota_relacionada, -1),
                                                             COALESCE(d.nota_entrada_relacionada, -1)))
-       AND tulva.permissao_empresa(x.codigo_empresa) = 1)";
+       AND x.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))";
 
 const char* const kSqlNotaEntradaEscolhida = R"(
     SELECT /*PRG #1754*/ p.cgc, p.razao_social, n.nota_entrada, n.serie, n.especie, n.data_entrada,
@@ -99,14 +102,14 @@ QString SqlRomaneios()
                       x.placa_veiculo || ' / ' || x.uf_placa AS "Placa / U.F."
                  FROM ()"_s
            + QString::fromUtf8(kSqlRomaneiosFornecedor)
-           + uR"() x WHERE tulva.permissao_empresa(x.codigo_empresa) = 1 ORDER BY 2 DESC)"_s;
+           + uR"() x WHERE x.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1) ORDER BY 2 DESC)"_s;
 }
 
 QString SqlRomaneioDoFornecedor()
 {
     return u"SELECT /*PRG #1754*/ 1 FROM ("_s + QString::fromUtf8(kSqlRomaneiosFornecedor)
            + u") x WHERE x.sequencial_romaneio = CAST(:sequencial_romaneio AS numeric) "
-             "AND tulva.permissao_empresa(x.codigo_empresa) = 1 LIMIT 1"_s;
+             "AND x.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1) LIMIT 1"_s;
 }
 
 // The outgoing notes a row may relate: on the given romaneio or one whose master it is, or, with
@@ -123,7 +126,7 @@ const char* const kSqlNotasSaida = R"(
       LEFT JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = s.id_nota_fiscal
       LEFT JOIN tulva_mat.fornecedor fc ON fc.id_entidade = c.id_entidade
      WHERE COALESCE(s.situacao, ' ') NOT IN ('R', 'C')
-       AND tulva.permissao_empresa(s.codigo_empresa) = 1
+       AND s.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
        AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
                         WHERE d.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric)
                           AND COALESCE(d.nota_saida_relacionada, -1) = s.sequencial_nota_saida)
@@ -146,7 +149,7 @@ const char* const kSqlNotasDoRomaneio = R"(
       JOIN tulva_ven.romaneio r ON r.sequencial_romaneio = s.sequencial_romaneio
      WHERE (s.sequencial_romaneio = CAST(:romaneio AS numeric) OR r.sequencial_romaneio_mestre = CAST(:romaneio AS numeric))
        AND COALESCE(s.situacao, ' ') NOT IN ('C', 'R')
-       AND tulva.permissao_empresa(s.codigo_empresa) = 1
+       AND s.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
        AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
                         WHERE d.sequencial_nota_entrada = CAST(:nota AS numeric)
                           AND d.nota_saida_relacionada = s.sequencial_nota_saida)
@@ -169,7 +172,7 @@ const char* const kSqlNotasProdutor = R"(
       FROM tulva_pec.nota_fiscal_produtor np
       JOIN tulva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = np.id_ordem_compra_gado
       LEFT JOIN tulva_pec.recebimento_gado g ON g.id_ordem_compra_gado = np.id_ordem_compra_gado
-     WHERE tulva.permissao_empresa(o.codigo_empresa) = 1
+     WHERE o.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
        AND (CAST(:fornecedor AS numeric) = 0
             OR np.id_entidade = (SELECT f.id_entidade FROM tulva_mat.fornecedor f
                                   WHERE f.codigo_fornecedor = CAST(:fornecedor AS numeric)))
@@ -183,7 +186,7 @@ const char* const kSqlNotaProdutorEscolhida = R"(
       JOIN tulva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = np.id_ordem_compra_gado
       LEFT JOIN tulva_pec.recebimento_gado g ON g.id_ordem_compra_gado = np.id_ordem_compra_gado
      WHERE np.id_nota_fiscal_produtor = CAST(:id_nota_fiscal_produtor AS numeric)
-       AND tulva.permissao_empresa(o.codigo_empresa) = 1
+       AND o.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
      LIMIT 1)";
 
 // The receptions of the producer note's order, or of every order with a producer note.
@@ -191,7 +194,7 @@ const char* const kSqlRecebimentos = R"(
     SELECT /*PRG #1754*/ g.id_recebimento_gado AS "Código", o.data_emissao AS "Data Emissão", g.valor_frete AS "Valor"
       FROM tulva_pec.recebimento_gado g
       JOIN tulva_pec.ordem_compra_gado o ON o.id_ordem_compra_gado = g.id_ordem_compra_gado
-     WHERE tulva.permissao_empresa(o.codigo_empresa) = 1
+     WHERE o.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
        AND CASE WHEN CAST(:nota_produtor AS numeric) IS NOT NULL
                 THEN EXISTS (SELECT 1 FROM tulva_pec.nota_fiscal_produtor np
                               WHERE np.id_ordem_compra_gado = g.id_ordem_compra_gado
@@ -234,7 +237,7 @@ const char* const kSqlCTes = R"(
      WHERE CAST(:entidade AS numeric) IN (t.id_entidade_emit, t.id_entidade_rem, t.id_entidade_dest, t.id_entidade_toma,
                                           t.id_entidade_exped)
        AND t.situacao = 'A'
-       AND tulva.permissao_empresa(t.codigo_empresa) = 1
+       AND t.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
        AND (CAST(:id_cte AS numeric) IS NULL OR t.id_cte = CAST(:id_cte AS numeric))
        AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
                         WHERE d.id_cte = t.id_cte AND d.sequencial_nota_entrada <> CAST(:seq_nota_entrada AS numeric)))";
