@@ -15,6 +15,7 @@
 #include "entry_notes/detail/WebhookReclassificacao.h"
 #include "entry_notes/items/ChecagemImpostoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "entry_notes/subforms/RegrasDocumentosReferenciados.h"
 #include "entry_notes/subforms/RegrasOutraTributacao.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Tributacao_Novo.h"
@@ -5253,8 +5254,7 @@ double TF_Nota_Entrada_Detalhe_Novo::sequencial_nota(TTipo_Nota tipo)
     if (r.rowCount() == 0)
         return informa(u"A nota de "_s + qual + u" informada não foi localizada. Por favor, verifique os dados!"_s);
     if (platform::valueOrZero(r.value(0, u"total"_s)) > 1)
-        return informa(u"Existe mais de uma nota de "_s + qual + u" cadastrada com os parametros informados. "_s + u"\n"_s
-                       + u"Por favor, localize a nota desejada pelo botão de pesquisa!"_s);
+        return informa(subforms::TextoVariasNotasRelacionadas(saida));
     const double chave = platform::valueOrZero(r.value(0, u"chave"_s));
     if (!saida && chave == valor("SEQUENCIAL_NOTA_ENTRADA").toDouble())
         return informa(u"Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry_notes/base/DistribuicaoNotaEntrada.h"
+#include "entry_notes/base/DocumentosReferenciadosNotaEntrada.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/base/JanelaOrdemCompra.h"
 #include "entry_notes/base/VinculosNotaEntrada.h"
@@ -83,7 +84,8 @@ class TF_Nota_Entrada_Detalhe_Novo : public frame::TF_DetailGrid2,
                                      public TributacaoNotaEntrada,
                                      public OrdensNotaEntrada,
                                      public VinculosNotaEntrada,
-                                     public DistribuicaoNotaEntrada {
+                                     public DistribuicaoNotaEntrada,
+                                     public DocumentosReferenciadosNotaEntrada {
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& lista);
@@ -1202,6 +1204,13 @@ public:
     // GrCusto's height by its lines and the financial tab's height (AlturaGrupoDistribuicao),
     // the payables taking the rest: as the lines are read and as the tab takes a size.
     void AjustaAlturaGrupoCusto();
+
+    // DocumentosReferenciadosNotaEntrada, for the referenced-documents window
+    QWidget* janelaDocumentosReferenciados() override { return this; }
+    platform::Query& NotaDocumentosReferenciados() override { return nota(); }
+    platform::Query& DocumentosReferenciados() override { return *q_DocumentosRelacionados; }
+    platform::DataSource& FonteDocumentosReferenciados() override { return *ds_DocumentosRelacionados; }
+    double NotaDigitadaReferenciada(bool saida) override;
 };
 
 // The sub-window factories, one per slot of the window, in the order the window creates them
@@ -1229,5 +1238,7 @@ void RegistraJanelaTributacao();
 void RegistraJanelasVinculos();
 // Fills the cost slot with subforms/' "Detalhes Distribuição Financeira".
 void RegistraJanelaCusto();
+// Fills the referenced-documents slot with subforms/' "Detalhes Documentos Relacionados".
+void RegistraJanelaDocumentosReferenciados();
 
 } // namespace tulva::entry_notes::detail
