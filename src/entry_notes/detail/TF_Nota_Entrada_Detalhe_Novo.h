@@ -842,14 +842,36 @@ public:
     void Q_HistoricoEquipAfterInsert();
     void Q_HistoricoEquipBeforePost();
     void LigaVinculos(); // the two lists' row events
-    void SpeedButton4Click() {}
-    void SpeedButton6Click() {}
+    // The invoices tab (AnexosInvoicesDetalhe.cpp): add and delete (the note saved and put in
+    // edit again first; the delete after "Deseja excluir registro?"), the invoice lookup of the
+    // "Número Invoice" cell (its button or F3; the chosen invoice's number and sales order copied
+    // through Q_Invoice), the duplicate check before a post while the tab shows (the row dropped
+    // after the warning), each posted or deleted row written at once in a unit of its own.
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick();
+    void Q_NotaEntradaInvoiceAfterInsert();
+    void Q_NotaEntradaInvoiceBeforePost();
+    void Q_NotaEntradaInvoiceAfterPost();
+    void Q_NotaEntradaInvoiceAfterDelete();
     void b_addDocumentosRelacionadosClick() {}
     void B_modificaRefClick() {}
     void b_delDocumentosRelacionadosClick() {}
-    void B_AdicionaAnexosClick() {}
-    void B_ModificaAnexosClick() {}
-    void B_ExcluiAnexosClick() {}
+    // The attachments tab (AnexosInvoicesDetalhe.cpp) through the "Detalhes Anexos" slot: add,
+    // modify (also the grid's double click) and delete (with the base's question), each after the
+    // note is saved and put in edit again; while the note is open "Modifica" and "Exclui" follow
+    // the row (only the note's own, TIPO "N"); a click on "Arquivo" opens the file through base/'s
+    // AbreAnexo. A new row's key, note, kind and origin; the checks and the chosen file's reading
+    // before its post (the row and its bytes then written in the window's one unit).
+    void B_AdicionaAnexosClick();
+    void B_ModificaAnexosClick();
+    void B_ExcluiAnexosClick();
+    void view_AnexosDblClick();
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
+    void Q_NotaEntradaAnexosAfterScroll();
+    void Q_NotaEntradaAnexosAfterInsert();
+    void Q_NotaEntradaAnexosBeforePost();
+    void LigaAnexosInvoices(); // the two lists' events, the grids' link and lookup cells
     // The category's lookup: the requester cleared, then the active categories the user may use
     // (those restricted to users only for a listed user); a chosen one runs the category's exit.
     void b_categoriaClick();
@@ -1199,5 +1221,7 @@ void RegistraJanelaTributacao();
 void RegistraJanelasVinculos();
 // Fills the cost slot with subforms/' "Detalhes Distribuição Financeira".
 void RegistraJanelaCusto();
+// Fills the attachments slot with subforms/' "Detalhes Anexos".
+void RegistraJanelaAnexos();
 
 } // namespace tulva::entry_notes::detail
