@@ -89,6 +89,16 @@ protected:
         emit detalhe->view_Anexos->clicked(detalhe->view_Anexos->model()->index(atual.isValid() ? atual.row() : 0, 2));
     }
     QString Privado(const QString& nome) { return frame::PastaPrivadaUsuario() + u'/' + nome; }
+    // The tab's picture: the window at 1280 x 800, the tabs' control with the tab in front.
+    void RetratoAba(QWidget* aba, const QString& nome)
+    {
+        // Maximised on show: brought back to a plain window first, so that it takes the size.
+        detalhe->setWindowState(Qt::WindowNoState);
+        detalhe->setGeometry(0, 0, 1280, 800);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return detalhe->width() == 1280 && detalhe->height() == 800; })) << detalhe->width();
+        detalhe->PageControl1->setCurrentWidget(aba);
+        SalvaRetrato(*detalhe->PageControl1, nome);
+    }
 
     JanelaAnexo* janela = nullptr;
     QTemporaryDir pasta;
@@ -236,8 +246,7 @@ TEST_F(AnexosNotaEntradaJanela, AttachmentsOpenThroughTheOpenerAndAScriptIsOnlyS
         ASSERT_TRUE(g.open(QIODevice::ReadOnly));
         EXPECT_EQ(g.readAll(), QByteArray("%PDF-1.7\n"));
 
-        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetAnexos);
-        SalvaRetrato(*detalhe, u"anexos-nota-entrada.png"_s);
+        RetratoAba(detalhe->TabSheetAnexos, u"anexos-nota-entrada.png"_s);
     });
 }
 
@@ -285,8 +294,7 @@ TEST_F(AnexosNotaEntradaJanela, InvoicesAreAddedALinkedOneRefusedAndDeleted)
         EXPECT_EQ(q.recordCount(), 2);
         EXPECT_EQ(invoices(), u"14001=500.00 14002=400.00"_s);
 
-        detalhe->PageControl1->setCurrentWidget(detalhe->TabInvoice);
-        SalvaRetrato(*detalhe, u"invoices-nota-entrada.png"_s);
+        RetratoAba(detalhe->TabInvoice, u"invoices-nota-entrada.png"_s);
 
         // Deleted after "Deseja excluir registro?": No keeps it, Yes removes it.
         ASSERT_TRUE(q.locate(u"ID_INVOICE"_s, 14002));
