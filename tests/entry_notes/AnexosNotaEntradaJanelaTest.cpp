@@ -279,6 +279,12 @@ TEST_F(AnexosNotaEntradaJanela, InvoicesAreAddedALinkedOneRefusedAndDeleted)
         EXPECT_EQ(q.field(u"NUMERO_INVOICE"_s).asString(), u"INV-1400-02"_s);
         EXPECT_EQ(q.field(u"ORDEM_VENDA"_s).asInteger(), 14002);
         EXPECT_EQ(q.field(u"DESCRICAO_ORDEM_VENDA"_s).asString(), u"MIÚDOS - DUBAI"_s);
+        // Only "Valor Despesa" is typed in the grid.
+        QAbstractItemModel* m = detalhe->view_Invoice->model();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const bool valor = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == u"Valor Despesa"_s;
+            EXPECT_EQ(bool(m->flags(m->index(0, c)) & Qt::ItemIsEditable), valor) << c;
+        }
         q.field(u"VALOR"_s).setValue(400);
         q.post();
         EXPECT_EQ(invoices(), u"14001=500.00 14002=400.00"_s);
@@ -353,6 +359,9 @@ TEST_F(AnexosNotaEntradaJanela, TheDocumentsWindowRelatesANoteAndARomaneio)
     digita("99999");
     EXPECT_THROW(w.B_GravaClick(), platform::Abort);
     EXPECT_EQ(roteiro.texts().last(), u"A nota de entrada informada não foi localizada. Por favor, verifique os dados!"_s);
+    digita("14a");
+    EXPECT_THROW(w.B_GravaClick(), platform::Abort);
+    EXPECT_EQ(roteiro.texts().last(), u"A nota de entrada informada não foi localizada. Por favor, verifique os dados!"_s);
     digita("14001");
     EXPECT_THROW(w.B_GravaClick(), platform::Abort);
     EXPECT_EQ(roteiro.texts().last(), u"Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!"_s);
@@ -408,7 +417,15 @@ TEST_F(AnexosNotaEntradaJanela, TheDocumentsWindowRelatesANoteAndARomaneio)
     EXPECT_THROW(outra.B_GravaClick(), platform::Abort);
     EXPECT_EQ(roteiro.texts().last(), u"Operação não permitida: A Nota Saída Informada já está lançada na Nota Entrada 14001 !"_s);
     EXPECT_EQ(sql(u"SELECT count(*) FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 14003"_s).toInt(), 0);
-    outra.close();
+    // A category that permits it relates it again: that one note, though its romaneio is typed too.
+    banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET permite_relacionar_romaneio = 1 WHERE numero = 14001"_s);
+    outra.edt_romaneio_ns->setText(u"14001"_s);
+    outra.B_GravaClick();
+    banco().execute(u"UPDATE tulva_mat.categoria_nota_entrada SET permite_relacionar_romaneio = 0 WHERE numero = 14001"_s);
+    EXPECT_EQ(sql(u"SELECT string_agg(nota_saida_relacionada::text, ' ') FROM tulva_mat.nota_entrada_documentos "
+                  "WHERE sequencial_nota_entrada = 14003"_s).toString(),
+              u"14011"_s);
+    EXPECT_FALSE(outra.isVisible());
 }
 
 } // namespace

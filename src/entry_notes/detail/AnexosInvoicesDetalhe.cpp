@@ -107,6 +107,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaAnexosInvoices()
         }
     }
     view_Invoice->setColumns(colunasInvoice);
+    // "Valor Despesa" is typed in the grid; the invoice's own columns stay read-only.
+    view_Invoice->setReadOnly(false);
     view_Invoice->setFooter(true);
     auto* f3 = new QAction(view_Invoice);
     f3->setObjectName(u"PesquisaInvoiceF3"_s);

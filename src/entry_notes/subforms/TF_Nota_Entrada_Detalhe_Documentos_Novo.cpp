@@ -85,12 +85,12 @@ const char* const kSqlSequencialEntrada = R"(
     SELECT /*PRG #1754*/ t.sequencial_nota_entrada, t.situacao, count(t.sequencial_nota_entrada) OVER () AS quantidade
       FROM (SELECT n.sequencial_nota_entrada, n.situacao
               FROM tulva_mat.nota_entrada n JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
-             WHERE CAST(n.nota_entrada AS text) = :numero AND n.serie = :serie AND n.especie = :especie
+             WHERE n.nota_entrada = CAST(:numero AS numeric) AND n.serie = :serie AND n.especie = :especie
                AND (c.cgc = :cgc OR :cgc = 'null') AND tulva.permissao_empresa(n.codigo_empresa) = 1
             UNION
             SELECT n.sequencial_nota_entrada, n.situacao
               FROM tulva_mat.nota_entrada n JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
-             WHERE CAST(n.nota_entrada AS text) = :numero AND n.serie = :serie AND n.especie = :especie
+             WHERE n.nota_entrada = CAST(:numero AS numeric) AND n.serie = :serie AND n.especie = :especie
                AND (f.cgc = :cgc OR :cgc = 'null') AND tulva.permissao_empresa(n.codigo_empresa) = 1) t
      LIMIT 1)";
 
@@ -98,7 +98,7 @@ const char* const kSqlSequencialEntrada = R"(
 const char* const kSqlSequencialSaida = R"(
     SELECT /*PRG #1754*/ s.sequencial_nota_saida, s.situacao, count(s.sequencial_nota_saida) OVER () AS quantidade
       FROM tulva_mat.nota_saida s
-     WHERE CAST(s.nota_saida AS text) = :nota_saida
+     WHERE s.nota_saida = CAST(:nota_saida AS numeric)
        AND (CAST(s.sequencial_romaneio AS text) = :romaneio OR :romaneio = '')
        AND (s.serie = :serie OR :serie = '') AND (s.especie = :especie OR :especie = '')
        AND tulva.permissao_empresa(s.codigo_empresa) = 1
@@ -418,6 +418,16 @@ void TF_Nota_Entrada_Detalhe_Documentos_Novo::b_numero_nota_nsClick()
 
 double TF_Nota_Entrada_Detalhe_Documentos_Novo::sequencialDocumento(int tipo)
 {
+    // The number is compared as a number (the notes' index by number): a text that is none
+    // finds no note.
+    const QString tipoTexto = tipo == 0 ? u"entrada"_s : u"saída"_s;
+    bool numerico = false;
+    (tipo == 0 ? edt_numero_nota_ne : edt_numero_nota_ns)->text().trimmed().toDouble(&numerico);
+    if (!numerico) {
+        (tipo == 0 ? edt_numero_nota_ne : edt_numero_nota_ns)->setFocus(Qt::OtherFocusReason);
+        informa(u"A nota de %1 informada não foi localizada. Por favor, verifique os dados!"_s.arg(tipoTexto));
+        return -1;
+    }
     platform::Result r;
     if (tipo == 0) {
         const QString cgc = edt_fornecedor_cliente_ne->text().trimmed();
@@ -433,7 +443,6 @@ double TF_Nota_Entrada_Detalhe_Documentos_Novo::sequencialDocumento(int tipo)
                                                                   {u"especie"_s, edt_especie_ns->text()}});
         edt_numero_nota_ns->setFocus(Qt::OtherFocusReason);
     }
-    const QString tipoTexto = tipo == 0 ? u"entrada"_s : u"saída"_s;
     if (r.rowCount() == 0) {
         informa(u"A nota de %1 informada não foi localizada. Por favor, verifique os dados!"_s.arg(tipoTexto));
         return -1;
