@@ -135,7 +135,9 @@ QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, c
     QString parte = nome;
     parte.replace(u'\\', u'/');
     parte = NomeArquivoValido(parte.section(u'/', -1).trimmed());
-    if (parte.isEmpty() || parte == u"." || parte == u"..")
+    // A leading dot would make a hidden file that the shell and the desktop read on their own
+    // (.profile, .bashrc): such a name is refused like "." and "..".
+    if (parte.isEmpty() || parte.startsWith(u'.'))
         throw platform::Error(QStringLiteral("Nome de arquivo inválido: \"%1\"").arg(nome));
     if (!parte.endsWith(extensao, Qt::CaseInsensitive)) parte += extensao;
     const QString destino = PastaPrivadaUsuario() + u'/' + parte;

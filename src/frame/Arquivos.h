@@ -39,8 +39,9 @@ QString PastaPrivadaUsuario();
 // whole into PastaPrivadaUsuario(), for the user to open, and returns its full name. Only the
 // stored name's last part is used (after any "/" or "\"), with the characters file names may not
 // hold replaced, and it ends in the extension given (added when it does not end so), so that the
-// file opens with the program of its kind. A name of which nothing usable is left, or a file that
-// cannot be written, is refused with platform::Error naming it.
+// file opens with the program of its kind. A name of which nothing usable is left, one that
+// starts with a dot (a hidden file, "." and ".." among them), or a file that cannot be written,
+// is refused with platform::Error naming it.
 QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, const QString& extensao);
 // Whether the desktop would run the file rather than show it: a program or script by its
 // extension (.sh, .exe, .desktop, .jar, .py ...) or by its first bytes (a "#!" line, an ELF or

@@ -1030,10 +1030,11 @@ TEST_F(DetalheEntrada, TheEnergyListsAreReadOnceAndTheCachedDatasetsKeepTheirCha
     for (platform::Query* q : {detalhe->q_DocumentosRelacionados, detalhe->Q_ItensOrdemCompra}) EXPECT_TRUE(q->cachedUpdates());
 }
 
-// 8023's attachments: its own, then those of its payables, each once: one of its own payables
-// (added here), one an instalment link ties to it as well (added here, its attachment listed
-// once), and the one the payment of a cattle settlement the note belongs to made (the seed's);
-// another settlement's payable stays out.
+// 8023's attachments: its own, then those of the payables that pay it, each once. With due-date
+// rows (added here) the note lists the titles they name (82312 with its attachment, and 82301,
+// the seed's, which the payment of a cattle settlement the note belongs to made as well, its
+// receipt listed once) and none of the titles it made itself (82311, added here with its
+// attachment); another settlement's payable stays out.
 TEST_F(DetalheEntrada, TheAttachmentsAreTheNotesAndThoseOfEveryPayableThatPaysIt)
 {
     ListaAntigas();
@@ -1042,7 +1043,7 @@ TEST_F(DetalheEntrada, TheAttachmentsAreTheNotesAndThoseOfEveryPayableThatPaysIt
         "sequencial_nota_entrada) VALUES (82311, 81, '823-11', 10.00, 'M', 8023), (82312, 81, '823-12', 20.00, 'M', NULL)",
         "INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada) "
         "VALUES (82312, 82312, 8023), (82301, 82301, 8023)",
-        "INSERT INTO tulva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_titulo_pagar, descricao, nome_arquivo) "
+        "INSERT INTO tulva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo) "
         "VALUES (82311, 82311, 'Boleto', 'boleto82311.pdf'), (82312, 82312, 'Contrato', 'contrato82312.pdf')"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));
     struct Anexo {
@@ -1050,23 +1051,20 @@ TEST_F(DetalheEntrada, TheAttachmentsAreTheNotesAndThoseOfEveryPayableThatPaysIt
         const char* tipo;
         QString origem;
     };
-    const Anexo esperados[] = {{82301, "N", u"Nota Entrada"_s},
-                               {82302, "T", u"Título - 823-01"_s},
-                               {82311, "T", u"Título - 823-11"_s},
-                               {82312, "T", u"Título - 823-12"_s}};
+    const Anexo esperados[] = {{82301, "N", u"Nota Entrada"_s}, {82302, "T", u"Título - 823-01"_s}, {82312, "T", u"Título - 823-12"_s}};
     Abre(8023, [&] {
         platform::Query& q = *detalhe->Q_NotaEntradaAnexos;
         ASSERT_TRUE(q.active());
-        ASSERT_EQ(q.recordCount(), 4);
+        ASSERT_EQ(q.recordCount(), 3);
         q.first();
         for (const Anexo& a : esperados) {
-            EXPECT_EQ(q.field(u"ID_NOTA_ENTRADA_ANEXOS"_s).asInteger(), a.chave);
+            EXPECT_EQ(q.field(u"ID_ANEXO"_s).asInteger(), a.chave);
             EXPECT_EQ(q.field(u"TIPO"_s).asString(), QString::fromLatin1(a.tipo)) << a.chave;
-            EXPECT_EQ(q.field(u"ORIGEM_ANEXO"_s).asString(), a.origem) << a.chave;
+            EXPECT_EQ(q.field(u"ORIGEM"_s).asString(), a.origem) << a.chave;
             q.next();
         }
     });
-    for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_anexos WHERE id_nota_entrada_anexos IN (82311, 82312)",
+    for (const char* sql : {"DELETE FROM tulva_fin.titulo_pagar_anexos WHERE id_titulo_pagar_anexos IN (82311, 82312)",
                             "DELETE FROM tulva_mat.vencimentos_nota WHERE sequencial_nota_entrada = 8023",
                             "DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (82311, 82312)"})
         banco().execute(QString::fromUtf8(sql));

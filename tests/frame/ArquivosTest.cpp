@@ -274,6 +274,58 @@ TEST(AbreDocumentoGravado, WhatTheDesktopWouldRunIsKnownByItsNameOrFirstBytes)
         EXPECT_EQ(ArquivoExecutavel(QString::fromUtf8(c.nome), c.conteudo), c.executavel) << c.nome;
 }
 
+// A stored name keeps only its last part, in this user's private folder (0700); a name of which
+// nothing is left, or one that would be a hidden file, is refused and nothing is written.
+TEST(AbreDocumentoGravado, AStoredNameKeepsItsPlainLastPartInThePrivateFolder)
+{
+    QTemporaryDir temporaria;
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
+    struct Caso {
+        const char* nome;
+        const char* gravado; // nullptr: refused
+    };
+    const Caso casos[] = {
+        {"nota.pdf", "nota.pdf"},
+        {"/etc/cron.d/tarefa", "tarefa"},
+        {"..\\..\\Windows\\boot.ini", "boot.ini"},
+        {"../../.ssh/authorized_keys", "authorized_keys"},
+        {"pasta/../recibo 1.pdf", "recibo 1.pdf"},
+        {"  espaco.txt  ", "espaco.txt"},
+        {"..", nullptr},
+        {".", nullptr},
+        {"docs/..", nullptr},
+        {".bashrc", nullptr},
+        {"pasta/.profile", nullptr},
+        {"", nullptr},
+        {"pasta/", nullptr},
+    };
+    const QString pasta = PastaPrivadaUsuario();
+    struct stat st{};
+    ASSERT_EQ(lstat(QFile::encodeName(pasta).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_TRUE(pasta.startsWith(temporaria.path()));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.gravado) {
+            const QString gravado = GravaDocumentoPrivado(QString::fromUtf8(c.nome), "x", QString());
+            EXPECT_EQ(gravado, pasta + u'/' + QString::fromUtf8(c.gravado));
+            EXPECT_TRUE(QFileInfo(gravado).isFile());
+        } else {
+            EXPECT_THROW(GravaDocumentoPrivado(QString::fromUtf8(c.nome), "x", QString()), tulva::platform::Error);
+        }
+    }
+    // Only the files named above were written: nothing hidden, nothing outside the folder.
+    QStringList feitos = QDir(pasta).entryList(QDir::Files | QDir::Hidden);
+    feitos.sort();
+    EXPECT_EQ(feitos, (QStringList{QStringLiteral("authorized_keys"), QStringLiteral("boot.ini"), QStringLiteral("espaco.txt"),
+                                   QStringLiteral("nota.pdf"), QStringLiteral("recibo 1.pdf"), QStringLiteral("tarefa")}));
+    EXPECT_EQ(QDir(temporaria.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(pasta).fileName()});
+    qputenv("TMPDIR", antes);
+    if (antes.isEmpty()) qunsetenv("TMPDIR");
+}
+
 TEST(Bibliotecas, LoadableLibrariesAndWhatThePdfMergeHas)
 {
     EXPECT_TRUE(DllCarregavel(QStringLiteral("libqpdf.so.29")) || DllCarregavel(QStringLiteral("libz.so.1")));

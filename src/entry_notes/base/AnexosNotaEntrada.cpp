@@ -7,6 +7,9 @@
 #include "platform/Error.h"
 #include "platform/Messages.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace tulva::entry_notes {
 
 using namespace Qt::StringLiterals;
@@ -44,7 +47,36 @@ const char* const Q_NotaEntradaAnexos = R"(
               WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)
      ORDER BY 1, 7)";
 
+bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
+
 } // namespace
+
+std::optional<frame::Recusa> ChecaGravacaoAnexo(const QVariant& nomeArquivo, const QVariant& descricao)
+{
+    if (vazio(nomeArquivo))
+        return frame::Recusa{u"OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."_s, {}, u"edtArquivo"_s,
+                             QMessageBox::Critical};
+    if (vazio(descricao))
+        return frame::Recusa{u"OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."_s, {},
+                             u"edtDescricao"_s, QMessageBox::Critical};
+    return std::nullopt;
+}
+
+QByteArray LeArquivoEscolhido(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly))
+        throw platform::Error(u"Não foi possível ler o arquivo %1: %2"_s.arg(caminho, f.errorString()));
+    QByteArray conteudo = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw platform::Error(u"Não foi possível ler o arquivo %1: %2"_s.arg(caminho, f.errorString()));
+    return conteudo;
+}
+
+void GravaArquivoAnexoNota(platform::Connection& banco, const QVariant& idAnexo, const QByteArray& conteudo)
+{
+    banco.execute(u"UPDATE tulva_mat.nota_entrada_anexos SET arquivo = :arquivo WHERE id_nota_entrada_anexos = :id"_s,
+                  {{u"arquivo"_s, conteudo}, {u"id"_s, idAnexo}});
+}
 
 QString SqlNotaEntradaAnexos() { return QString::fromUtf8(Q_NotaEntradaAnexos); }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "frame/Recusa.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -33,6 +37,17 @@ struct ArquivoAnexo {
     QByteArray conteudo; // empty when no bytes were stored
 };
 ArquivoAnexo LeArquivoAnexo(platform::Connection& banco, const QString& tipo, const QVariant& idAnexo);
+
+// The checks before an attachment (of a note or of a title) is posted, in order: a file chosen,
+// then a description; each refusal names the control to focus (edtArquivo, edtDescricao).
+std::optional<frame::Recusa> ChecaGravacaoAnexo(const QVariant& nomeArquivo, const QVariant& descricao);
+
+// The chosen file read whole, before anything is written: a file that cannot be read is
+// refused with platform::Error naming it.
+QByteArray LeArquivoEscolhido(const QString& caminho);
+
+// ARQUIVO of the note's attachment ID_NOTA_ENTRADA_ANEXOS, a statement of the caller's unit.
+void GravaArquivoAnexoNota(platform::Connection& banco, const QVariant& idAnexo, const QByteArray& conteudo);
 
 // Reads the attachment and opens it through frame::AbreDocumentoGravado (the user's private
 // folder, the stored name's last part; a file the desktop would run is saved, not opened, and the

@@ -1,7 +1,7 @@
 // "Detalhes Nota Entrada": the entry-note detail window.
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 
-
+#include "entry_notes/base/AnexosNotaEntrada.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/detail/FechamentoDetalhe.h"
 #include "entry_notes/detail/LayoutDetalhe.h"
@@ -411,26 +411,6 @@ const char* const kSqlNotaEntradaInvoice = R"(
       LEFT JOIN tulva_ven.ordem_venda ov ON ov.id_ordem_venda = iv.id_ordem_venda
      WHERE i.sequencial_nota_entrada = :sequencial_nota_entrada
      ORDER BY i.id_nota_entrada_invoice)";
-
-// The note's own attachments and those of its payables: the note's own payables, those its
-// instalment links tie to it and those the payments of a cattle settlement the note belongs to
-// made; each attachment once.
-const char* const kSqlNotaEntradaAnexos = R"(
-    SELECT /*PRG #1754*/ a.*, 'N' AS tipo, 'Nota Entrada' AS origem_anexo
-      FROM tulva_mat.nota_entrada_anexos a
-     WHERE a.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND a.sequencial_titulo_pagar IS NULL
-    UNION ALL
-    SELECT a.*, 'T', 'Título - ' || t.numero_titulo
-      FROM tulva_mat.nota_entrada_anexos a
-      JOIN tulva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = a.sequencial_titulo_pagar
-     WHERE t.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
-        OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM tulva_mat.vencimentos_nota v
-                                          WHERE v.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)
-        OR t.sequencial_titulo_pagar IN (SELECT f.sequencial_titulo_pagar
-                                           FROM tulva_pec.acerto_nota_fiscal n
-                                           JOIN tulva_pec.acerto_forma_pagamento f ON f.id_acerto = n.id_acerto
-                                          WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA)
-     ORDER BY 1)";
 
 // The cattle purchase orders of the note with the rancher, the property and the order's total.
 const char* const kSqlOrdCompAnimais = R"(
@@ -1280,7 +1260,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
          WHERE id_nota_entrada_invoice = :OLD_ID_NOTA_ENTRADA_INVOICE)"_s;
     Upd_NotaEntradaInvoice->deleteSql =
         u"DELETE FROM tulva_mat.nota_entrada_invoice WHERE id_nota_entrada_invoice = :OLD_ID_NOTA_ENTRADA_INVOICE"_s;
-    Q_NotaEntradaAnexos = Consulta(ui, "Q_NotaEntradaAnexos", kSqlNotaEntradaAnexos, &UPD_NotaEntradaAnexos, this);
+    // The list's one text with the payables' list of a note's attachments (base/).
+    Q_NotaEntradaAnexos = Consulta(ui, "Q_NotaEntradaAnexos", SqlNotaEntradaAnexos().toUtf8().constData(), &UPD_NotaEntradaAnexos, this);
     UPD_NotaEntradaAnexos->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_anexos (descricao, nome_arquivo, id_nota_entrada_anexos, sequencial_nota_entrada)
         VALUES (:DESCRICAO, :NOME_ARQUIVO, :ID_NOTA_ENTRADA_ANEXOS, :SEQUENCIAL_NOTA_ENTRADA))"_s;
     UPD_NotaEntradaAnexos->modifySql = uR"(UPDATE tulva_mat.nota_entrada_anexos SET descricao = :DESCRICAO, nome_arquivo = :NOME_ARQUIVO
@@ -1953,7 +1934,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     platform::Area anexos = corpo.page(PageControl1, u"TabSheetAnexos"_s, u"Anexos"_s, Arrange::Column);
     TabSheetAnexos = anexos.widget();
     view_Anexos = anexos.grid(u"view_Anexos"_s, DS_NotaEntradaAnexos,
-                              {{u"ORIGEM_ANEXO"_s, u"Origem"_s, 160}, {u"DESCRICAO"_s, u"Descrição"_s, 260},
+                              {{u"ORIGEM"_s, u"Origem"_s, 160}, {u"DESCRICAO"_s, u"Descrição"_s, 260},
                                {u"NOME_ARQUIVO"_s, u"Arquivo"_s, 260}},
                               grow());
     platform::Area botoesAnexos = anexos.panel(u"pnBotoesAnexos"_s, Arrange::Row);
@@ -2270,6 +2251,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_propriedade, [this] { b_propriedadeClick(); });
     DBEdit32->onExit = [this](QWidget&) { DBEdit32Exit(); };
 
+    LigaAnexosInvoices();
     OnCommit = [this](int operacao) { EnviaReclassificacaoWebhook(operacao != 0); };
     resize(1280, 800);
     FormCreate();

@@ -857,8 +857,6 @@ public:
     void AplicaColunasDocumentos();
     // q_DocumentosRelacionados opened again on the note's key (its cached rows dropped).
     void ReabreDocumentosRelacionados();
-    void SpeedButton4Click() {}
-    void SpeedButton6Click() {}
     // The related documents (DocumentosRelacionadosDetalhe.cpp): add and modify through the
     // referenced-documents window (the slot documentosReferenciados, created per use), delete
     // by its own unit after "Confirma exclusão do registro?"; each rereads the list.
@@ -876,9 +874,33 @@ public:
     // The origin note of a complement note: the lookup of the company's entry notes by the
     // participant's side, the chosen one's number and series, its participant and the exit.
     void b_NF_OrigemClick();
-    void B_AdicionaAnexosClick() {}
-    void B_ModificaAnexosClick() {}
-    void B_ExcluiAnexosClick() {}
+    // The invoices tab (AnexosInvoicesDetalhe.cpp): add and delete (the note saved and put in
+    // edit again first; the delete after "Deseja excluir registro?"), the invoice lookup of the
+    // "Número Invoice" cell (its button or F3; the chosen invoice's number and sales order copied
+    // through Q_Invoice), the duplicate check before a post while the tab shows (the row dropped
+    // after the warning), each posted or deleted row written at once in a unit of its own.
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick();
+    void Q_NotaEntradaInvoiceAfterInsert();
+    void Q_NotaEntradaInvoiceBeforePost();
+    void Q_NotaEntradaInvoiceAfterPost();
+    void Q_NotaEntradaInvoiceAfterDelete();
+    // The attachments tab (AnexosInvoicesDetalhe.cpp) through the "Detalhes Anexos" slot: add,
+    // modify (also the grid's double click) and delete (with the base's question), each after the
+    // note is saved and put in edit again; while the note is open "Modifica" and "Exclui" follow
+    // the row (only the note's own, TIPO "N"); a click on "Arquivo" opens the file through base/'s
+    // AbreAnexo. A new row's key, note, kind and origin; the checks and the chosen file's reading
+    // before its post (the row and its bytes then written in the window's one unit).
+    void B_AdicionaAnexosClick();
+    void B_ModificaAnexosClick();
+    void B_ExcluiAnexosClick();
+    void view_AnexosDblClick();
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
+    void Q_NotaEntradaAnexosAfterScroll();
+    void Q_NotaEntradaAnexosAfterInsert();
+    void Q_NotaEntradaAnexosBeforePost();
+    void LigaAnexosInvoices(); // the two lists' events, the grids' link and lookup cells
     // The category's lookup: the requester cleared, then the active categories the user may use
     // (those restricted to users only for a listed user); a chosen one runs the category's exit.
     void b_categoriaClick();
@@ -1240,5 +1262,7 @@ void RegistraJanelasVinculos();
 void RegistraJanelaCusto();
 // Fills the referenced-documents slot with subforms/' "Detalhes Documentos Relacionados".
 void RegistraJanelaDocumentosReferenciados();
+// Fills the attachments slot with subforms/' "Detalhes Anexos".
+void RegistraJanelaAnexos();
 
 } // namespace tulva::entry_notes::detail

@@ -86,6 +86,7 @@ __attribute__((constructor)) void registraJanelasNotaEntrada()
     tulva::entry_notes::detail::RegistraJanelaCusto();
     tulva::entry_notes::detail::RegistraJanelaDocumentosReferenciados();
     tulva::entry_notes::detail::RegistraJanelaDivergencias();
+    tulva::entry_notes::detail::RegistraJanelaAnexos();
     tulva::entry_notes::xml_import::RegistraDialogoXml();
     tulva::entry_notes::xml_import::RegistraImportacaoDocumento();
 }

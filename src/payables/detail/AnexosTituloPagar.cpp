@@ -6,8 +6,6 @@
 #include "platform/Error.h"
 #include "platform/Query.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace tulva::payables::detail {
 
@@ -41,8 +39,6 @@ const char* const Q_VencimentosNotaEntrada = R"(
                                           WHERE v.sequencial_nota_entrada = :nota)
      ORDER BY t.data_emissao, t.data_vencimento, t.sequencial_titulo_pagar)";
 
-bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
-
 } // namespace
 
 QString SqlTituloPagarAnexos() { return QString::fromUtf8(Q_TituloPagarAnexos); }
@@ -61,27 +57,6 @@ platform::UpdateSql* CriaUpdTituloPagarAnexos(QObject* dono)
          WHERE id_titulo_pagar_anexos = :OLD_ID_TITULO_PAGAR_ANEXOS)"_s;
     upd->deleteSql = u"DELETE FROM tulva_fin.titulo_pagar_anexos WHERE id_titulo_pagar_anexos = :OLD_ID_TITULO_PAGAR_ANEXOS"_s;
     return upd;
-}
-
-std::optional<frame::Recusa> ChecaGravacaoAnexo(const QVariant& nomeArquivo, const QVariant& descricao)
-{
-    if (vazio(nomeArquivo))
-        return frame::Recusa{u"OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique."_s, {}, u"edtArquivo"_s,
-                             QMessageBox::Critical};
-    if (vazio(descricao))
-        return frame::Recusa{u"OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique."_s, {},
-                             u"edtDescricao"_s, QMessageBox::Critical};
-    return std::nullopt;
-}
-
-QByteArray LeArquivoEscolhido(const QString& caminho)
-{
-    QFile f(caminho);
-    if (!QFileInfo(caminho).isFile() || !f.open(QIODevice::ReadOnly))
-        throw platform::Error(u"Não foi possível ler o arquivo %1: %2"_s.arg(caminho, f.errorString()));
-    QByteArray conteudo = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw platform::Error(u"Não foi possível ler o arquivo %1: %2"_s.arg(caminho, f.errorString()));
-    return conteudo;
 }
 
 void GravaArquivoAnexo(platform::Connection& banco, const QVariant& idAnexo, const QByteArray& conteudo)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry_notes/base/AnexosNotaEntrada.h"
 #include "frame/Recusa.h"
 
 #include <QByteArray>
@@ -26,12 +27,10 @@ QString SqlTituloPagarAnexos();
 // bytes are written by GravaArquivoAnexo.
 platform::UpdateSql* CriaUpdTituloPagarAnexos(QObject* dono);
 
-// The checks before an attachment is posted, in order: a file chosen, then a description.
-std::optional<frame::Recusa> ChecaGravacaoAnexo(const QVariant& nomeArquivo, const QVariant& descricao);
-
-// The chosen file read whole, before anything is written: a file that cannot be read is
-// refused with platform::Error naming it.
-QByteArray LeArquivoEscolhido(const QString& caminho);
+// The checks before an attachment is posted and the chosen file's reading: one pair with the
+// entry notes' attachments.
+using entry_notes::ChecaGravacaoAnexo;
+using entry_notes::LeArquivoEscolhido;
 // ARQUIVO of the attachment, a statement of the caller's unit.
 void GravaArquivoAnexo(platform::Connection& banco, const QVariant& idAnexo, const QByteArray& conteudo);
 

@@ -1,104 +1,17 @@
 // "Título Pagar Detalhe Anexos": the attachment dialog of the payable detail's "Anexos" tab.
 #include "payables/detail/TF_Titulo_Pagar_Detalhe_Anexos.h"
 
-#include "frame/Controles.h"
 #include "payables/detail/AnexosTituloPagar.h"
-#include "platform/DBControls.h"
-#include "platform/DataSource.h"
-#include "platform/Database.h"
-#include "platform/Dialogs.h"
-#include "platform/Field.h"
-#include "platform/FormBuilder.h"
-#include "platform/Query.h"
-
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QPushButton>
 
 namespace tulva::payables::detail {
 
 using namespace Qt::StringLiterals;
 
 TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(QWidget* parent, platform::DataSource* anexos)
-    : TF_DetailGrid5(parent), anexos_(anexos)
+    : JanelaAnexo(parent, anexos, u"ID_TITULO_PAGAR_ANEXOS"_s, &GravaArquivoAnexo)
 {
-    using platform::Arrange, platform::at;
     setObjectName(u"F_Titulo_Pagar_Detalhe_Anexos"_s);
     setWindowTitle(u"Título Pagar Detalhe Anexos"_s);
-    platform::FormBuilder ui(this);
-    const auto campo = [this](const char* nome) { return platform::Bound{anexos_, QString::fromLatin1(nome)}; };
-    platform::Area a = ui.area(Corpo, Arrange::Grid);
-    edtArquivo = a.edit(u"edtArquivo"_s, campo("NOME_ARQUIVO"), u"Arquivo"_s, at(0, 1));
-    frame::HabilitaCampo(edtArquivo, false);
-    edtArquivo->setFocusPolicy(Qt::StrongFocus); // F3 there chooses the file
-    B_Anexo = a.button(u"B_Anexo"_s, u"..."_s, at(0, 2));
-    B_Anexo->setFixedWidth(26);
-    edtDescricao = a.memo(u"edtDescricao"_s, campo("DESCRICAO"), u"Descrição"_s, at(1, 1, 1, 2));
-    edtDescricao->maxChars = 250;
-    a.stretchColumn(1);
-    FirstTabField = edtArquivo;
-    ui.on(B_Anexo, [this] { B_AnexoClick(); });
-    resize(520, 240);
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::FormShow()
-{
-    arquivoAnexado.clear();
-    conteudo_.clear();
-    lido_ = false;
-    edtArquivo->setFocus(Qt::OtherFocusReason);
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::B_AnexoClick()
-{
-    platform::Dataset* l = anexos_ ? anexos_->dataset() : nullptr;
-    if (!l || !B_Anexo->isEnabled()) return;
-    const QString escolhido = platform::Dialogs::openFileName(this, u"Anexo"_s, QString(), u"*.*"_s);
-    if (escolhido.isEmpty()) return;
-    arquivoAnexado = escolhido;
-    conteudo_.clear();
-    lido_ = false;
-    if (!l->editing()) l->edit();
-    l->field(u"NOME_ARQUIVO"_s).setValue(QFileInfo(escolhido).fileName());
-    edtArquivo->reload();
-    edtDescricao->setFocus(Qt::OtherFocusReason);
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::LerArquivo()
-{
-    if (arquivoAnexado.isEmpty()) return;
-    conteudo_ = LeArquivoEscolhido(arquivoAnexado);
-    lido_ = true;
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::Grava()
-{
-    // The bytes follow the row inside the save's unit: a failure of either leaves neither.
-    OnCommit = [this](int operacao) {
-        if (operacao != 0 || !lido_ || !MainTable) return;
-        GravaArquivoAnexo(MainTable->database()->connection(), MainTable->field(u"ID_TITULO_PAGAR_ANEXOS"_s).value(), conteudo_);
-    };
-    TF_DetailGrid5::Grava();
-    if (MainTable && !MainTable->updatesPending()) {
-        arquivoAnexado.clear();
-        conteudo_.clear();
-        lido_ = false;
-    }
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::B_NovoClick()
-{
-    edtArquivo->setFocus(Qt::OtherFocusReason);
-    TF_DetailGrid5::B_NovoClick();
-}
-
-void TF_Titulo_Pagar_Detalhe_Anexos::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F3 && edtArquivo->hasFocus() && B_Anexo->isEnabled()) {
-        B_Anexo->click();
-        return event->accept();
-    }
-    TF_DetailGrid5::keyPressEvent(event);
 }
 
 } // namespace tulva::payables::detail

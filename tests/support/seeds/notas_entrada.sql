@@ -345,10 +345,10 @@ VALUES (82301, 81, '823-01', 900.00, 'M'), (82302, 81, '823-02', 100.00, 'M');
 INSERT INTO tulva_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, codigo_forma_pagamento, valor, data,
                                               sequencial_titulo_pagar)
 VALUES (82301, 82301, 82301, 900.00, timestamp '2025-11-25', 82301), (82302, 82302, 82301, 100.00, timestamp '2025-11-25', 82302);
-INSERT INTO tulva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, sequencial_titulo_pagar, descricao,
-                                           nome_arquivo)
-VALUES (82301, 8023, NULL, 'Nota digitalizada', 'nf1023.pdf'), (82302, NULL, 82301, 'Recibo do acerto', 'acerto82301.pdf'),
-       (82303, NULL, 82302, 'Recibo de outro acerto', 'acerto82302.pdf');
+INSERT INTO tulva_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo)
+VALUES (82301, 8023, 'Nota digitalizada', 'nf1023.pdf');
+INSERT INTO tulva_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo)
+VALUES (82302, 82301, 'Recibo do acerto', 'acerto82301.pdf'), (82303, 82302, 'Recibo de outro acerto', 'acerto82302.pdf');
 -- Item 82301's PIS and COFINS (600,00 at 1,65% and 7,60%, of the domestic market: its credit base
 -- 82 is not an import's), and its material's product 823010 is composed of the bone product
 -- 823020, which no material has.
