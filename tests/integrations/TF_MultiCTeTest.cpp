@@ -68,8 +68,12 @@ TEST_F(JanelaMultiCTe, ALoadNeverSentAndTheSelectionButtons)
     EXPECT_EQ(janela->lblMDFeSituacao->text(), QStringLiteral("Não Emitido"));
     EXPECT_EQ(janela->btnEnviarNFe->text(), QStringLiteral("Envia"));
     EXPECT_TRUE(janela->btnEnviarNFe->isEnabled());
-    for (QPushButton* b : {janela->btnResolveNFe, janela->btnCancelaNFe, janela->btnVisualizaCTe, janela->btnImprimeCTe,
-                           janela->btnVisualizaMDFe, janela->btnImprimeMDFe}) {
+    // "Resolve" and "Cancela" wait for a sent load; the PDF buttons for their operations (a hint).
+    for (QPushButton* b : {janela->btnResolveNFe, janela->btnCancelaNFe}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+    }
+    for (QPushButton* b : {janela->btnVisualizaCTe, janela->btnImprimeCTe, janela->btnVisualizaMDFe, janela->btnImprimeMDFe}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
     }
@@ -130,7 +134,8 @@ TEST_F(JanelaMultiCTe, ThreeNotesSentThroughEnvia)
     EXPECT_FALSE(texto.contains(QStringLiteral("token-multicte-teste")));
     EXPECT_EQ(janela->lblSituacaoCarga->text(), QStringLiteral("Aguardando NFe"));
     EXPECT_EQ(janela->btnEnviarNFe->text(), QStringLiteral("Reenvia"));
-    EXPECT_FALSE(janela->btnResolveNFe->isEnabled());
+    EXPECT_TRUE(janela->btnResolveNFe->isEnabled());
+    EXPECT_TRUE(janela->btnCancelaNFe->isEnabled());
     ASSERT_EQ(janela->Q_NotasFiscais->recordCount(), 3);
     const auto& item = janela->Q_NotasFiscais->field(QStringLiteral("ID_ITEM_MULTICTE"));
     for (int i = 0; i < 3; ++i) EXPECT_GT(janela->Q_NotasFiscais->valueAt(i, item).toDouble(), 0);
