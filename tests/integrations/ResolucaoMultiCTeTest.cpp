@@ -390,6 +390,23 @@ TEST_F(ResolucaoMultiCTeTest, AFailedFetchStoresNothingOfItsPage)
     }
 }
 
+// Without the resource "BuscarCTesPorCarga" in the API's registry the page is stored all the same,
+// the pane showing the log's error.
+TEST_F(ResolucaoMultiCTeTest, AMissingLogResourceStillStoresThePage)
+{
+    auto c = enviada();
+    banco->execute(QStringLiteral("DELETE FROM tulva_mat.integracao_recurso WHERE id_integracao_recurso = 1774"));
+    c->ResolveCarga();
+    banco->execute(QStringLiteral("INSERT INTO tulva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+                                  "resolve_automatico) VALUES (1774, 177, 'BuscarCTesPorCarga', 0)"));
+    for (const auto& l : linhas) EXPECT_FALSE(l.texto.startsWith(QStringLiteral("Erro ao resolver"))) << l.texto.toStdString();
+    EXPECT_TRUE(temLinha(QStringLiteral("Erro na Geração do Log. (\nNão foi possível gerar log do recurso:BuscarCTesPorCarga. "
+                                        "Verifique se está cadastrado no Console de Integração.\n)"),
+                         kVermelho));
+    EXPECT_EQ(cteGravados(), 3);
+    EXPECT_TRUE(temLinha(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"), kVerde));
+}
+
 TEST(RegrasResolucaoMultiCTe, LettersDatesAndTheUploadBytes)
 {
     const struct {
