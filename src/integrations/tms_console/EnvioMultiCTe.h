@@ -47,6 +47,11 @@ public:
     // the MDF-e fetched and stored, the first failure ending this first pass with its red line;
     // then, whatever happened, the import pass, the load's state and the refresh.
     void ResolveCarga();
+    // The fetches of "Resolve": the load's CT-e page (record 0, as many as the load has notes, XML
+    // and PDF) and its MDF-e (PDF), each page stored as one unit on its rows; a failure raises after
+    // its pending log row. Both end with the refresh.
+    void BuscaCTesCarga();
+    void BuscaMDFesCarga();
     // The import pass: each stored CT-e of the load imported as an entry note
     // (ImportacaoCTeMultiCTe.cpp).
     void ImportaCTesPendentes();
@@ -86,8 +91,6 @@ private:
     // Resolve's steps (ResolucaoMultiCTe.cpp).
     QString enviaXMLNFe(const QVariantMap& nota);
     void integraNotaFiscal(const QVariantMap& nota, const QString& token);
-    void buscaCTesCarga();
-    void buscaMDFesCarga();
     // The call log of a call just made, from the captured texts; a failure then raises
     // "Código Retorno: ..." (TextoFalha).
     void registraChamada(LogMultiCTe log, int codigo, const QString& mensagem, bool sucesso, bool mensagemInalterada = false);

@@ -146,8 +146,8 @@ void EnvioMultiCTe::ResolveCarga()
                 const QString token = enviaXMLNFe(nota);
                 integraNotaFiscal(nota, token);
             }
-            buscaCTesCarga();
-            buscaMDFesCarga();
+            BuscaCTesCarga();
+            BuscaMDFesCarga();
         }
     } catch (const platform::Abort&) {
         // A silent stop: the pass ends here as after an error.
@@ -235,7 +235,7 @@ void EnvioMultiCTe::integraNotaFiscal(const QVariantMap& nota, const QString& to
     itens_.insert(pedido, r.value(0, 0));
 }
 
-void EnvioMultiCTe::buscaCTesCarga()
+void EnvioMultiCTe::BuscaCTesCarga()
 {
     linha(QStringLiteral("Iniciando Busca de CTEs por Carga."));
     linha(QStringLiteral(" "));
@@ -282,7 +282,7 @@ void EnvioMultiCTe::buscaCTesCarga()
     Localiza();
 }
 
-void EnvioMultiCTe::buscaMDFesCarga()
+void EnvioMultiCTe::BuscaMDFesCarga()
 {
     linha(QStringLiteral("Iniciando Busca de MDFes por Carga."));
     linha(QStringLiteral(" "));
