@@ -208,6 +208,8 @@ struct ServicoSoapLocal::Estado {
     QList<CargaTms> cargas;
     std::map<QString, QByteArray> arquivos; // the uploads by token
     std::map<qint32, std::pair<QString, QString>> cancelamentos; // scripted outcome by load protocol
+    std::map<qint32, QString> situacoesCTe; // a CT-e's SituacaoCTeSefaz by its order's protocol
+    QString dataEmissao = QStringLiteral("2026-12-18T10:30:00"); // the documents' DataEmissao text
     int protocolos = 0, documentos = 0;
 
     CargaTms* cargaPorProtocolo(qint32 protocolo)
@@ -315,6 +317,7 @@ struct ServicoSoapLocal::Estado {
         const Resposta r = atende(req, operacao);
         QByteArray corpo;
         switch (r.forma) {
+        case Resposta::Forma::Atendida: // the trip-monitoring port answers its Retorno as given
         case Resposta::Forma::Retorno:
             res.status = r.status;
             corpo = Retorno(portas.front().ns, operacao, r.id, r.mensagem, r.identificador);
@@ -417,6 +420,18 @@ struct ServicoSoapLocal::Estado {
             QByteArray corpo;
             res.status = resposta.status;
             switch (resposta.forma) {
+            case Resposta::Forma::Atendida: {
+                // Served as usual, then the envelope's code (and message, when given) replaced.
+                soap::Value r(*operacao->response);
+                if (!c.loginAceito) envelopeTms(r, *operacao, 401, QStringLiteral("Token de integração inválido."));
+                else atendeTms(c.pedido, *operacao, r);
+                if (soap::Value* e = r.contract(operacao->resultElement)) {
+                    e->setInt(u"CodigoMensagem", resposta.id);
+                    if (!resposta.mensagem.isEmpty()) e->setText(u"Mensagem", resposta.mensagem);
+                }
+                corpo = escreveTms(*porta, *operacao, r, versao);
+                break;
+            }
             case Resposta::Forma::Retorno: {
                 soap::Value r(*operacao->response);
                 envelopeTms(r, *operacao, resposta.id, resposta.mensagem);
@@ -630,12 +645,13 @@ struct ServicoSoapLocal::Estado {
                 const QString& chave = chaves[i].first;
                 soap::Value& d = itens.appendNew();
                 d.setText(u"Chave", chave);
-                d.setText(u"DataEmissao", QStringLiteral("18/12/2026 10:30:00"));
+                d.setText(u"DataEmissao", dataEmissao);
                 d.setInt(u"Numero", chave.mid(25, 9).toInt());
                 d.setInt(u"Serie", chave.mid(22, 3).toInt());
                 if (ctes) {
                     d.newList(u"ProtocolosDePedidos").appendInt(chaves[i].second);
-                    d.setEnum(u"SituacaoCTeSefaz", u"Autorizada");
+                    const auto situacao = situacoesCTe.find(chaves[i].second);
+                    d.setEnum(u"SituacaoCTeSefaz", situacao == situacoesCTe.end() ? QStringLiteral("Autorizada") : situacao->second);
                     if (comXml) d.setText(u"XML", xmlCTe(chave));
                     if (comPdf) d.setText(u"PDF", QString::fromLatin1(PdfDocumento(QStringLiteral("DACTE ") + chave).toBase64()));
                 } else {
@@ -758,6 +774,18 @@ void ServicoSoapLocal::defineCancelamento(qint32 protocoloCarga, const QString& 
 {
     std::lock_guard trava(estado_->mutex);
     estado_->cancelamentos[protocoloCarga] = {situacao, motivoRejeicao};
+}
+
+void ServicoSoapLocal::defineSituacaoCTe(qint32 protocoloPedido, const QString& situacao)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->situacoesCTe[protocoloPedido] = situacao;
+}
+
+void ServicoSoapLocal::defineDataEmissao(const QString& texto)
+{
+    std::lock_guard trava(estado_->mutex);
+    estado_->dataEmissao = texto;
 }
 
 void ServicoSoapLocal::defineVersaoCTe(const QString& versao)

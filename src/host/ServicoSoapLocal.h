@@ -94,6 +94,11 @@ public:
     void defineCancelamento(qint32 protocoloCarga, const QString& situacao, const QString& motivoRejeicao = {});
     // The version of the CT-e XML handed out from now on: "4.00" (the fixture's), "3.00" or "2.00".
     void defineVersaoCTe(const QString& versao);
+    // From now on the CT-e of that order's protocol reports this SituacaoCTeSefaz (else "Autorizada").
+    void defineSituacaoCTe(qint32 protocoloPedido, const QString& situacao);
+    // The DataEmissao text of the CT-e and MDF-e handed out from now on (ISO 8601,
+    // "2026-12-18T10:30:00", until a test sets another form).
+    void defineDataEmissao(const QString& texto);
 
     struct PedidoTms {
         qint32 protocolo = 0;
@@ -115,10 +120,11 @@ public:
     QByteArray arquivoNFe(const QString& token) const; // the bytes uploaded under the token; empty when none
 
     // A scripted answer (responde) to an operation of the platform's services: Retorno is the
-    // operation's envelope with CodigoMensagem id and its Mensagem, no Objeto; the other forms as
-    // for the trip-monitoring port.
+    // operation's envelope with CodigoMensagem id and its Mensagem, no Objeto; Atendida the call
+    // served as usual (its state changed, its Objeto kept) with CodigoMensagem replaced by id and
+    // Mensagem by mensagem when one is given; the other forms as for the trip-monitoring port.
     struct Resposta {
-        enum class Forma { Retorno, Falha, Corpo };
+        enum class Forma { Retorno, Falha, Corpo, Atendida };
         Forma forma = Forma::Retorno;
         int id = 0;               // Retorno
         QString mensagem;

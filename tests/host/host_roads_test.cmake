@@ -40,3 +40,5 @@ target_compile_definitions(host_roads_test PRIVATE TULVA_HOST="$<TARGET_FILE:tul
                            TULVA_SAIDA_HOST="${CMAKE_CURRENT_BINARY_DIR}"
                            TULVA_REMESSA_GOLDEN="${PROJECT_SOURCE_DIR}/tests/collection_files/golden"
                            RETORNO_400_FIXTURES="${PROJECT_SOURCE_DIR}/tests/collection_files/retorno/retorno400")
+# The transport-management console's road on to "Resolve".
+target_sources(host_roads_test PRIVATE MultiCTeResolveHostTest.cpp)

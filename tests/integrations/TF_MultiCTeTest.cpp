@@ -2,9 +2,12 @@
 // over romaneio 1771 of seed `multicte`: a load never sent (header, grid, "Envia", the buttons of
 // the later operations disabled), the tick box and the selection buttons, and the three notes
 // sent through "Envia" with the progress pane's lines and the refresh after it, then "Reenvia"
-// with only the resend's lines left in the pane; and a load of 60
-// notes whose "Selecionar Todos" asks whether to tick only the first 50, answered Yes and No.
+// with only the resend's lines left in the pane; a load of 60
+// notes whose "Selecionar Todos" asks whether to tick only the first 50, answered Yes and No; and
+// "Resolve" after a send, then "Cancela" through the reason dialog.
 #include "integrations/tms_console/TF_MultiCTe.h"
+#include "integrations/tms_console/CancelamentoMultiCTe.h"
+#include "integrations/tms_console/TF_MultiCTeMotivoCancelamento.h"
 
 #include "frame/Sessao.h"
 #include "host/ServicoSoapLocal.h"
@@ -17,6 +20,7 @@
 #include "support/TestDatabase.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -68,8 +72,12 @@ TEST_F(JanelaMultiCTe, ALoadNeverSentAndTheSelectionButtons)
     EXPECT_EQ(janela->lblMDFeSituacao->text(), QStringLiteral("Não Emitido"));
     EXPECT_EQ(janela->btnEnviarNFe->text(), QStringLiteral("Envia"));
     EXPECT_TRUE(janela->btnEnviarNFe->isEnabled());
-    for (QPushButton* b : {janela->btnResolveNFe, janela->btnCancelaNFe, janela->btnVisualizaCTe, janela->btnImprimeCTe,
-                           janela->btnVisualizaMDFe, janela->btnImprimeMDFe}) {
+    // "Resolve" and "Cancela" wait for a sent load; the PDF buttons for their operations (a hint).
+    for (QPushButton* b : {janela->btnResolveNFe, janela->btnCancelaNFe}) {
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->toolTip().isEmpty()) << b->objectName().toStdString();
+    }
+    for (QPushButton* b : {janela->btnVisualizaCTe, janela->btnImprimeCTe, janela->btnVisualizaMDFe, janela->btnImprimeMDFe}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
     }
@@ -130,7 +138,8 @@ TEST_F(JanelaMultiCTe, ThreeNotesSentThroughEnvia)
     EXPECT_FALSE(texto.contains(QStringLiteral("token-multicte-teste")));
     EXPECT_EQ(janela->lblSituacaoCarga->text(), QStringLiteral("Aguardando NFe"));
     EXPECT_EQ(janela->btnEnviarNFe->text(), QStringLiteral("Reenvia"));
-    EXPECT_FALSE(janela->btnResolveNFe->isEnabled());
+    EXPECT_TRUE(janela->btnResolveNFe->isEnabled());
+    EXPECT_TRUE(janela->btnCancelaNFe->isEnabled());
     ASSERT_EQ(janela->Q_NotasFiscais->recordCount(), 3);
     const auto& item = janela->Q_NotasFiscais->field(QStringLiteral("ID_ITEM_MULTICTE"));
     for (int i = 0; i < 3; ++i) EXPECT_GT(janela->Q_NotasFiscais->valueAt(i, item).toDouble(), 0);
@@ -214,6 +223,89 @@ TEST_F(JanelaMultiCTe, SixtyNotesAskWhetherToTickOnlyTheFirstFifty)
     EXPECT_EQ(ticks(), QList<int>(60, 0));
     EXPECT_EQ(valor(QStringLiteral("SELECT count(*) FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1779")), 0);
     EXPECT_EQ(servico.chamadas().size(), 0);
+}
+
+// "Resolve" after the send: the pane's lines, the load ready for transport with its MDF-e, the
+// grid's CT-e; then "Cancela": the dialog left with "&Sair" (nothing sent, the state still asked),
+// then a reason of 19 characters refused with the dialog open and one of 20 (a line break
+// counting two) sent with the database user.
+TEST_F(JanelaMultiCTe, ResolveThenCancelThroughTheReasonDialog)
+{
+    banco->execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc/>' WHERE sequencial_romaneio = 1771"));
+    const auto operacoes = [&] {
+        QStringList s;
+        for (const auto& c : servico.chamadas()) s << c.operacao;
+        return s;
+    };
+    janela->show();
+    janela->btnEnviarNFe->click();
+    ASSERT_TRUE(janela->btnResolveNFe->isEnabled());
+    janela->btnResolveNFe->click();
+    const QString texto = janela->RichProgresso->toPlainText();
+    for (const char* nota : {"501", "502", "503"})
+        EXPECT_TRUE(texto.contains(QStringLiteral("Envio do XML da NFe: %1 realizado com sucesso!").arg(QLatin1String(nota)))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Token NFe integrado com sucesso!")), 3) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Busca de CTEs por Carga realizada com sucesso!"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Erro"))) << texto.toStdString();
+    const auto cargas = servico.cargasTms();
+    ASSERT_EQ(cargas.size(), 1);
+    EXPECT_EQ(janela->lblSituacaoCarga->text(), DescricaoSituacaoCarga(QStringLiteral("ProntoTransporte")));
+    EXPECT_EQ(janela->lblMDFeSituacao->text(), DescricaoSituacaoMDFe(QStringLiteral("A")));
+    EXPECT_EQ(janela->lblMDFeNumero->text(), QStringLiteral("%1 - 1").arg(cargas[0].chaveMDFe.mid(25, 9).toInt()));
+    ASSERT_EQ(janela->Q_NotasFiscais->recordCount(), 3);
+    const auto& numero = janela->Q_NotasFiscais->field(QStringLiteral("CTE_NUMERO"));
+    const auto& situacao = janela->Q_NotasFiscais->field(QStringLiteral("DESCRICAO_CTE_SITUACAO"));
+    const auto& integrado = janela->Q_NotasFiscais->field(QStringLiteral("CTE_INTEGRADO"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(janela->Q_NotasFiscais->valueAt(i, numero).toInt(), cargas[0].pedidos[i].chaveCTe.mid(25, 9).toInt()) << i;
+        EXPECT_EQ(janela->Q_NotasFiscais->valueAt(i, situacao).toString(), DescricaoSituacaoCTe(QStringLiteral("A"))) << i;
+        EXPECT_EQ(janela->Q_NotasFiscais->valueAt(i, integrado).toString(), QStringLiteral("SIM")) << i;
+    }
+    test::SalvaRetrato(*janela, QStringLiteral("multicte_resolve.png"));
+
+    // "&Sair": nothing sent, the load's state still asked.
+    ui.onModal([](QDialog& d) -> int {
+        auto& m = static_cast<TF_MultiCTeMotivoCancelamento&>(d);
+        m.B_Sair->click();
+        return m.result();
+    });
+    servico.limpaChamadas();
+    janela->btnCancelaNFe->click();
+    EXPECT_EQ(operacoes(), QStringList({"BuscarSituacaoCarga"}));
+
+    ui.onModal([&](QDialog& d) -> int {
+        auto& m = static_cast<TF_MultiCTeMotivoCancelamento&>(d);
+        // Shown again, the box opens empty.
+        m.hide();
+        m.edtMotivo->setPlainText(QStringLiteral("de uma vez anterior"));
+        m.show();
+        EXPECT_TRUE(m.edtMotivo->toPlainText().isEmpty());
+        EXPECT_EQ(m.windowTitle(), QStringLiteral("Motivo Cancelamento Carga MultiCTe"));
+        EXPECT_EQ(m.lblMotivo->text(), QStringLiteral("Motivo Cancelamento"));
+        EXPECT_EQ(m.B_Confirmar->text(), QStringLiteral("&Confirmar"));
+        EXPECT_EQ(m.B_Confirmar->toolTip(), QStringLiteral("Fechar a tela"));
+        m.edtMotivo->setPlainText(QStringLiteral("Carga\nremontada ho")); // 5 + 2 + 12 = 19
+        m.B_Confirmar->click();
+        EXPECT_EQ(ui.texts(), QStringList({QString::fromUtf8(kMotivoCancelamentoCurto)}));
+        EXPECT_NE(m.result(), int(QDialog::Accepted));
+        EXPECT_TRUE(m.isVisible());
+        m.edtMotivo->setPlainText(QStringLiteral("Carga\nremontada hoj")); // 20
+        test::SalvaRetrato(m, QStringLiteral("multicte_cancelamento.png"));
+        m.B_Confirmar->click();
+        return m.result();
+    });
+    servico.limpaChamadas();
+    janela->btnCancelaNFe->click();
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(operacoes(), QStringList({"SolicitarCancelamentoDaCarga", "ConsultarDetalhesCancelamentoDaCarga", "BuscarSituacaoCarga"}));
+    EXPECT_EQ(servico.cargasTms()[0].motivoCancelamento, QStringLiteral("Carga\r\nremontada hoj"));
+    EXPECT_EQ(servico.cargasTms()[0].usuarioCancelamento, banco->scalar(QStringLiteral("SELECT upper(session_user)")).toString());
+    EXPECT_EQ(banco->scalar(QStringLiteral("SELECT situacao_cancelamento FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1771")).toString(),
+              QStringLiteral("E"));
+    const QString depois = janela->RichProgresso->toPlainText();
+    EXPECT_TRUE(depois.contains(QStringLiteral("Cancelamento de Carga realizada com sucesso!"))) << depois.toStdString();
+    EXPECT_TRUE(depois.contains(QStringLiteral("Consulta do Cancelamento de Carga realizada com sucesso!"))) << depois.toStdString();
 }
 
 } // namespace

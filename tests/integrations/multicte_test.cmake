@@ -5,3 +5,5 @@ tulva_test(multicte_test SOURCES RegrasMultiCTeTest.cpp ChamadaMultiCTeTest.cpp 
 target_compile_definitions(multicte_test PRIVATE TULVA_GOLDEN_MULTICTE="${CMAKE_CURRENT_SOURCE_DIR}/golden/multicte")
 # The platform catalogue tests' helpers (tests/tms_client/TmsTeste.h) read their golden folder.
 target_compile_definitions(multicte_test PRIVATE TULVA_TMS_GOLDEN="${PROJECT_SOURCE_DIR}/tests/tms_client/golden")
+# "Resolve" and the cancellation of a load, on real PostgreSQL against the stand-in.
+target_sources(multicte_test PRIVATE ResolucaoMultiCTeTest.cpp CancelamentoMultiCTeTest.cpp)

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tulva::platform {
 class Connection;
@@ -41,6 +42,29 @@ public:
     // error are ignored silently.
     void AtualizaSituacaoCarga(qint64 protocolo);
 
+    // "Resolve" (ResolucaoMultiCTe.cpp): with a cancellation under way only its outcome asked;
+    // otherwise each authorised note not integrated uploaded and integrated, then the CT-e page and
+    // the MDF-e fetched and stored, the first failure ending this first pass with its red line;
+    // then, whatever happened, the import pass, the load's state and the refresh.
+    void ResolveCarga();
+    // The fetches of "Resolve": the load's CT-e page (record 0, as many as the load has notes, XML
+    // and PDF) and its MDF-e (PDF), each page stored as one unit on its rows; a failure raises after
+    // its pending log row. Both end with the refresh.
+    void BuscaCTesCarga();
+    void BuscaMDFesCarga();
+    // The import pass: each stored CT-e of the load imported as an entry note
+    // (ImportacaoCTeMultiCTe.cpp).
+    void ImportaCTesPendentes();
+    // "Cancela" (CancelamentoMultiCTe.cpp): with a reason the dialog confirmed, the request with
+    // the reason and the user, a failure shown in red; with none nothing is sent. Always the
+    // load's state asked and the refresh.
+    void CancelaCarga(const std::optional<QString>& motivo, const QString& usuario);
+    // The request: accepted, the current integration row's SITUACAO_CANCELAMENTO "E", then the
+    // outcome asked. A refusal raises platform::Error "Código Retorno: ..." after its pending log row.
+    void SolicitaCancelamentoCarga(qint64 protocolo, const QString& motivo, const QString& usuario);
+    // The outcome written to the current integration row; a failure raises as the request's.
+    void ConsultaCancelamentoCarga(qint64 protocolo);
+
     bool temCabecalho() const { return !cabecalho_.isEmpty(); }
     const QVariantMap& cabecalho() const { return cabecalho_; }
     const QVector<QVariantMap>& notas() const { return notas_; }
@@ -64,6 +88,16 @@ private:
     void abreRomaneioMultiCTe();
     void postaRomaneioMultiCTe();
     platform::Statement& preparada(std::unique_ptr<platform::Statement>& s, const char* sql);
+    // Resolve's steps (ResolucaoMultiCTe.cpp).
+    QString enviaXMLNFe(const QVariantMap& nota);
+    void integraNotaFiscal(const QVariantMap& nota, const QString& token);
+    // The call log of a call just made, from the captured texts; a failure then raises
+    // "Código Retorno: ..." (TextoFalha).
+    void registraChamada(LogMultiCTe log, int codigo, const QString& mensagem, bool sucesso, bool mensagemInalterada = false);
+    QString romaneioTexto() const;
+    // The platform's state asked for the protocol of the current integration row as it is now (none
+    // once the load's cancellation is done), silent on any error.
+    void atualizaSituacaoCorrente();
 
     platform::Connection& banco_;
     double sequencialRomaneio_;
@@ -80,6 +114,8 @@ private:
     QVector<QVariantMap> veiculos_; // Q_Veiculo, the same for every note of the load: read once per send
     std::unique_ptr<platform::Statement> qItens_, qItemInsert_, qItemUpdate_, qRomaneio_, qRomaneioInsert_,
         qRomaneioUpdate_, qItensNota_;
+    std::unique_ptr<platform::Statement> qArquivoNFe_, qItemToken_, qItemIntegrado_, qItemIntegradoInsert_, qItemCTe_,
+        qRomaneioMDFe_, qRomaneioCancelamento_, qRomaneioConsultaCancelamento_;
 };
 
 // The last error of the CT-e import in CTE_LOG_ERROS of the item rows of this order protocol (an

@@ -1,9 +1,13 @@
 // The transport-management console's window.
 #include "integrations/tms_console/TF_MultiCTe.h"
 
+#include "integrations/tms_console/TF_MultiCTeMotivoCancelamento.h"
+
 #include "frame/RegistraLog.h"
+#include "frame/Rotinas.h"
 #include "platform/Connection.h"
 #include "platform/DBGrid.h"
+#include "platform/Dialogs.h"
 #include "platform/FormBuilder.h"
 #include "platform/MemDataset.h"
 #include "platform/Messages.h"
@@ -114,8 +118,8 @@ TF_MultiCTe::TF_MultiCTe(platform::Connection& banco, QWidget* parent) : TF_Sing
     btnVisualizaMDFe = mdfeBotoes.button(QStringLiteral("btnVisualizaMDFe"), QStringLiteral("Visualizar"));
     btnImprimeMDFe = mdfeBotoes.button(QStringLiteral("btnImprimeMDFe"), QStringLiteral("Imprimir"));
     grupos.stretch();
-    // Resolving, cancelling, the CT-e import and the PDFs come with the console's next operations.
-    for (QPushButton* b : {btnResolveNFe, btnCancelaNFe, btnVisualizaCTe, btnImprimeCTe, btnVisualizaMDFe, btnImprimeMDFe}) {
+    // The PDFs come with the console's next operations.
+    for (QPushButton* b : {btnVisualizaCTe, btnImprimeCTe, btnVisualizaMDFe, btnImprimeMDFe}) {
         b->setEnabled(false);
         b->setToolTip(kAteProximaEntrega);
     }
@@ -129,6 +133,8 @@ TF_MultiCTe::TF_MultiCTe(platform::Connection& banco, QWidget* parent) : TF_Sing
     ui.on(b_DesmarcarTodos, [this] { b_DesmarcarTodosClick(); });
     ui.on(b_InverterSelecao, [this] { b_InverterSelecaoClick(); });
     ui.on(btnEnviarNFe, [this] { btnEnviarNFeClick(); });
+    ui.on(btnResolveNFe, [this] { btnResolveNFeClick(); });
+    ui.on(btnCancelaNFe, [this] { btnCancelaNFeClick(); });
     resize(1040, 600);
 }
 
@@ -176,6 +182,8 @@ void TF_MultiCTe::mostra()
     lblMDFeNumero->setText(texto("MDFE_DESCRICAO_NUMERO"));
     lblMDFeSituacao->setText(texto("MDFE_DESCRICAO_SITUACAO"));
     btnEnviarNFe->setText(console_->botoes().legendaEnvio);
+    btnResolveNFe->setEnabled(console_->botoes().resolve);
+    btnCancelaNFe->setEnabled(console_->botoes().cancela);
 }
 
 QVector<NotaSelecao> TF_MultiCTe::selecao() const
@@ -237,6 +245,29 @@ void TF_MultiCTe::btnEnviarNFeClick()
     RichProgresso->clear(); // each send shows only its own lines
     if (!console_) B_LocalizaClick();
     console_->EnviaCarga(); // ends with the refresh
+    mostra();
+}
+
+} // namespace tulva::integrations::tms_console
+
+namespace tulva::integrations::tms_console {
+
+void TF_MultiCTe::btnResolveNFeClick()
+{
+    if (!console_) B_LocalizaClick();
+    if (!console_->botoes().resolve) return;
+    console_->ResolveCarga(); // ends with the state and the refresh
+    mostra();
+}
+
+void TF_MultiCTe::btnCancelaNFeClick()
+{
+    if (!console_) B_LocalizaClick();
+    if (!console_->botoes().cancela) return;
+    TF_MultiCTeMotivoCancelamento dialogo(this);
+    std::optional<QString> motivo;
+    if (platform::Dialogs::exec(dialogo) == QDialog::Accepted) motivo = dialogo.motivo();
+    console_->CancelaCarga(motivo, motivo ? frame::UsuarioBanco(banco_) : QString()); // ends with the state and the refresh
     mostra();
 }
 

@@ -38,6 +38,8 @@ public:
     void b_DesmarcarTodosClick() { MarcaTodos(0); }
     void b_InverterSelecaoClick();
     void btnEnviarNFeClick();
+    void btnResolveNFeClick();
+    void btnCancelaNFeClick();
     // One line of the progress pane.
     void exibirLog(const QString& texto, const QColor& cor);
     // The grid's ticked notes.
