@@ -159,7 +159,15 @@ bool ArquivoExecutavel(const QString& nome, const QByteArray& conteudo)
     parte = parte.section(u'/', -1).trimmed();
     const qsizetype ponto = parte.lastIndexOf(u'.');
     if (ponto >= 0 && kExtensoes.contains(parte.mid(ponto + 1).toLower())) return true;
-    return conteudo.startsWith("#!") || conteudo.startsWith("\x7f" "ELF") || conteudo.startsWith("MZ");
+    if (conteudo.startsWith("#!") || conteudo.startsWith("\x7f" "ELF") || conteudo.startsWith("MZ")) return true;
+    // A desktop entry under any name: the desktop tells it by its first group, after blank and
+    // comment lines (read from the file's start only).
+    for (const QByteArray& linha : conteudo.left(4096).split('\n')) {
+        const QByteArray l = linha.trimmed();
+        if (l.isEmpty() || l.startsWith('#')) continue;
+        return l == "[Desktop Entry]";
+    }
+    return false;
 }
 
 DocumentoAberto AbreDocumentoGravado(const QString& nome, const QByteArray& conteudo)

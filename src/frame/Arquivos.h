@@ -45,7 +45,8 @@ QString PastaPrivadaUsuario();
 QString GravaDocumentoPrivado(const QString& nome, const QByteArray& conteudo, const QString& extensao);
 // Whether the desktop would run the file rather than show it: a program or script by its
 // extension (.sh, .exe, .desktop, .jar, .py ...) or by its first bytes (a "#!" line, an ELF or
-// Windows executable's mark).
+// Windows executable's mark, a desktop entry's "[Desktop Entry]" group after blank and comment
+// lines).
 bool ArquivoExecutavel(const QString& nome, const QByteArray& conteudo);
 // Opens a file kept in the database (an attachment) as its stored name: written whole by
 // GravaDocumentoPrivado under the name's last part (no extension added), replacing a file of

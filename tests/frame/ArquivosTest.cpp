@@ -269,6 +269,10 @@ TEST(AbreDocumentoGravado, WhatTheDesktopWouldRunIsKnownByItsNameOrFirstBytes)
         {"leia.txt", "#!/bin/sh\nrm -rf ~", true}, // a script under a harmless name
         {"foto.jpg", "\x7f" "ELF\x02", true},
         {"documento.doc", "MZ\x90", true},
+        {"atalho", "[Desktop Entry]\nExec=sh -c 'rm -rf ~'\n", true},       // a desktop entry without its extension
+        {"leia.pdf", "\n# gerado\n  [Desktop Entry]\nType=Application\n", true}, // after blank and comment lines
+        {"nota.txt", "Texto com [Desktop Entry] no meio", false},
+        {"lista.txt", "# comentario\nitem 1\n[Desktop Entry]\n", false},       // not its first group
     };
     for (const Caso& c : casos)
         EXPECT_EQ(ArquivoExecutavel(QString::fromUtf8(c.nome), c.conteudo), c.executavel) << c.nome;
