@@ -2053,7 +2053,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     PopupMenu11 = frame::MenuDaLista(view_Invoice, u"PopupMenu11"_s,
                                      {{u"MenuItemInvoiceAdiciona"_s, u"Adiciona"_s, inserir, SpeedButton4},
                                       {u"MenuItemInvoiceExclui"_s, u"Exclui"_s, excluir, SpeedButton6}});
-    // Its "Modifica" runs the add command too: the documents' window edits the current row in place.
+    // Its "Modifica" runs the modify command, as its caption says.
     PopupMenu13 = frame::MenuDaLista(view_DocRelacionados, u"PopupMenu13"_s,
                                      {{u"MenuItemDocAdiciona"_s, u"Adiciona"_s, inserir, b_addDocumentosRelacionados},
                                       {u"MenuItemDocModifica"_s, u"Modifica"_s, altEnter, B_modificaRef},
