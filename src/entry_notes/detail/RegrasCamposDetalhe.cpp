@@ -51,6 +51,9 @@ const std::vector<TeclaPesquisa>& TeclasPesquisa()
         {"DBE_ComissaoEntidade", "ID_CONTA_CORRENTE_ENTIDADE", "b_comissaoentidade"},
         {"DBEdit23", "CODIGO_EMPENHO", "b_empenho"},
         {"DBEdit24", "CODIGO_OBJETO_CUSTO", "b_objeto_custo"},
+        {"edtContrato", "ID_CONTRATO", "btnContrato"},
+        {"edtParcela", "NUMERO_TITULO", "btnParcela"},
+        {"DBContaCorrente", "ID_CONTA_CORRENTE_AGENTE", "SbtContaCorrente"},
     };
     return teclas;
 }

@@ -1521,12 +1521,29 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(SpeedButton5, [this] { SpeedButton7Click(); });
     platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato de Despesas"_s, Arrange::Row);
     grbContratoDespesas = contrato.as<QGroupBox>();
-    contrato.edit(u"DBEdtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s);
-    contrato.edit(u"edtParcela"_s, campo("NUMERO_TITULO"), u"Parcela"_s);
-    contrato.dateEdit(u"DBDtVencimentoParcela"_s, campo("VENCIMENTO_PARCELA"), u"Vencimento"_s);
-    platform::Area conta = dir.panel(u"PnlContaCorrente"_s, Arrange::Row);
+    edtContrato = contrato.edit(u"edtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s);
+    btnContrato = lupa(contrato, "btnContrato");
+    txtContrato = contrato.make<platform::DBText>(u"txtContrato"_s);
+    txtContrato->setDataSource(fonte);
+    txtContrato->setDataField(u"DESCRICAO_CONTRATO"_s);
+    txtContrato->setMinimumWidth(180);
+    edtParcela = contrato.edit(u"edtParcela"_s, campo("NUMERO_TITULO"), u"Parcela"_s);
+    btnParcela = lupa(contrato, "btnParcela");
+    txtValor = contrato.display(u"txtValor"_s, u"Valor"_s);
+    txtValor->setMinimumWidth(80);
+    txtValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtDataVencimento = contrato.dateEdit(u"edtDataVencimento"_s, campo("VENCIMENTO_PARCELA"), u"Vencimento"_s);
+    edtContrato->onExit = [this](QWidget&) { edtContratoExit(); };
+    edtParcela->onExit = [this](QWidget&) { edtParcelaExit(); };
+    edtDataVencimento->onExit = [this](QWidget&) { edtDataVencimentoExit(); };
+    ui.on(btnContrato, [this] { btnContratoClick(); });
+    ui.on(btnParcela, [this] { btnParcelaClick(); });
+    platform::Area conta = dir.group(u"PnlContaCorrente"_s, u"Fechamento Comissão Venda"_s, Arrange::Row);
     PnlContaCorrente = conta.widget();
-    conta.edit(u"DBEdtContaAgente"_s, campo("ID_CONTA_CORRENTE_AGENTE"), u"Conta Corrente Agente"_s);
+    DBContaCorrente = conta.edit(u"DBContaCorrente"_s, campo("ID_CONTA_CORRENTE_AGENTE"), {});
+    SbtContaCorrente = lupa(conta, "SbtContaCorrente");
+    DBContaCorrente->onExit = [this](QWidget&) { DBContaCorrenteExit(); };
+    ui.on(SbtContaCorrente, [this] { SbtContaCorrenteClick(); });
     platform::Area fechamento = dir.group(u"Pnl_FechamentoComissaEntidade"_s, u"Fechamento Comissão Compra"_s, Arrange::Row);
     Pnl_FechamentoComissaEntidade = fechamento.as<QGroupBox>();
     DBE_ComissaoEntidade = fechamento.edit(u"DBE_ComissaoEntidade"_s, campo("ID_CONTA_CORRENTE_ENTIDADE"), {});
@@ -1560,8 +1577,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                  {u"NUMERO_PEDIDO"_s, u"Pedido"_s, 70}, {u"NOTA_SAIDA"_s, u"N.F."_s, 70},
                                  {u"TIPO_DEVOLUCAO"_s, u"Tipo Devolução"_s, 90}},
                                 grow());
-    SpeedButton8 = linhaBoletim.button(u"SpeedButton8"_s, u"+"_s);
-    SpeedButton9 = linhaBoletim.button(u"SpeedButton9"_s, u"-"_s);
+    SpeedButton8 = linhaBoletim.button(u"SpeedButton8"_s, u"+"_s, {}, u"Adiciona registro "_s);
+    SpeedButton9 = linhaBoletim.button(u"SpeedButton9"_s, u"-"_s, {}, u"Exclui registro "_s);
     platform::Area regra = boletim.group(u"GRB_RegraFinanceira"_s, u"Regra Financeira"_s, Arrange::Row);
     GRB_RegraFinanceira = regra.as<QGroupBox>();
     cxDB_RegraFinanceira = regra.radioGroup(u"cxDB_RegraFinanceira"_s, campo("REGRA_FINANCEIRA_DEVOLUCAO"), {},
@@ -2177,7 +2194,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_add_vencimento, [this] { b_add_vencimentoClick(); });
     ui.on(b_modifica_vencimento, [this] { b_modifica_vencimentoClick(); });
     ui.on(b_exclui_vencimento, [this] { b_exclui_vencimentoClick(); });
-    if (auto* parcela = findChild<platform::DBEdit*>(u"edtParcela"_s)) parcela->onExit = [this](QWidget&) { edtParcelaExit(); };
+    ui.on(SpeedButton8, [this] { SpeedButton8Click(); });
+    ui.on(SpeedButton9, [this] { SpeedButton9Click(); });
+    DBDateEdit1->onEnter = [this](QWidget&) { TravaDataComBoletim(DBDateEdit1, u"Data de Entrada"_s); };
+    dbDataEmissao->onEnter = [this](QWidget&) { TravaDataComBoletim(dbDataEmissao, u"Data de Emissão"_s); };
+    DBDateEdit1->onExit = [this](QWidget&) { DBDateEdit1Exit(); };
     Edit1->lineEdit()->installEventFilter(this);
 
     // The purchase-order and cattle-order buttons act only while the enable rule lets them: an
@@ -3320,8 +3341,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (NotaGeradaPorXML && contrato_despesa == 1) {
         if (!n.editing()) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
-        edtParcelaExit();
+        // A refusal of the instalment is told and the opening goes on.
+        try {
+            edtParcelaExit();
+        } catch (const platform::Abort&) {
+        }
     }
+    MostraValorParcela();
     // A note opened (not a new one) keeps its company whatever the enable rule gave the header
     // (its entry date follows the identity rule of its items and payables).
     if (n.state() != platform::DatasetState::Insert) {
@@ -3444,6 +3470,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QWidget* sender)
     e.contratoDespesa = contrato_despesa;
     e.solicitaBoletim = solicita_boletim_ocorrencia;
     e.grupoContratoVisivel = grbContratoDespesas->isVisibleTo(this);
+    e.novaDevolucaoFinanceiraAtiva = NovaDevolucaoFinanceiraAtiva();
     const SaidaCategoria s = RegraCategoria(e);
     AplicaRegraCategoria(s);
     if (!s.chamaFinais) return;
