@@ -173,7 +173,8 @@ SELECT /*PRG #1754*/ b.id_boletim_ocorrencia_dev AS "Número", b.data_boletim AS
   JOIN tulva_fin.cliente c ON c.codigo_cliente = b.codigo_cliente
  WHERE COALESCE(b.nota_entrada, 0) = 0 AND COALESCE(b.operacao, '') <> 'R'
    AND b.codigo_empresa = CAST(:codigo_empresa AS numeric)
-   AND (c.codigo_cliente = CAST(:codigo_cliente AS numeric) OR c.cgc_matriz = CAST(:cgc_cliente AS varchar)))"_s;
+   AND (c.codigo_cliente = CAST(:codigo_cliente AS numeric) OR c.cgc_matriz = CAST(:cgc_cliente AS varchar))
+ ORDER BY b.id_boletim_ocorrencia_dev)"_s;
 }
 
 // A bulletin's items with the outgoing note of their order and client, in the order the value

@@ -1519,20 +1519,25 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     // The panel's second button runs the same reception lookup.
     SpeedButton5 = lupa(recepcao, "SpeedButton5");
     ui.on(SpeedButton5, [this] { SpeedButton7Click(); });
-    platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato de Despesas"_s, Arrange::Row);
+    // The contract with its lookup and description, the instalment with its lookup and value, its
+    // due date.
+    platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato Despesas"_s, Arrange::Grid);
     grbContratoDespesas = contrato.as<QGroupBox>();
-    edtContrato = contrato.edit(u"edtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s);
-    btnContrato = lupa(contrato, "btnContrato");
-    txtContrato = contrato.make<platform::DBText>(u"txtContrato"_s);
+    edtContrato = contrato.edit(u"edtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s, at(0, 1));
+    btnContrato = lupa(contrato, "btnContrato", at(0, 2));
+    txtContrato = contrato.make<platform::DBText>(u"txtContrato"_s, QString(), at(0, 3, 1, 2));
     txtContrato->setDataSource(fonte);
     txtContrato->setDataField(u"DESCRICAO_CONTRATO"_s);
-    txtContrato->setMinimumWidth(180);
-    edtParcela = contrato.edit(u"edtParcela"_s, campo("NUMERO_TITULO"), u"Parcela"_s);
-    btnParcela = lupa(contrato, "btnParcela");
-    txtValor = contrato.display(u"txtValor"_s, u"Valor"_s);
+    edtParcela = contrato.edit(u"edtParcela"_s, campo("NUMERO_TITULO"), u"Parcela"_s, at(1, 1));
+    btnParcela = lupa(contrato, "btnParcela", at(1, 2));
+    txtValor = contrato.display(u"txtValor"_s, u"Valor"_s, at(1, 4));
     txtValor->setMinimumWidth(80);
     txtValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edtDataVencimento = contrato.dateEdit(u"edtDataVencimento"_s, campo("VENCIMENTO_PARCELA"), u"Vencimento"_s);
+    edtDataVencimento = contrato.dateEdit(u"edtDataVencimento"_s, campo("VENCIMENTO_PARCELA"), u"Vencimento"_s, at(2, 1));
+    edtContrato->setMinimumWidth(60);
+    edtParcela->setMinimumWidth(110);
+    edtDataVencimento->setMinimumWidth(110);
+    contrato.stretchColumn(4);
     edtContrato->onExit = [this](QWidget&) { edtContratoExit(); };
     edtParcela->onExit = [this](QWidget&) { edtParcelaExit(); };
     edtDataVencimento->onExit = [this](QWidget&) { edtDataVencimentoExit(); };

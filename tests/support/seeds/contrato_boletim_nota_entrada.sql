@@ -84,15 +84,15 @@ INSERT INTO tulva_mat.nota_entrada
        (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor, codigo_cliente,
         sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
         total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada, id_contrato, sequencial_titulo_pagar,
-        vencimento_parcela, id_conta_corrente_agente)
+        vencimento_parcela, id_conta_corrente_agente, chave_acesso_nfe)
 VALUES (16201, 81, 'M', 'A', 'NFE', '1', 16201, 4081, NULL, 16201, 16201, 8155, 1, timestamp '2026-12-01', current_date - 3,
-        1000.00, 0, 0, 0, 0, 1000.00, 0, NULL, NULL, NULL, NULL),
+        1000.00, 0, 0, 0, 0, 1000.00, 0, NULL, NULL, NULL, NULL, '{{chave 50 2612 22810001000134 55 1 16201 1 16201}}'),
        (16202, 81, 'M', 'A', 'NFE', '1', 16202, 4081, NULL, 16201, 16201, 8155, 1, timestamp '2026-12-01', current_date - 3,
-        1000.00, 0, 0, 0, 0, 1000.00, 0, 16201, 16204, current_date + 70, NULL),
+        1000.00, 0, 0, 0, 0, 1000.00, 0, 16201, 16204, current_date + 70, NULL, '{{chave 50 2612 22810001000134 55 1 16202 1 16202}}'),
        (16203, 81, 'M', 'F', 'NFE', '1', 16203, 4081, NULL, 16201, 16201, 8155, 1, timestamp '2026-12-01', current_date - 3,
-        750.00, 0, 0, 0, 0, 750.00, 0, 16203, 16206, current_date + 20, 16205),
+        750.00, 0, 0, 0, 0, 750.00, 0, 16203, 16206, current_date + 20, 16205, '{{chave 50 2612 22810001000134 55 1 16203 1 16203}}'),
        (16204, 81, 'M', 'A', 'NFE', '1', 16204, NULL, 16201, 16202, 16202, 8155, 1, NULL, current_date - 1,
-        0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL);
+        0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, '{{chave 50 2612 16201001000134 55 1 16204 1 16204}}');
 
 INSERT INTO tulva_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (16201, 'CARTÃO DE CRÉDITO');
 UPDATE tulva_fin.especie_cobranca SET tipo = 'CT' WHERE id_especie_cobranca = 16201;
