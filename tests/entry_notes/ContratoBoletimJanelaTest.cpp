@@ -15,6 +15,7 @@
 #include "platform/DBControls.h"
 #include "support/Retrato.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -370,6 +371,68 @@ TEST_F(ContratoBoletimJanela, BulletinsAreLinkedAndUnlinkedWithTheNotesTotalsSto
         EXPECT_EQ(total(), u"70.00/70.00"_s);
         EXPECT_EQ(Nota().field(u"REGRA_FINANCEIRA_DEVOLUCAO"_s).asString(), u"R"_s);
         EXPECT_FALSE(detalhe->cxDB_RegraFinanceira->isEnabled());
+    });
+}
+
+TEST_F(ContratoBoletimJanela, APrintedReturnLeavesTheBulletinOfferedAndTheDatesAndValueLockWhileLinked)
+{
+    NoDetalhe(16204, [&] {
+        platform::Query& n = Nota();
+        detalhe->FsolicitarBoletimOcorrencia = 1;
+        detalhe->v_atualiza_boletim = false; // the category prints its own return note
+        detalhe->SpeedButton8->setEnabled(true);
+        detalhe->HabilitaFornecedorOuCliente(1);
+        const auto entra = [&](platform::DBDateEdit* data) {
+            const qsizetype vistas = roteiro.texts().size();
+            data->onEnter(*data);
+            return roteiro.texts().mid(vistas);
+        };
+        // Without bulletins the products value starts from zero and the dates stay open.
+        n.edit();
+        n.field(u"TOTAL_PRODUTOS"_s).setValue(12.34);
+        detalhe->DBEdit7Enter();
+        EXPECT_DOUBLE_EQ(n.field(u"TOTAL_PRODUTOS"_s).asFloat(), 0);
+        n.field(u"IMPRIME_NOTA"_s).setValue(1);
+        EXPECT_TRUE(entra(detalhe->DBDateEdit1).isEmpty());
+        EXPECT_FALSE(detalhe->DBDateEdit1->isReadOnly());
+
+        // Linked through the grid's menu: the bulletin takes the note but stays offered.
+        QAction* adiciona = detalhe->findChild<QAction*>(u"MenuItem9"_s);
+        ASSERT_NE(adiciona, nullptr);
+        Pesquisa(nullptr, 16201);
+        adiciona->trigger();
+        EXPECT_EQ(Banco(u"SELECT sequencial_nota_entrada || ':' || nota_entrada FROM tulva_ven.boletim_ocorrencia_dev "
+                        "WHERE id_boletim_ocorrencia_dev = 16201"_s).toString(),
+                  u"16204:0"_s);
+        const platform::Result r = banco().exec(d::SqlBoletinsOfertados(), {{u"codigo_empresa"_s, 81},
+                                                                            {u"codigo_cliente"_s, 16201},
+                                                                            {u"cgc_cliente"_s, QVariant()}});
+        EXPECT_EQ(r.rowCount() > 0 ? r.value(0, 0).toInt() : 0, 16201);
+
+        // Linked to a printed note: each date warns and turns read-only; unprinted, they stay open.
+        n.field(u"IMPRIME_NOTA"_s).setValue(1);
+        const struct {
+            platform::DBDateEdit* data;
+            const char* campo;
+        } datas[] = {{detalhe->DBDateEdit1, "Data de Entrada"}, {detalhe->dbDataEmissao, "Data de Emissão"}};
+        for (const auto& c : datas) {
+            SCOPED_TRACE(c.campo);
+            EXPECT_EQ(entra(c.data), QStringList{u"Não é possível alterar a \""_s + QString::fromUtf8(c.campo)
+                                                 + u"\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "_s});
+            EXPECT_TRUE(c.data->isReadOnly());
+        }
+        n.field(u"IMPRIME_NOTA"_s).setValue(0);
+        EXPECT_TRUE(entra(detalhe->DBDateEdit1).isEmpty());
+        EXPECT_FALSE(detalhe->DBDateEdit1->isReadOnly());
+
+        // The financial rule shows from the configured start on, by the entry date.
+        for (const auto& [inicio, visivel] : {std::pair{u"current_date + 1"_s, false}, std::pair{u"current_date - 5"_s, true}}) {
+            SCOPED_TRACE(inicio.toStdString());
+            banco().execute(u"UPDATE tulva.config_tulva SET inicio_nova_dev_financeira = "_s + inicio);
+            detalhe->DBDateEdit1Exit();
+            EXPECT_EQ(detalhe->GRB_RegraFinanceira->isVisibleTo(detalhe->GroupBox6), visivel);
+        }
+        banco().execute(u"UPDATE tulva.config_tulva SET inicio_nova_dev_financeira = NULL"_s);
     });
 }
 

@@ -2066,6 +2066,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     PopupMenu6 = frame::MenuDaLista(view_Frete, u"PopupMenu6"_s,
                                     {{u"MenuItemFreteAdiciona"_s, u"Adiciona"_s, inserir, B_Adiciona_Nota},
                                      {u"MenuItemFreteExclui"_s, u"Exclui"_s, excluir, B_Exclui_Nota}});
+    frame::MenuDaLista(view_BO, u"PopupMenuBoletim"_s,
+                       {{u"MenuItem9"_s, u"Adiciona"_s, {}, SpeedButton8}, {u"MenuItem11"_s, u"Exclui"_s, {}, SpeedButton9}});
     PopupMenu9 = frame::MenuDaLista(view_HistoricoEquip, u"PopupMenu9"_s,
                                     {{u"MenuItem6"_s, u"Adiciona"_s, inserir, b_AdicionaHistorico},
                                      {u"MenuItem7"_s, u"Modifica"_s, enter, b_ModificaHist},
