@@ -1,6 +1,7 @@
 // The expense contract's covered and remaining amounts, the instalment's due date against the
 // entry, a return bulletin's value by weight and by units, and the new financial return's start,
 // as tables without a database.
+#include "entry_notes/base/DevolucaoFinanceira.h"
 #include "entry_notes/detail/ContratoBoletimDetalhe.h"
 
 #include <gtest/gtest.h>
@@ -82,11 +83,11 @@ TEST(ContratoBoletimDetalhe, ABulletinsValueByWeightOrUnitsRoundedPerProductAndP
 TEST(ContratoBoletimDetalhe, TheNewFinancialReturnFromItsStartDay)
 {
     const QDate entrada(2026, 12, 10);
-    EXPECT_FALSE(NovaDevolucaoFinanceira(QVariant(), entrada)) << "no setting";
-    EXPECT_TRUE(NovaDevolucaoFinanceira(QDateTime(entrada, QTime(15, 0)), entrada)) << "its day, whatever the hour";
-    EXPECT_TRUE(NovaDevolucaoFinanceira(QDateTime(entrada.addDays(-1), QTime()), entrada));
-    EXPECT_FALSE(NovaDevolucaoFinanceira(QDateTime(entrada.addDays(1), QTime()), entrada));
-    EXPECT_FALSE(NovaDevolucaoFinanceira(QDateTime(entrada, QTime()), QDate())) << "no entry date";
+    EXPECT_FALSE(entry_notes::NovaDevolucaoFinanceiraAtiva(QVariant(), entrada)) << "no setting";
+    EXPECT_TRUE(entry_notes::NovaDevolucaoFinanceiraAtiva(QDateTime(entrada, QTime(15, 0)), entrada)) << "its day, whatever the hour";
+    EXPECT_TRUE(entry_notes::NovaDevolucaoFinanceiraAtiva(QDateTime(entrada.addDays(-1), QTime()), entrada));
+    EXPECT_FALSE(entry_notes::NovaDevolucaoFinanceiraAtiva(QDateTime(entrada.addDays(1), QTime()), entrada));
+    EXPECT_FALSE(entry_notes::NovaDevolucaoFinanceiraAtiva(QDateTime(entrada, QTime()), QDate())) << "no entry date";
 }
 
 } // namespace

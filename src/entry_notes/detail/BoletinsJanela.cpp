@@ -2,6 +2,7 @@
 // new products value and total and the note's save in one unit; the bulletin's value
 // (PreencherDados), the card-paid order's refund, the new financial return's switch and the date
 // and value locks while bulletins are linked.
+#include "entry_notes/base/DevolucaoFinanceira.h"
 #include "entry_notes/detail/ContratoBoletimDetalhe.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 
@@ -47,7 +48,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::BoletimPedidoCartao(double /*nota*/) { return
 
 bool TF_Nota_Entrada_Detalhe_Novo::NovaDevolucaoFinanceiraAtiva()
 {
-    return NovaDevolucaoFinanceira(frame::LeConfig(nota().database()->connection(), u"INICIO_NOVA_DEV_FINANCEIRA"_s),
+    return entry_notes::NovaDevolucaoFinanceiraAtiva(frame::LeConfig(nota().database()->connection(), u"INICIO_NOVA_DEV_FINANCEIRA"_s),
                                    valor("DATA_ENTRADA").toDate());
 }
 

@@ -61,13 +61,6 @@ double ValorBoletim(const std::vector<ItemBoletim>& itens)
     return double(total) / 100.0;
 }
 
-bool NovaDevolucaoFinanceira(const QVariant& inicio, const QDate& entrada)
-{
-    if (inicio.isNull() || !inicio.isValid() || !entrada.isValid()) return false;
-    const QDate dia = inicio.toDate();
-    return dia.isValid() && entrada >= dia;
-}
-
 QString SqlContratosOfertados()
 {
     return ComAbertos(R"(

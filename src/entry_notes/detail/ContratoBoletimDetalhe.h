@@ -43,9 +43,6 @@ struct ItemBoletim {
 // outgoing note, order and client; the first of those sums (in the items' order) is the value.
 double ValorBoletim(const std::vector<ItemBoletim>& itens);
 
-// NovaDevolucaoFinanceiraAtiva: the setting is set and the entry date on or after its day.
-bool NovaDevolucaoFinanceira(const QVariant& inicio, const QDate& entrada);
-
 // The statements (every value bound).
 QString SqlContratosOfertados();    // :codigo_fornecedor, :sequencial_nota_entrada
 QString SqlTitulosDoContrato();     // :id_contrato, :sequencial_nota_entrada
