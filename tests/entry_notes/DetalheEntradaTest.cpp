@@ -3076,6 +3076,11 @@ TEST_F(DetalheEntrada, TheCategoryShapesTheCommissionRequesterAndBulletinPanels)
 TEST_F(DetalheEntrada, ANoteAnImportWroteUnderAnExpenseContractTakesTheImportsTitle)
 {
     banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = 1 WHERE numero = 8101"));
+    // The import wrote the note under its contract; the contract has no open instalment of that
+    // number, so the instalment's check leaves the import's title as it is.
+    banco().execute(QStringLiteral("INSERT INTO tulva_fin.contrato (id_contrato, descricao, codigo_fornecedor) "
+                                   "VALUES (8001, 'Contrato da importação', 4081)"));
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET id_contrato = 8001 WHERE sequencial_nota_entrada = 8001"));
     console->v_numero_titulo = QStringLiteral("CT-2026/7");
     for (const bool importada : {false, true}) {
         SCOPED_TRACE(importada);
@@ -3085,6 +3090,8 @@ TEST_F(DetalheEntrada, ANoteAnImportWroteUnderAnExpenseContractTakesTheImportsTi
         EXPECT_EQ(titulo, importada ? QStringLiteral("CT-2026/7") : QString());
     }
     entry_notes::NotaGeradaPorXML = false;
+    banco().execute(QStringLiteral("UPDATE tulva_mat.nota_entrada SET id_contrato = NULL WHERE sequencial_nota_entrada = 8001"));
+    banco().execute(QStringLiteral("DELETE FROM tulva_fin.contrato WHERE id_contrato = 8001"));
     banco().execute(QStringLiteral("UPDATE tulva_mat.categoria_nota_entrada SET contrato_despesa = NULL WHERE numero = 8101"));
 }
 

@@ -131,7 +131,8 @@ TEST(RegrasCamposDetalhe, F3ClicksALookupOnlyWhileItsButtonIsEnabled)
     std::set<std::string> campos;
     for (const TeclaPesquisa& t : TeclasPesquisa()) campos.insert(t.campo);
     EXPECT_EQ(campos, (std::set<std::string>{"DBEdit5", "DBEdit1", "DBEdtCNPJPessoa", "DBEdit28", "DBEdit31", "DBEdit11", "DBEdit13", "DBEdit17", "DBEdit32", "DBEdit19",
-                                             "DBEdit22", "DBE_ComissaoEntidade", "DBEdit23", "DBEdit24", "dbNFOrigem"}));
+                                             "DBEdit22", "DBE_ComissaoEntidade", "DBEdit23", "DBEdit24", "dbNFOrigem", "edtContrato",
+                                             "edtParcela", "DBContaCorrente"}));
     // Every field, the commission-closing one too: a closed note's closing link stays as it is.
     for (const TeclaPesquisa& t : TeclasPesquisa()) {
         SCOPED_TRACE(t.campo);

@@ -52,6 +52,9 @@ const std::vector<TeclaPesquisa>& TeclasPesquisa()
         {"DBEdit23", "CODIGO_EMPENHO", "b_empenho"},
         {"DBEdit24", "CODIGO_OBJETO_CUSTO", "b_objeto_custo"},
         {"dbNFOrigem", "NOTA_COMPLEMENTO", "b_NF_Origem"},
+        {"edtContrato", "ID_CONTRATO", "btnContrato"},
+        {"edtParcela", "NUMERO_TITULO", "btnParcela"},
+        {"DBContaCorrente", "ID_CONTA_CORRENTE_AGENTE", "SbtContaCorrente"},
     };
     return teclas;
 }

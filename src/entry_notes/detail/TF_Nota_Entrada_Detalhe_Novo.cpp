@@ -1520,14 +1520,36 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     // The panel's second button runs the same reception lookup.
     SpeedButton5 = lupa(recepcao, "SpeedButton5");
     ui.on(SpeedButton5, [this] { SpeedButton7Click(); });
-    platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato de Despesas"_s, Arrange::Row);
+    // The contract with its lookup and description, the instalment with its lookup and value, its
+    // due date.
+    platform::Area contrato = dir.group(u"grbContratoDespesas"_s, u"Contrato Despesas"_s, Arrange::Grid);
     grbContratoDespesas = contrato.as<QGroupBox>();
-    contrato.edit(u"DBEdtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s);
-    contrato.edit(u"edtParcela"_s, campo("NUMERO_TITULO"), u"Parcela"_s);
-    contrato.dateEdit(u"DBDtVencimentoParcela"_s, campo("VENCIMENTO_PARCELA"), u"Vencimento"_s);
-    platform::Area conta = dir.panel(u"PnlContaCorrente"_s, Arrange::Row);
+    edtContrato = contrato.edit(u"edtContrato"_s, campo("ID_CONTRATO"), u"Contrato"_s, at(0, 1));
+    btnContrato = lupa(contrato, "btnContrato", at(0, 2));
+    txtContrato = contrato.make<platform::DBText>(u"txtContrato"_s, QString(), at(0, 3, 1, 2));
+    txtContrato->setDataSource(fonte);
+    txtContrato->setDataField(u"DESCRICAO_CONTRATO"_s);
+    edtParcela = contrato.edit(u"edtParcela"_s, campo("NUMERO_TITULO"), u"Parcela"_s, at(1, 1));
+    btnParcela = lupa(contrato, "btnParcela", at(1, 2));
+    txtValor = contrato.display(u"txtValor"_s, u"Valor"_s, at(1, 4));
+    txtValor->setMinimumWidth(80);
+    txtValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edtDataVencimento = contrato.dateEdit(u"edtDataVencimento"_s, campo("VENCIMENTO_PARCELA"), u"Vencimento"_s, at(2, 1));
+    edtContrato->setMinimumWidth(60);
+    edtParcela->setMinimumWidth(110);
+    edtDataVencimento->setMinimumWidth(110);
+    contrato.stretchColumn(4);
+    edtContrato->onExit = [this](QWidget&) { edtContratoExit(); };
+    edtParcela->onExit = [this](QWidget&) { edtParcelaExit(); };
+    edtDataVencimento->onExit = [this](QWidget&) { edtDataVencimentoExit(); };
+    ui.on(btnContrato, [this] { btnContratoClick(); });
+    ui.on(btnParcela, [this] { btnParcelaClick(); });
+    platform::Area conta = dir.group(u"PnlContaCorrente"_s, u"Fechamento Comissão Venda"_s, Arrange::Row);
     PnlContaCorrente = conta.widget();
-    conta.edit(u"DBEdtContaAgente"_s, campo("ID_CONTA_CORRENTE_AGENTE"), u"Conta Corrente Agente"_s);
+    DBContaCorrente = conta.edit(u"DBContaCorrente"_s, campo("ID_CONTA_CORRENTE_AGENTE"), {});
+    SbtContaCorrente = lupa(conta, "SbtContaCorrente");
+    DBContaCorrente->onExit = [this](QWidget&) { DBContaCorrenteExit(); };
+    ui.on(SbtContaCorrente, [this] { SbtContaCorrenteClick(); });
     platform::Area fechamento = dir.group(u"Pnl_FechamentoComissaEntidade"_s, u"Fechamento Comissão Compra"_s, Arrange::Row);
     Pnl_FechamentoComissaEntidade = fechamento.as<QGroupBox>();
     DBE_ComissaoEntidade = fechamento.edit(u"DBE_ComissaoEntidade"_s, campo("ID_CONTA_CORRENTE_ENTIDADE"), {});
@@ -1561,8 +1583,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                  {u"NUMERO_PEDIDO"_s, u"Pedido"_s, 70}, {u"NOTA_SAIDA"_s, u"N.F."_s, 70},
                                  {u"TIPO_DEVOLUCAO"_s, u"Tipo Devolução"_s, 90}},
                                 grow());
-    SpeedButton8 = linhaBoletim.button(u"SpeedButton8"_s, u"+"_s);
-    SpeedButton9 = linhaBoletim.button(u"SpeedButton9"_s, u"-"_s);
+    SpeedButton8 = linhaBoletim.button(u"SpeedButton8"_s, u"+"_s, {}, u"Adiciona registro "_s);
+    SpeedButton9 = linhaBoletim.button(u"SpeedButton9"_s, u"-"_s, {}, u"Exclui registro "_s);
     platform::Area regra = boletim.group(u"GRB_RegraFinanceira"_s, u"Regra Financeira"_s, Arrange::Row);
     GRB_RegraFinanceira = regra.as<QGroupBox>();
     cxDB_RegraFinanceira = regra.radioGroup(u"cxDB_RegraFinanceira"_s, campo("REGRA_FINANCEIRA_DEVOLUCAO"), {},
@@ -2046,6 +2068,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     PopupMenu6 = frame::MenuDaLista(view_Frete, u"PopupMenu6"_s,
                                     {{u"MenuItemFreteAdiciona"_s, u"Adiciona"_s, inserir, B_Adiciona_Nota},
                                      {u"MenuItemFreteExclui"_s, u"Exclui"_s, excluir, B_Exclui_Nota}});
+    frame::MenuDaLista(view_BO, u"PopupMenuBoletim"_s,
+                       {{u"MenuItem9"_s, u"Adiciona"_s, {}, SpeedButton8}, {u"MenuItem11"_s, u"Exclui"_s, {}, SpeedButton9}});
     PopupMenu9 = frame::MenuDaLista(view_HistoricoEquip, u"PopupMenu9"_s,
                                     {{u"MenuItem6"_s, u"Adiciona"_s, inserir, b_AdicionaHistorico},
                                      {u"MenuItem7"_s, u"Modifica"_s, enter, b_ModificaHist},
@@ -2179,7 +2203,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     ui.on(b_add_vencimento, [this] { b_add_vencimentoClick(); });
     ui.on(b_modifica_vencimento, [this] { b_modifica_vencimentoClick(); });
     ui.on(b_exclui_vencimento, [this] { b_exclui_vencimentoClick(); });
-    if (auto* parcela = findChild<platform::DBEdit*>(u"edtParcela"_s)) parcela->onExit = [this](QWidget&) { edtParcelaExit(); };
+    ui.on(SpeedButton8, [this] { SpeedButton8Click(); });
+    ui.on(SpeedButton9, [this] { SpeedButton9Click(); });
+    DBDateEdit1->onEnter = [this](QWidget&) { TravaDataComBoletim(DBDateEdit1, u"Data de Entrada"_s); };
+    dbDataEmissao->onEnter = [this](QWidget&) { TravaDataComBoletim(dbDataEmissao, u"Data de Emissão"_s); };
+    DBDateEdit1->onExit = [this](QWidget&) { DBDateEdit1Exit(); };
     Edit1->lineEdit()->installEventFilter(this);
 
     // The purchase-order and cattle-order buttons act only while the enable rule lets them: an
@@ -3324,8 +3352,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     if (NotaGeradaPorXML && contrato_despesa == 1) {
         if (!n.editing()) n.edit();
         n.field(u"NUMERO_TITULO"_s).setValue(lista_.v_numero_titulo);
-        edtParcelaExit();
+        // A refusal of the instalment is told and the opening goes on.
+        try {
+            edtParcelaExit();
+        } catch (const platform::Abort&) {
+        }
     }
+    MostraValorParcela();
     // A note opened (not a new one) keeps its company whatever the enable rule gave the header
     // (its entry date follows the identity rule of its items and payables).
     if (n.state() != platform::DatasetState::Insert) {
@@ -3448,6 +3481,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QWidget* sender)
     e.contratoDespesa = contrato_despesa;
     e.solicitaBoletim = solicita_boletim_ocorrencia;
     e.grupoContratoVisivel = grbContratoDespesas->isVisibleTo(this);
+    e.novaDevolucaoFinanceiraAtiva = NovaDevolucaoFinanceiraAtiva();
     const SaidaCategoria s = RegraCategoria(e);
     AplicaRegraCategoria(s);
     if (!s.chamaFinais) return;

@@ -710,7 +710,6 @@ public:
     std::unique_ptr<ProtocoloPagamento> RelatorioProtocolo();
     void btnProtocoloClick();
     std::unique_ptr<platform::DatasetRowSource> linhasProtocolo_;
-    void edtParcelaExit() {}        // the expense contract's instalment checked (the expense-contract header work)
     // The CFOP box left: "Processar" by its text; a CFOP that does not exist or does not suit the
     // note's pair of states is refused (encontrouDivergencia; the box keeps the focus when it can
     // take it, else the description and the summary follow); the summary read again.
@@ -1046,6 +1045,46 @@ public:
     QPointer<QDialog> F_Nota_Entrada_Detalhe_Tributacao_Novo;
     QPointer<QDialog> F_Nota_Entrada_Detalhe_Documentos_Novo;
     QPointer<QDialog> F_Nota_Entrada_Detalhe_Anexos_Novo;
+
+    // The expense contract's instalment (grbContratoDespesas) and the sales-commission closing
+    // (PnlContaCorrente) of the header, ContratoComissaoJanela.cpp: the lookups and checks act
+    // while the note is open ("A") or divergent ("D"); another supplier's contract is refused; the
+    // instalment's value shown in the Brazilian form; F3 in the edits only while their buttons are
+    // enabled.
+    platform::DBEdit* edtContrato = nullptr;
+    QPushButton* btnContrato = nullptr;
+    platform::DBText* txtContrato = nullptr;
+    platform::DBEdit* edtParcela = nullptr;
+    QPushButton* btnParcela = nullptr;
+    QLabel* txtValor = nullptr;
+    platform::DBDateEdit* edtDataVencimento = nullptr;
+    platform::DBEdit* DBContaCorrente = nullptr;
+    QPushButton* SbtContaCorrente = nullptr;
+    void btnContratoClick();
+    void edtContratoExit();
+    void btnParcelaClick();
+    // Also run by the opening, to show the instalment's value.
+    void edtParcelaExit();
+    void edtDataVencimentoExit();
+    void SbtContaCorrenteClick();
+    void DBContaCorrenteExit();
+    bool ContratoEditavel() const;
+    void LimpaContrato();
+    void MostraValorParcela();
+
+    // The return bulletins (BoletinsJanela.cpp): link (SpeedButton8) and unlink (SpeedButton9),
+    // each one unit with the header's new values and its save; a bulletin's value moved into or
+    // out of the note (PreencherDados); the card-paid order forcing the refund; the entry date's
+    // switch of the financial rule and the locks while bulletins are linked.
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void PreencherDados(bool adiciona, double valorBoletim, const QVariant& cliente);
+    bool BoletimPedidoCartao(double nota);
+    bool NovaDevolucaoFinanceiraAtiva();
+    void DBDateEdit1Exit();
+    void TravaDataComBoletim(platform::DBDateEdit* data, const QString& campo);
+    void GravaBoletimComNota(const QString& atualizacao, const QVariant& boletim, bool adiciona, const QString& problema);
+    void AplicaRegraFinanceiraBoletim();
 
 protected:
     void FormShow() override;

@@ -1,4 +1,5 @@
 #include "entry_notes/xml_import/TitulosImportacao.h"
+#include "entry_notes/base/DevolucaoFinanceira.h"
 
 #include "platform/Error.h"
 
@@ -208,9 +209,7 @@ bool faltaPreenchimento(const QString& dataEntrada, const QString& categoria)
 
 bool usaNovaDevolucaoFinanceira(const QVariant& inicio, const QDate& entrada)
 {
-    if (inicio.isNull() || !entrada.isValid()) return false;
-    const QDate dia = inicio.toDate();
-    return dia.isValid() && entrada >= dia;
+    return NovaDevolucaoFinanceiraAtiva(inicio, entrada);
 }
 
 } // namespace tulva::entry_notes::xml_import
