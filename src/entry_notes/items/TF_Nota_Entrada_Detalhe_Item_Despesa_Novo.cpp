@@ -101,7 +101,9 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     ComboBox2->addItems({u"Contendo"_s, u"Iniciado"_s, u"Finalizado"_s, u"="_s, u"<"_s, u"<="_s, u">"_s, u">="_s, u"<>"_s});
     edPesquisa = busca.lineEdit(u"edPesquisa"_s, u"Co&nteúdo"_s, grow());
 
-    // The selection grid in place of the base's plain list.
+    // The selection grid in place of the base's plain list, which lets the data source go (a hidden
+    // grid would still build its rows on every read).
+    Grid->setDataSource(nullptr);
     Grid->hide();
     const QColor editavel(255, 255, 225);
     grdClientes = corpo.grid(u"grdClientes"_s, DS_MainTable,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer> // TF_EntryGrid2.h holds a QPointer without including it
+
 #include "frame/TF_EntryGrid2.h"
 
 #include <QVariant>
