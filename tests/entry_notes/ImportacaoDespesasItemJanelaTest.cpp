@@ -378,5 +378,33 @@ TEST_F(ImportacaoDespesasItemJanela, TheRemittanceNoteIsTheSuppliersStorageRemit
     });
 }
 
+TEST_F(ImportacaoDespesasItemJanela, TheRubricNamesItsSituationAndAnEmptyOneOnlyClearsTheName)
+{
+    AbreItem(14742, 147421, [&] {
+        item->DBEditRubroEnter();
+        Digita(item->DBEditRubro, u"000"_s);
+        EXPECT_EQ(Valor("DESCRICAO_SITUACAO_ICMS").toString(), u"Tributada integralmente"_s);
+        const QVariant base = Valor("BASE_CALCULO_ICMS"), imposto = Valor("VALOR_ICMS_NFE"), unitario = Valor("VALOR_UNITARIO");
+        item->DBEditRubroEnter();
+        Digita(item->DBEditRubro, QString());
+        EXPECT_TRUE(platform::isNull(Valor("DESCRICAO_SITUACAO_ICMS")));
+        EXPECT_EQ(Valor("BASE_CALCULO_ICMS"), base);
+        EXPECT_EQ(Valor("VALOR_ICMS_NFE"), imposto);
+        EXPECT_EQ(Valor("VALOR_UNITARIO"), unitario);
+        // Its lookup offers the situations by name, the code the result.
+        roteiro.onModal([&](QDialog& d) {
+            auto* p = qobject_cast<frame::TF_PesquisaGlobal2*>(&d);
+            EXPECT_NE(p, nullptr);
+            if (p) {
+                EXPECT_TRUE(p->Query->locate(u"Código"_s, u"000"_s));
+            }
+            return int(QDialog::Accepted);
+        });
+        item->B_RubroClick();
+        EXPECT_EQ(Valor("CODIGO_SITUACAO_TRIBUTARIA").toString(), u"000"_s);
+        EXPECT_EQ(Valor("DESCRICAO_SITUACAO_ICMS").toString(), u"Tributada integralmente"_s);
+    });
+}
+
 } // namespace
 } // namespace tulva::test

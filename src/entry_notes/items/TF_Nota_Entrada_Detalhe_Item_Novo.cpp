@@ -642,6 +642,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     platform::Area rubro = iva.nested(Arrange::Row);
     DBEditRubro = rubro.edit(u"DBEditRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s);
     B_Rubro = lupa(rubro, "B_Rubro");
+    DBText20 = rubro.make<platform::DBText>(u"DBText20"_s);
+    DBText20->setDataSource(fonte);
+    DBText20->setDataField(u"DESCRICAO_SITUACAO_ICMS"_s);
+    DBText20->setMinimumWidth(220);
     DBEditInciso = iva.edit(u"DBEditInciso"_s, campo("IVA_INCISO"), u"Inciso"_s);
     DBEditCasilla = iva.edit(u"DBEditCasilla"_s, campo("IVA_CAIXA"), u"Casilla"_s);
     DBEditAliquotaIVA = iva.edit(u"DBEditAliquotaIVA"_s, campo("ICMS"), u"Alíquota"_s);
@@ -728,6 +732,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     PageControl2 = importacao.tabs(u"PageControl2"_s, grow());
     MontaImportacao(ui, importacao); // ImportacaoJanelaItem.cpp
     MontaDespesaViagem(ui);          // DespesaViagemItem.cpp
+    MontaRubro(ui);                  // RubroItem.cpp
 
     // The sub-windows' buttons: each opens its window through its slot; an empty slot leaves them off.
     const SubJanelasItem& s = SubJanelasItemEntrada();
@@ -1512,7 +1517,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* eve
                                                            {DBEdit35, SpeedButton9},
                                                            // the import tab's
                                                            {DBEdit66, B_UF_Desembaracao}, {DBEdtExportador, B_exportador},
-                                                           {DBIntermediador, b_Intermediador}, {DBEditNotaRemessa, btnNotaRemessa}};
+                                                           {DBIntermediador, b_Intermediador}, {DBEditNotaRemessa, btnNotaRemessa},
+                                                           {DBEditRubro, B_Rubro}};
         for (const auto& [edit, botao] : lupas)
             if (objeto == edit) {
                 if (botao->isEnabled()) botao->click();

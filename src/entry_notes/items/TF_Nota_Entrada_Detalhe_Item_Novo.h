@@ -1003,6 +1003,17 @@ public:
     std::pair<QVariant, QVariant> EmpresaFornecedorDaNota() const;
 private:
     void MontaDespesaViagem(platform::FormBuilder& ui);
+
+    // The IVA tab's rubric (RubroItem.cpp): the situation typed or looked up, its name, the book
+    // observation's box by the change of tax type, the ICMS base and value recomputed.
+public:
+    platform::DBText* DBText20 = nullptr; // the rubric's name
+    void B_RubroClick();
+    void DBEditRubroEnter();
+    void DBEditRubroExit();
+private:
+    void MontaRubro(platform::FormBuilder& ui);
+    QString sit_trib_Old, sit_trib_New;
 };
 
 } // namespace tulva::entry_notes::items
