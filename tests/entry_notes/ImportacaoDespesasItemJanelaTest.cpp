@@ -149,11 +149,12 @@ TEST_F(ImportacaoDespesasItemJanela, TheImportTabShowsTheDeclarationAndItsLookup
         const struct {
             const char* uf;
             QVariant nome;
-        } estados[] = {{"MS", u"MATO GROSSO DO SUL"_s}, {"EX", QVariant()}, {"ZZ", QVariant()}, {"", QVariant()}};
+        } estados[] = {{"ms", u"MATO GROSSO DO SUL"_s}, {"EX", QVariant()}, {"ZZ", QVariant()}, {"", QVariant()}};
         for (const auto& e : estados) {
             SCOPED_TRACE(e.uf);
             Digita(item->DBEdit66, QString::fromLatin1(e.uf));
             EXPECT_EQ(Valor("NOME_UF_DESEMBARACO"), e.nome);
+            EXPECT_EQ(Valor("UF_DESEMBARACO").toString(), QString::fromLatin1(e.uf).toUpper());
         }
         // The exporter: an active supplier named with its entity; an inactive or unknown one
         // cleared, the typed code kept.

@@ -191,6 +191,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66Exit()
 {
     if (!MainTable || !MainTable->editing()) return;
     const QString uf = DBEdit66->text().trimmed().toUpper();
+    // The state is kept in upper case, as the edit shows it.
+    if (valorItem("UF_DESEMBARACO").toString() != uf) colocaCampo("UF_DESEMBARACO", uf.isEmpty() ? QVariant() : QVariant(uf));
     // Not registered, or EX: no name, no message.
     colocaCampo("NOME_UF_DESEMBARACO",
                 uf.isEmpty() ? QVariant()
