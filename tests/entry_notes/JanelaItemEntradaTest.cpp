@@ -39,13 +39,13 @@ TEST_F(JanelaItemEntrada, TheDetailWindowMakesTheItemWindowOnceInItsSlot)
     EXPECT_EQ(item->windowTitle(), u"Detalhes Item Entrada"_s);
     EXPECT_EQ(&item->Detalhe(), static_cast<entry_notes::ItensNotaEntrada*>(detalhe));
     EXPECT_EQ(item->parentWidget(), detalhe);
-    // The sub-windows whose work has not come leave their buttons off; the rules' view, the
-    // distribution lines' cost-object window and the withholding's processes are there.
-    for (QPushButton* b : {item->btnDespesa, item->b_AdicionaAdicao})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    // Every sub-window's slot is filled: the rules' view, the distribution lines' cost-object
+    // window, the withholding's processes and the import additions are there; the trip expenses'
+    // button follows the distribution's delete button, but is no longer marked as missing.
     for (QPushButton* b : {item->btnRegrasImposto, item->b_add_obj_custo_empenho, item->b_modify_obj_custo_empenho,
-                           item->btnProcessos})
+                           item->btnProcessos, item->b_AdicionaAdicao})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_NE(item->btnDespesa->toolTip(), u"Ainda não disponível"_s);
 }
 
 // Each opening: what it enables by situation and import, the value-less category, the tabs and

@@ -14,6 +14,7 @@
 #include "entry_notes/detail/TotaisNotaEntrada.h"
 #include "entry_notes/detail/WebhookReclassificacao.h"
 #include "entry_notes/items/ChecagemImpostoItem.h"
+#include "entry_notes/items/ImportacaoItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "entry_notes/subforms/RegrasDocumentosReferenciados.h"
 #include "entry_notes/subforms/RegrasOutraTributacao.h"
@@ -5469,6 +5470,8 @@ LeiturasPostagem TF_Nota_Entrada_Detalhe_Novo::LeiturasPostagemItem()
         };
     }
     l.rateioItem = [this](PostagemItem&) { return Verifica_RateioItem(); };
+    // An import category's ten fields, in their order (ImportacaoItem.h).
+    l.dadosImportacao = [](PostagemItem& i) { return items::validaDadosImportacao(i.item); };
     l.bemAgregado = [this](const QVariant& codigo) -> std::optional<std::pair<QString, QVariant>> {
         const platform::Result b = nota().database()->connection().exec(
             u"SELECT /*PRG #1754*/ b.descricao, b.id_bem FROM tulva_fis.bem b WHERE b.codigo_bem = CAST(:codigo AS varchar)"_s,

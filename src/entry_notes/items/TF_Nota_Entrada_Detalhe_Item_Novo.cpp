@@ -10,6 +10,8 @@
 #include "entry_notes/items/RegrasCamposItem.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "entry_notes/items/TF_NotaEntradaDetalheItemAdicao_Novo.h"
+#include "entry_notes/items/TF_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "frame/BeneficioIcms.h"
@@ -174,13 +176,14 @@ const char* const kSqlCiapBem = R"(
      WHERE i.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)
      ORDER BY i.numero_parcela)";
 
+// The item's additions with their manufacturer (a supplier by its entity).
 const char* const kSqlAdicao = R"(
-    SELECT /*PRG #1755*/ a.id_item_entrada_adicao, a.sequencial_item_entrada, a.numero_adicao, a.sequencial_adicao,
-           a.id_entidade_fabricante, e.nome AS nome_fabricante, a.valor_desconto
+    SELECT /*PRG #1755*/ a.id_item_entrada_adicao, a.sequencial_item_entrada, a.numero_adicao, a.codigo_fabricante,
+           a.desconto, f.razao_social AS razao_social_fabricante, f.codigo_fornecedor
       FROM tulva_mat.item_entrada_adicao a
-      LEFT JOIN tulva_ven.entidade e ON e.id_entidade = a.id_entidade_fabricante
+      LEFT JOIN tulva_mat.fornecedor f ON f.id_entidade = a.codigo_fabricante
      WHERE a.sequencial_item_entrada = :sequencial_item_entrada
-     ORDER BY a.numero_adicao, a.sequencial_adicao)";
+     ORDER BY a.numero_adicao, a.id_item_entrada_adicao)";
 
 // The note the entry note complements, of the same participant and company.
 // The unit cost's walk over the complement chain. The note that complements a note: same number
@@ -305,6 +308,15 @@ SubJanelasItem& SubJanelasItemEntrada()
         f.objetoCusto = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
             return new TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo(janela);
         };
+        // The import additions of the item, one window the item keeps.
+        f.adicao = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
+            return new TF_NotaEntradaDetalheItemAdicao_Novo(janela);
+        };
+        // The trip expenses of the note's supplier, one window per selection.
+        f.despesaViagem = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
+            const auto [empresa, fornecedor] = janela.EmpresaFornecedorDaNota();
+            return new TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(janela, empresa, fornecedor);
+        };
         // The processes of the kind, company and item the withholding tab asked for.
         f.processos = [](TF_Nota_Entrada_Detalhe_Item_Novo& janela) -> QDialog* {
             const TF_Nota_Entrada_Detalhe_Item_Novo::PedidoProcessos& p = janela.ProcessosPedidos();
@@ -385,12 +397,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
          WHERE id_item_entrada_bem_ciap = :OLD_ID_ITEM_ENTRADA_BEM_CIAP)"_s;
     Q_Adicao = comUpd(consulta("Q_Adicao", kSqlAdicao), &Upd_Adiciao);
     Upd_Adiciao->insertSql = uR"(INSERT INTO tulva_mat.item_entrada_adicao
-          (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao, sequencial_adicao, id_entidade_fabricante, valor_desconto)
-        VALUES (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :SEQUENCIAL_ADICAO, :ID_ENTIDADE_FABRICANTE,
-                :VALOR_DESCONTO))"_s;
+          (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao, codigo_fabricante, desconto)
+        VALUES (:ID_ITEM_ENTRADA_ADICAO, :SEQUENCIAL_ITEM_ENTRADA, :NUMERO_ADICAO, :CODIGO_FABRICANTE, :DESCONTO))"_s;
     Upd_Adiciao->modifySql = uR"(UPDATE tulva_mat.item_entrada_adicao
-           SET numero_adicao = :NUMERO_ADICAO, sequencial_adicao = :SEQUENCIAL_ADICAO,
-               id_entidade_fabricante = :ID_ENTIDADE_FABRICANTE, valor_desconto = :VALOR_DESCONTO
+           SET sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA, numero_adicao = :NUMERO_ADICAO,
+               codigo_fabricante = :CODIGO_FABRICANTE, desconto = :DESCONTO
          WHERE id_item_entrada_adicao = :OLD_ID_ITEM_ENTRADA_ADICAO)"_s;
     Upd_Adiciao->deleteSql = u"DELETE FROM tulva_mat.item_entrada_adicao WHERE id_item_entrada_adicao = :OLD_ID_ITEM_ENTRADA_ADICAO"_s;
     Q_NF_Complementar = consulta("Q_NF_Complementar", kSqlNFComplementar);
@@ -631,6 +642,10 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     platform::Area rubro = iva.nested(Arrange::Row);
     DBEditRubro = rubro.edit(u"DBEditRubro"_s, campo("CODIGO_SITUACAO_TRIBUTARIA"), u"Rubro"_s);
     B_Rubro = lupa(rubro, "B_Rubro");
+    DBText20 = rubro.make<platform::DBText>(u"DBText20"_s);
+    DBText20->setDataSource(fonte);
+    DBText20->setDataField(u"DESCRICAO_SITUACAO_ICMS"_s);
+    DBText20->setMinimumWidth(220);
     DBEditInciso = iva.edit(u"DBEditInciso"_s, campo("IVA_INCISO"), u"Inciso"_s);
     DBEditCasilla = iva.edit(u"DBEditCasilla"_s, campo("IVA_CAIXA"), u"Casilla"_s);
     DBEditAliquotaIVA = iva.edit(u"DBEditAliquotaIVA"_s, campo("ICMS"), u"Alíquota"_s);
@@ -715,25 +730,16 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     platform::Area importacao = corpo.page(PageControl1, u"TS_Importacao"_s, u"Importação"_s, Arrange::Column);
     TS_Importacao = importacao.widget();
     PageControl2 = importacao.tabs(u"PageControl2"_s, grow());
-    importacao.page(PageControl2, u"TS_DI"_s, u"Declaração de Importação"_s, Arrange::Form);
-    importacao.page(PageControl2, u"TS_Valores"_s, u"Valores"_s, Arrange::Form);
-    importacao.page(PageControl2, u"TS_Geral"_s, u"Intermediador"_s, Arrange::Form);
-    platform::Area adicao = importacao.page(PageControl2, u"TS_Adicao"_s, u"Adição"_s, Arrange::Column);
-    DBGridAdicao = adicao.grid(u"DBGridAdicao"_s, DS_Adicao,
-                               {{u"NUMERO_ADICAO"_s, u"Adição"_s, 70}, {u"SEQUENCIAL_ADICAO"_s, u"Sequencial"_s, 70},
-                                {u"NOME_FABRICANTE"_s, u"Fabricante"_s, 220}, {u"VALOR_DESCONTO"_s, u"Desconto"_s, 90}},
-                               grow());
-    platform::Area botoesAdicao = adicao.nested(Arrange::Row);
-    b_AdicionaAdicao = botoesAdicao.button(u"b_AdicionaAdicao"_s, u"Adiciona"_s);
-    b_ModificaAdicao = botoesAdicao.button(u"b_ModificaAdicao"_s, u"Modifica"_s);
-    botoesAdicao.stretch();
+    MontaImportacao(ui, importacao); // ImportacaoJanelaItem.cpp
+    MontaDespesaViagem(ui);          // DespesaViagemItem.cpp
+    MontaRubro(ui);                  // RubroItem.cpp
 
     // The sub-windows' buttons: each opens its window through its slot; an empty slot leaves them off.
     const SubJanelasItem& s = SubJanelasItemEntrada();
     for (const auto& [fabrica, botoes] :
          std::initializer_list<std::pair<const std::function<QDialog*(TF_Nota_Entrada_Detalhe_Item_Novo&)>*, QList<QWidget*>>>{
              {&s.objetoCusto, {b_add_obj_custo_empenho, b_modify_obj_custo_empenho}},
-             {&s.adicao, {b_AdicionaAdicao, b_ModificaAdicao}},
+             {&s.adicao, {b_AdicionaAdicao, b_ModificaAdicao, b_ExcluiAdicao}},
              {&s.processos, {btnProcessos}},
              {&s.despesaViagem, {btnDespesa}},
              {&s.regrasImposto, {btnRegrasImposto}}})
@@ -1202,6 +1208,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreDoItem()
     Q_Localizacao_Bem->bind(u"sequencial_item_entrada"_s, item).open();
     Q_Adicao->close();
     Q_Adicao->bind(u"sequencial_item_entrada"_s, item).open();
+    VisibilidadeImportacao();
     Q_Unidade->close();
     Q_Unidade->bind(u"material"_s, valorItem("CODIGO_MATERIAL").toLongLong()).open();
     estado_.qtdeOld = std::round(valorItem("QUANTIDADE_CONVERSAO").toDouble() * 10000.0) / 10000.0;
@@ -1507,7 +1514,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::eventFilter(QObject* objeto, QEvent* eve
                                                            {DBEdit33, SpeedButton6},    {Edit2, SpeedButton1},
                                                            {DBEdit22, SpeedButton3},    {DBEdit25, B_Marca},
                                                            {DBEdit24, SpeedButton4},    {DBEdit23, SpeedButton7},
-                                                           {DBEdit35, SpeedButton9}};
+                                                           {DBEdit35, SpeedButton9},
+                                                           // the import tab's
+                                                           {DBEdit66, B_UF_Desembaracao}, {DBEdtExportador, B_exportador},
+                                                           {DBIntermediador, b_Intermediador}, {DBEditNotaRemessa, btnNotaRemessa},
+                                                           {DBEditRubro, B_Rubro}};
         for (const auto& [edit, botao] : lupas)
             if (objeto == edit) {
                 if (botao->isEnabled()) botao->click();

@@ -38,6 +38,7 @@ struct CellStyle;
 class Area;
 class GridRow;
 class DBCheckBox;
+class DBDateEdit;
 class DBEdit;
 class Area;
 class FormBuilder;
@@ -931,6 +932,88 @@ private:
     // One found rule written into the item through its fields' handlers; the controls it locks.
     QList<QWidget*> AplicaRegraAutomatica(const TabelaRegra& tabela, const QVariantList& valores);
     qint64 EntidadeParticipante() const;
+
+    // The import tab (ImportacaoJanelaItem.cpp): the declaration, its values and the
+    // intermediary as item columns; the clearance state, exporter and intermediary with their
+    // lookups (an unknown code clears the name, keeps the code and says nothing); the additions
+    // opened through their slot after the item's normal save.
+public:
+    QWidget* TabSheet3 = nullptr;                        // "Declaração de Importação"
+    QWidget* TabSheet11 = nullptr;                       // "Valores"
+    QWidget* TS_Geral = nullptr;                         // "Intermediador"
+    QWidget* TS_Adicao = nullptr;                        // "Adição"
+    platform::DBRadioGroup* cxDBRadioGroup2 = nullptr;   // TIPO_DI
+    platform::DBEdit* DBEdit62 = nullptr;                // NUMERO_DI
+    platform::DBEdit* DBEdit63 = nullptr;                // NUMERO_ACDRAW
+    platform::DBDateEdit* cxDBDateEdit1 = nullptr;       // DATA_REGISTRO_DI
+    platform::DBEdit* DBEdit66 = nullptr;                // UF_DESEMBARACO
+    QPushButton* B_UF_Desembaracao = nullptr;
+    platform::DBText* DBText17 = nullptr;                // the state's name
+    platform::DBEdit* DBEdit67 = nullptr;                // LOCAL_DESEMBARACO
+    platform::DBDateEdit* cxDBDateEdit2 = nullptr;       // DATA_DESEMBARACO
+    platform::DBEdit* DBEdtExportador = nullptr;         // CODIGO_FORNECEDOR_EXPORTADOR
+    QPushButton* B_exportador = nullptr;
+    platform::DBText* DBTxtEsportador = nullptr;         // the exporter's name
+    platform::DBEdit* DBEdit26 = nullptr;                // BASE_CALCULO_IMPORTACAO
+    platform::DBEdit* DBEdit36 = nullptr;                // DESPESAS_ADUANEIRAS
+    platform::DBEdit* DBEdit61 = nullptr;                // VALOR_IMPOSTO_IMPORTACAO
+    platform::DBEdit* DBEdit64 = nullptr;                // IOF
+    platform::DBRadioGroup* rgViaTransporteIntermediador = nullptr; // TPVIA_TRANSPORTE_INTERMEDIARIO
+    QLabel* lbValorAdicionalRenovacao = nullptr;
+    platform::DBEdit* DBEValorAdicionalRenovacao = nullptr;         // IMPORT_VALOR_ADICIONAL_RENOV
+    platform::DBRadioGroup* rgTipoIntermediador = nullptr;          // IMPORT_TIPO_INTERMEDIADOR
+    QLabel* lbIntermediador = nullptr;
+    platform::DBEdit* DBIntermediador = nullptr;                    // IMPORT_ID_ENTIDADE_INTER
+    QPushButton* b_Intermediador = nullptr;
+    platform::DBText* DBTxtIntermediador = nullptr;                 // the intermediary's name
+    QPushButton* b_ExcluiAdicao = nullptr;
+    QMenu* PopupMenu6 = nullptr;
+    void DBEdit66Exit();
+    void B_UF_DesembaracaoClick();
+    void B_exportadorClick();
+    void DBEdtExportadorExit();
+    void rgTipoIntermediadorClick();
+    void rgViaTransporteIntermediadorClick();
+    void b_IntermediadorClick();
+    void DBIntermediadorExit();
+    void SpeedButton12Click(); // add an addition
+    void SpeedButton13Click(); // change it
+    void SpeedButton14Click(); // delete it
+    // The active supplier of that code: its name and entity; nullopt when there is none (the
+    // exporter's and an addition's manufacturer's check).
+    std::optional<std::pair<QString, QVariant>> FornecedorAtivo(const QString& codigo) const;
+    // The active-supplier lookup of the exporter and the manufacturer: the chosen code, or null.
+    QVariant PesquisaFornecedorAtivo();
+private:
+    void MontaImportacao(platform::FormBuilder& ui, platform::Area& importacao);
+    // The intermediary and the renewal value shown for the stored choices (the opening's).
+    void VisibilidadeImportacao();
+    QPointer<QDialog> F_Adicao_; // the additions window, made once through its slot
+    QDialog* JanelaAdicao();
+
+    // The trip expenses and the remittance note (DespesaViagemItem.cpp): "Despesas Viagem" opens
+    // the selection after the item's normal save; the remittance note typed or looked up among
+    // the storage remittances to the note's supplier that carry the item's material.
+public:
+    QPushButton* btnNotaRemessa = nullptr;
+    void btnDespesaClick();
+    void btnNotaRemessaClick();
+    void edtNotaRemessaExit();
+    // The note's company and supplier, which the selection lists the expenses of.
+    std::pair<QVariant, QVariant> EmpresaFornecedorDaNota() const;
+private:
+    void MontaDespesaViagem(platform::FormBuilder& ui);
+
+    // The IVA tab's rubric (RubroItem.cpp): the situation typed or looked up, its name, the book
+    // observation's box by the change of tax type, the ICMS base and value recomputed.
+public:
+    platform::DBText* DBText20 = nullptr; // the rubric's name
+    void B_RubroClick();
+    void DBEditRubroEnter();
+    void DBEditRubroExit();
+private:
+    void MontaRubro(platform::FormBuilder& ui);
+    QString sit_trib_Old, sit_trib_New;
 };
 
 } // namespace tulva::entry_notes::items
