@@ -8,10 +8,12 @@
 # the transport tab's steps, the carrier, the modality and the carrier proposed for a CT-e; the note totals'
 # distribution check to the cent and the reopening's refusal by the closed assessments; the tax
 # summary's CFOP rules and a typed tax line's rules; the close and reopen command's refusals, the SEFAZ
-# answer's last part, the title-approval decision and the manifest codes.
+# answer's last part, the title-approval decision and the manifest codes; the freight instalments' split, the
+# remaining amount and the due-date suggestion.
 tulva_test(entry_notes_detail_rules_test
            SOURCES PostagemItemEntradaTest.cpp RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
                    WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp ParticipanteDetalheTest.cpp
                    RegraCategoriaDetalheTest.cpp RegraIdentidadeDetalheTest.cpp ConsultaSefazDetalheTest.cpp RegraTransporteDetalheTest.cpp
                    TotaisNotaEntradaTest.cpp ResumoTributacaoDetalheTest.cpp ConferirNotaTest.cpp VinculosNotaEntradaTest.cpp
+                   ParcelasFreteDetalheTest.cpp
            LIBS tulva_entry_notes_detail)
