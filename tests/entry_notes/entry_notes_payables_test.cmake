@@ -2,7 +2,10 @@
 # category, the withheld taxes' warning with one and two types, the payment protocol's number
 # formats (tables, no database); headless on real PostgreSQL through the detail window over the
 # seeds notas_entrada, itens_entrada and titulos_pagar_nota_entrada: both kinds of payables, the
-# commands through the scrolls, a payable of a forbidden company refused.
+# commands through the scrolls, a payable of a forbidden company refused; over titulos_frete_nota_entrada
+# with the real payables windows: the carrier's instalments in one unit, a prepared title, modify,
+# delete and unlink.
 tulva_test(entry_notes_payables_test
            SOURCES JanelaItemEntradaSupport.h TitulosPagarDetalheTest.cpp TitulosPagarJanelaTest.cpp ProtocoloPagamentoTest.cpp
-           LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)
+                   TitulosFreteJanelaTest.cpp
+           LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list tulva_payables_detail)
