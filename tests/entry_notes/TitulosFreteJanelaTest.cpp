@@ -4,7 +4,8 @@
 // approved, their cost rows, the withheld tax taken once; a prepared title handed to the payables
 // detail with its values; modify through it and refused without rights; the freight delete's
 // question and a paid title refusing it; "A" unlinked after its question and "T" unasked; a title
-// deleted with the tax titles' dates moved in its company.
+// deleted with the tax titles' dates moved in its company. Picture docs/entry_notes/titulos-parcelas-frete.png
+// (the titles group with the carrier's instalments, into TULVA_SCREENSHOT_DIR).
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/base/JanelasTituloPagar.h"
@@ -13,6 +14,11 @@
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/Database.h"
+#include "support/Retrato.h"
+
+#include <QGroupBox>
+#include <QTabWidget>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -103,6 +109,14 @@ TEST_F(TitulosFreteJanela, TheCarriersInstalmentsGoInOneUnitApprovedAndSplit)
     NoDetalhe(14111, [&] {
         Roda(detalhe->b_add_vencimento, [&] { detalhe->b_add_vencimentoClick(); });
         linhas = detalhe->Q_Titulo_Pagar->recordCount();
+        EXPECT_EQ(detalhe->Q_Titulo_Pagar->field(u"VALOR_TITULO"_s).displayFormat, u",0.00"_s);
+        // The titles group with the three instalments, the window at a fixed, readable size.
+        if (!qEnvironmentVariableIsEmpty("TULVA_SCREENSHOT_DIR")) {
+            detalhe->setWindowState(Qt::WindowNoState);
+            detalhe->resize(1280, 800);
+            detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetCusto);
+            test::SalvaRetrato(*detalhe->GrTitulo, u"titulos-parcelas-frete.png"_s);
+        }
     });
     EXPECT_EQ(Titulos(14111), (QStringList{u"14111/1|333.30|27|A"_s, u"14111/2|333.30|57|N"_s, u"14111/3|333.40|87|N"_s}))
         << roteiro.texts().join(u'\n').toStdString();

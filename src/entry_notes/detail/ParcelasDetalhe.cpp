@@ -14,6 +14,7 @@
 #include "platform/Abort.h"
 #include "platform/Connection.h"
 #include "platform/DBControls.h"
+#include "platform/Field.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
 #include "platform/Query.h"
@@ -161,6 +162,12 @@ bool TF_Nota_Entrada_Detalhe_Novo::PreparaTituloRestante()
     else
         PreparaTituloUnico(c.restante, retido, credor, empresaLocal);
     return true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterOpen()
+{
+    for (const char* c : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
+        if (platform::Field* f = Q_Titulo_Pagar->findField(QString::fromLatin1(c))) f->displayFormat = u",0.00"_s;
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::GeraTituloFreteAuto()

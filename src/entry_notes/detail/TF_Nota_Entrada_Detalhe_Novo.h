@@ -692,6 +692,8 @@ public:
     QString SugereDataVencimento(bool pedidoCompra);
     // Whether the note's titles follow its carrier's freight rule (Q_VerificaTransportadora read again).
     bool GeraTituloFreteAuto();
+    // The payables' amounts shown with thousands and two decimals.
+    void Q_Titulo_PagarAfterOpen();
     // Whether every withheld tax of the note's tax lines that makes a payable has its payable's
     // configuration for the note's company; false after the warning that names those without.
     bool Valida_GeracaoTitPagar_ImpostosRetidos(const QVariant& sequencial_nota_entrada);
