@@ -20,7 +20,8 @@
 # two notes' XML, two destined NF-e manifested through the manifest dialog and their XML downloaded; a card order closed from "&Editar Pedido" creating its payment link at the REST stand-in's checkout, listed by the order's history window; its manual-note list saving a new note with its number and titles, then closing it, and cancelling a
 # note (situation 'C', its title written off), and printing a closed note's boletos on laser (PDF under
 # build/tests/host/boletos_nota_manual); and the
-# host's returns screen printing a marked return through the return-note layout it names.
+# host's returns screen printing a marked return through the return-note layout it names; a freight note
+# getting its carrier's three instalments through the payables group's "Adiciona".
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
@@ -31,6 +32,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            ImpostoAutomaticoHostTest.cpp
            RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp LiberacaoPrecoHostTest.cpp
            ProtocoloPagamentoHostTest.cpp
+           TitulosFreteHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo DLLSafeTrace)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)
