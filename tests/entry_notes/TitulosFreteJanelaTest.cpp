@@ -264,5 +264,44 @@ TEST_F(TitulosFreteJanela, APreparedTitleGoesToThePayablesDetailWithItsValues)
     EXPECT_TRUE(Titulos(14115).isEmpty());
 }
 
+// Note 14116, delivering a purchase order whose payment form gives 45 days: the suggestion, later
+// than the 28 minimum days, becomes the prepared title's due date ("S" handed over); saved in the
+// payables detail (the costs switched on since ten days ago), the title is split once, at its
+// whole value onto the note's distribution: the order's cost row does not split it a second time.
+TEST_F(TitulosFreteJanela, APreparedTitleSavedTakesTheSuggestedDateAndItsCost)
+{
+    const QVariant custoAntes = banco().scalar(u"SELECT data_sistema_custo_ne FROM tulva.config_tulva LIMIT 1"_s);
+    banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = current_date - 10"_s);
+    const QDate vencimento = QDate::currentDate().addDays(42);
+    bool gravou = false;
+    NoDetalhe(14116, [&] {
+        std::function<int(QDialog&)> passo = [&](QDialog& dlg) {
+            auto* detalhePagar = dynamic_cast<payables::detail::TF_Titulo_Pagar_Detalhe*>(&dlg);
+            if (!detalhePagar) {
+                roteiro.onModal(passo);
+                return int(QDialog::Rejected);
+            }
+            platform::Query& q = *detalhePagar->Q_TituloPagar;
+            EXPECT_EQ(q.field(u"DATA_VENCIMENTO"_s).asDate(), vencimento);
+            EXPECT_EQ(q.field(u"DATA_VENCIMENTO_ORIGINAL"_s).asDate(), vencimento);
+            EXPECT_EQ(q.field(u"NUMERO_TITULO"_s).asString(), u"14116/1"_s);
+            detalhePagar->B_Grava->click();
+            gravou = !detalhePagar->isVisible();
+            if (detalhePagar->isVisible()) {
+                roteiro.answer(QMessageBox::No);
+                detalhePagar->close();
+            }
+            return int(QDialog::Accepted);
+        };
+        roteiro.onModal(passo);
+        Roda(detalhe->b_add_vencimento, [&] { detalhe->b_add_vencimentoClick(); });
+        EXPECT_EQ(detalhe->InsereDataVencimentoTitulo, u"S"_s);
+    });
+    banco().execute(u"UPDATE tulva.config_tulva SET data_sistema_custo_ne = :d"_s, {{u"d"_s, custoAntes}});
+    EXPECT_TRUE(gravou) << roteiro.texts().join(u'\n').toStdString();
+    EXPECT_EQ(Titulos(14116), (QStringList{u"14116/1|400.00|42|N"_s})) << roteiro.texts().join(u'\n').toStdString();
+    EXPECT_EQ(Custos(14116), u"14116/1:14111/14111=400.00"_s);
+}
+
 } // namespace
 } // namespace tulva::test

@@ -377,7 +377,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double restante, double re
         {u"CODIGO_EMPENHO"_s, Q_Empenho->active() && !Q_Empenho->isEmpty() ? Q_Empenho->field(u"CODIGO_EMPENHO"_s).value() : QVariant()},
         {u"CODIGO_INDICE"_s, valor("CODIGO_INDICE")},
         {u"NUMERO_TITULO"_s, numero},
+        {u"RAZAO_SOCIAL_FORNECEDOR"_s, frame::BuscaValor(banco, u"TULVA_MAT.Fornecedor"_s, u"Razao_Social"_s, u"Codigo_Fornecedor"_s, credor)},
     };
+    if (nota().findField(u"DESCRICAO_INDICE"_s)) preparado.emplace_back(u"DESCRICAO_INDICE"_s, valor("DESCRICAO_INDICE"));
     if (valorDesconto > 0) {
         const QDate hoje = frame::DataServidor(banco).date();
         preparado.emplace_back(u"DESCONTO"_s, descontoContratual);
@@ -391,8 +393,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double restante, double re
     platform::Transaction unidade(banco);
     const double titulo = janelas->InsereTitulo(preparado, false, flag, InsereDataVencimentoTitulo);
     if (titulo <= 0) return;
-    const QVariant inicioCusto = valor("DATA_SISTEMA_CUSTO_NE").isValid() ? valor("DATA_SISTEMA_CUSTO_NE")
-                                                                           : frame::LeConfig(banco, u"DATA_SISTEMA_CUSTO_NE"_s);
+    const QVariant inicioCusto = frame::LeConfig(banco, u"DATA_SISTEMA_CUSTO_NE"_s);
     if (!platform::isNull(inicioCusto) && entrada.isValid() && entrada >= inicioCusto.toDate() && valor("VALOR_TOTAL").toDouble() > 0) {
         banco.execute(
             u"INSERT INTO TULVA_FIN.CUSTO_TITULO_PAGAR (sequencial_titulo_pagar, codigo_objeto_custo, codigo_empenho, valor)"
@@ -405,6 +406,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double restante, double re
             u"   JOIN tulva_mat.ordem_compra oc ON oc.ano_ordem_compra = o.ano_ordem_compra AND oc.numero_ordem_compra = o.numero_ordem_compra"
             u"   JOIN tulva_fis.empresa e ON e.codigo_empresa = t.codigo_empresa"
             u"  WHERE t.sequencial_titulo_pagar = :titulo AND oc.codigo_empenho IS NOT NULL AND e.codigo_objeto_custo IS NOT NULL"
+            // The payables detail's save splits a note's title by the note's distribution: the
+            // order's row only for a title that save left without any, never a second split.
+            u"    AND NOT EXISTS (SELECT 1 FROM tulva_fin.custo_titulo_pagar k WHERE k.sequencial_titulo_pagar = t.sequencial_titulo_pagar)"
             u"  LIMIT 1"_s,
             {{u"titulo"_s, titulo}});
     }

@@ -102,3 +102,22 @@ VALUES (14114, 82, 82, 14101, 'AD-14114', '.', 'A', 4081, timestamp '2026-11-20'
         14114, NULL, 'N');
 INSERT INTO tulva_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago, sequencial_nota_entrada)
 VALUES (14114, 14114, 100.00, 100.00, 14114), (14115, 14115, 100.00, 100.00, 14114);
+-- Note 14116 of supplier 4081 (category 8101), open, 400,00, issued and entered 3 days ago, without
+-- payables: it delivers purchase order 2026/14116 (400,00 in reais, commitment 14111) of purchase
+-- process 14116, whose payment form 14116 gives 45 days; company 81's cost object is 14111.
+INSERT INTO tulva_mat.nota_entrada
+       (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor,
+        sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
+        total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada)
+VALUES (14116, 81, 'M', 'A', 'NF', '1', 14116, 4081, 8101, 8101, 8101, 1, current_date - 3, current_date - 3,
+        400.00, 0, 0, 0, 0, 400.00, 0);
+INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor, origem)
+VALUES (14116, 14116, 14111, 14111, 400.00, 'M');
+INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor, sequencial_processo_compra, codigo_empenho,
+       valor_total, codigo_indice)
+VALUES (2026, 14116, 4081, 14116, 14111, 400.00, 1);
+INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (14116, 2026, 14116);
+INSERT INTO tulva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias) VALUES (14116, '45 DIAS', 45);
+INSERT INTO tulva_mat.pagamento_compra (sequencial_processo_compra, codigo_fornecedor, codigo_forma_pagamento, data_vencimento)
+VALUES (14116, 4081, 14116, current_date + 42);
+UPDATE tulva_fis.empresa SET codigo_objeto_custo = 14111 WHERE codigo_empresa = 81;
