@@ -9,6 +9,7 @@
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/base/JanelasTituloPagar.h"
+#include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "payables/detail/TF_Titulo_Pagar_Detalhe.h"
 #include "payables/titles/TF_Titulo_Pagar.h"
 #include "platform/Abort.h"
@@ -301,6 +302,38 @@ TEST_F(TitulosFreteJanela, APreparedTitleSavedTakesTheSuggestedDateAndItsCost)
     EXPECT_TRUE(gravou) << roteiro.texts().join(u'\n').toStdString();
     EXPECT_EQ(Titulos(14116), (QStringList{u"14116/1|400.00|42|N"_s})) << roteiro.texts().join(u'\n').toStdString();
     EXPECT_EQ(Custos(14116), u"14116/1:14111/14111=400.00"_s);
+}
+
+// Note 14117 of the carrier: the settled advance 14120 tied in the advances' window offered first,
+// the instalments split what it leaves of the note's 1.000,00 (600,00: 199,98, 199,98 and 200,04);
+// a second "Adiciona" on the covered note makes nothing.
+TEST_F(TitulosFreteJanela, AdvancesTiedFirstLeaveTheInstalmentsTheRest)
+{
+    bool vinculou = false;
+    NoDetalhe(14117, [&] {
+        roteiro.onModal([&](QDialog& d) {
+            auto* t = qobject_cast<entry_notes::subforms::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento*>(&d);
+            EXPECT_NE(t, nullptr) << d.metaObject()->className();
+            if (!t) return int(QDialog::Rejected);
+            EXPECT_TRUE(t->Q_Titulo_Adiantamento->locate(u"NUMERO_TITULO"_s, u"AD-14120"_s));
+            t->DBGrid1->selectCurrentRow();
+            t->SpeedButton1->click();
+            vinculou = true;
+            return int(QDialog::Rejected);
+        });
+        Roda(detalhe->b_add_vencimento, [&] { detalhe->b_add_vencimentoClick(); });
+        EXPECT_EQ(detalhe->Q_Titulo_Pagar->recordCount(), 4);
+    });
+    EXPECT_TRUE(vinculou);
+    // The advance tied to the note itself; the instalments numbered after it.
+    EXPECT_EQ(Titulos(14117), (QStringList{u"14117/2|199.98|27|A"_s, u"14117/3|199.98|57|N"_s, u"14117/4|200.04|87|N"_s,
+                                           u"AD-14120|400.00|-5|A"_s}))
+        << roteiro.texts().join(u'\n').toStdString();
+    // A second "Adiciona" finds the note covered: no title, no message.
+    const int mensagens = roteiro.messages().size();
+    NoDetalhe(14117, [&] { Roda(detalhe->b_add_vencimento, [&] { detalhe->b_add_vencimentoClick(); }); });
+    EXPECT_EQ(Titulos(14117).size(), 4);
+    EXPECT_TRUE(roteiro.texts().mid(mensagens).filter(u"Não é possível adicionar"_s).isEmpty());
 }
 
 } // namespace

@@ -104,11 +104,17 @@ bool TF_Nota_Entrada_Detalhe_Novo::PreparaTituloRestante()
 {
     platform::Connection& banco = nota().database()->connection();
     const QVariant chave = valor("SEQUENCIAL_NOTA_ENTRADA");
-    // 7. What the links to titles other than tax titles already pay.
+    // 7. What the note's titles other than tax titles already pay, as its list shows them: the
+    // links' shares, and the titles tied to the note itself (its instalments, the advances the
+    // advances' window ties) at their value, so a second command never pays the note twice.
     const platform::Result coberto = banco.exec(
-        u" SELECT /*PRG #1754*/ COALESCE(SUM(vn.valor_pago), 0) valor FROM tulva_mat.vencimentos_nota vn"
-        u" JOIN tulva_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = vn.sequencial_titulo_pagar"
-        u" WHERE vn.sequencial_nota_entrada = :nota AND tp.sequencial_tributacao_entrada IS NULL"_s,
+        u" SELECT /*PRG #1754*/ (SELECT COALESCE(SUM(vn.valor_pago), 0) FROM tulva_mat.vencimentos_nota vn"
+        u"                        JOIN tulva_fin.titulo_pagar tp ON tp.sequencial_titulo_pagar = vn.sequencial_titulo_pagar"
+        u"                       WHERE vn.sequencial_nota_entrada = :nota AND tp.sequencial_tributacao_entrada IS NULL)"
+        u"      + (SELECT COALESCE(SUM(t.valor), 0) FROM tulva_fin.titulo_pagar t"
+        u"          WHERE t.sequencial_nota_entrada = :nota AND t.sequencial_tributacao_entrada IS NULL"
+        u"            AND NOT EXISTS (SELECT 1 FROM tulva_mat.vencimentos_nota v"
+        u"                             WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)) valor"_s,
         {{u"nota"_s, chave}});
     const double total = valor("VALOR_TOTAL").toDouble();
     const Cobertura c = CoberturaTitulos(total, coberto.rowCount() > 0 ? coberto.value(0, 0).toDouble() : 0);

@@ -121,3 +121,19 @@ INSERT INTO tulva_mat.forma_pagamento (codigo_forma_pagamento, descricao, dias) 
 INSERT INTO tulva_mat.pagamento_compra (sequencial_processo_compra, codigo_fornecedor, codigo_forma_pagamento, data_vencimento)
 VALUES (14116, 4081, 14116, current_date + 42);
 UPDATE tulva_fis.empresa SET codigo_objeto_custo = 14111 WHERE codigo_empresa = 81;
+-- Note 14117 of the carrier (CNPJ 14111001000180), open, 1.000,00, without payables; the carrier's
+-- advance 14120 of company 81 (origin "A", 400,00, paid and settled five days ago), tied to no note.
+INSERT INTO tulva_mat.nota_entrada
+       (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor, cgc_fornecedor,
+        sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
+        total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada)
+VALUES (14117, 81, 'M', 'A', 'NF', '1', 14117, 14111, '14111001000180', 14111, 14111, 8101, 1, timestamp '2026-12-01', current_date - 3,
+        1000.00, 0, 0, 0, 0, 1000.00, 0);
+INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor, origem)
+VALUES (14117, 14117, 14111, 14111, 1000.00, 'M');
+INSERT INTO tulva_fin.titulo_pagar
+  (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo, numero_titulo, numero_titulo_banco, origem,
+   codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, valor_pago, multa, mora_diaria, codigo_indice,
+   sequencial_nota_entrada, situacao_aprovacao, data_baixa)
+VALUES (14120, 81, 81, 14101, 'AD-14120', '.', 'A', 14111, current_date - 10, current_date - 5, current_date - 5, 400.00, 400.00, 0, 0, 1,
+        NULL, 'A', current_date - 5);
