@@ -10,11 +10,12 @@
 # summary's CFOP rules and a typed tax line's rules; the close and reopen command's refusals, the SEFAZ
 # answer's last part, the title-approval decision and the manifest codes; the related documents'
 # kind rule, freight footer, pending value and modify refusal; the expense contract's
-# covered and remaining amounts, the instalment's due date, a return bulletin's value.
+# covered and remaining amounts, the instalment's due date, a return bulletin's value; the freight
+# instalments' split, the remaining amount and the due-date suggestion.
 tulva_test(entry_notes_detail_rules_test
            SOURCES PostagemItemEntradaTest.cpp RegraHabilitacaoDetalheTest.cpp LayoutDetalheTest.cpp RegrasCamposDetalheTest.cpp
                    WebhookReclassificacaoTest.cpp FechamentoDetalheTest.cpp ParticipanteDetalheTest.cpp
                    RegraCategoriaDetalheTest.cpp RegraIdentidadeDetalheTest.cpp ConsultaSefazDetalheTest.cpp RegraTransporteDetalheTest.cpp
                    TotaisNotaEntradaTest.cpp ResumoTributacaoDetalheTest.cpp ConferirNotaTest.cpp VinculosNotaEntradaTest.cpp
-                   RegrasDocumentosRelacionadosTest.cpp ContratoBoletimDetalheTest.cpp
+                   RegrasDocumentosRelacionadosTest.cpp ContratoBoletimDetalheTest.cpp ParcelasFreteDetalheTest.cpp
            LIBS tulva_entry_notes_detail)

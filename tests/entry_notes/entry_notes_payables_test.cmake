@@ -4,8 +4,9 @@
 # seeds notas_entrada, itens_entrada and titulos_pagar_nota_entrada: both kinds of payables, the
 # commands through the scrolls, a payable of a forbidden company refused; with the seed
 # contrato_boletim_nota_entrada the expense contract's instalment, the sales-commission closing and
-# the return bulletins' link and unlink.
+# the return bulletins' link and unlink; over titulos_frete_nota_entrada with the real payables
+# windows: the carrier's instalments in one unit, a prepared title, modify, delete and unlink.
 tulva_test(entry_notes_payables_test
            SOURCES JanelaItemEntradaSupport.h TitulosPagarDetalheTest.cpp TitulosPagarJanelaTest.cpp ProtocoloPagamentoTest.cpp
-                   ContratoBoletimJanelaTest.cpp
-           LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list)
+                   ContratoBoletimJanelaTest.cpp TitulosFreteJanelaTest.cpp
+           LIBS tulva_entry_notes_items tulva_entry_notes_detail tulva_entry_notes_list tulva_payables_detail)

@@ -21,7 +21,8 @@
 # note (situation 'C', its title written off), and printing a closed note's boletos on laser (PDF under
 # build/tests/host/boletos_nota_manual); and the
 # host's returns screen printing a marked return through the return-note layout it names; a new
-# entry note given an attachment on its "Anexos" tab, opened from its list through the run's opener.
+# entry note given an attachment on its "Anexos" tab, opened from its list through the run's opener; a
+# freight note getting its carrier's three instalments through the payables group's "Adiciona".
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
@@ -32,7 +33,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            ImpostoAutomaticoHostTest.cpp
            RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp LiberacaoPrecoHostTest.cpp
            ProtocoloPagamentoHostTest.cpp
-           AnexosNotaEntradaHostTest.cpp
+           AnexosNotaEntradaHostTest.cpp TitulosFreteHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo DLLSafeTrace)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)

@@ -1181,6 +1181,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     Upd_Titulo_Pagar->deleteSql = u"DELETE FROM tulva_fin.titulo_pagar WHERE sequencial_titulo_pagar = :OLD_SEQUENCIAL_TITULO_PAGAR"_s;
     Q_Titulo_Pagar->beforePost = [this](platform::Dataset&) { Q_Titulo_PagarBeforePost(); };
     Q_Titulo_Pagar->afterScroll = [this](platform::Dataset&) { Q_Titulo_PagarAfterScroll(); };
+    Q_Titulo_Pagar->afterOpen = [this](platform::Dataset&) { Q_Titulo_PagarAfterOpen(); };
     Q_Grid_Tributacao = Consulta(ui, "Q_Grid_Tributacao", kSqlGridTributacao, &UpdateSQL1, this);
     // A line added here is typed by hand: ORIGEM "M" unless the row says otherwise, so the
     // regeneration of the CFOP's automatic lines leaves it.

@@ -683,14 +683,33 @@ public:
     // save stops it); the supplier's advances offered while the note's instalments do not cover
     // its total; then the remaining amount's title; the payables read again.
     void b_add_vencimentoClick();
-    // The title of what the instalments leave of the note's total, the carrier's freight
-    // instalments or one title completed in the payables' windows (the instalments and payables work).
-    void PreparaTituloRestante() {}
+    // The title of what the instalments leave of the note's total (ParcelasDetalhe.cpp): the
+    // refusals of a note of total 0 or links above it (false: the command ends there), the
+    // withheld taxes, the titles' local company and creditor, then the carrier's freight
+    // instalments or one title prepared and completed in the payables' windows.
+    bool PreparaTituloRestante();
+    // The carrier's freight instalments in one unit: the species right first, each instalment with
+    // its number, cost split and, under the carrier's criterion, the first approved.
+    void GeraParcelasFrete(double restante, double retido, const QVariant& credor, const QVariant& empresaLocal);
+    // One title of the remaining amount prepared and handed to the payables' windows; its cost
+    // written in the unit of its save.
+    void PreparaTituloUnico(double restante, double retido, const QVariant& credor, const QVariant& empresaLocal);
+    // The first due date suggested for a new title (the purchase orders' payment forms, or the
+    // sales orders' payment terms under selection key 70), as text; empty when none.
+    QString SugereDataVencimento(bool pedidoCompra);
+    // Whether the note's titles follow its carrier's freight rule (Q_VerificaTransportadora read again).
+    bool GeraTituloFreteAuto();
+    // The payables' amounts shown with thousands and two decimals.
+    void Q_Titulo_PagarAfterOpen();
     // Whether every withheld tax of the note's tax lines that makes a payable has its payable's
     // configuration for the note's company; false after the warning that names those without.
     bool Valida_GeracaoTitPagar_ImpostosRetidos(const QVariant& sequencial_nota_entrada);
-    void b_modifica_vencimentoClick() {}
-    void b_exclui_vencimentoClick() {}
+    // The current title opened for change in the payables' windows, or the user told he may not.
+    void b_modifica_vencimentoClick();
+    // The current title deleted (through the payables' windows, with the tax titles' dates after
+    // it) or unlinked ("A" after its question, "T" unasked); under a freight rule every title of
+    // the note after its question, refused while one of them is paid. Each one unit.
+    void b_exclui_vencimentoClick();
     // The payables group (TitulosPagarJanela.cpp): what its commands' rules look at (the note, the
     // current title, the category's flags and notaDistribuida_), the commands set on every move in
     // the list and by the category, a payable row refused before its post when the user may not
