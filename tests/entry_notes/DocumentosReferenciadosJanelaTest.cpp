@@ -3,7 +3,8 @@
 // romaneio (its master and its load transfer), a CT-e; a duplicate refused on insert and on edit;
 // a typed number matching several notes refused; the romaneio's rows undone with a failing save and
 // no row of the typed romaneio left; the lookups listing no document of a company the user may not see;
-// a typed producer NF-e checked with what the database says of its raiser and property.
+// a typed producer NF-e checked with what the database says of its raiser and property; a producer
+// note with and without reception on the reception page.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -316,6 +317,26 @@ TEST_F(DocumentosReferenciadosJanela, ATypedProducerNFeIsCheckedAgainstItsProper
         const auto alheia = checa(boa);
         ASSERT_TRUE(std::holds_alternative<frame::Recusa>(alheia)) << pecuarista;
         EXPECT_EQ(std::get<frame::Recusa>(alheia).texto, u"Propriedade Rural inválida para o Pecuarista informado ! "_s);
+    }
+}
+
+TEST_F(DocumentosReferenciadosJanela, AProducerNoteWithOrWithoutReception)
+{
+    // The reception's lookup lists the receptions of the producer note's order only; once a
+    // producer note is found the reception's search stays off, whether it has a reception or not.
+    for (const char* nota : {"15501", "15502"}) {
+        SCOPED_TRACE(nota);
+        QStringList recebimentos;
+        NaJanela(15503, [&](Janela& j) {
+            EXPECT_TRUE(AbaVisivel(j.pc_Notas, j.TabNFP));
+            j.EDTnfp->setText(QString::fromLatin1(nota));
+            Lista(recebimentos, u"Código"_s);
+            j.b_recebimento->click();
+            EXPECT_TRUE(j.b_recebimento->isEnabled());
+            Digita(j.EDTnfp, QString::fromLatin1(nota));
+            EXPECT_FALSE(j.b_recebimento->isEnabled());
+        });
+        EXPECT_EQ(recebimentos.join(u' '), QString::fromLatin1(nota) == u"15501"_s ? u"15501"_s : QString());
     }
 }
 
