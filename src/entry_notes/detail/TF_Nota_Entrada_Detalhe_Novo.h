@@ -1191,7 +1191,8 @@ public:
 struct SubJanelasDetalhe {
     std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)> frete, ordem, item, outraTributacao, divergencia, custo,
         historicoEquipamento, tributacao, documentos, anexos;
-    // "Detalhes Documentos Relacionados", made per use over the related-documents rows.
+    // The referenced-documents window the related-documents tab's add and modify open, created for
+    // each use and released after it (not at the window's creation); empty, both stay off.
     std::function<QDialog*(TF_Nota_Entrada_Detalhe_Novo&)> documentosReferenciados;
 };
 SubJanelasDetalhe& SubJanelas();
