@@ -2,7 +2,9 @@
 // opened on a note of the seed referenciados_nota_entrada: an entry note, an outgoing note, a whole
 // romaneio (its master and its load transfer), a CT-e; a duplicate refused on insert and on edit;
 // a typed number matching several notes refused; the romaneio's rows undone with a failing save and
-// no row of the typed romaneio left; the lookups listing no document of a company the user may not see.
+// no row of the typed romaneio left; the lookups listing no document of a company the user may not see;
+// a typed producer NF-e checked with what the database says of its raiser and property; a producer
+// note with and without reception on the reception page.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -11,6 +13,7 @@
 #include "platform/DBControls.h"
 #include "platform/Database.h"
 #include "support/Retrato.h"
+#include "support/Seeds.h"
 #include "support/TestDatabase.h"
 
 #include <QPushButton>
@@ -268,6 +271,73 @@ TEST_F(DocumentosReferenciadosJanela, TheLookupsListNoDocumentOfACompanyTheUserM
         j.spbBuscaCTe->click();
     });
     EXPECT_EQ(ctes.join(u' '), u"15501"_s);
+}
+
+TEST_F(DocumentosReferenciadosJanela, ATypedProducerNFeIsCheckedAgainstItsPropertyInTheDatabase)
+{
+    // The row of note 15504 as the producer page leaves it, checked with what the database says
+    // of raiser 15511 and property 15511 (CNPJ 11222333000181 in MS).
+    entry_notes::subforms::LinhaDocumento l;
+    l.pagina = entry_notes::subforms::PaginaDocumento::NotaProdutor;
+    l.notaEntrada = 15504;
+    l.tipoDocumentos = u"NP"_s;
+    l.valorTotalNota = 1000;
+    l.tipo = u"P"_s;
+    l.modelo = 5;
+    l.especie = u"NFe"_s;
+    l.numeroDocumento = u"4521"_s;
+    l.serie = u"1"_s;
+    l.codigoEntidade = 15511;
+    l.idPropriedade = 15511;
+    l.dataEmissao = QDate(2026, 12, 3);
+    const auto checa = [&](const QString& chave) {
+        l.chaveAcesso = chave;
+        return entry_notes::subforms::ChecaDocumento(l, entry_notes::subforms::LeFatosDocumento(banco(), l, std::nullopt, {}));
+    };
+    const QString boa = ChaveAcesso(u"50"_s, u"2612"_s, u"11222333000181"_s, u"55"_s, u"1"_s, u"4521"_s, u"1"_s, u"4521"_s);
+    EXPECT_TRUE(std::holds_alternative<entry_notes::subforms::DocumentoCompleto>(checa(boa)));
+    // Another CNPJ in the key: its message first.
+    const auto outro = checa(ChaveAcesso(u"50"_s, u"2612"_s, u"22810001000134"_s, u"55"_s, u"1"_s, u"4521"_s, u"1"_s, u"4521"_s));
+    ASSERT_TRUE(std::holds_alternative<frame::Recusa>(outro));
+    EXPECT_EQ(std::get<frame::Recusa>(outro).texto, u"O CNPJ 22810001000134 informado na chave de acesso diverge do CNPJ cadastrado na "
+                                                    "Propriedade rural ou Entidade 11222333000181 !"_s);
+    // The property's CNPJ with a wrong check digit: the key's own validation.
+    QString digito = boa;
+    digito[43] = digito[43] == u'0' ? u'1' : u'0';
+    const auto ruim = checa(digito);
+    ASSERT_TRUE(std::holds_alternative<frame::Recusa>(ruim));
+    EXPECT_EQ(std::get<frame::Recusa>(ruim).texto, u"Chave de Acesso Inválida!"_s);
+    // Another state than the property's: the key's divergence.
+    const auto estado = checa(ChaveAcesso(u"35"_s, u"2612"_s, u"11222333000181"_s, u"55"_s, u"1"_s, u"4521"_s, u"1"_s, u"4521"_s));
+    ASSERT_TRUE(std::holds_alternative<frame::Recusa>(estado));
+    EXPECT_TRUE(std::get<frame::Recusa>(estado).texto.startsWith(u"Divergencia entre Chave de Acesso"_s));
+    // Raiser 15512 does not own property 15511; entity 15513 is no raiser.
+    for (qlonglong pecuarista : {15512, 15513}) {
+        l.codigoEntidade = pecuarista;
+        const auto alheia = checa(boa);
+        ASSERT_TRUE(std::holds_alternative<frame::Recusa>(alheia)) << pecuarista;
+        EXPECT_EQ(std::get<frame::Recusa>(alheia).texto, u"Propriedade Rural inválida para o Pecuarista informado ! "_s);
+    }
+}
+
+TEST_F(DocumentosReferenciadosJanela, AProducerNoteWithOrWithoutReception)
+{
+    // The reception's lookup lists the receptions of the producer note's order only; once a
+    // producer note is found the reception's search stays off, whether it has a reception or not.
+    for (const char* nota : {"15501", "15502"}) {
+        SCOPED_TRACE(nota);
+        QStringList recebimentos;
+        NaJanela(15503, [&](Janela& j) {
+            EXPECT_TRUE(AbaVisivel(j.pc_Notas, j.TabNFP));
+            j.EDTnfp->setText(QString::fromLatin1(nota));
+            Lista(recebimentos, u"Código"_s);
+            j.b_recebimento->click();
+            EXPECT_TRUE(j.b_recebimento->isEnabled());
+            Digita(j.EDTnfp, QString::fromLatin1(nota));
+            EXPECT_FALSE(j.b_recebimento->isEnabled());
+        });
+        EXPECT_EQ(recebimentos.join(u' '), QString::fromLatin1(nota) == u"15501"_s ? u"15501"_s : QString());
+    }
 }
 
 TEST_F(DocumentosReferenciadosJanela, OnePageByTheNotesKind)

@@ -309,6 +309,38 @@ QString ArrayTexto(const std::vector<qlonglong>& valores)
 
 } // namespace
 
+FatosDocumento LeFatosDocumento(platform::Connection& banco, const LinhaDocumento& l, std::optional<qlonglong> notaResolvida,
+                                const QVariant& idLinha)
+{
+    FatosDocumento f;
+    f.notaResolvida = notaResolvida;
+    const bool entrada = l.pagina == PaginaDocumento::NotaEntrada;
+    const std::optional<qlonglong> relacionada = entrada ? (l.notaEntradaEscolhida ? l.notaEntradaEscolhida : notaResolvida)
+                                                         : (l.notaSaidaEscolhida ? l.notaSaidaEscolhida : notaResolvida);
+    platform::Result fatos = banco.exec(QString::fromUtf8(kSqlFatos),
+                                        {{u"nota"_s, l.notaEntrada},
+                                         {u"id"_s, idLinha},
+                                         {u"entrada"_s, entrada ? 1 : 0},
+                                         {u"relacionada"_s, relacionada ? QVariant(*relacionada) : QVariant()},
+                                         {u"propriedade"_s, l.idPropriedade ? QVariant(*l.idPropriedade) : QVariant()},
+                                         {u"entidade"_s, l.codigoEntidade ? QVariant(*l.codigoEntidade) : QVariant()}});
+    f.jaRelacionada = fatos.value(0, u"ja_relacionada"_s).toBool();
+    f.rateioOutrasLinhas = fatos.value(0, u"rateio_outras"_s).toDouble();
+    f.propriedadeDoPecuarista = fatos.value(0, u"propriedade_ok"_s).toBool();
+    f.documentoPropriedade = fatos.value(0, u"documento"_s).toString().trimmed();
+    f.codigoUfPropriedade = fatos.value(0, u"codigo_uf"_s).toInt();
+    if (SoRomaneio(l)) {
+        platform::Result notas =
+            banco.exec(QString::fromUtf8(kSqlNotasDoRomaneio), {{u"romaneio"_s, l.romaneio}, {u"nota"_s, l.notaEntrada}});
+        for (int i = 0; i < notas.rowCount(); ++i)
+            f.notasRomaneio.push_back({qlonglong(notas.value(i, u"sequencial_nota_saida"_s).toDouble()),
+                                       qlonglong(notas.value(i, u"sequencial_romaneio"_s).toDouble()),
+                                       Chave(notas.value(i, u"sequencial_romaneio_mestre"_s)),
+                                       notas.value(i, u"transbordo_carga"_s).toInt() == 1});
+    }
+    return f;
+}
+
 TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo(
     DocumentosReferenciadosNotaEntrada& detalhe)
     : TF_DetailGrid5(detalhe.janelaDocumentosReferenciados()), detalhe_(detalhe)
@@ -1041,33 +1073,14 @@ bool TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::ChecaAntesDeGravar()
         f.notaResolvida = qlonglong(chave);
         if (chave == -1) return false;
     }
-    platform::Connection& banco = q.database()->connection();
     const bool entrada = l.pagina == PaginaDocumento::NotaEntrada;
     const std::optional<qlonglong> relacionada = entrada ? (l.notaEntradaEscolhida ? l.notaEntradaEscolhida : f.notaResolvida)
                                                          : (l.notaSaidaEscolhida ? l.notaSaidaEscolhida : f.notaResolvida);
-    platform::Result fatos = banco.exec(QString::fromUtf8(kSqlFatos),
-                                        {{u"nota"_s, l.notaEntrada},
-                                         {u"id"_s, l.inserindo ? QVariant() : le("ID_NOTA_ENTRADA_DOCUMENTOS")},
-                                         {u"entrada"_s, entrada ? 1 : 0},
-                                         {u"relacionada"_s, relacionada ? QVariant(*relacionada) : QVariant()},
-                                         {u"propriedade"_s, l.idPropriedade ? QVariant(*l.idPropriedade) : QVariant()},
-                                         {u"entidade"_s, l.codigoEntidade ? QVariant(*l.codigoEntidade) : QVariant()}});
-    f.jaRelacionada = fatos.value(0, u"ja_relacionada"_s).toBool();
-    f.rateioOutrasLinhas = fatos.value(0, u"rateio_outras"_s).toDouble();
-    f.propriedadeDoPecuarista = fatos.value(0, u"propriedade_ok"_s).toBool();
-    f.documentoPropriedade = fatos.value(0, u"documento"_s).toString().trimmed();
-    f.codigoUfPropriedade = fatos.value(0, u"codigo_uf"_s).toInt();
-    if (SoRomaneio(l)) {
-        if (!verificaRomaneioRelacionado(QVariant(), l.romaneio)) return false;
-        platform::Result notas = banco.exec(QString::fromUtf8(kSqlNotasDoRomaneio), {{u"romaneio"_s, l.romaneio}, {u"nota"_s, l.notaEntrada}});
-        for (int i = 0; i < notas.rowCount(); ++i)
-            f.notasRomaneio.push_back({qlonglong(notas.value(i, u"sequencial_nota_saida"_s).toDouble()),
-                                       qlonglong(notas.value(i, u"sequencial_romaneio"_s).toDouble()),
-                                       Chave(notas.value(i, u"sequencial_romaneio_mestre"_s)),
-                                       notas.value(i, u"transbordo_carga"_s).toInt() == 1});
-    } else if (l.pagina == PaginaDocumento::NotaSaida && !verificaRomaneioRelacionado(relacionada ? QVariant(*relacionada) : QVariant(), {})) {
+    if (SoRomaneio(l) ? !verificaRomaneioRelacionado(QVariant(), l.romaneio)
+                      : l.pagina == PaginaDocumento::NotaSaida
+                            && !verificaRomaneioRelacionado(relacionada ? QVariant(*relacionada) : QVariant(), {}))
         return false;
-    }
+    f = LeFatosDocumento(q.database()->connection(), l, f.notaResolvida, l.inserindo ? QVariant() : le("ID_NOTA_ENTRADA_DOCUMENTOS"));
 
     const ResultadoDocumento r = ChecaDocumento(l, f);
     if (std::holds_alternative<std::monostate>(r)) return false;

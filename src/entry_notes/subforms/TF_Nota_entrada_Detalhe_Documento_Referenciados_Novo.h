@@ -11,6 +11,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace tulva::platform {
+class Connection;
 class DBComboBox;
 class DBDateEdit;
 class DBEdit;
@@ -25,6 +26,13 @@ class DocumentosReferenciadosNotaEntrada;
 }
 
 namespace tulva::entry_notes::subforms {
+
+// What the check before the post reads from the database for the row (FatosDocumento): whether
+// another row of the note (not `idLinha`, the row itself when it is stored) names the same
+// document, the other rows' apportionment, the typed producer note's property (the raiser's?
+// its document, its state's SEFAZ code) and, for a romaneio typed alone, its available notes.
+FatosDocumento LeFatosDocumento(platform::Connection& banco, const LinhaDocumento& l, std::optional<qlonglong> notaResolvida,
+                                const QVariant& idLinha);
 
 // "Detalhes Documentos Relacionados": one row of the note's related documents, the current row of
 // the detail window's list (base/'s DocumentosReferenciadosNotaEntrada), edited in place. The
