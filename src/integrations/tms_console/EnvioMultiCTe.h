@@ -20,6 +20,8 @@ class Result;
 class Statement;
 }
 
+class QWidget;
+
 namespace tulva::integrations::tms_console {
 
 // One line of the progress pane: black progress, green success, red failure.
@@ -40,6 +42,12 @@ public:
     // The platform's load state stored in the current integration row; any other reply and any
     // error are ignored silently.
     void AtualizaSituacaoCarga(qint64 protocolo);
+    // The import pass over the load as last read: each authorised CT-e of a note in "A" or "T"
+    // that the register of received documents does not know is registered and imported as an
+    // entry note, unattended; then the refresh.
+    void ImportaCTesDaCarga();
+    // The owner of the forms the import makes (the window, when there is one).
+    QWidget* donoImportacao = nullptr;
 
     bool temCabecalho() const { return !cabecalho_.isEmpty(); }
     const QVariantMap& cabecalho() const { return cabecalho_; }
@@ -53,6 +61,8 @@ public:
 
 private:
     void linha(const QString& texto, const QColor& cor = Qt::black) const;
+    // The CT-e import pass (ImportacaoCTeMultiCTe.cpp).
+    void ImportaCTesPendentes();
     void validaConfiguracaoAPI();
     void validaSituacaoNFe();
     void enviaNota(const QVariantMap& nota, bool ultima, const QString& palavra);
