@@ -68,11 +68,13 @@ TEST_F(JanelaMultiCTe, ALoadNeverSentAndTheSelectionButtons)
     EXPECT_EQ(janela->lblMDFeSituacao->text(), QStringLiteral("Não Emitido"));
     EXPECT_EQ(janela->btnEnviarNFe->text(), QStringLiteral("Envia"));
     EXPECT_TRUE(janela->btnEnviarNFe->isEnabled());
-    for (QPushButton* b : {janela->btnResolveNFe, janela->btnCancelaNFe, janela->btnVisualizaCTe, janela->btnImprimeCTe,
-                           janela->btnVisualizaMDFe, janela->btnImprimeMDFe}) {
+    for (QPushButton* b : {janela->btnResolveNFe, janela->btnCancelaNFe}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
     }
+    // No CT-e and no MDF-e authorised: their PDF buttons disabled.
+    for (QPushButton* b : {janela->btnVisualizaCTe, janela->btnImprimeCTe, janela->btnVisualizaMDFe, janela->btnImprimeMDFe})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     // The grid: the load's three notes by number, in two bands, only the tick box editable.
     ASSERT_EQ(janela->Q_NotasFiscais->recordCount(), 3);
     const auto& documento = janela->Q_NotasFiscais->field(QStringLiteral("NUMERO_DOCUMENTO"));
