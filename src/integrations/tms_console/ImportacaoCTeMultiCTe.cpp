@@ -42,13 +42,16 @@ const char* const Q_ParametroMultiCte = R"(
       LEFT JOIN tulva_ger.objeto_custo o ON o.codigo_objeto_custo = p.multicte_objeto_custo
      WHERE p.codigo_empresa = :codigo_empresa)";
 
-// The documents of the load's authorised CT-e and whether the register of received documents
-// already knows each key, read once for the pass.
+// The documents of the authorised CT-e of the load's current integration and whether the
+// register of received documents already knows each key, read once for the pass.
 const char* const Q_CTesCarga = R"(
     SELECT im.id_item_multicte, im.cte_xml,
            EXISTS (SELECT 1 FROM tulva_fis.mde_consultaretorno m WHERE m.chave = im.cte_chave_acesso) AS conhecida
       FROM tulva_ven.item_multicte im
-     WHERE im.sequencial_romaneio = :sequencial_romaneio AND im.cte_situacao = 'A')";
+     WHERE im.sequencial_romaneio = :sequencial_romaneio AND im.cte_situacao = 'A'
+       AND NOT EXISTS (SELECT 1 FROM tulva_ven.romaneio_multicte c
+                        WHERE c.sequencial_romaneio = im.sequencial_romaneio AND c.situacao_cancelamento = 'C'
+                          AND c.protocolo_integracao::varchar = im.protocolo_integracao_carga))";
 
 // The register row of a CT-e the pass imports.
 const char* const Q_InsereConsultaRetorno = R"(
