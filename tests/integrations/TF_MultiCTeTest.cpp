@@ -72,15 +72,14 @@ TEST_F(JanelaMultiCTe, ALoadNeverSentAndTheSelectionButtons)
     EXPECT_EQ(janela->lblMDFeSituacao->text(), QStringLiteral("Não Emitido"));
     EXPECT_EQ(janela->btnEnviarNFe->text(), QStringLiteral("Envia"));
     EXPECT_TRUE(janela->btnEnviarNFe->isEnabled());
-    // "Resolve" and "Cancela" wait for a sent load; the PDF buttons for their operations (a hint).
+    // "Resolve" and "Cancela" wait for a sent load, without a hint: their operations are here.
     for (QPushButton* b : {janela->btnResolveNFe, janela->btnCancelaNFe}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         EXPECT_TRUE(b->toolTip().isEmpty()) << b->objectName().toStdString();
     }
-    for (QPushButton* b : {janela->btnVisualizaCTe, janela->btnImprimeCTe, janela->btnVisualizaMDFe, janela->btnImprimeMDFe}) {
+    // No CT-e and no MDF-e authorised: their PDF buttons disabled.
+    for (QPushButton* b : {janela->btnVisualizaCTe, janela->btnImprimeCTe, janela->btnVisualizaMDFe, janela->btnImprimeMDFe})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-        EXPECT_FALSE(b->toolTip().isEmpty()) << b->objectName().toStdString();
-    }
     // The grid: the load's three notes by number, in two bands, only the tick box editable.
     ASSERT_EQ(janela->Q_NotasFiscais->recordCount(), 3);
     const auto& documento = janela->Q_NotasFiscais->field(QStringLiteral("NUMERO_DOCUMENTO"));

@@ -122,18 +122,18 @@ void GravaLogErroMultiCTE(platform::Connection& banco, const QString& tipo, cons
     unidade.commit();
 }
 
-void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const LinhaMultiCte& linha, int categoria,
+bool GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const LinhaMultiCte& linha, int categoria,
                          const ParametrosMultiCte& parametros, QWidget* dono)
 {
     const auto grava = [&](const QString& texto) { GravaLogErroMultiCTE(banco, linha.tipo, linha.protocolo, texto); };
     if (linha.xml.trimmed().isEmpty()) {
         grava(u"Erro ao importar XML do CTe: Chave de Acesso: "_s + linha.chave + u" não encontrada!"_s);
-        return;
+        return false;
     }
     const auto& fabrica = FabricaImportacao();
     if (!fabrica) {
         grava(QString::fromUtf8(kImportacaoIndisponivel));
-        return;
+        return false;
     }
     const QByteArray texto = linha.xml.toUtf8();
     const NotificaErroMultiCte notifica(grava);
@@ -143,17 +143,17 @@ void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const Linh
         // package is not at hand, well-formed with its key).
         platform::readSupplierDocument(texto, platform::SupplierDocumentKind::CTe);
         const QString versao = VersaoXML(texto, u"CTE"_s);
-        if (versao != u"3.00"_s && versao != u"4.00"_s)
+        if (!linha.qualquerVersao && versao != u"3.00"_s && versao != u"4.00"_s)
             throw platform::Error(u"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!"_s);
         importacao = fabrica(banco, dono);
         importacao->carrega(texto, u"CTE"_s);
     } catch (const platform::Abort& e) {
         grava(u"Erro ao importar XML: "_s + QString::fromUtf8(e.what()) + u" - Chave de Acesso: "_s + linha.chave);
-        return;
+        return false;
     } catch (const std::exception& e) {
         // A schema's refusal lists every fault a line: the column keeps the first.
         grava(u"Erro ao importar XML: "_s + platform::MensagemDe(e).section(u'\n', 0, 1) + u" - Chave de Acesso: "_s + linha.chave);
-        return;
+        return false;
     }
     importacao->CodigoEmpresa = empresa;
     importacao->UfEmpresa = banco.scalar(u"SELECT uf FROM tulva_fis.empresa WHERE codigo_empresa = :empresa"_s, {{u"empresa"_s, empresa}}).toString();
@@ -167,11 +167,13 @@ void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const Linh
     // Only what the import itself raises is this CT-e's error.
     try {
         importacao->gravaSemJanela(categoria);
+        return true;
     } catch (const platform::Abort& e) {
         grava(QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
         grava(QString::fromUtf8(e.what()));
     }
+    return false;
 }
 
 } // namespace tulva::entry_notes::list

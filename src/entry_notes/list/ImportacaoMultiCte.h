@@ -46,7 +46,11 @@ void GravaLogErroMultiCTE(platform::Connection& banco, const QString& tipo, cons
 // What the import of one CT-e reads of its row.
 struct LinhaMultiCte {
     QString tipo, protocolo, chave, xml;
-    QDate emissao{}; // CTE_DATA_EMISSAO's day: the note's emission and entry date
+    QDate emissao{}; // CTE_DATA_EMISSAO's day: the note's emission and entry date (invalid: the
+                     // document's emission and the server's day)
+    // Any CT-e version: 3.00 and 4.00 through the newest form, the others through the middle one
+    // (the transport-management console's pass); off, only 3.00 and 4.00 are taken.
+    bool qualquerVersao = false;
 };
 // GeraEntradaMultiCTe: the row's document checked (none: the "não encontrada" text; one refused
 // by its schema, a CT-e 4.00 by procCTe_v4.00.xsd and a 3.00 well-formed with its key, or of
@@ -58,7 +62,8 @@ struct LinhaMultiCte {
 // the import runs, what reaches the application's error handler (an error of nested message
 // processing) is recorded there too, and the handler in place before is back once it ends. The
 // recording's own failure propagates (from the handler, to the handler in place before).
-void GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const LinhaMultiCte& linha, int categoria,
+// True when the note was saved.
+bool GeraEntradaMultiCTe(platform::Connection& banco, double empresa, const LinhaMultiCte& linha, int categoria,
                          const ParametrosMultiCte& parametros, QWidget* dono);
 
 } // namespace tulva::entry_notes::list

@@ -2,6 +2,7 @@
 // rules, the proposal from the attached orders, the save-time distribution and the save's check
 // of a material's rows against its items.
 #include "entry_notes/xml_import/DistribuicaoCusto.h"
+#include "entry_notes/base/JanelasNotaEntrada.h"
 #include "entry_notes/xml_import/Preparada.h"
 #include "entry_notes/xml_import/MotorImportacao.h"
 #include "entry_notes/xml_import/OrdensCompra.h"
@@ -144,9 +145,10 @@ void MotorImportacao::ligaRegrasDistribuicao()
         platform::Messages::erro(kSemValor);
         platform::abortSilently();
     };
-    // A refused code stays in the row with the description it had.
+    // A refused code stays in the row with the description it had. An unattended run has nobody
+    // to answer a box: the refusal is its error.
     const auto recusa = [this](const QString& texto) {
-        if (!perfil_.distribuicaoEmCaixas) throw platform::Error(texto);
+        if (!perfil_.distribuicaoEmCaixas || ImportacaoMultiCTeAtiva) throw platform::Error(texto);
         platform::Messages::informacao(nNF + u" - "_s + texto, u"Distribuição de Custo"_s);
         platform::abortSilently();
     };

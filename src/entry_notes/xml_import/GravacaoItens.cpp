@@ -413,6 +413,9 @@ void MotorImportacao::insereObjetosCusto(double nota, double ultimoAlmoxarifado,
 void MotorImportacao::geraDistribuicaoMultiCte()
 {
     if (!ImportacaoMultiCTeAtiva || !RxMDistribuicaoCusto.active() || RxMemoryData.isEmpty()) return;
+    // The row is the given account's: a run that names none (the older forms, which are given no
+    // account) distributes nothing.
+    if (!(MultiCte_CONTA > 0)) return;
     platform::MemDataset& c = RxMDistribuicaoCusto;
     c.setFiltered(false);
     RxMemoryData.first();

@@ -5,6 +5,7 @@
 #include "entry_notes/xml_import/TF_Nota_Entrada_DE_PARA_Produtos.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/XmlSchema.h"
 
 #include <QPointer>
 
@@ -14,8 +15,9 @@ namespace tulva::entry_notes::xml_import {
 
 namespace {
 
-// The newest-generation form (NF-e 4.00, CT-e 3.00 and 4.00) for the interactive road; the
-// unattended road takes the form of the CT-e's version (ImportacaoAutomaticaCTe). The window is
+// The newest-generation form (NF-e 4.00, CT-e 3.00 and 4.00) for the interactive road, the
+// middle one for a CT-e of another version (only the unattended road takes those); the unattended
+// save makes the form of the CT-e's version anew (ImportacaoAutomaticaCTe). The window is
 // released with the import.
 class ImportacaoPelaJanela final : public ImportacaoDocumentoFornecedor {
 public:
@@ -26,7 +28,7 @@ public:
     {
         texto_ = texto;
         delete janela_.data();
-        janela_ = CriaJanela(Geracao::V3, banco_, dono_);
+        janela_ = CriaJanela(GeracaoDaCarga(texto, especie), banco_, dono_);
         MotorImportacao& motor = janela_->motor();
         passaCampos(motor);
         motor.nEspecie = especie;
@@ -65,6 +67,12 @@ public:
     }
 
 private:
+    static Geracao GeracaoDaCarga(const QByteArray& texto, const QString& especie)
+    {
+        if (especie != u"CTE"_s) return Geracao::V3;
+        const QString versao = platform::xmlAttribute(texto, u"cteProc"_s, u"versao"_s);
+        return versao == u"3.00"_s || versao == u"4.00"_s || versao.isEmpty() ? Geracao::V3 : Geracao::V2;
+    }
     MotorImportacao& carregado()
     {
         if (!janela_) throw platform::Error(u"Nenhum documento carregado para a importação."_s);

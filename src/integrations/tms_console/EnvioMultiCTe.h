@@ -21,6 +21,8 @@ class Result;
 class Statement;
 }
 
+class QWidget;
+
 namespace tulva::integrations::tms_console {
 
 // One line of the progress pane: black progress, green success, red failure.
@@ -41,6 +43,12 @@ public:
     // The platform's load state stored in the current integration row; any other reply and any
     // error are ignored silently.
     void AtualizaSituacaoCarga(qint64 protocolo);
+    // The import pass over the load as last read: each authorised CT-e of a note in "A" or "T"
+    // that the register of received documents does not know is registered and imported as an
+    // entry note, unattended; then the refresh.
+    void ImportaCTesDaCarga();
+    // The owner of the forms the import makes (the window, when there is one).
+    QWidget* donoImportacao = nullptr;
 
     // "Resolve" (ResolucaoMultiCTe.cpp): with a cancellation under way only its outcome asked;
     // otherwise each authorised note not integrated uploaded and integrated, then the CT-e page and
@@ -52,9 +60,6 @@ public:
     // its pending log row. Both end with the refresh.
     void BuscaCTesCarga();
     void BuscaMDFesCarga();
-    // The import pass: each stored CT-e of the load imported as an entry note
-    // (ImportacaoCTeMultiCTe.cpp).
-    void ImportaCTesPendentes();
     // "Cancela" (CancelamentoMultiCTe.cpp): with a reason the dialog confirmed, the request with
     // the reason and the user, a failure shown in red; with none nothing is sent. Always the
     // load's state asked and the refresh.
@@ -77,6 +82,8 @@ public:
 
 private:
     void linha(const QString& texto, const QColor& cor = Qt::black) const;
+    // The CT-e import pass (ImportacaoCTeMultiCTe.cpp).
+    void ImportaCTesPendentes();
     void validaConfiguracaoAPI();
     void validaSituacaoNFe();
     void enviaNota(const QVariantMap& nota, bool ultima, const QString& palavra);

@@ -37,7 +37,6 @@ const CampoGrade kCampos[] = {
     {"SITUACAO", platform::FieldType::String},       {"CTE_SITUACAO", platform::FieldType::String},
 };
 
-const QString kAteProximaEntrega = QStringLiteral("Disponível em breve");
 
 platform::GridColumn Coluna(const char* campo, const char* titulo, int largura)
 {
@@ -118,11 +117,8 @@ TF_MultiCTe::TF_MultiCTe(platform::Connection& banco, QWidget* parent) : TF_Sing
     btnVisualizaMDFe = mdfeBotoes.button(QStringLiteral("btnVisualizaMDFe"), QStringLiteral("Visualizar"));
     btnImprimeMDFe = mdfeBotoes.button(QStringLiteral("btnImprimeMDFe"), QStringLiteral("Imprimir"));
     grupos.stretch();
-    // The PDFs come with the console's next operations.
-    for (QPushButton* b : {btnVisualizaCTe, btnImprimeCTe, btnVisualizaMDFe, btnImprimeMDFe}) {
-        b->setEnabled(false);
-        b->setToolTip(kAteProximaEntrega);
-    }
+    // The PDF buttons follow the documents' situations (mostra).
+    for (QPushButton* b : {btnVisualizaCTe, btnImprimeCTe, btnVisualizaMDFe, btnImprimeMDFe}) b->setToolTip({});
 
     platform::Area progresso = corpo.group(QStringLiteral("gbProgresso"), QStringLiteral("Progresso"), Arrange::Column, platform::grow(2));
     RichProgresso = progresso.make<QTextEdit>(QStringLiteral("RichProgresso"));
@@ -135,6 +131,10 @@ TF_MultiCTe::TF_MultiCTe(platform::Connection& banco, QWidget* parent) : TF_Sing
     ui.on(btnEnviarNFe, [this] { btnEnviarNFeClick(); });
     ui.on(btnResolveNFe, [this] { btnResolveNFeClick(); });
     ui.on(btnCancelaNFe, [this] { btnCancelaNFeClick(); });
+    ui.on(btnVisualizaCTe, [this] { btnVisualizaCTeClick(); });
+    ui.on(btnImprimeCTe, [this] { btnImprimeCTeClick(); });
+    ui.on(btnVisualizaMDFe, [this] { btnVisualizaMDFeClick(); });
+    ui.on(btnImprimeMDFe, [this] { btnImprimeMDFeClick(); });
     resize(1040, 600);
 }
 
@@ -153,6 +153,7 @@ void TF_MultiCTe::B_LocalizaClick()
     if (!console_)
         console_ = std::make_unique<EnvioMultiCTe>(banco_, SequencialRomaneio,
                                                    [this](const QString& t, const QColor& c) { exibirLog(t, c); });
+    console_->donoImportacao = this;
     console_->Localiza();
     mostra();
 }
@@ -184,6 +185,8 @@ void TF_MultiCTe::mostra()
     btnEnviarNFe->setText(console_->botoes().legendaEnvio);
     btnResolveNFe->setEnabled(console_->botoes().resolve);
     btnCancelaNFe->setEnabled(console_->botoes().cancela);
+    for (QPushButton* b : {btnVisualizaCTe, btnImprimeCTe}) b->setEnabled(console_->botoes().cte);
+    for (QPushButton* b : {btnVisualizaMDFe, btnImprimeMDFe}) b->setEnabled(console_->botoes().mdfe);
 }
 
 QVector<NotaSelecao> TF_MultiCTe::selecao() const
@@ -246,6 +249,42 @@ void TF_MultiCTe::btnEnviarNFeClick()
     if (!console_) B_LocalizaClick();
     console_->EnviaCarga(); // ends with the refresh
     mostra();
+}
+
+void TF_MultiCTe::documentoPdf(QPushButton* botao, AcaoPdf acao, DocumentoPdf tipo, const QString& erro)
+{
+    if (!botao->isEnabled() || !console_) return;
+    QVector<LinhaPdfCTe> grade;
+    const platform::Field& sel = Q_NotasFiscais->field(QStringLiteral("SEL"));
+    const platform::Field& numero = Q_NotasFiscais->field(QStringLiteral("CTE_NUMERO"));
+    const platform::Field& item = Q_NotasFiscais->field(QStringLiteral("ID_ITEM_MULTICTE"));
+    for (int i = 0; i < Q_NotasFiscais->recordCount(); ++i)
+        grade.push_back({Q_NotasFiscais->valueAt(i, sel).toInt(), Q_NotasFiscais->valueAt(i, numero).toDouble(),
+                         Q_NotasFiscais->valueAt(i, item).toDouble()});
+    try {
+        ImprimeVisualizaDocumento(banco_, acao, tipo, grade,
+                                  console_->cabecalho().value(QStringLiteral("ID_ROMANEIO_MULTICTE")).toDouble());
+    } catch (const std::exception& e) {
+        exibirLog(QStringLiteral(" "), Qt::black);
+        exibirLog(erro + QStringLiteral("\n") + QString::fromUtf8(e.what()) + QStringLiteral("\n)"), QColor(0xFF, 0, 0));
+    }
+}
+
+void TF_MultiCTe::btnVisualizaCTeClick()
+{
+    documentoPdf(btnVisualizaCTe, AcaoPdf::Visualizar, DocumentoPdf::CTe, QStringLiteral("Erro ao Visualizar CTe. ("));
+}
+void TF_MultiCTe::btnImprimeCTeClick()
+{
+    documentoPdf(btnImprimeCTe, AcaoPdf::Imprimir, DocumentoPdf::CTe, QStringLiteral("Erro ao Imprimir CTe. ("));
+}
+void TF_MultiCTe::btnVisualizaMDFeClick()
+{
+    documentoPdf(btnVisualizaMDFe, AcaoPdf::Visualizar, DocumentoPdf::MDFe, QStringLiteral("Erro ao Visualizar MDFe. ("));
+}
+void TF_MultiCTe::btnImprimeMDFeClick()
+{
+    documentoPdf(btnImprimeMDFe, AcaoPdf::Imprimir, DocumentoPdf::MDFe, QStringLiteral("Erro ao Imprimir MDFe. ("));
 }
 
 } // namespace tulva::integrations::tms_console

@@ -4,6 +4,7 @@
 // load's notes in two bands with their tick box, the selection buttons, the operation groups and
 // the progress pane, over EnvioMultiCTe. Its opener sets SequencialRomaneio before showing it.
 
+#include "integrations/tms_console/DocumentosPdfMultiCTe.h"
 #include "integrations/tms_console/EnvioMultiCTe.h"
 
 #include "frame/TF_Single_Form.h"
@@ -44,6 +45,12 @@ public:
     void exibirLog(const QString& texto, const QColor& cor);
     // The grid's ticked notes.
     int QuantidadeSelecionados() const;
+    // The CT-e and MDF-e PDFs merged and opened or printed, each only while its button is enabled;
+    // a failure is the pane's red line.
+    void btnVisualizaCTeClick();
+    void btnImprimeCTeClick();
+    void btnVisualizaMDFeClick();
+    void btnImprimeMDFeClick();
 
     EnvioMultiCTe* console() { return console_.get(); }
 
@@ -71,6 +78,7 @@ public:
 
 private:
     void MarcaTodos(int valor);
+    void documentoPdf(QPushButton* botao, AcaoPdf acao, DocumentoPdf tipo, const QString& erro);
     void mostra();
     QVector<NotaSelecao> selecao() const;
     void aplicaSelecao(const QVector<NotaSelecao>& notas);
