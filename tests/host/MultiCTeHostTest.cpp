@@ -92,7 +92,7 @@ TEST(MultiCTeHost, VisualizarHandsTheMergedMdfeToTheOpener)
 {
     auto banco = test::BancoComRomaneioNFe();
     test::SemeiaSeFaltar(*banco, "multicte", QStringLiteral("SELECT count(*) FROM tulva_mat.integracao_api WHERE id_integracao_api = 177"));
-    CargaDaEmpresa1(*banco);
+    test::CargaMultiCTeDaEmpresa1(*banco);
     banco->execute(QStringLiteral("DELETE FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1775"));
     banco->execute(QStringLiteral("DELETE FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 1775"));
     QByteArray pdf;
