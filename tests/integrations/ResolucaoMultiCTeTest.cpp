@@ -5,6 +5,7 @@
 // pass (a 500 upload used silently, an upload without token, a note without XML, a refused
 // integration, a fetch timed out, faulted, cut or refused half-way through its page) and the
 // rules over the platform's texts.
+#include "entry_notes/list/ImportacaoMultiCte.h"
 #include "integrations/tms_console/EnvioMultiCTe.h"
 #include "integrations/tms_console/ResolucaoMultiCTe.h"
 
@@ -117,10 +118,14 @@ protected:
             if (c.operacao == operacao) return &c;
         return nullptr;
     }
+    // Every "Resolve" ends with the import pass, which refuses this fixture's company (its automatic
+    // entry taxes are off) with that red line: multicte_import_test covers the pass, these tests
+    // read the first pass's red lines.
     QString ultimaVermelha() const
     {
+        const QString recusaImportacao = entry_notes::list::RecusaMultiCte({});
         for (auto it = linhas.rbegin(); it != linhas.rend(); ++it)
-            if (it->cor == kVermelho) return it->texto;
+            if (it->cor == kVermelho && it->texto != recusaImportacao) return it->texto;
         return {};
     }
     bool temLinha(const QString& texto, const QColor& cor) const
