@@ -201,17 +201,19 @@ void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit()
     platform::Query& n = nota();
     bool numero = false;
     const double id = DBContaCorrente->text().trimmed().toDouble(&numero);
-    const platform::Result r =
-        numero ? n.database()->connection().exec(SqlFechamentoComissao(),
-                                                 {{u"id"_s, id}, {u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}})
-               : platform::Result();
     const auto recusa = [&](const QString& texto) {
         platform::Messages::advertencia(texto);
         Poe(n, "ID_CONTA_CORRENTE_AGENTE", QVariant());
         DBContaCorrente->reload();
         DBContaCorrente->setFocus();
     };
-    if (!numero || r.rowCount() == 0) {
+    if (!numero) {
+        recusa(kMsgComissaoInvalida);
+        return;
+    }
+    const platform::Result r = n.database()->connection().exec(
+        SqlFechamentoComissao(), {{u"id"_s, id}, {u"sequencial_nota_entrada"_s, valor("SEQUENCIAL_NOTA_ENTRADA")}});
+    if (r.rowCount() == 0) {
         recusa(kMsgComissaoInvalida);
         return;
     }
