@@ -5,6 +5,7 @@
 // judge, and every transport failure leaving the load as it was.
 #include "integrations/tms_console/EnvioMultiCTe.h"
 
+#include "entry_notes/base/MultiCteNotaEntrada.h"
 #include "frame/Sessao.h"
 #include "host/ServicoSoapLocal.h"
 #include "platform/Connection.h"
@@ -247,9 +248,9 @@ TEST_F(EnvioMultiCTeTest, TheImportErrorIsWrittenOnTheRowsOfItsOrderProtocolAndE
         INSERT INTO tulva_ven.item_multicte (id_item_multicte, sequencial_romaneio, sequencial_pedido, integrado, protocolo_integracao, cte_log_erros)
         VALUES (177111, 1771, 17711, 1, '9001', NULL), (177112, 1771, 17712, 1, '9001', 'anterior'), (177113, 1771, 17713, 1, '9002', 'outro'))"));
     const QString erros = QStringLiteral("SELECT string_agg(coalesce(cte_log_erros, '-'), '|' ORDER BY id_item_multicte) FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 1771");
-    GravaLogErroMultiCTE(*banco, QStringLiteral("9001"), QStringLiteral("Chave de acesso inválida; 'aspas' mantidas"));
+    entry_notes::GravaLogErroMultiCTE(*banco, QStringLiteral("MultiCTe"), QStringLiteral("9001"), QStringLiteral("Chave de acesso inválida; 'aspas' mantidas"));
     EXPECT_EQ(valor(erros).toString(), "Chave de acesso inválida; 'aspas' mantidas|Chave de acesso inválida; 'aspas' mantidas|outro");
-    GravaLogErroMultiCTE(*banco, QStringLiteral("9001"), QString());
+    entry_notes::GravaLogErroMultiCTE(*banco, QStringLiteral("MultiCTe"), QStringLiteral("9001"), QString());
     EXPECT_EQ(valor(erros).toString(), "-|-|outro");
 }
 

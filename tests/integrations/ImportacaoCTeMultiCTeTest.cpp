@@ -11,6 +11,8 @@
 
 #include "entry_notes/base/ImportacaoDocumentoFornecedor.h"
 #include "entry_notes/base/JanelasNotaEntrada.h"
+#include "entry_notes/base/MultiCteNotaEntrada.h"
+#include "entry_notes/list/ImportacaoMultiCte.h"
 #include "entry_notes/xml_import/ImportacaoPelaJanela.h"
 #include "integrations/tms_console/EnvioMultiCTe.h"
 #include "support/ScriptedUi.h"
@@ -108,12 +110,15 @@ protected:
     {
         AbreUnidade({kLembrados, kCteTransportadora, kCarga});
         entry_notes::xml_import::RegistraImportacaoDocumento();
+        // The console reaches the entry-note list's import through base/'s slot, as tulvafat fills it.
+        entry_notes::list::RegistraImportacaoCTeMultiCte();
         GravaXml(9801, Documento("cte400_icms00.xml"));
         GravaXml(9802, Documento("cte200_notas_papel.xml"));
     }
     void TearDown() override
     {
         entry_notes::FabricaImportacao() = nullptr;
+        entry_notes::SlotImportacaoCTeMultiCte() = nullptr;
         FechaUnidade();
     }
 
@@ -322,6 +327,24 @@ TEST_F(ImportacaoCTeMultiCTeTest, AFailingImportIsRecordedItsRegisterRowKeptAndN
     EXPECT_TRUE(linhas.empty()) << textos().join(u'|').toStdString();
     EXPECT_EQ(Notas(kChave400), QString()) << "not retried";
     EXPECT_FALSE(Erro(9801).isEmpty()) << "its error kept";
+}
+
+TEST_F(ImportacaoCTeMultiCTeTest, AnEmptyImportSlotIsRecordedAsUnavailableAndNothingIsStored)
+{
+    // Without the entry-note list's import in base/'s slot each CT-e is recorded as an import
+    // that is not available, its register row kept, and no note or form is made.
+    entry_notes::SlotImportacaoCTeMultiCte() = nullptr;
+    test::ScriptedUi ui;
+    Passa();
+    const QString houve = u"Houveram inconsistências na importação da Nota Fiscal de Entrada."_s;
+    EXPECT_EQ(vermelhas(), (QStringList{houve, houve}));
+    EXPECT_EQ(Erro(9801), QString::fromUtf8(entry_notes::kImportacaoIndisponivel));
+    EXPECT_EQ(Erro(9802), QString::fromUtf8(entry_notes::kImportacaoIndisponivel));
+    EXPECT_FALSE(Registro(kChave400).isEmpty());
+    EXPECT_FALSE(Registro(kChave200).isEmpty());
+    EXPECT_EQ(Notas(kChave400) + Notas(kChave200), QString());
+    EXPECT_TRUE(formasUsadas.isEmpty()) << formasUsadas.join(u'|').toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.texts().join(u'|').toStdString();
 }
 
 } // namespace

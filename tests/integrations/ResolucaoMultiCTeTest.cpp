@@ -5,7 +5,7 @@
 // pass (a 500 upload used silently, an upload without token, a note without XML, a refused
 // integration, a fetch timed out, faulted, cut or refused half-way through its page) and the
 // rules over the platform's texts.
-#include "entry_notes/list/ImportacaoMultiCte.h"
+#include "entry_notes/base/MultiCteNotaEntrada.h"
 #include "integrations/tms_console/EnvioMultiCTe.h"
 #include "integrations/tms_console/ResolucaoMultiCTe.h"
 
@@ -123,7 +123,7 @@ protected:
     // read the first pass's red lines.
     QString ultimaVermelha() const
     {
-        const QString recusaImportacao = entry_notes::list::RecusaMultiCte({});
+        const QString recusaImportacao = entry_notes::RecusaMultiCte({});
         for (auto it = linhas.rbegin(); it != linhas.rend(); ++it)
             if (it->cor == kVermelho && it->texto != recusaImportacao) return it->texto;
         return {};

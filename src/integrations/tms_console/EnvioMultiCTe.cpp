@@ -116,14 +116,6 @@ QVector<QVariantMap> LinhasMultiCTe(platform::Connection& banco, const char* sql
     return LinhasMultiCTe(banco.exec(QString::fromUtf8(sql), p));
 }
 
-void GravaLogErroMultiCTE(platform::Connection& banco, const QString& protocoloIntegracao, const QString& mensagem)
-{
-    banco.execute(QStringLiteral(R"(
-        UPDATE tulva_ven.item_multicte SET cte_log_erros = nullif(:mensagem, '')
-         WHERE protocolo_integracao = :protocolo)"),
-                  {{QStringLiteral("mensagem"), mensagem}, {QStringLiteral("protocolo"), protocoloIntegracao}});
-}
-
 EnvioMultiCTe::EnvioMultiCTe(platform::Connection& banco, double sequencialRomaneio, SaidaProgresso saida)
     : banco_(banco), sequencialRomaneio_(sequencialRomaneio), saida_(std::move(saida))
 {

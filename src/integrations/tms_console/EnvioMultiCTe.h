@@ -125,10 +125,6 @@ private:
         qRomaneioMDFe_, qRomaneioCancelamento_, qRomaneioConsultaCancelamento_;
 };
 
-// The last error of the CT-e import in CTE_LOG_ERROS of the item rows of this order protocol (an
-// empty message empties it): one statement, in the caller's transaction when it has one.
-void GravaLogErroMultiCTE(platform::Connection& banco, const QString& protocoloIntegracao, const QString& mensagem);
-
 // The rows of a statement as maps by column name (upper case, as the window's fields read).
 QVector<QVariantMap> LinhasMultiCTe(platform::Connection& banco, const char* sql, const QVariantMap& parametros);
 QVector<QVariantMap> LinhasMultiCTe(const platform::Result& resultado);

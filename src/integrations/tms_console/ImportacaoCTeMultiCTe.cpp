@@ -3,8 +3,7 @@
 // its reading of the document and its save through the supplier-document import's seam).
 #include "integrations/tms_console/EnvioMultiCTe.h"
 
-#include "entry_notes/list/ImportacaoMultiCte.h"
-#include "entry_notes/list/TF_Nota_Entrada_Novo.h"
+#include "entry_notes/base/MultiCteNotaEntrada.h"
 #include "entry_notes/tax_rules/RegraImpostoEntrada.h"
 #include "platform/Abort.h"
 #include "platform/Connection.h"
@@ -14,7 +13,6 @@
 #include <QHash>
 #include <QSet>
 
-#include <memory>
 #include <optional>
 
 namespace tulva::integrations::tms_console {
@@ -23,6 +21,8 @@ namespace {
 
 const QColor kVerde(0, 0x80, 0);
 const QColor kVermelho(0xFF, 0, 0);
+// The pass imports the load's CT-e rows, whose error column is the items' one.
+const QString kTipoItem = QStringLiteral("MultiCTe");
 
 QString texto(const QVariantMap& m, const char* coluna) { return m.value(QString::fromLatin1(coluna)).toString(); }
 
@@ -63,10 +63,10 @@ const char* const Q_InsereConsultaRetorno = R"(
             'CTE', :serie, :nnf, :situacao_nfe, :valor_total, :cnpj_emitente, :nome_emitente, 'S', 'S', 'S', 'N', 'N',
             'Inserção Multi Cte', localtimestamp(0)))";
 
-entry_notes::list::ParametrosMultiCte LeParametros(platform::Connection& banco, double empresa)
+entry_notes::ParametrosMultiCte LeParametros(platform::Connection& banco, double empresa)
 {
     const auto linhas = LinhasMultiCTe(banco, Q_ParametroMultiCte, {{QStringLiteral("codigo_empresa"), empresa}});
-    entry_notes::list::ParametrosMultiCte p;
+    entry_notes::ParametrosMultiCte p;
     if (linhas.isEmpty()) return p;
     const QVariantMap& l = linhas.first();
     p.categoria = l.value(QStringLiteral("MULTICTE_CATEGORIA")).toInt();
@@ -106,7 +106,7 @@ void EnvioMultiCTe::ImportaCTesPendentes()
     // The keys this pass registered: two orders carried by one CT-e import it once.
     QSet<QString> registradas;
     // The company's configuration, read at the first CT-e to import.
-    std::optional<entry_notes::list::SituacaoMultiCte> configuracao;
+    std::optional<entry_notes::SituacaoMultiCte> configuracao;
 
     for (const QVariantMap& nota : notas_) {
         const QString situacao = texto(nota, "SITUACAO");
@@ -117,23 +117,23 @@ void EnvioMultiCTe::ImportaCTesPendentes()
         const QString protocolo = texto(nota, "PROTOCOLO_INTEGRACAO");
 
         if (!configuracao) {
-            entry_notes::list::SituacaoMultiCte s;
+            entry_notes::SituacaoMultiCte s;
             s.impostoAutomaticoAtivo = entry_notes::tax_rules::ImpostoEntradaAutomaticoAtivo(banco_);
             s.inicioImpostoAutomatico = entry_notes::tax_rules::InicioImpostoEntradaAutomatico(banco_).toDate();
             s.parametros = LeParametros(banco_, empresa);
             configuracao = s;
         }
-        entry_notes::list::SituacaoMultiCte situacaoCte = *configuracao;
+        entry_notes::SituacaoMultiCte situacaoCte = *configuracao;
         situacaoCte.emissao = nota.value(QStringLiteral("CTE_DATA_EMISSAO")).toDate();
 
         // The company's configuration is checked before the CT-e is registered: a gap there
         // leaves the CT-e for the pass that runs once it is configured. The refusal stops the pass.
         {
-            entry_notes::list::SituacaoMultiCte semData = situacaoCte;
+            entry_notes::SituacaoMultiCte semData = situacaoCte;
             semData.emissao = semData.inicioImpostoAutomatico.isValid() ? semData.inicioImpostoAutomatico : situacaoCte.emissao;
-            const QString recusa = entry_notes::list::RecusaMultiCte(semData);
+            const QString recusa = entry_notes::RecusaMultiCte(semData);
             if (!recusa.isEmpty()) {
-                GravaLogErroMultiCTE(banco_, protocolo, recusa);
+                entry_notes::GravaLogErroMultiCTE(banco_, kTipoItem, protocolo, recusa);
                 linha(recusa, kVermelho);
                 return;
             }
@@ -156,44 +156,42 @@ void EnvioMultiCTe::ImportaCTesPendentes()
             try {
                 linha(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."));
                 linha(QStringLiteral(" "));
-                GravaLogErroMultiCTE(banco_, protocolo, {});
+                entry_notes::GravaLogErroMultiCTE(banco_, kTipoItem, protocolo, {});
                 // The emission day against the start of automatic taxes, once the CT-e is registered.
-                const QString recusa = entry_notes::list::RecusaMultiCte(situacaoCte);
+                const QString recusa = entry_notes::RecusaMultiCte(situacaoCte);
                 if (!recusa.isEmpty()) {
-                    GravaLogErroMultiCTE(banco_, protocolo, recusa);
+                    entry_notes::GravaLogErroMultiCTE(banco_, kTipoItem, protocolo, recusa);
                     linha(recusa, kVermelho);
                     return;
                 }
-                entry_notes::list::LinhaMultiCte cte;
-                cte.tipo = QStringLiteral("MultiCTe");
+                entry_notes::LinhaMultiCte cte;
+                cte.tipo = kTipoItem;
                 cte.protocolo = protocolo;
                 cte.chave = chave;
                 cte.xml = documentos.value(id);
                 cte.qualquerVersao = true; // emission from the document, entry on the server's day
-                // The entry-note list the import forms refer to, prepared as its show does but
-                // never shown, released with the import.
-                const auto lista = std::make_unique<entry_notes::list::TF_Nota_Entrada_Novo>(donoImportacao);
-                lista->FormShow();
-                if (entry_notes::list::GeraEntradaMultiCTe(banco_, empresa, cte, entry_notes::list::CategoriaMultiCte(situacaoCte),
-                                                           situacaoCte.parametros, donoImportacao)) {
+                // Through the entry notes' slot: the entry-note list the import forms refer to,
+                // prepared as its show does but never shown, then the unattended save.
+                if (entry_notes::ImportaCTeMultiCte(banco_, empresa, cte, entry_notes::CategoriaMultiCte(situacaoCte),
+                                                    situacaoCte.parametros, donoImportacao)) {
                     linha(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), kVerde);
                 } else {
                     linha(QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada."), kVermelho);
                 }
                 linha(QStringLiteral(" "));
             } catch (const platform::Abort& e) {
-                GravaLogErroMultiCTE(banco_, protocolo, mensagemDe(e));
+                entry_notes::GravaLogErroMultiCTE(banco_, kTipoItem, protocolo, mensagemDe(e));
                 linha(QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada."), kVermelho);
                 linha(QStringLiteral(" "));
             } catch (const std::exception& e) {
-                GravaLogErroMultiCTE(banco_, protocolo, mensagemDe(e));
+                entry_notes::GravaLogErroMultiCTE(banco_, kTipoItem, protocolo, mensagemDe(e));
                 linha(QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada."), kVermelho);
                 linha(QStringLiteral(" "));
             }
         } catch (const platform::Abort& e) {
-            GravaLogErroMultiCTE(banco_, protocolo, mensagemDe(e));
+            entry_notes::GravaLogErroMultiCTE(banco_, kTipoItem, protocolo, mensagemDe(e));
         } catch (const std::exception& e) {
-            GravaLogErroMultiCTE(banco_, protocolo, mensagemDe(e));
+            entry_notes::GravaLogErroMultiCTE(banco_, kTipoItem, protocolo, mensagemDe(e));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "fiscal_docs/console/ClienteEdoc.h"
 #include "entry_notes/detail/TF_Nota_Entrada_Detalhe_Novo.h"
 #include "entry_notes/detail/DivergenciasNotaEntrada.h"
+#include "entry_notes/list/ImportacaoMultiCte.h"
 #include "entry_notes/list/TF_Nota_Entrada_Novo.h"
 #include "entry_notes/tax_rules/TF_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "entry_notes/xml_import/ImportacaoPelaJanela.h"
@@ -90,6 +91,10 @@ __attribute__((constructor)) void registraJanelasNotaEntrada()
     tulva::entry_notes::xml_import::RegistraDialogoXml();
     tulva::entry_notes::xml_import::RegistraImportacaoDocumento();
 }
+
+// The transport-management console imports a load's CT-e through base/'s slot of the entry-note
+// list's Multi CT-e import, filled here.
+__attribute__((constructor)) void registraImportacaoCTeMultiCte() { tulva::entry_notes::list::RegistraImportacaoCTeMultiCte(); }
 
 // The payables list creates its detail window through titles/' slot, filled here.
 __attribute__((constructor)) void registraDetalhePagar() { tulva::payables::detail::RegistraJanelaDetalhe(); }
