@@ -96,8 +96,9 @@ protected:
                     u"WHERE id_cte_viagem_despesa BETWEEN 147421 AND 147426 AND id_objeto_custo_item_entrada IS NOT NULL"_s)
             .toString();
     }
-    // The trip-expense selection opened from the item, the step run while it shows.
-    void NaSelecao(const std::function<void(TF_Nota_Entrada_Detalhe_Item_Despesa_Novo&)>& passo)
+    // The trip-expense selection opened from the item (its button, or the distribution grid's menu
+    // item "Despesa"), the step run while it shows.
+    void NaSelecao(const std::function<void(TF_Nota_Entrada_Detalhe_Item_Despesa_Novo&)>& passo, bool peloMenu = false)
     {
         bool abriu = false;
         roteiro.onModal([&](QDialog& d) {
@@ -107,7 +108,11 @@ protected:
             if (j) passo(*j);
             return int(QDialog::Rejected);
         });
-        item->btnDespesaClick();
+        if (peloMenu) {
+            item->Despesa1->trigger();
+        } else {
+            item->btnDespesaClick();
+        }
         EXPECT_TRUE(abriu);
     }
     static QStringList Listadas(TF_Nota_Entrada_Detalhe_Item_Despesa_Novo& j)
@@ -302,6 +307,10 @@ TEST_F(ImportacaoDespesasItemJanela, TheSelectionListsTheSuppliersFreeExpensesOf
             j.btnMarcarTodosImportarClick();
             SalvaRetrato(j, u"entry_notes/despesas-viagem-item.png"_s);
         });
+        // The distribution grid's menu item "Despesa" opens the same selection.
+        EXPECT_EQ(item->btnDespesa->text(), u"Despesa"_s);
+        EXPECT_EQ(item->Despesa1->text(), u"Despesa"_s);
+        NaSelecao([&](TF_Nota_Entrada_Detalhe_Item_Despesa_Novo& j) { EXPECT_EQ(Listadas(j).size(), 2); }, true);
     });
 }
 

@@ -702,7 +702,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     b_add_obj_custo_empenho = botoesDistribuicao.button(u"b_add_obj_custo_empenho"_s, u"Adiciona"_s);
     b_modify_obj_custo_empenho = botoesDistribuicao.button(u"b_modify_obj_custo_empenho"_s, u"Modifica"_s);
     b_exc_obj_custo_empenho = botoesDistribuicao.button(u"b_exc_obj_custo_empenho"_s, u"Exclui"_s);
-    btnDespesa = botoesDistribuicao.button(u"btnDespesa"_s, u"Despesas Viagem"_s);
+    btnDespesa = botoesDistribuicao.button(u"btnDespesa"_s, u"Despesa"_s);
+    btnDespesa->setToolTip(u"Incluir despesas de viagem"_s);
     botoesDistribuicao.stretch();
 
     platform::Area lotes = corpo.page(PageControl1, u"TabLoteValidade"_s, u"Lote Validade"_s, Arrange::Column);
@@ -784,6 +785,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(ItensNotaEn
     ui.on(Adiciona1, [this] { b_add_obj_custo_empenho->click(); });
     ui.on(Modifica1, [this] { b_modify_obj_custo_empenho->click(); });
     ui.on(Exclui1, [this] { b_exc_obj_custo_empenho->click(); });
+    Despesa1 = PopupMenu2->addAction(u"Despesa"_s);
+    Despesa1->setObjectName(u"Despesa1"_s);
+    ui.on(Despesa1, [this] { btnDespesa->click(); });
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     ui.on(DBGrid1, &QWidget::customContextMenuRequested,
           [this](const QPoint& p) { PopupMenu2->popup(DBGrid1->viewport()->mapToGlobal(p)); });

@@ -527,6 +527,7 @@ public:
     QPushButton* b_modify_obj_custo_empenho = nullptr;
     QPushButton* b_exc_obj_custo_empenho = nullptr;
     QPushButton* btnDespesa = nullptr;
+    QAction* Despesa1 = nullptr; // the distribution grid's menu: "Despesa", clicking btnDespesa
     QWidget* Panel5 = nullptr;                 // the apportionment table, under the unified chart
     QLineEdit* Edit2 = nullptr;
     QPushButton* SpeedButton1 = nullptr;
