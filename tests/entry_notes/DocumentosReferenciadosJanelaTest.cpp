@@ -71,7 +71,7 @@ protected:
     QString Linhas(int nota)
     {
         platform::Result r = banco().exec(
-            u"SELECT tipo || ':' || COALESCE(sequencial_nota_relacionada::text, '') || ':' || COALESCE(nota_saida_relacionada::text, '') "
+            u"SELECT tipo || ':' || COALESCE(nota_entrada_relacionada::text, '') || ':' || COALESCE(nota_saida_relacionada::text, '') "
             u"|| ':' || COALESCE(sequencial_romaneio::text, '') || ':' || COALESCE(id_cte::text, '') AS l "
             u"FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = :n ORDER BY nota_saida_relacionada, "
             u"id_nota_entrada_documentos"_s,
@@ -145,7 +145,7 @@ TEST_F(DocumentosReferenciadosJanela, AnEntryNoteIsRelatedOnceWithItsApportionme
 TEST_F(DocumentosReferenciadosJanela, AnEditedRowMayNotDuplicateAnotherRelation)
 {
     banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-                    u"sequencial_nota_relacionada, valor_rateio) VALUES (155011, 15501, 'E', 15511, 100), (155012, 15501, 'E', 15521, 100)"_s);
+                    u"nota_entrada_relacionada, valor_rateio) VALUES (155011, 15501, 'E', 15511, 100), (155012, 15501, 'E', 15521, 100)"_s);
     NaJanela(
         15501,
         [&](Janela& j) {

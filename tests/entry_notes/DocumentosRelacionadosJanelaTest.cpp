@@ -47,7 +47,7 @@ protected:
         for (const char* sql : {
                  "DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada IN (13911, 13914, 13915)",
                  "INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-                 "sequencial_nota_relacionada, nota_saida_relacionada, valor_rateio) VALUES "
+                 "nota_entrada_relacionada, nota_saida_relacionada, valor_rateio) VALUES "
                  "(13911, 13911, 'E', 13912, NULL, 100.00), (13912, 13911, 'E', 13913, NULL, 50.00), "
                  "(13913, 13914, 'S', NULL, 13911, 0), (13914, 13914, 'S', NULL, 13912, 0), "
                  "(13915, 13915, 'E', 13912, NULL, 0), (13916, 13915, 'I', 13913, NULL, 0)",
@@ -198,7 +198,7 @@ TEST_F(DocumentosRelacionadosJanela, TheFreightColumnShowsForAFreightNotesOutgoi
     for (bool duplicada : {false, true}) {
         if (duplicada)
             banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-                            u"sequencial_nota_relacionada, valor_rateio) VALUES (13917, 13915, 'E', 13913, 0)"_s);
+                            u"nota_entrada_relacionada, valor_rateio) VALUES (13917, 13915, 'E', 13913, 0)"_s);
         Relista();
         NoDetalhe(13915, [&] {
             detalhe->Q_Parametros->close();
@@ -279,7 +279,7 @@ TEST_F(DocumentosRelacionadosJanela, ANewRowOfAManualSplitProposesWhatIsStillUna
                 // The row typed: an outgoing note related by hand.
                 q.field(u"TIPO"_s).setValue(u"S"_s);
                 q.field(u"NOTA_SAIDA_RELACIONADA"_s).setValue(13911);
-                q.field(u"SEQUENCIAL_NOTA_RELACIONADA"_s).setValue(0);
+                q.field(u"NOTA_ENTRADA_RELACIONADA"_s).setValue(0);
                 static_cast<frame::TF_DetailGrid5&>(d).B_Grava->click();
                 return int(QDialog::Accepted);
             });
