@@ -378,5 +378,41 @@ TEST_F(DocumentosReferenciadosJanela, OnePageByTheNotesKind)
     }
 }
 
+// What the window stores beyond the links: a reception row ("R") keeps its producer note and the
+// reception found with it (none for a producer note without one), and the tab lists it with the
+// producer note's number and day; an outgoing note typed with its romaneio keeps that romaneio.
+TEST_F(DocumentosReferenciadosJanela, AReceptionRowKeepsItsProducerNoteAndAnOutgoingNoteItsRomaneio)
+{
+    for (const char* nota : {"15501", "15502"}) {
+        NaJanela(15503, [&](Janela& j) {
+            Digita(j.EDTnfp, QString::fromLatin1(nota));
+            j.B_Grava->click();
+        });
+    }
+    EXPECT_EQ(banco()
+                  .scalar(u"SELECT string_agg(tipo || ':' || COALESCE(id_nota_fiscal_produtor::text, '') || ':' "
+                          u"|| COALESCE(id_recebimento_gado::text, ''), ' ' ORDER BY id_nota_fiscal_produtor) "
+                          u"FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 15503"_s)
+                  .toString(),
+              u"R:15501:15501 R:15502:"_s);
+    NoDetalhe(15503, [&] {
+        platform::Query& docs = *detalhe->q_DocumentosRelacionados;
+        docs.close();
+        docs.bind(u"sequencial_nota_entrada"_s, 15503).open();
+        ASSERT_EQ(docs.recordCount(), 2);
+        for (docs.first(); !docs.eof(); docs.next()) {
+            SCOPED_TRACE(docs.field(u"ID_NOTA_FISCAL_PRODUTOR"_s).asString().toStdString());
+            EXPECT_EQ(docs.field(u"TIPO_DOCUMENTO"_s).asString(), u"Recebimento"_s);
+            EXPECT_TRUE(docs.field(u"DESCRICAO_NOTA"_s).asString().contains(u" - "_s));
+        }
+    });
+    NaJanela(15502, [&](Janela& j) {
+        Digita(j.edt_romaneio_ns, u"15504"_s);
+        Digita(j.edt_numero_nota_ns, u"15605"_s);
+        j.B_Grava->click();
+    });
+    EXPECT_EQ(Linhas(15502), u"S::15605:15504:"_s);
+}
+
 } // namespace
 } // namespace tulva::test
