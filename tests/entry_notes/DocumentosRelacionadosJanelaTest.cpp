@@ -252,6 +252,36 @@ TEST_F(DocumentosRelacionadosJanela, AnUnresolvedImportRowIsDeletedButNotChanged
     });
 }
 
+// The links a CT-e import writes (its statement's columns: the related entry note, the key, the
+// model and, for a document not found, its number, series and day) show on the tab as the typed
+// ones do: the related entry note with its supplier, the unknown key as "nfe não encontrada" and a
+// producer note the import did not find as "NFP não encontrada".
+TEST_F(DocumentosRelacionadosJanela, TheLinksOfAnImportedCteShowTheirRelatedNotes)
+{
+    banco().execute(
+        u"INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, "
+        u"nota_entrada_relacionada, nota_saida_relacionada, chave_acesso, id_nota_fiscal_produtor, tipo, modelo, numero_documento, "
+        u"serie, data_emissao) VALUES "
+        u"(13931, 13915, 13913, NULL, '50261222810001000134550010000139131000139131', NULL, 'E', 'NFE', NULL, NULL, NULL), "
+        u"(13932, 13915, NULL, NULL, '35261299888777000100550010000000011000000011', NULL, 'I', 'NFE', NULL, NULL, NULL), "
+        u"(13933, 13915, NULL, NULL, NULL, NULL, 'I', 'NFP', 812, '2', timestamp '2026-12-02')"_s);
+    NoDetalhe(13915, [&] {
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        EXPECT_EQ(Rotulos(), (QStringList{u"13915 Entrada"_s, u"13916 Inconsistência"_s, u"13931 Entrada"_s,
+                                          u"13932 Inconsistência"_s, u"13933 Inconsistência"_s}));
+        ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, 13931));
+        EXPECT_EQ(d.field(u"NUMERO_DOCUMENTO"_s).asString(),
+                  banco().scalar(u"SELECT nota_entrada::text FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 13913"_s).toString());
+        EXPECT_EQ(d.field(u"CLIENTE_FORNECEDOR"_s).asString(), u"Insumos Pantanal Ltda"_s);
+        EXPECT_FALSE(d.field(u"CODIGO_FORNECEDOR"_s).asString().isEmpty());
+        ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, 13932));
+        EXPECT_EQ(d.field(u"DESCRICAO_FORNECEDOR"_s).asString(), u"nfe não encontrada"_s);
+        ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, 13933));
+        EXPECT_EQ(d.field(u"DESCRICAO_FORNECEDOR"_s).asString(), u"NFP não encontrada"_s);
+        EXPECT_EQ(d.field(u"NUMERO_DOCUMENTO"_s).asInteger(), 812);
+    });
+}
+
 TEST_F(DocumentosRelacionadosJanela, ANewRowOfAManualSplitProposesWhatIsStillUnapportioned)
 {
     // Note 13911 of 300,00 holds 100,00 and 50,00: a new row proposes 150,00; once the rows cover
