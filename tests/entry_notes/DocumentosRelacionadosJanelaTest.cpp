@@ -282,6 +282,30 @@ TEST_F(DocumentosRelacionadosJanela, TheLinksOfAnImportedCteShowTheirRelatedNote
     });
 }
 
+// In the list only "Valor Frete" takes a typed value; every other column shows its document's.
+TEST_F(DocumentosRelacionadosJanela, OnlyTheFreightColumnIsEditableInTheList)
+{
+    banco().execute(u"UPDATE tulva_ven.parametros SET fechamento_frete_faturamento = 1 WHERE codigo_empresa = 81"_s);
+    NoDetalhe(13914, [&] {
+        detalhe->Q_Parametros->close();
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+        detalhe->PageControl1->setCurrentWidget(detalhe->tsDocumentosRelacionados);
+        platform::DBGrid* g = detalhe->view_DocRelacionados;
+        ASSERT_GE(g->columnOfField(u"VALOR_FRETE"_s), 0);
+        detalhe->q_DocumentosRelacionados->first();
+        detalhe->q_DocumentosRelacionados->edit();
+        QStringList editaveis;
+        for (const platform::GridColumn& c : g->columns()) {
+            const int coluna = g->columnOfField(c.fieldName);
+            if (coluna < 0) continue;
+            const QModelIndex i = g->model()->index(0, coluna);
+            if (g->model()->flags(i) & Qt::ItemIsEditable) editaveis << c.fieldName;
+        }
+        detalhe->q_DocumentosRelacionados->cancel();
+        EXPECT_EQ(editaveis, QStringList{u"VALOR_FRETE"_s});
+    });
+}
+
 TEST_F(DocumentosRelacionadosJanela, ANewRowOfAManualSplitProposesWhatIsStillUnapportioned)
 {
     // Note 13911 of 300,00 holds 100,00 and 50,00: a new row proposes 150,00; once the rows cover

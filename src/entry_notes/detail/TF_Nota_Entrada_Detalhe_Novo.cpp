@@ -2004,6 +2004,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                             {u"CHAVE_ACESSO"_s, u"Chave Acesso"_s, 300}},
                                            grow());
     colunasDocumentos_ = view_DocRelacionados->columns();
+    // Only the freight can be typed in the list; every other value comes from the related document.
+    for (platform::GridColumn& c : colunasDocumentos_) c.readOnly = c.fieldName != u"VALOR_FRETE";
+    view_DocRelacionados->setColumns(colunasDocumentos_);
+    view_DocRelacionados->setReadOnly(false);
     platform::Area botoesDocumentos = documentos.panel(u"pnBotoesDocumentos"_s, Arrange::Row);
     b_addDocumentosRelacionados =
         botoesDocumentos.button(u"b_addDocumentosRelacionados"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);
