@@ -4,7 +4,8 @@
 // a typed number matching several notes refused; the romaneio's rows undone with a failing save and
 // no row of the typed romaneio left; the lookups listing no document of a company the user may not see;
 // a typed producer NF-e checked with what the database says of its raiser and property; a producer
-// note with and without reception on the reception page.
+// note with and without reception on the reception page; a reception row stored with its producer
+// note and reception, an outgoing note with its romaneio.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"

@@ -4,7 +4,8 @@
 // note's outgoing notes, the kind's rule, the unresolved import row refused for change but deleted,
 // the pop-up's "Modifica" changing the current row, a new row of a manual split proposing what is
 // still unapportioned (0 once covered) and saved, and the origin note of a complement note (a
-// supplier's, one without participant, a customer's return without customer through F3).
+// supplier's, one without participant, a customer's return without customer through F3); the links
+// an imported CT-e writes listed with their related notes; only "Valor Frete" editable in the list.
 // The referenced-documents slot holds frame's own record window over the list.
 #include "JanelaItemEntradaSupport.h"
 
