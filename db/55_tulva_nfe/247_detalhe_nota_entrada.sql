@@ -194,14 +194,14 @@ CREATE OR REPLACE VIEW tulva_fis.v_nota_entrada_pis_cofins AS
 
 -- The documents a note refers to, one row each: its own key, the kind of the row (TIPO: "E" entry
 -- note, "S" outgoing note, "P" producer note typed by hand, "C" CT-e, "I" inconsistency), the
--- related entry note (SEQUENCIAL_NOTA_RELACIONADA) or outgoing note (NOTA_SAIDA_RELACIONADA),
+-- related entry note (NOTA_ENTRADA_RELACIONADA) or outgoing note (NOTA_SAIDA_RELACIONADA),
 -- what was typed of a document the database does not hold, and the share of the note's value the
 -- manual split gives it.
 CREATE SEQUENCE IF NOT EXISTS tulva_mat.sq_nota_entrada_documentos;
 ALTER TABLE tulva_mat.nota_entrada_documentos
   ADD COLUMN IF NOT EXISTS id_nota_entrada_documentos  numeric DEFAULT nextval('tulva_mat.sq_nota_entrada_documentos'),
   ADD COLUMN IF NOT EXISTS tipo                        varchar(1),
-  ADD COLUMN IF NOT EXISTS sequencial_nota_relacionada numeric,
+  ADD COLUMN IF NOT EXISTS nota_entrada_relacionada    numeric,
   ADD COLUMN IF NOT EXISTS especie                     varchar(5),
   ADD COLUMN IF NOT EXISTS serie                       varchar(5),
   ADD COLUMN IF NOT EXISTS numero_documento            numeric,

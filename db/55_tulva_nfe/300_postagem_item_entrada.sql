@@ -95,7 +95,7 @@ CREATE OR REPLACE FUNCTION tulva_mat_pkg_nota_entrada.verificanotareferenciada(p
 RETURNS numeric LANGUAGE sql STABLE AS $$
   SELECT CASE
            WHEN EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
-                          JOIN tulva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.sequencial_nota_relacionada
+                          JOIN tulva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota_entrada_relacionada
                          WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada)
              THEN 1
            WHEN EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d

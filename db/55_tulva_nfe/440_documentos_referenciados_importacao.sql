@@ -1,5 +1,4 @@
 -- What the import save writes for a CT-e beside the note: the referenced documents' links carry
--- their model and, for an entry note, the related note.
+-- their model (the related entry note goes to NOTA_ENTRADA_RELACIONADA, as every link's does).
 ALTER TABLE tulva_mat.nota_entrada_documentos
-  ADD COLUMN IF NOT EXISTS nota_entrada_relacionada numeric,
-  ADD COLUMN IF NOT EXISTS modelo                   varchar(3);
+  ADD COLUMN IF NOT EXISTS modelo varchar(3);

@@ -4,5 +4,3 @@ ALTER TABLE tulva_mat.nota_entrada_documentos
   ADD COLUMN IF NOT EXISTS np_modelo_documento_fiscal numeric,
   ADD COLUMN IF NOT EXISTS np_id_propriedade_rural    numeric,
   ADD COLUMN IF NOT EXISTS np_id_entidade             numeric;
--- The category's switch for relating a romaneio's outgoing notes.
-ALTER TABLE tulva_mat.categoria_nota_entrada ADD COLUMN IF NOT EXISTS permite_relacionar_romaneio numeric(1);

@@ -325,7 +325,7 @@ TEST_F(AnexosNotaEntradaJanela, TheDocumentsWindowRelatesANoteAndARomaneio)
     int relidas = 0;
     TF_Nota_Entrada_Detalhe_Documentos_Novo w(nota, [&] { ++relidas; });
     const auto relacoes = [&] {
-        return sql(u"SELECT string_agg(COALESCE(sequencial_nota_relacionada::text, 'S' || nota_saida_relacionada::text) || "
+        return sql(u"SELECT string_agg(COALESCE(nota_entrada_relacionada::text, 'S' || nota_saida_relacionada::text) || "
                    "COALESCE(tipo, ''), ' ' ORDER BY id_nota_entrada_documentos) FROM tulva_mat.nota_entrada_documentos "
                    "WHERE sequencial_nota_entrada = 14001"_s)
             .toString();

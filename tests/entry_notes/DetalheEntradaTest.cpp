@@ -718,7 +718,7 @@ TEST_F(DetalheEntrada, TheTaxLinesAttachmentsAndRelatedDocumentsAreWrittenThroug
             d.field(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s).setValue(doc.chave);
             d.field(u"SEQUENCIAL_NOTA_ENTRADA"_s).setValue(8002);
             d.field(u"TIPO"_s).setValue(QString::fromLatin1(doc.tipo));
-            d.field(u"SEQUENCIAL_NOTA_RELACIONADA"_s).setValue(doc.relacionada);
+            d.field(u"NOTA_ENTRADA_RELACIONADA"_s).setValue(doc.relacionada);
             d.field(u"NOTA_SAIDA_RELACIONADA"_s).setValue(0);
             d.field(u"VALOR_RATEIO"_s).setValue(40);
             d.field(u"ESPECIE"_s).setValue(u"NFP"_s);
@@ -745,7 +745,7 @@ TEST_F(DetalheEntrada, TheTaxLinesAttachmentsAndRelatedDocumentsAreWrittenThroug
     EXPECT_EQ(linha(u"SELECT sequencial_nota_entrada, descricao, nome_arquivo FROM tulva_mat.nota_entrada_anexos "
                     "WHERE id_nota_entrada_anexos = 80021"_s),
               u"8002|Romaneio|romaneio8002.pdf"_s);
-    const QString documento = u"SELECT tipo, sequencial_nota_relacionada, nota_saida_relacionada, valor_rateio, especie, serie, "
+    const QString documento = u"SELECT tipo, nota_entrada_relacionada, nota_saida_relacionada, valor_rateio, especie, serie, "
                               "numero_documento, cpf_cnpj_produtor FROM tulva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos = %1"_s;
     EXPECT_EQ(linha(documento.arg(80021)), u"P|-|-|60|NFP|2|555|12345678909"_s);
     EXPECT_EQ(linha(documento.arg(80022)), u"E|8001|-|60|-|-|-|-"_s);
@@ -2213,7 +2213,7 @@ TEST_F(DetalheEntrada, TheUnifiedChartsAccountFixesFreesOrClearsTheNotesCostObje
 TEST_F(DetalheEntrada, TheOpeningReadsWhetherTheNoteRelatesOtherEntryNotes)
 {
     banco().execute(QStringLiteral("INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, "
-                                   "sequencial_nota_relacionada) VALUES (8009, 'E', 8001)"));
+                                   "nota_entrada_relacionada) VALUES (8009, 'E', 8001)"));
     banco().execute(QStringLiteral("INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, "
                                    "valor, origem) VALUES (-8001, 8001, 1.00, 'M')"));
     for (const auto& [nota, referenciada] : {std::pair{8009, 1}, std::pair{8004, 0}})
@@ -2388,7 +2388,7 @@ TEST_F(DetalheEntrada, TheFreightRuleListsTheCarriersInstalmentsAndARomaneiosNot
         t.commit();
     });
     EXPECT_EQ(banco().scalar(QStringLiteral(
-                  "SELECT concat_ws('|', tipo, COALESCE(sequencial_nota_relacionada::text, '-'), nota_saida_relacionada, sequencial_romaneio, "
+                  "SELECT concat_ws('|', tipo, COALESCE(nota_entrada_relacionada::text, '-'), nota_saida_relacionada, sequencial_romaneio, "
                   "id_nota_entrada_documentos IS NOT NULL) FROM tulva_mat.nota_entrada_documentos "
                   "WHERE sequencial_nota_entrada = 8001 AND nota_saida_relacionada = 80011")).toString(),
               QStringLiteral("S|-|80011|80012|t"));
@@ -3105,7 +3105,7 @@ TEST_F(DetalheEntrada, TheRelatedDocumentsTabListsEachKindAndLocksTheKindOnceItH
         "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NE', rateio_manual = 0 WHERE sequencial_nota_entrada IN (8002, 8007)",
         "UPDATE tulva_mat.nota_entrada SET tipo_documentos_relacionados = 'NS', rateio_manual = 1 WHERE sequencial_nota_entrada = 8004",
         "INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-        "sequencial_nota_relacionada, nota_saida_relacionada, especie, serie, numero_documento, chave_acesso, valor_documento, "
+        "nota_entrada_relacionada, nota_saida_relacionada, especie, serie, numero_documento, chave_acesso, valor_documento, "
         "valor_rateio, id_cte) VALUES "
         "(80011, 8001, 'E', 8003, NULL, NULL, NULL, NULL, NULL, NULL, 100.00, NULL), "
         "(80012, 8001, 'S', NULL, 999801, NULL, '2', 9801, NULL, 75.00, 50.00, NULL), "
@@ -3182,7 +3182,7 @@ TEST_F(DetalheEntrada, TheRelatedDocumentsCarryTheirOrdersFreightAndTheProducerN
         "id_recebimento_gado) VALUES (80011, 80011, 5501, timestamp '2026-12-02', 9000.00, 80011), "
         "(80012, 80012, 5502, timestamp '2026-12-03', 4000.00, NULL)",
         "INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-        "sequencial_nota_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor) VALUES "
+        "nota_entrada_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor) VALUES "
         "(80021, 8001, 'E', 8003, NULL, NULL), (80022, 8001, 'S', NULL, 998801, NULL), (80023, 8001, 'R', NULL, NULL, 80011), "
         "(80024, 8001, 'R', NULL, NULL, 80012), (80025, 8001, 'R', NULL, NULL, 99999)"};
     for (const char* sql : fixture) banco().execute(QString::fromUtf8(sql));

@@ -534,7 +534,7 @@ TEST_F(DistribuicaoItemJanela, TheReferencedNotesFiltersNarrowTheChartsAccountsA
         });
     };
     // 1: note 12731 relates to note 12701, distributed to account 12732.
-    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, sequencial_nota_relacionada) "
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada) "
                     u"VALUES (12731, 'E', 12701)"_s);
     banco().execute(u"INSERT INTO tulva_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_empenho, codigo_conta_contabil, valor, origem) "
                     u"VALUES (12701, 12732, 12732, 520.00, 'M')"_s);

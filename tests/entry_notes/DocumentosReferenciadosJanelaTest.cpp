@@ -4,7 +4,8 @@
 // a typed number matching several notes refused; the romaneio's rows undone with a failing save and
 // no row of the typed romaneio left; the lookups listing no document of a company the user may not see;
 // a typed producer NF-e checked with what the database says of its raiser and property; a producer
-// note with and without reception on the reception page.
+// note with and without reception on the reception page; a reception row stored with its producer
+// note and reception, an outgoing note with its romaneio.
 #include "JanelaItemEntradaSupport.h"
 
 #include "entry_notes/subforms/TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -71,7 +72,7 @@ protected:
     QString Linhas(int nota)
     {
         platform::Result r = banco().exec(
-            u"SELECT tipo || ':' || COALESCE(sequencial_nota_relacionada::text, '') || ':' || COALESCE(nota_saida_relacionada::text, '') "
+            u"SELECT tipo || ':' || COALESCE(nota_entrada_relacionada::text, '') || ':' || COALESCE(nota_saida_relacionada::text, '') "
             u"|| ':' || COALESCE(sequencial_romaneio::text, '') || ':' || COALESCE(id_cte::text, '') AS l "
             u"FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = :n ORDER BY nota_saida_relacionada, "
             u"id_nota_entrada_documentos"_s,
@@ -145,7 +146,7 @@ TEST_F(DocumentosReferenciadosJanela, AnEntryNoteIsRelatedOnceWithItsApportionme
 TEST_F(DocumentosReferenciadosJanela, AnEditedRowMayNotDuplicateAnotherRelation)
 {
     banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-                    u"sequencial_nota_relacionada, valor_rateio) VALUES (155011, 15501, 'E', 15511, 100), (155012, 15501, 'E', 15521, 100)"_s);
+                    u"nota_entrada_relacionada, valor_rateio) VALUES (155011, 15501, 'E', 15511, 100), (155012, 15501, 'E', 15521, 100)"_s);
     NaJanela(
         15501,
         [&](Janela& j) {
@@ -376,6 +377,42 @@ TEST_F(DocumentosReferenciadosJanela, OnePageByTheNotesKind)
             SalvaRetrato(j, QString::fromLatin1(c.retrato));
         });
     }
+}
+
+// What the window stores beyond the links: a reception row ("R") keeps its producer note and the
+// reception found with it (none for a producer note without one), and the tab lists it with the
+// producer note's number and day; an outgoing note typed with its romaneio keeps that romaneio.
+TEST_F(DocumentosReferenciadosJanela, AReceptionRowKeepsItsProducerNoteAndAnOutgoingNoteItsRomaneio)
+{
+    for (const char* nota : {"15501", "15502"}) {
+        NaJanela(15503, [&](Janela& j) {
+            Digita(j.EDTnfp, QString::fromLatin1(nota));
+            j.B_Grava->click();
+        });
+    }
+    EXPECT_EQ(banco()
+                  .scalar(u"SELECT string_agg(tipo || ':' || COALESCE(id_nota_fiscal_produtor::text, '') || ':' "
+                          u"|| COALESCE(id_recebimento_gado::text, ''), ' ' ORDER BY id_nota_fiscal_produtor) "
+                          u"FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 15503"_s)
+                  .toString(),
+              u"R:15501:15501 R:15502:"_s);
+    NoDetalhe(15503, [&] {
+        platform::Query& docs = *detalhe->q_DocumentosRelacionados;
+        docs.close();
+        docs.bind(u"sequencial_nota_entrada"_s, 15503).open();
+        ASSERT_EQ(docs.recordCount(), 2);
+        for (docs.first(); !docs.eof(); docs.next()) {
+            SCOPED_TRACE(docs.field(u"ID_NOTA_FISCAL_PRODUTOR"_s).asString().toStdString());
+            EXPECT_EQ(docs.field(u"TIPO_DOCUMENTO"_s).asString(), u"Recebimento"_s);
+            EXPECT_TRUE(docs.field(u"DESCRICAO_NOTA"_s).asString().contains(u" - "_s));
+        }
+    });
+    NaJanela(15502, [&](Janela& j) {
+        Digita(j.edt_romaneio_ns, u"15504"_s);
+        Digita(j.edt_numero_nota_ns, u"15605"_s);
+        j.B_Grava->click();
+    });
+    EXPECT_EQ(Linhas(15502), u"S::15605:15504:"_s);
 }
 
 } // namespace

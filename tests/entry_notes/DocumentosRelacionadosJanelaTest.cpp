@@ -4,7 +4,8 @@
 // note's outgoing notes, the kind's rule, the unresolved import row refused for change but deleted,
 // the pop-up's "Modifica" changing the current row, a new row of a manual split proposing what is
 // still unapportioned (0 once covered) and saved, and the origin note of a complement note (a
-// supplier's, one without participant, a customer's return without customer through F3).
+// supplier's, one without participant, a customer's return without customer through F3); the links
+// an imported CT-e writes listed with their related notes; only "Valor Frete" editable in the list.
 // The referenced-documents slot holds frame's own record window over the list.
 #include "JanelaItemEntradaSupport.h"
 
@@ -47,7 +48,7 @@ protected:
         for (const char* sql : {
                  "DELETE FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada IN (13911, 13914, 13915)",
                  "INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-                 "sequencial_nota_relacionada, nota_saida_relacionada, valor_rateio) VALUES "
+                 "nota_entrada_relacionada, nota_saida_relacionada, valor_rateio) VALUES "
                  "(13911, 13911, 'E', 13912, NULL, 100.00), (13912, 13911, 'E', 13913, NULL, 50.00), "
                  "(13913, 13914, 'S', NULL, 13911, 0), (13914, 13914, 'S', NULL, 13912, 0), "
                  "(13915, 13915, 'E', 13912, NULL, 0), (13916, 13915, 'I', 13913, NULL, 0)",
@@ -198,7 +199,7 @@ TEST_F(DocumentosRelacionadosJanela, TheFreightColumnShowsForAFreightNotesOutgoi
     for (bool duplicada : {false, true}) {
         if (duplicada)
             banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-                            u"sequencial_nota_relacionada, valor_rateio) VALUES (13917, 13915, 'E', 13913, 0)"_s);
+                            u"nota_entrada_relacionada, valor_rateio) VALUES (13917, 13915, 'E', 13913, 0)"_s);
         Relista();
         NoDetalhe(13915, [&] {
             detalhe->Q_Parametros->close();
@@ -252,6 +253,60 @@ TEST_F(DocumentosRelacionadosJanela, AnUnresolvedImportRowIsDeletedButNotChanged
     });
 }
 
+// The links a CT-e import writes (its statement's columns: the related entry note, the key, the
+// model and, for a document not found, its number, series and day) show on the tab as the typed
+// ones do: the related entry note with its supplier, the unknown key as "nfe não encontrada" and a
+// producer note the import did not find as "NFP não encontrada".
+TEST_F(DocumentosRelacionadosJanela, TheLinksOfAnImportedCteShowTheirRelatedNotes)
+{
+    banco().execute(
+        u"INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, "
+        u"nota_entrada_relacionada, nota_saida_relacionada, chave_acesso, id_nota_fiscal_produtor, tipo, modelo, numero_documento, "
+        u"serie, data_emissao) VALUES "
+        u"(13931, 13915, 13913, NULL, '50261222810001000134550010000139131000139131', NULL, 'E', 'NFE', NULL, NULL, NULL), "
+        u"(13932, 13915, NULL, NULL, '35261299888777000100550010000000011000000011', NULL, 'I', 'NFE', NULL, NULL, NULL), "
+        u"(13933, 13915, NULL, NULL, NULL, NULL, 'I', 'NFP', 812, '2', timestamp '2026-12-02')"_s);
+    NoDetalhe(13915, [&] {
+        platform::Query& d = *detalhe->q_DocumentosRelacionados;
+        EXPECT_EQ(Rotulos(), (QStringList{u"13915 Entrada"_s, u"13916 Inconsistência"_s, u"13931 Entrada"_s,
+                                          u"13932 Inconsistência"_s, u"13933 Inconsistência"_s}));
+        ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, 13931));
+        EXPECT_EQ(d.field(u"NUMERO_DOCUMENTO"_s).asString(),
+                  banco().scalar(u"SELECT nota_entrada::text FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = 13913"_s).toString());
+        EXPECT_EQ(d.field(u"CLIENTE_FORNECEDOR"_s).asString(), u"Insumos Pantanal Ltda"_s);
+        EXPECT_FALSE(d.field(u"CODIGO_FORNECEDOR"_s).asString().isEmpty());
+        ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, 13932));
+        EXPECT_EQ(d.field(u"DESCRICAO_FORNECEDOR"_s).asString(), u"nfe não encontrada"_s);
+        ASSERT_TRUE(d.locate(u"ID_NOTA_ENTRADA_DOCUMENTOS"_s, 13933));
+        EXPECT_EQ(d.field(u"DESCRICAO_FORNECEDOR"_s).asString(), u"NFP não encontrada"_s);
+        EXPECT_EQ(d.field(u"NUMERO_DOCUMENTO"_s).asInteger(), 812);
+    });
+}
+
+// In the list only "Valor Frete" takes a typed value; every other column shows its document's.
+TEST_F(DocumentosRelacionadosJanela, OnlyTheFreightColumnIsEditableInTheList)
+{
+    banco().execute(u"UPDATE tulva_ven.parametros SET fechamento_frete_faturamento = 1 WHERE codigo_empresa = 81"_s);
+    NoDetalhe(13914, [&] {
+        detalhe->Q_Parametros->close();
+        detalhe->PageControl1->setCurrentWidget(detalhe->TabSheetItens);
+        detalhe->PageControl1->setCurrentWidget(detalhe->tsDocumentosRelacionados);
+        platform::DBGrid* g = detalhe->view_DocRelacionados;
+        ASSERT_GE(g->columnOfField(u"VALOR_FRETE"_s), 0);
+        detalhe->q_DocumentosRelacionados->first();
+        detalhe->q_DocumentosRelacionados->edit();
+        QStringList editaveis;
+        for (const platform::GridColumn& c : g->columns()) {
+            const int coluna = g->columnOfField(c.fieldName);
+            if (coluna < 0) continue;
+            const QModelIndex i = g->model()->index(0, coluna);
+            if (g->model()->flags(i) & Qt::ItemIsEditable) editaveis << c.fieldName;
+        }
+        detalhe->q_DocumentosRelacionados->cancel();
+        EXPECT_EQ(editaveis, QStringList{u"VALOR_FRETE"_s});
+    });
+}
+
 TEST_F(DocumentosRelacionadosJanela, ANewRowOfAManualSplitProposesWhatIsStillUnapportioned)
 {
     // Note 13911 of 300,00 holds 100,00 and 50,00: a new row proposes 150,00; once the rows cover
@@ -279,7 +334,7 @@ TEST_F(DocumentosRelacionadosJanela, ANewRowOfAManualSplitProposesWhatIsStillUna
                 // The row typed: an outgoing note related by hand.
                 q.field(u"TIPO"_s).setValue(u"S"_s);
                 q.field(u"NOTA_SAIDA_RELACIONADA"_s).setValue(13911);
-                q.field(u"SEQUENCIAL_NOTA_RELACIONADA"_s).setValue(0);
+                q.field(u"NOTA_ENTRADA_RELACIONADA"_s).setValue(0);
                 static_cast<frame::TF_DetailGrid5&>(d).B_Grava->click();
                 return int(QDialog::Accepted);
             });

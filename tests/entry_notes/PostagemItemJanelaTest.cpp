@@ -689,7 +689,7 @@ TEST_F(PostagemItemJanela, TheReferencedNotesAnswerFollowsTheRelatedDocuments)
         });
         return r;
     };
-    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, sequencial_nota_relacionada) VALUES (12705, 'E', 12701)"_s);
+    banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_entrada_relacionada) VALUES (12705, 'E', 12701)"_s);
     EXPECT_EQ(resposta(), 0);
     banco().execute(u"INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, situacao) VALUES (12799, 12799, '1', 'A')"_s);
     banco().execute(u"INSERT INTO tulva_mat.nota_entrada_documentos (sequencial_nota_entrada, tipo, nota_saida_relacionada) VALUES (12705, 'S', 12799)"_s);

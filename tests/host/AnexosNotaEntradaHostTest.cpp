@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace tulva;
@@ -23,19 +25,6 @@ TEST(AnexosNotaEntradaHost, TheRoadsNoteGetsAnAttachmentOpenedThroughTheRunsOpen
     auto banco = test::TestDatabase::instance().connect();
     test::PreparaRoteiroEntrada(*banco, false);
     test::Programas programas({"abre_arquivo"}); // the host inherits its opener
-    // Other roads' seeds hold models of code 55 of their own: while this road runs each is the
-    // electronic model the typed 55 stands for, so the note takes its key whichever is found.
-    const auto modelos = [&banco](const char* condicao) {
-        return banco->scalar(QStringLiteral("SELECT COALESCE(string_agg(id_modelo_documento_efd::text, ','), '') "
-                                            "FROM tulva_fis.modelo_documento_efd WHERE codigo = '55' AND ")
-                             + QString::fromLatin1(condicao));
-    };
-    const QVariant nulos = modelos("eletronico IS NULL"), zeros = modelos("eletronico = 0");
-    const auto marca = [&banco](const QVariant& ids, const char* valor) {
-        banco->execute(QStringLiteral("UPDATE tulva_fis.modelo_documento_efd SET eletronico = ") + QString::fromLatin1(valor)
-                           + QStringLiteral(" WHERE id_modelo_documento_efd = ANY (string_to_array(NULLIF(:ids, ''), ',')::numeric[])"),
-                       {{QStringLiteral("ids"), ids}});
-    };
     QTemporaryDir pasta;
     const QByteArray conteudo("%PDF-1.4\nlaudo da estrada 140051\n");
     const QString laudo = pasta.filePath(QStringLiteral("laudo140051.pdf"));
@@ -43,8 +32,7 @@ TEST(AnexosNotaEntradaHost, TheRoadsNoteGetsAnAttachmentOpenedThroughTheRunsOpen
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(conteudo);
     f.close();
-    marca(nulos, "1");
-    marca(zeros, "1");
+    std::optional<test::Modelos55Eletronicos> modelos(std::in_place, *banco);
     const test::HostRun run = test::RodaConsole(
         test::CabecalhoNovaNota(8101, 140051)
         + QStringLiteral("type F_Nota_Entrada_Detalhe_Novo/DBEdit_ChaveAcessoNFe %1\n"
@@ -67,8 +55,7 @@ TEST(AnexosNotaEntradaHost, TheRoadsNoteGetsAnAttachmentOpenedThroughTheRunsOpen
         {{QStringLiteral("n"), nota}});
     const QString nome = anexo.rowCount() == 1 ? anexo.value(0, 0).toString() + u'|' + anexo.value(0, 1).toString() : QString();
     const QByteArray guardado = anexo.rowCount() == 1 ? anexo.value(0, 2).toByteArray() : QByteArray();
-    marca(nulos, "NULL");
-    marca(zeros, "0");
+    modelos.reset();
     if (!nota.isNull()) {
         for (const char* sql : {"DELETE FROM tulva_mat.nota_entrada_anexos WHERE sequencial_nota_entrada = :n",
                                 "DELETE FROM tulva_mat.nota_entrada WHERE sequencial_nota_entrada = :n"})

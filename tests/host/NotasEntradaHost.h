@@ -72,6 +72,42 @@ inline void PreparaRoteiroEntrada(platform::Connection& banco, bool comItens)
     banco.execute(QStringLiteral("INSERT INTO tulva.empresas_permitidas VALUES (tulva.usuario_banco(), 81) ON CONFLICT DO NOTHING"));
 }
 
+// While the guard lives, every model of code 55 is electronic: other roads' seeds hold models of
+// code 55 of their own, and the typed 55 stands for any of them, so the note's key box shows
+// whichever is found. The models are put back as they were when it goes, also when the test fails.
+class Modelos55Eletronicos {
+public:
+    explicit Modelos55Eletronicos(platform::Connection& banco)
+        : banco_(banco), nulos_(Modelos(banco, "eletronico IS NULL")), zeros_(Modelos(banco, "eletronico = 0"))
+    {
+        Marca(nulos_, "1");
+        Marca(zeros_, "1");
+    }
+    ~Modelos55Eletronicos()
+    {
+        Marca(nulos_, "NULL");
+        Marca(zeros_, "0");
+    }
+    Modelos55Eletronicos(const Modelos55Eletronicos&) = delete;
+    Modelos55Eletronicos& operator=(const Modelos55Eletronicos&) = delete;
+
+private:
+    static QVariant Modelos(platform::Connection& banco, const char* condicao)
+    {
+        return banco.scalar(QStringLiteral("SELECT COALESCE(string_agg(id_modelo_documento_efd::text, ','), '') "
+                                           "FROM tulva_fis.modelo_documento_efd WHERE codigo = '55' AND ")
+                            + QString::fromLatin1(condicao));
+    }
+    void Marca(const QVariant& ids, const char* valor)
+    {
+        banco_.execute(QStringLiteral("UPDATE tulva_fis.modelo_documento_efd SET eletronico = ") + QString::fromLatin1(valor)
+                           + QStringLiteral(" WHERE id_modelo_documento_efd = ANY (string_to_array(NULLIF(:ids, ''), ',')::numeric[])"),
+                       {{QStringLiteral("ids"), ids}});
+    }
+    platform::Connection& banco_;
+    QVariant nulos_, zeros_;
+};
+
 // The stock quantity typed beside the purchase quantity ("METODO_M") while the guard lives; the
 // setting as it was put back when it goes, also when the test fails.
 class CalculoFaturamentoM {

@@ -22,7 +22,8 @@
 # build/tests/host/boletos_nota_manual); and the
 # host's returns screen printing a marked return through the return-note layout it names; a new
 # entry note given an attachment on its "Anexos" tab, opened from its list through the run's opener; a
-# freight note getting its carrier's three instalments through the payables group's "Adiciona".
+# freight note getting its carrier's three instalments through the payables group's "Adiciona"; a new
+# entry note relating an outgoing note of a romaneio through its "Documentos Relacionados" tab.
 tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp PagamentosHostTest.cpp ChequesHostTest.cpp
            HomologacaoHostTest.cpp TitulosHostTest.cpp TituloDetalheHostTest.cpp
            TituloAbasHostTest.cpp FaturamentoHostTest.cpp NFeHostTest.cpp DocumentosHostTest.cpp MDFeHostTest.cpp
@@ -34,6 +35,7 @@ tulva_test(host_roads_test SOURCES HostRoadsTest.cpp ParametrosHostTest.cpp Paga
            RastreabilidadeHostTest.cpp NotasManuaisHostTest.cpp DevolucoesHostTest.cpp LiberacaoPrecoHostTest.cpp
            ProtocoloPagamentoHostTest.cpp
            AnexosNotaEntradaHostTest.cpp TitulosFreteHostTest.cpp
+           DocumentosRelacionadosHostTest.cpp
            LIBS tulva_host tulva_cob_remessa tulva_boleto_web)
 add_dependencies(host_roads_test tulvacob tulvafin tulvafat tulva-host tulva-demo DLLSafeTrace)
 target_include_directories(host_roads_test PRIVATE ${PROJECT_SOURCE_DIR}/tests/collection_files)

@@ -17,7 +17,7 @@ QString SqlContaReferenciada()
     return uR"(
        AND (CAST(:referenciada AS numeric) <> 1 OR EXISTS (
              SELECT 1 FROM tulva_mat.nota_entrada_documentos nd
-               JOIN tulva_mat.nota_entrada_custo nc ON nc.sequencial_nota_entrada = nd.sequencial_nota_relacionada
+               JOIN tulva_mat.nota_entrada_custo nc ON nc.sequencial_nota_entrada = nd.nota_entrada_relacionada
               WHERE nd.sequencial_nota_entrada = CAST(:nota AS numeric) AND nc.codigo_conta_contabil = cc.codigo_conta_contabil))
        AND (CAST(:referenciada AS numeric) <> 2 OR EXISTS (
              SELECT 1 FROM tulva_mat.item_entrada i

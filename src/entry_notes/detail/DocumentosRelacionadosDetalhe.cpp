@@ -95,7 +95,7 @@ void TF_Nota_Entrada_Detalhe_Novo::RodapeDocumentos(QList<platform::GridColumn>&
     const platform::Query& d = *q_DocumentosRelacionados;
     if (d.active()) {
         const platform::Field& tipo = d.field(u"TIPO"_s);
-        const platform::Field& relacionada = d.field(u"SEQUENCIAL_NOTA_RELACIONADA"_s);
+        const platform::Field& relacionada = d.field(u"NOTA_ENTRADA_RELACIONADA"_s);
         const platform::Field& frete = d.field(u"VALOR_FRETE"_s);
         for (int r = 0; r < d.recordCount(); ++r)
             linhas.append({d.valueAt(r, tipo).toString(), d.valueAt(r, relacionada), d.valueAt(r, frete)});

@@ -506,75 +506,124 @@ const char* const kSqlModalidadeFrete = R"(
 const char* const kSqlUF = R"(
     SELECT /*PRG #1754*/ '' AS uf UNION SELECT e.uf FROM tulva_mat.estado e ORDER BY 1)";
 
-// The documents the note refers to, one branch per kind: a related entry note ("Entrada", or
-// "Inconsistência" for a row of kind "I") with its supplier or customer, a related outgoing note
-// ("Saída"), a producer note of a cattle purchase ("Recebimento", kind "R"), an entry or outgoing
-// note the database does not hold ("nfe não encontrada", as it was typed) or a producer note it does
-// not hold ("NFP não encontrada"), a producer note typed by hand ("Nota Fiscal Produtor", kinds "P"
-// and "I") and a CT-e. VALOR_FRETE: the freight of the purchase orders the related entry note
-// delivered, the freight to pay of the related outgoing note's order (0 without one), of the
-// producer note's cattle receipt (Null while it has none). A producer note typed by hand carries
-// its model, rural property and entity.
+// The documents the note refers to, one branch per kind: a related entry note of a customer, one
+// of a supplier ("Entrada", or "Inconsistência" for a row of kind "I"), a related outgoing note
+// ("Saída"), a producer note without and with its cattle reception ("Recebimento": the producer's
+// supplier, the first reception of its cattle order or the row's own), a document the database does
+// not hold ("NFP não encontrada" or "nfe não encontrada" as it was typed or imported), a producer note
+// typed by hand ("Nota Fiscal Produtor", kinds "P" and "I" with the producer note's model) and a CT-e
+// with this note's participant. VALOR_FRETE: the freight of the purchase orders the related
+// supplier's note delivered, the freight to pay of the related outgoing note's order (0 without one),
+// of the producer note's reception (Null while it has none). CODIGO_FORNECEDOR is the party's CNPJ
+// or CPF as text, the window's boxes read it.
 const char* const kSqlDocumentosRelacionados = R"(
     SELECT /*PRG #1754*/ CASE d.tipo WHEN 'I' THEN 'Inconsistência' ELSE 'Entrada' END AS tipo_documento,
            r.especie, r.serie, r.nota_entrada AS numero_documento, r.data_emissao, r.data_entrada,
-           COALESCE(fo.razao_social, cl.razao_social) AS cliente_fornecedor, r.valor_total,
-           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           r.chave_acesso_nfe AS chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
+           cl.razao_social AS cliente_fornecedor, r.valor_total,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.nota_entrada_relacionada, d.nota_saida_relacionada,
+           COALESCE(nf.chave_acesso, r.chave_acesso_nfe) AS chave_acesso, COALESCE(d.valor_rateio, 0) AS valor_rateio, d.tipo,
+           d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, 0::numeric AS valor_frete,
+           NULL::numeric AS np_modelo_documento_fiscal, NULL::numeric AS np_id_propriedade_rural,
+           NULL::varchar AS desc_propriedade_rural, NULL::numeric AS np_id_entidade, NULL::numeric AS codigo_entidade,
+           d.sequencial_romaneio, CAST(cl.cgc AS varchar) AS codigo_fornecedor, CAST(cl.razao_social AS varchar) AS descricao_fornecedor,
+           NULL::varchar AS descricao_nota, NULL::numeric AS id_recebimento_gado, NULL::numeric AS id_nota_fiscal_produtor,
+           NULL::numeric AS sequencial_nota_saida
+      FROM tulva_mat.nota_entrada_documentos d
+      JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.nota_entrada_relacionada
+      JOIN tulva_fin.cliente cl ON cl.codigo_cliente = r.codigo_cliente
+      LEFT JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = r.id_nota_fiscal
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo IN ('E', 'I')
+    UNION ALL
+    SELECT CASE d.tipo WHEN 'I' THEN 'Inconsistência' ELSE 'Entrada' END, r.especie, r.serie, r.nota_entrada, r.data_emissao,
+           r.data_entrada, fo.razao_social, r.valor_total,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.nota_entrada_relacionada, d.nota_saida_relacionada,
+           COALESCE(nf.chave_acesso, r.chave_acesso_nfe), COALESCE(d.valor_rateio, 0), d.tipo,
+           d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
            (SELECT COALESCE(sum(ic.frete), 0) FROM tulva_mat.ordem_compra_entregue e
               JOIN tulva_mat.item_compra ic
                 ON ic.ano_ordem_compra = e.ano_ordem_compra AND ic.numero_ordem_compra = e.numero_ordem_compra
-             WHERE e.sequencial_nota_entrada = r.sequencial_nota_entrada) AS valor_frete,
-           NULL::numeric AS np_modelo_documento_fiscal, NULL::numeric AS np_id_propriedade_rural,
-           NULL::varchar AS desc_propriedade_rural, NULL::numeric AS np_id_entidade, NULL::numeric AS codigo_entidade,
-           d.sequencial_romaneio
+             WHERE e.sequencial_nota_entrada = r.sequencial_nota_entrada),
+           NULL, NULL, NULL, NULL, NULL, d.sequencial_romaneio, fo.cgc, fo.razao_social, NULL, NULL, NULL, NULL
       FROM tulva_mat.nota_entrada_documentos d
-      JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.sequencial_nota_relacionada
-      LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = r.codigo_fornecedor
+      JOIN tulva_mat.nota_entrada r ON r.sequencial_nota_entrada = d.nota_entrada_relacionada
       LEFT JOIN tulva_fin.cliente cl ON cl.codigo_cliente = r.codigo_cliente
-     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo IN ('E', 'I')
+      LEFT JOIN tulva_mat.fornecedor fo ON fo.codigo_fornecedor = r.codigo_fornecedor
+      LEFT JOIN tulva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = r.id_nota_fiscal
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo IN ('E', 'I') AND cl.codigo_cliente IS NULL
     UNION ALL
     SELECT 'Saída', s.especie, s.serie, s.nota_saida, s.data_emissao, s.data_emissao, cs.razao_social, s.valor_total_nota,
-           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           s.chave_acesso_nfe, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.nota_entrada_relacionada, d.nota_saida_relacionada,
+           s.chave_acesso_nfe, COALESCE(d.valor_rateio, 0), d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
            COALESCE((SELECT p.valor_frete_pagar FROM tulva_ven.pedido p WHERE p.sequencial_pedido = s.sequencial_pedido), 0),
-           NULL, NULL, NULL, NULL, NULL, COALESCE(s.sequencial_romaneio, d.sequencial_romaneio)
+           NULL, NULL, NULL, NULL, NULL, COALESCE(s.sequencial_romaneio, d.sequencial_romaneio), cs.cgc, cs.razao_social,
+           NULL, NULL, NULL, s.sequencial_nota_saida
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_mat.nota_saida s ON s.sequencial_nota_saida = d.nota_saida_relacionada
       LEFT JOIN tulva_fin.cliente cs ON cs.codigo_cliente = s.codigo_cliente
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'S'
     UNION ALL
-    SELECT 'Recebimento', NULL, NULL, np.numero, np.data_emissao, NULL, NULL, np.valor_total,
-           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           NULL, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte,
-           (SELECT COALESCE(g.valor_frete, 0) FROM tulva_pec.recebimento_gado g WHERE g.id_recebimento_gado = np.id_recebimento_gado),
-           NULL, NULL, NULL, NULL, NULL, d.sequencial_romaneio
+    SELECT CASE d.tipo WHEN 'I' THEN 'Inconsistência' ELSE 'Recebimento' END, np.especie, np.serie, np.numero, np.data_emissao, np.data_emissao, fp.razao_social, np.valor_total,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.nota_entrada_relacionada, d.nota_saida_relacionada,
+           np.chave_acesso, 0, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, g.valor_frete,
+           NULL, NULL, NULL, NULL, NULL, d.sequencial_romaneio, fp.cgc, fp.razao_social,
+           np.numero || ' - ' || to_char(np.data_emissao, 'DD/MM/YYYY'), g.id_recebimento_gado, d.id_nota_fiscal_produtor, NULL
       FROM tulva_mat.nota_entrada_documentos d
       JOIN tulva_pec.nota_fiscal_produtor np ON np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor
-     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'R'
+      LEFT JOIN LATERAL (SELECT f.cgc, f.razao_social FROM tulva_mat.fornecedor f WHERE f.id_entidade = np.id_entidade
+                          ORDER BY f.codigo_fornecedor LIMIT 1) fp ON true
+      LEFT JOIN LATERAL (SELECT rg.id_recebimento_gado, rg.valor_frete FROM tulva_pec.recebimento_gado rg
+                          WHERE CASE WHEN d.id_recebimento_gado IS NULL THEN rg.id_ordem_compra_gado = np.id_ordem_compra_gado
+                                     ELSE rg.id_recebimento_gado = d.id_recebimento_gado END
+                          ORDER BY rg.id_recebimento_gado LIMIT 1) g ON true
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo IN ('R', 'E', 'S', 'I')
+       AND d.nota_entrada_relacionada IS NULL AND d.nota_saida_relacionada IS NULL
     UNION ALL
-    SELECT CASE WHEN d.tipo = 'C' THEN 'CT-e'
-                WHEN d.tipo IN ('P', 'I') AND d.sequencial_nota_relacionada IS NULL THEN 'Nota Fiscal Produtor'
-                WHEN d.tipo = 'R' THEN 'NFP não encontrada'
+    SELECT CASE WHEN d.tipo = 'I' THEN 'Inconsistência' WHEN upper(d.modelo) = 'NFP' OR d.tipo = 'R' THEN 'NFP não encontrada'
                 ELSE 'nfe não encontrada' END,
-           d.especie, d.serie, d.numero_documento, d.data_emissao, NULL, NULL, d.valor_documento,
-           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.sequencial_nota_relacionada, d.nota_saida_relacionada,
-           d.chave_acesso, d.valor_rateio, d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, NULL::numeric,
-           d.np_modelo_documento_fiscal, d.np_id_propriedade_rural,
-           (SELECT pr.descricao FROM tulva_ven.v_propriedade_rural pr WHERE pr.id_propriedade_rural = d.np_id_propriedade_rural),
-           d.np_id_entidade, d.np_id_entidade, d.sequencial_romaneio
+           COALESCE(d.modelo, d.especie), d.serie, d.numero_documento, d.data_emissao, d.data_emissao,
+           CASE WHEN upper(d.modelo) = 'NFP' OR d.tipo = 'R' THEN 'NFP não encontrada' ELSE 'nfe não encontrada' END,
+           d.valor_documento,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.nota_entrada_relacionada, d.nota_saida_relacionada,
+           d.chave_acesso, COALESCE(d.valor_rateio, 0), d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, NULL,
+           NULL, NULL, NULL, NULL, NULL, d.sequencial_romaneio, NULL,
+           CASE WHEN upper(d.modelo) = 'NFP' OR d.tipo = 'R' THEN 'NFP não encontrada' ELSE 'nfe não encontrada' END,
+           NULL, d.id_recebimento_gado, d.id_nota_fiscal_produtor, NULL
       FROM tulva_mat.nota_entrada_documentos d
      WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada
-       AND (d.tipo IN ('C', 'P')
-            OR (d.tipo = 'I' AND d.sequencial_nota_relacionada IS NULL)
-            OR (d.tipo = 'E' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r
-                                              WHERE r.sequencial_nota_entrada = d.sequencial_nota_relacionada))
-            OR (d.tipo = 'I' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r
-                                              WHERE r.sequencial_nota_entrada = d.sequencial_nota_relacionada))
-            OR (d.tipo = 'S' AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_saida s
-                                              WHERE s.sequencial_nota_saida = d.nota_saida_relacionada))
-            OR (d.tipo = 'R' AND NOT EXISTS (SELECT 1 FROM tulva_pec.nota_fiscal_produtor np
-                                              WHERE np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor)))
+       AND COALESCE(d.tipo, 'I') NOT IN ('C', 'P')
+       AND NOT (d.tipo = 'I' AND d.np_modelo_documento_fiscal IS NOT NULL)
+       AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada r WHERE r.sequencial_nota_entrada = d.nota_entrada_relacionada)
+       AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_saida s WHERE s.sequencial_nota_saida = d.nota_saida_relacionada)
+       AND NOT EXISTS (SELECT 1 FROM tulva_pec.nota_fiscal_produtor np
+                        WHERE np.id_nota_fiscal_produtor = d.id_nota_fiscal_produtor
+                          AND d.nota_entrada_relacionada IS NULL AND d.nota_saida_relacionada IS NULL)
+    UNION ALL
+    SELECT 'Nota Fiscal Produtor', d.especie, d.serie, d.numero_documento, d.data_emissao, d.data_emissao,
+           e.nome, d.valor_documento,
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.nota_entrada_relacionada, d.nota_saida_relacionada,
+           d.chave_acesso, COALESCE(d.valor_rateio, 0), d.tipo, d.cpf_cnpj_produtor, d.inscricao_produtor, d.id_cte, NULL,
+           d.np_modelo_documento_fiscal, d.np_id_propriedade_rural, pr.descricao, d.np_id_entidade, e.codigo_entidade,
+           d.sequencial_romaneio, CAST(e.cpf_cnpj AS varchar), e.nome, NULL, NULL, NULL, NULL
+      FROM tulva_mat.nota_entrada_documentos d
+      LEFT JOIN tulva_ven.entidade e ON e.id_entidade = d.np_id_entidade
+      LEFT JOIN tulva_ven.v_propriedade_rural pr ON pr.id_propriedade_rural = d.np_id_propriedade_rural
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada
+       AND (d.tipo = 'P' OR (d.tipo = 'I' AND d.np_modelo_documento_fiscal IS NOT NULL))
+    UNION ALL
+    SELECT 'CT-e', COALESCE(CAST(c.especie AS varchar), d.especie), COALESCE(CAST(c.serie AS varchar), d.serie),
+           COALESCE(c.numero_documento, d.numero_documento), COALESCE(c.data_emissao, d.data_emissao),
+           COALESCE(c.data_emissao, d.data_emissao), COALESCE(pf.razao_social, pc.razao_social),
+           COALESCE(c.valor_prestacao_servico_total, d.valor_documento),
+           d.id_nota_entrada_documentos, d.sequencial_nota_entrada, d.nota_entrada_relacionada, d.nota_saida_relacionada,
+           COALESCE(c.chave_acesso, d.chave_acesso), COALESCE(d.valor_rateio, 0), d.tipo, d.cpf_cnpj_produtor,
+           d.inscricao_produtor, d.id_cte, NULL, NULL, NULL, NULL, NULL, NULL, d.sequencial_romaneio,
+           CAST(COALESCE(pf.cgc, pc.cgc) AS varchar), COALESCE(pf.razao_social, pc.razao_social), NULL, NULL, NULL, NULL
+      FROM tulva_mat.nota_entrada_documentos d
+      JOIN tulva_mat.nota_entrada n ON n.sequencial_nota_entrada = d.sequencial_nota_entrada
+      LEFT JOIN tulva_fis.cte c ON c.id_cte = d.id_cte
+      LEFT JOIN tulva_mat.fornecedor pf ON pf.codigo_fornecedor = n.codigo_fornecedor
+      LEFT JOIN tulva_fin.cliente pc ON pc.codigo_cliente = n.codigo_cliente
+     WHERE d.sequencial_nota_entrada = :sequencial_nota_entrada AND d.tipo = 'C'
      ORDER BY 9)";
 
 // The return bulletins the note receives (operation "R" aside): date, order, whether the goods
@@ -818,7 +867,7 @@ const char* const kSqlVerificaTransportadora = R"(
 // key of 0 is written as Null.
 const char* const kSqlInsereNotasRomaneioRef = R"(
     INSERT /*PRG #1754*/ INTO tulva_mat.nota_entrada_documentos
-           (id_nota_entrada_documentos, sequencial_nota_entrada, sequencial_nota_relacionada, nota_saida_relacionada, tipo,
+           (id_nota_entrada_documentos, sequencial_nota_entrada, nota_entrada_relacionada, nota_saida_relacionada, tipo,
             sequencial_romaneio)
     VALUES (nextval('tulva_mat.sq_nota_entrada_documentos'), CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric),
             NULLIF(CAST(:NOTA_ENTRADA_RELACIONADA AS numeric), 0), NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0),
@@ -1321,15 +1370,17 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
     q_DocumentosRelacionados =
         Consulta(ui, "q_DocumentosRelacionados", kSqlDocumentosRelacionados, &UPD_DocumentosRelacionados, this);
     // Written by the documents sub-window's save; a document is taken away by its own statement,
-    // never through this object. A related note of 0 is none; what was typed of a document the
+    // never through this object. A related note, producer note or reception of 0 is none; the row's
+    // producer note, its reception and an outgoing note's romaneio are kept; what was typed of a document the
     // database does not hold is written only for a producer note typed by hand ("P"), and kept
     // by a change only while the stored row is one.
     UPD_DocumentosRelacionados->insertSql = uR"(INSERT INTO tulva_mat.nota_entrada_documentos
-          (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, sequencial_nota_relacionada, nota_saida_relacionada,
+          (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, nota_entrada_relacionada, nota_saida_relacionada,
            id_cte, valor_rateio, cpf_cnpj_produtor, inscricao_produtor, especie, serie, numero_documento, data_emissao,
-           chave_acesso, valor_documento, np_modelo_documento_fiscal, np_id_propriedade_rural, np_id_entidade)
+           chave_acesso, valor_documento, np_modelo_documento_fiscal, np_id_propriedade_rural, np_id_entidade,
+           id_nota_fiscal_produtor, id_recebimento_gado, sequencial_romaneio)
         SELECT COALESCE(CAST(:ID_NOTA_ENTRADA_DOCUMENTOS AS numeric), nextval('tulva_mat.sq_nota_entrada_documentos')),
-               :SEQUENCIAL_NOTA_ENTRADA, v.tipo, NULLIF(CAST(:SEQUENCIAL_NOTA_RELACIONADA AS numeric), 0),
+               :SEQUENCIAL_NOTA_ENTRADA, v.tipo, NULLIF(CAST(:NOTA_ENTRADA_RELACIONADA AS numeric), 0),
                NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0), :ID_CTE, :VALOR_RATEIO,
                CASE WHEN v.tipo = 'P' THEN CAST(:CPF_CNPJ_PRODUTOR AS varchar) END,
                CASE WHEN v.tipo = 'P' THEN CAST(:INSCRICAO_PRODUTOR AS varchar) END,
@@ -1340,10 +1391,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                CASE WHEN v.tipo = 'P' THEN CAST(:VALOR_TOTAL AS numeric) END,
                CASE WHEN v.tipo = 'P' THEN CAST(:NP_MODELO_DOCUMENTO_FISCAL AS numeric) END,
                CASE WHEN v.tipo = 'P' THEN CAST(:NP_ID_PROPRIEDADE_RURAL AS numeric) END,
-               CASE WHEN v.tipo = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) END
+               CASE WHEN v.tipo = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) END,
+               NULLIF(CAST(:ID_NOTA_FISCAL_PRODUTOR AS numeric), 0), NULLIF(CAST(:ID_RECEBIMENTO_GADO AS numeric), 0),
+               CAST(:SEQUENCIAL_ROMANEIO AS numeric)
           FROM (SELECT CAST(:TIPO AS varchar) AS tipo) v)"_s;
     UPD_DocumentosRelacionados->modifySql = uR"(UPDATE tulva_mat.nota_entrada_documentos d
-           SET sequencial_nota_relacionada = NULLIF(CAST(:SEQUENCIAL_NOTA_RELACIONADA AS numeric), 0),
+           SET nota_entrada_relacionada = NULLIF(CAST(:NOTA_ENTRADA_RELACIONADA AS numeric), 0),
                nota_saida_relacionada = NULLIF(CAST(:NOTA_SAIDA_RELACIONADA AS numeric), 0), id_cte = :ID_CTE,
                valor_rateio = :VALOR_RATEIO,
                cpf_cnpj_produtor = CASE WHEN d.tipo = 'P' THEN CAST(:CPF_CNPJ_PRODUTOR AS varchar) ELSE d.cpf_cnpj_produtor END,
@@ -1358,7 +1411,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                                  ELSE d.np_modelo_documento_fiscal END,
                np_id_propriedade_rural = CASE WHEN d.tipo = 'P' THEN CAST(:NP_ID_PROPRIEDADE_RURAL AS numeric)
                                               ELSE d.np_id_propriedade_rural END,
-               np_id_entidade = CASE WHEN d.tipo = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) ELSE d.np_id_entidade END
+               np_id_entidade = CASE WHEN d.tipo = 'P' THEN CAST(:NP_ID_ENTIDADE AS numeric) ELSE d.np_id_entidade END,
+               id_nota_fiscal_produtor = NULLIF(CAST(:ID_NOTA_FISCAL_PRODUTOR AS numeric), 0),
+               id_recebimento_gado = NULLIF(CAST(:ID_RECEBIMENTO_GADO AS numeric), 0),
+               sequencial_romaneio = CAST(:SEQUENCIAL_ROMANEIO AS numeric)
          WHERE d.id_nota_entrada_documentos = :OLD_ID_NOTA_ENTRADA_DOCUMENTOS)"_s;
     Q_BO = Consulta(ui, "Q_BO", kSqlBO);
     Q_OrdemAbastecimento = Consulta(ui, "Q_OrdemAbastecimento", kSqlOrdemAbastecimento);
@@ -1948,6 +2004,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(ListaNotasEntrada& li
                                             {u"CHAVE_ACESSO"_s, u"Chave Acesso"_s, 300}},
                                            grow());
     colunasDocumentos_ = view_DocRelacionados->columns();
+    // Only the freight can be typed in the list; every other value comes from the related document.
+    for (platform::GridColumn& c : colunasDocumentos_) c.readOnly = c.fieldName != u"VALOR_FRETE";
+    view_DocRelacionados->setColumns(colunasDocumentos_);
+    view_DocRelacionados->setReadOnly(false);
     platform::Area botoesDocumentos = documentos.panel(u"pnBotoesDocumentos"_s, Arrange::Row);
     b_addDocumentosRelacionados =
         botoesDocumentos.button(u"b_addDocumentosRelacionados"_s, u"Adiciona"_s, {}, u"Adiciona registro "_s);

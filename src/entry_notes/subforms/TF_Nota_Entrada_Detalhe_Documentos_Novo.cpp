@@ -57,7 +57,7 @@ const char* const kSqlNotasEntrada = R"(
       JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
      WHERE (c.cgc = :cgc OR :cgc = '')
        AND COALESCE(n.situacao, ' ') NOT IN ('R', 'C') AND n.sequencial_nota_entrada <> :nota
-       AND n.sequencial_nota_entrada NOT IN (SELECT COALESCE(d.sequencial_nota_relacionada, -1) FROM tulva_mat.nota_entrada_documentos d
+       AND n.sequencial_nota_entrada NOT IN (SELECT COALESCE(d.nota_entrada_relacionada, -1) FROM tulva_mat.nota_entrada_documentos d
                                               WHERE d.sequencial_nota_entrada = :nota)
        AND tulva.permissao_empresa(n.codigo_empresa) = 1
     UNION
@@ -66,7 +66,7 @@ const char* const kSqlNotasEntrada = R"(
       JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
      WHERE (f.cgc = :cgc OR :cgc = '')
        AND COALESCE(n.situacao, ' ') NOT IN ('R', 'C') AND n.sequencial_nota_entrada <> :nota
-       AND n.sequencial_nota_entrada NOT IN (SELECT COALESCE(d.sequencial_nota_relacionada, -1) FROM tulva_mat.nota_entrada_documentos d
+       AND n.sequencial_nota_entrada NOT IN (SELECT COALESCE(d.nota_entrada_relacionada, -1) FROM tulva_mat.nota_entrada_documentos d
                                               WHERE d.sequencial_nota_entrada = :nota)
        AND tulva.permissao_empresa(n.codigo_empresa) = 1)";
 
@@ -145,7 +145,7 @@ const char* const kSqlJaLancada = R"(
 
 const char* const kSqlInsereEntrada = R"(
     INSERT /*PRG #1754*/ INTO tulva_mat.nota_entrada_documentos
-           (id_nota_entrada_documentos, sequencial_nota_entrada, sequencial_nota_relacionada, nota_saida_relacionada)
+           (id_nota_entrada_documentos, sequencial_nota_entrada, nota_entrada_relacionada, nota_saida_relacionada)
     VALUES (nextval('tulva_mat.sq_nota_entrada_documentos'), :nota, NULLIF(CAST(:entrada AS numeric), 0),
             NULLIF(CAST(:saida AS numeric), 0)))";
 
@@ -153,7 +153,7 @@ const char* const kSqlInsereEntrada = R"(
 // denied, in their order, each a row of its own.
 const char* const kSqlInsereRomaneio = R"(
     INSERT /*PRG #1754*/ INTO tulva_mat.nota_entrada_documentos
-           (id_nota_entrada_documentos, sequencial_nota_entrada, sequencial_nota_relacionada, nota_saida_relacionada)
+           (id_nota_entrada_documentos, sequencial_nota_entrada, nota_entrada_relacionada, nota_saida_relacionada)
     SELECT nextval('tulva_mat.sq_nota_entrada_documentos'), :nota, NULL, s.sequencial_nota_saida
       FROM (SELECT s.sequencial_nota_saida FROM tulva_mat.nota_saida s
              WHERE s.sequencial_romaneio = CAST(:romaneio AS numeric) AND COALESCE(s.situacao, ' ') NOT IN ('C', 'R')
@@ -468,7 +468,7 @@ double TF_Nota_Entrada_Detalhe_Documentos_Novo::sequencialDocumento(int tipo)
 
 bool TF_Nota_Entrada_Detalhe_Documentos_Novo::verificaDocumentoRelacionado(const QVariant& relacionada)
 {
-    const QString coluna = pc_Notas->currentWidget() == ts_nota_entrada ? u"sequencial_nota_relacionada"_s : u"nota_saida_relacionada"_s;
+    const QString coluna = pc_Notas->currentWidget() == ts_nota_entrada ? u"nota_entrada_relacionada"_s : u"nota_saida_relacionada"_s;
     const QVariant achou = banco().scalar(u"SELECT 1 FROM tulva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = :nota AND "_s
                                               + coluna + u" = CAST(:relacionada AS numeric)"_s,
                                           {{u"nota"_s, estaNota()}, {u"relacionada"_s, relacionada}});

@@ -62,8 +62,7 @@ const char* const kSqlNotasEntrada = R"(
        AND x.sequencial_nota_entrada <> CAST(:sequencial_nota_entrada AS numeric)
        AND NOT EXISTS (SELECT 1 FROM tulva_mat.nota_entrada_documentos d
                         WHERE d.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric)
-                          AND x.sequencial_nota_entrada IN (COALESCE(d.sequencial_nota_relacionada, -1),
-                                                            COALESCE(d.nota_entrada_relacionada, -1)))
+                          AND d.nota_entrada_relacionada = x.sequencial_nota_entrada)
        AND x.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))";
 
 const char* const kSqlNotaEntradaEscolhida = R"(
@@ -251,8 +250,7 @@ const char* const kSqlFatos = R"(
                     WHERE d.sequencial_nota_entrada = CAST(:nota AS numeric)
                       AND (CAST(:id AS numeric) IS NULL OR d.id_nota_entrada_documentos <> CAST(:id AS numeric))
                       AND CASE WHEN CAST(:entrada AS integer) = 1
-                               THEN CAST(:relacionada AS numeric) IN (COALESCE(d.sequencial_nota_relacionada, -1),
-                                                                      COALESCE(d.nota_entrada_relacionada, -1))
+                               THEN d.nota_entrada_relacionada = CAST(:relacionada AS numeric)
                                ELSE d.nota_saida_relacionada = CAST(:relacionada AS numeric) END) AS ja_relacionada,
            (SELECT COALESCE(sum(COALESCE(d.valor_rateio, 0)), 0) FROM tulva_mat.nota_entrada_documentos d
              WHERE d.sequencial_nota_entrada = CAST(:nota AS numeric)
@@ -276,7 +274,7 @@ const char* const kSqlFatos = R"(
 
 const char* const kSqlInsereRomaneio = R"(
     INSERT INTO tulva_mat.nota_entrada_documentos
-           (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, sequencial_nota_relacionada, nota_saida_relacionada,
+           (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, nota_entrada_relacionada, nota_saida_relacionada,
             sequencial_romaneio)
     SELECT /*PRG #1754*/ nextval('tulva_mat.sq_nota_entrada_documentos'), CAST(:nota AS numeric), 'S', NULL, x.nota, x.romaneio
       FROM unnest(CAST(:notas AS numeric[]), CAST(:romaneios AS numeric[])) AS x(nota, romaneio))";
@@ -577,12 +575,12 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow()
     };
     romaneioPendente_.clear();
     if (alterando) {
-        if (!vazio("ID_NOTA_FISCAL_PRODUTOR") && vazio("NOTA_SAIDA_RELACIONADA") && vazio("SEQUENCIAL_NOTA_RELACIONADA")) {
+        if (!vazio("ID_NOTA_FISCAL_PRODUTOR") && vazio("NOTA_SAIDA_RELACIONADA") && vazio("NOTA_ENTRADA_RELACIONADA")) {
             mostraPagina(TabNFP, true);
             pc_Notas->setCurrentWidget(TabNFP);
             B_Grava->setEnabled(true);
             B_Novo->setEnabled(true);
-        } else if (!vazio("NOTA_SAIDA_RELACIONADA") && vazio("SEQUENCIAL_NOTA_RELACIONADA")) {
+        } else if (!vazio("NOTA_SAIDA_RELACIONADA") && vazio("NOTA_ENTRADA_RELACIONADA")) {
             mostraPagina(ts_nota_saida, true);
             pc_Notas->setCurrentWidget(ts_nota_saida);
             B_Grava->setEnabled(false);
@@ -590,14 +588,14 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow()
             trava({edt_romaneio_ns, edt_numero_nota_ns}, false);
             b_romaneio_ns->setEnabled(false);
             b_numero_nota_ns->setEnabled(false);
-        } else if (!vazio("SEQUENCIAL_NOTA_RELACIONADA") && vazio("NOTA_SAIDA_RELACIONADA")) {
+        } else if (!vazio("NOTA_ENTRADA_RELACIONADA") && vazio("NOTA_SAIDA_RELACIONADA")) {
             mostraPagina(ts_nota_entrada, true);
             pc_Notas->setCurrentWidget(ts_nota_entrada);
             B_Novo->setEnabled(false);
             trava({edt_fornecedor_cliente_ne, edt_numero_nota_ne}, false);
             b_fornecedor_cliente_ne->setEnabled(false);
             b_numero_nota_ne->setEnabled(false);
-            nota_entrada_relacionada = le("SEQUENCIAL_NOTA_RELACIONADA");
+            nota_entrada_relacionada = le("NOTA_ENTRADA_RELACIONADA");
         } else if (tipoNota() == u"NP"_s) {
             mostraPagina(TabNP, true);
             pc_Notas->setCurrentWidget(TabNP);
@@ -1090,16 +1088,14 @@ bool TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::ChecaAntesDeGravar()
     poe("TIPO", d.tipo);
     if (d.tipo == u"E"_s) {
         nota_entrada_relacionada = QVariant(*d.notaEntradaRelacionada);
-        if (l.inserindo) poe("SEQUENCIAL_NOTA_RELACIONADA", nota_entrada_relacionada);
         if (l.inserindo) poe("NOTA_ENTRADA_RELACIONADA", nota_entrada_relacionada);
         poe("NOTA_SAIDA_RELACIONADA", 0);
     } else if (d.tipo == u"S"_s && !d.descartaLinha) {
         nota_saida_relacionada = QVariant(*d.notaSaidaRelacionada);
         poe("NOTA_SAIDA_RELACIONADA", nota_saida_relacionada);
-        poe("SEQUENCIAL_NOTA_RELACIONADA", 0);
         poe("NOTA_ENTRADA_RELACIONADA", 0);
     } else if (d.tipo == u"R"_s) {
-        for (const char* c : {"SEQUENCIAL_NOTA_RELACIONADA", "NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA"}) poe(c, 0);
+        for (const char* c : {"NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA"}) poe(c, 0);
     }
     if (d.limpaProdutor) {
         poe("NP_ID_PROPRIEDADE_RURAL", QVariant());

@@ -54,7 +54,7 @@ INSERT INTO tulva_mat.nota_saida (sequencial_nota_saida, nota_saida, serie, espe
        codigo_cliente, valor_total_nota, data_emissao, data_saida)
 VALUES (13911, 13911, '1', 'NFE', 'G', 13911, 81, 981, 1500.00, timestamp '2026-11-30', timestamp '2026-11-30'),
        (13912, 13912, '1', 'NFE', 'G', 13912, 81, 981, 2500.00, timestamp '2026-11-30', timestamp '2026-11-30');
-INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, sequencial_nota_relacionada,
+INSERT INTO tulva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, nota_entrada_relacionada,
        nota_saida_relacionada, valor_rateio)
 VALUES (13911, 13911, 'E', 13912, NULL, 100.00), (13912, 13911, 'E', 13913, NULL, 50.00),
        (13913, 13914, 'S', NULL, 13911, 0), (13914, 13914, 'S', NULL, 13912, 0),
