@@ -1,12 +1,20 @@
 // The demo's transport-management console road: a romaneio's notes added to the platform's load
-// through the host.
+// through the host, the load resolved (its CT-e imported as entry notes) and its CT-e viewed.
 #include "host/DemoMultiCTe.h"
 
 #include "host/DemoCobranca.h"
+#include "host/DemoNFe.h"
+#include "host/ImportacaoCTeLocal.h"
 #include "host/ServicoSoapLocal.h"
 #include "platform/Connection.h"
 #include "platform/Error.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 namespace tulva::host {
@@ -91,13 +99,16 @@ void CadastrosMultiCTe(platform::Connection& banco)
         END IF;
     END $demo$)"));
     banco.execute(QStringLiteral("UPDATE tulva_ven.romaneio SET data_baixa = NULL WHERE sequencial_romaneio = 9675"));
+    // Each note's stored XML, which "Resolve" uploads.
+    banco.execute(QStringLiteral("UPDATE tulva_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc><nNF>' || numero_documento || '</nNF></nfeProc>' "
+                                 "WHERE sequencial_romaneio = 9675 AND arquivo_nfe IS NULL"));
     banco.execute(QStringLiteral("DELETE FROM tulva_ven.item_multicte WHERE sequencial_romaneio = 9675"));
     banco.execute(QStringLiteral("DELETE FROM tulva_ven.romaneio_multicte WHERE sequencial_romaneio = 9675"));
 }
 
 } // namespace
 
-void DemoMultiCTe(QTextStream& out)
+void DemoMultiCTe(const QString& pasta, QTextStream& out)
 {
     auto banco = SessaoDemonstracao();
     CadastrosDemonstracao(*banco);
@@ -115,15 +126,27 @@ void DemoMultiCTe(QTextStream& out)
                                   {{QStringLiteral("codigo_filial_integ_multi_cte"), 12},
                                    {QStringLiteral("id_integracao_api_multi_cte"), 9675}});
     const qint64 ultimoLog = banco->scalar(QStringLiteral("SELECT coalesce(max(id_integracao_log), 0) FROM tulva_mat.integracao_log")).toLongLong();
+    // Company 1 configured to import the stand-in's CT-e; the desktop's opener a script keeping the
+    // merged PDF in the demo's folder.
+    const ImportacaoCTeEmpresa1 importacao(*banco);
+    QDir().mkpath(pasta);
+    const QString aberto = QFileInfo(QDir(pasta).filePath(QStringLiteral("multicte-cte.pdf"))).absoluteFilePath();
+    QFile::remove(aberto);
+    QTemporaryDir programas;
+    const ConfiguracaoDaVez configuracao({{QStringLiteral("programas/abre_arquivo"), ImpressoraCopiando(programas, aberto)}});
 
     out << "Romaneio 9675 sent from tulvafat's invoicing console through the host (\"&Multi CTe\", then \"Envia\" in "
-        << "\"Multi CTe\") to the transport-management platform's stand-in at " << plataforma.urlTms() << ':' << Qt::endl;
+        << "\"Multi CTe\") to the transport-management platform's stand-in at " << plataforma.urlTms() << ", then \"Resolve\" "
+        << "and, every note ticked, the CT-e's \"Visualizar\":" << Qt::endl;
     RodaNoHost(QStringLiteral("tulvafat"), QStringLiteral("executa_faturamento"),
                QStringLiteral("wait F_Faturamento\n"
                               "mark DBGrid1 Romaneio=9675\n"
                               "click b_MultiCTe\n"
                               "wait F_MultiCTe\n"
                               "click btnEnviarNFe\n"
+                              "click btnResolveNFe\n"
+                              "click b_SelecionarTodos\n"
+                              "click btnVisualizaCTe\n"
                               "close F_MultiCTe\n"
                               "click F_Faturamento/B_Sair\n"),
                out);
@@ -155,6 +178,42 @@ void DemoMultiCTe(QTextStream& out)
         out << "  logged: " << log.value(i, 0).toString() << ", " << log.value(i, 1).toString() << Qt::endl;
     if (itens.rowCount() != 3 || carga.rowCount() != 1 || carga.value(0, 0).isNull())
         throw platform::Error(QStringLiteral("A carga do romaneio 9675 não foi integrada: %1 pedidos gravados").arg(itens.rowCount()));
+
+    // The documents "Resolve" stored, and each CT-e's entry note (imported by this run, or by an
+    // earlier one: the register of received documents then knows the key and the pass skips it).
+    const platform::Result documentos = banco->exec(QStringLiteral(R"(
+        SELECT i.sequencial_pedido, i.cte_numero, i.cte_chave_acesso, i.cte_situacao, i.cte_log_erros,
+               n.nota_entrada, f.razao_social, n.valor_total
+          FROM tulva_ven.item_multicte i
+          LEFT JOIN tulva_mat.nota_entrada n ON n.codigo_empresa = 1 AND n.chave_acesso_nfe = i.cte_chave_acesso
+          LEFT JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
+         WHERE i.sequencial_romaneio = 9675 ORDER BY i.sequencial_pedido, n.sequencial_nota_entrada)"));
+    int importados = 0;
+    for (int i = 0; i < documentos.rowCount(); ++i) {
+        out << "  order " << documentos.value(i, 0).toString() << "'s CT-e " << documentos.value(i, 1).toString() << " ("
+            << documentos.value(i, 2).toString() << "), situation " << documentos.value(i, 3).toString();
+        if (documentos.value(i, 5).isNull()) {
+            out << ", not imported: " << documentos.value(i, 4).toString() << Qt::endl;
+            continue;
+        }
+        ++importados;
+        out << ", entry note " << documentos.value(i, 5).toString() << " of " << documentos.value(i, 6).toString() << ", total "
+            << Valor(documentos.value(i, 7)) << Qt::endl;
+    }
+    const platform::Result mdfe = banco->exec(QStringLiteral(
+        "SELECT mdfe_numero, mdfe_chave_acesso, mdfe_situacao FROM tulva_ven.romaneio_multicte "
+        " WHERE sequencial_romaneio = 9675 AND nvl(situacao_cancelamento, 'X') <> 'C'"));
+    if (mdfe.rowCount() == 1 && !mdfe.value(0, 0).isNull())
+        out << "  the load's MDF-e " << mdfe.value(0, 0).toString() << " (" << mdfe.value(0, 1).toString() << "), situation "
+            << mdfe.value(0, 2).toString() << Qt::endl;
+    if (importados != 3)
+        throw platform::Error(QStringLiteral("Os CT-e do romaneio 9675 não viraram notas de entrada: %1 de 3").arg(importados));
+    // The opener runs on its own: its copy is waited for.
+    const QDeadlineTimer limite(30000);
+    while (!QFileInfo::exists(aberto) && !limite.hasExpired()) QThread::msleep(50);
+    if (!QFileInfo::exists(aberto)) throw platform::Error(QStringLiteral("O PDF dos CT-e não chegou em %1").arg(aberto));
+    out << "  the CT-e's merged PDF handed to the opener, kept as " << aberto << " (" << QFileInfo(aberto).size() << " bytes)"
+        << Qt::endl;
 }
 
 } // namespace tulva::host

@@ -39,6 +39,18 @@ QString CTeAutorizado(const QString& chave)
         .replace(QStringLiteral("35261212345678000195570010000007011000007015"), chave);
 }
 
+QString CTeDaChave(const QString& chave)
+{
+    return CTeAutorizado(chave)
+        .replace(QStringLiteral("<emit><CNPJ>12345678000195</CNPJ><IE>111222333444</IE>"),
+                 QStringLiteral("<emit><CNPJ>34567890000130</CNPJ><IE>9012345678</IE>"))
+        .replace(QStringLiteral("<cMun>3550308</cMun><xMun>SAO PAULO</xMun><CEP>03000000</CEP><UF>SP</UF></enderEmit>"),
+                 QStringLiteral("<cMun>4106902</cMun><xMun>CURITIBA</xMun><CEP>80000000</CEP><UF>PR</UF></enderEmit>"))
+        .replace(QStringLiteral("<cCT>00000701</cCT>"), QStringLiteral("<cCT>%1</cCT>").arg(chave.mid(35, 8)))
+        .replace(QStringLiteral("<nCT>701</nCT>"), QStringLiteral("<nCT>%1</nCT>").arg(chave.mid(25, 9).toInt()))
+        .replace(QStringLiteral("<cDV>5</cDV>"), QStringLiteral("<cDV>%1</cDV>").arg(chave.right(1)));
+}
+
 QString MDFeAutorizado(const QString& chave, const QString& protocolo)
 {
     QString xml = ServicoEmissaoLocal::Fixture(QStringLiteral("mdfe_autorizado.xml"))

@@ -480,8 +480,9 @@ struct ServicoSoapLocal::Estado {
     QString chaveCTe()
     {
         ++documentos;
-        // cUF, year and month, CNPJ, model 57, series 1, number, emission type 1, code.
-        return ComDigito(QStringLiteral("352612123456780001955700100") + QString::number(700 + documentos).rightJustified(7, u'0') +
+        // cUF, year and month, the carrier's CNPJ (CTeDaChave's), model 57, series 1, number, emission
+        // type 1, code.
+        return ComDigito(QStringLiteral("352612345678900001305700100") + QString::number(700 + documentos).rightJustified(7, u'0') +
                          QStringLiteral("1") + QString::number(documentos).rightJustified(8, u'0'));
     }
     QString chaveMDFe()
@@ -666,10 +667,10 @@ struct ServicoSoapLocal::Estado {
         }
     }
 
-    // The CT-e fixture with the key, in the version asked for (its version attributes).
+    // The CT-e fixture as the key's own document, in the version asked for (its version attributes).
     QString xmlCTe(const QString& chave) const
     {
-        QString xml = CTeAutorizado(chave);
+        QString xml = CTeDaChave(chave);
         if (versaoCTe != u"4.00") xml.replace(QStringLiteral("versao=\"4.00\""), QStringLiteral("versao=\"%1\"").arg(versaoCTe));
         return xml;
     }

@@ -36,7 +36,8 @@ namespace tulva::host {
 // "ProntoTransporte" once it is closed with every order holding a note, its one MDF-e issued
 // then; SolicitarCancelamentoDaCarga starts a cancellation "AguardandoAprovacao", whose outcome
 // the test sets (defineCancelamento). The CT-e XML is the landed cteProc fixture with each CT-e's
-// key, the MDF-e's the manifest fixture's, their PDFs one-page documents (DocumentosLocais.h).
+// key, number and code (CTeDaChave), the MDF-e's the manifest fixture's, their PDFs one-page
+// documents (DocumentosLocais.h).
 // Every other declared operation answers an empty envelope of its result with code 200. A call
 // the platform would refuse (a wrong token, an unknown load or token, an order for a closed load)
 // gets its envelope with a code outside the success ranges and a message.

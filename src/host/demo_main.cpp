@@ -88,8 +88,10 @@ int main(int argc, char** argv)
         "           by the run) and logged in the integration registry\n\n"
         "  multicte a sample romaneio's three notes sent from tulvafat's invoicing console's \"&Multi CTe\" through\n"
         "           tulva-host: \"Envia\" in \"Multi CTe\" adding each order to the load of a stand-in of the\n"
-        "           transport-management platform (on 127.0.0.1, started by the run), the last closing it; the\n"
-        "           protocols stored, the load's state and the log rows\n\n"
+        "           transport-management platform (on 127.0.0.1, started by the run), the last closing it, then\n"
+        "           \"Resolve\" storing the load's CT-e and MDF-e and importing each CT-e as an entry note, and the\n"
+        "           CT-e's \"Visualizar\" (the merged PDF kept in --out); the protocols stored, the load's state, the\n"
+        "           log rows and each CT-e's entry note (number, supplier, total)\n\n"
         "  fretes   a sample romaneio's freight bill opened through tulva-host from tulvafat's invoiced-notes browser\n"
         "           (\"CTRC\", \"Editar CTRC\") in the register of the romaneio's bills, changed and saved in the editor;\n"
         "           another romaneio's two notes given their bills by \"Gerar CTRC\" and printed from the register into files\n\n"
@@ -159,7 +161,7 @@ int main(int argc, char** argv)
         else if (args[0] == u"cte") tulva::host::DemoCTe(cout);
         else if (args[0] == u"reclassificacao") tulva::host::DemoReclassificacao(cout);
         else if (args[0] == u"monitoramento") tulva::host::DemoMonitoramento(cout);
-        else if (args[0] == u"multicte") tulva::host::DemoMultiCTe(cout);
+        else if (args[0] == u"multicte") tulva::host::DemoMultiCTe(parser.value(out), cout);
         else if (args[0] == u"rastreabilidade") tulva::host::DemoRastreabilidade(cout);
         else if (args[0] == u"fretes") tulva::host::DemoFretes(parser.value(out), cout);
         else if (args[0] == u"notas-entrada") tulva::host::DemoNotasEntrada(parser.value(out), cout);

@@ -3,6 +3,7 @@
 #include "host/HostSession.h"
 #include "HostRun.h"
 #include "support/PdfsTeste.h"
+#include "support/TextoPdf.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -469,27 +470,49 @@ TEST(Demo, TheSampleRomaneioIsSentFromTheMonitoringConsole)
 
 // The transport-management console's road of the main job: the sample romaneio's three notes sent
 // from the invoicing console's "&Multi CTe" through the host, only the last closing the platform's
-// load, the protocols stored; run twice, as the main job may be; company 1 and the API put back.
+// load, the protocols stored, then resolved: each CT-e an entry note of the carrier's supplier, the
+// MDF-e stored, the CT-e's merged PDF kept by the opener in the demo's folder; run twice, as the
+// main job may be (each CT-e imported once); company 1, its import settings and the API put back.
 TEST(Demo, TheSampleRomaneioIsSentFromTheMultiCTeConsole)
 {
+    QTemporaryDir pasta;
+    const QVariant inicioAntes = [] {
+        auto banco = TestDatabase::instance().connect();
+        tulva::frame::PreparaSessao(*banco, 1);
+        return banco->scalar("SELECT inicio_imposto_entrada_auto FROM tulva.config_tulva");
+    }();
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
-        const HostRun demo = RodaDemo({"multicte"});
+        const HostRun demo = RodaDemo({"multicte", "--out", pasta.path()});
         const QString& out = demo.out;
         ASSERT_EQ(demo.code, 0) << demo.err.toStdString() << out.toStdString();
         EXPECT_TRUE(out.contains("the stand-in got: AdicionarCarga order 96751, closing the load: false\n")) << out.toStdString();
         EXPECT_TRUE(out.contains("the stand-in got: AdicionarCarga order 96752, closing the load: false\n")) << out.toStdString();
         EXPECT_TRUE(out.contains("the stand-in got: AdicionarCarga order 96753, closing the load: true\n")) << out.toStdString();
         EXPECT_TRUE(out.contains("the stand-in got: BuscarSituacaoCarga\n")) << out.toStdString();
-        EXPECT_TRUE(out.contains(", state: AgNFe\n")) << out.toStdString();
+        EXPECT_TRUE(out.contains(", state: ProntoTransporte\n")) << out.toStdString();
         EXPECT_EQ(out.count("'s protocol: "), 3) << out.toStdString();
         EXPECT_EQ(out.count("logged: Adicionar Cargar: Romaneio(9675) Nota Fiscal (9675"), 3) << out.toStdString();
-        EXPECT_EQ(out.count("Integração Concluída"), 3) << out.toStdString();
+        // Three orders added, three notes uploaded and integrated, the CT-e and MDF-e fetched.
+        EXPECT_EQ(out.count("Integração Concluída"), 11) << out.toStdString();
+        for (const char* linha : {"order 96751's CT-e 701 (", "order 96752's CT-e 702 (", "order 96753's CT-e 703 ("})
+            EXPECT_TRUE(out.contains(QString::fromUtf8(linha))) << linha << out.toStdString();
+        EXPECT_EQ(out.count(QStringLiteral(", situation A, entry note 70")), 3) << out.toStdString();
+        EXPECT_EQ(out.count(QStringLiteral(" of TRANSPORTES CURITIBANOS LTDA, total R$ 1500,00\n")), 3) << out.toStdString();
+        EXPECT_TRUE(out.contains("the load's MDF-e ")) << out.toStdString();
+        EXPECT_EQ(tulva::test::TextoDoPdf(QDir(pasta.path()).filePath("multicte-cte.pdf"), false).count("DACTE "), 3);
     }
     auto banco = TestDatabase::instance().connect();
     tulva::frame::PreparaSessao(*banco, 1);
     EXPECT_TRUE(banco->scalar("SELECT token FROM tulva_mat.integracao_api WHERE id_integracao_api = 9675").isNull()) << "no token left";
     EXPECT_TRUE(banco->scalar("SELECT id_integracao_api_multi_cte FROM tulva_ven.parametros WHERE codigo_empresa = 1").isNull());
+    EXPECT_TRUE(banco->scalar("SELECT multicte_categoria FROM tulva_ven.parametros WHERE codigo_empresa = 1").isNull());
+    EXPECT_EQ(banco->scalar("SELECT inicio_imposto_entrada_auto FROM tulva.config_tulva"), inicioAntes);
+    // Each CT-e imported once over both runs, with its freight distribution row.
+    EXPECT_EQ(banco->scalar("SELECT count(*) FROM tulva_mat.nota_entrada n JOIN tulva_mat.objeto_custo_item_entrada o "
+                            "USING (sequencial_nota_entrada) WHERE n.codigo_empresa = 1 AND n.codigo_fornecedor = 96770")
+                  .toInt(),
+              3);
 }
 
 namespace {

@@ -186,7 +186,7 @@ TEST_F(ResolucaoMultiCTeTest, TwoOrdersUploadedIntegratedAndTheirDocumentsStored
         EXPECT_EQ(item(pedido, "cte_serie").toString(), "1") << pedido;
         EXPECT_EQ(item(pedido, "cte_data_emissao").toDateTime(), QDateTime(QDate(2026, 12, 18), QTime(0, 0))) << pedido;
         EXPECT_EQ(item(pedido, "cte_situacao").toString(), "A") << pedido;
-        EXPECT_EQ(item(pedido, "cte_xml").toString(), host::CTeAutorizado(p.chaveCTe)) << pedido;
+        EXPECT_EQ(item(pedido, "cte_xml").toString(), host::CTeDaChave(p.chaveCTe)) << pedido;
         EXPECT_EQ(item(pedido, "cte_pdf").toByteArray(), host::PdfDocumento(QStringLiteral("DACTE ") + p.chaveCTe)) << pedido;
         EXPECT_TRUE(temLinha(QStringLiteral("Envio do XML da NFe: %1 realizado com sucesso!").arg(501 + i), kVerde)) << pedido;
     }
