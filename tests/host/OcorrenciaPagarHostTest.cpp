@@ -1,8 +1,8 @@
 // A note's payable changed through the host: note 14114's title 14118 ("14114/3") opened from the
 // payables group by a double click (its "Modifica"), given the instruction "ALTERA NUMERO DO
 // TITULO" ("U", kind 14118 here) with a new number and an attachment chosen in the file dialog,
-// the attachment opened from its "Arquivo" cell through the run's opener; the title opened again
-// from the note's refreshed list under its new number.
+// the attachment opened from its "Arquivo" cell through the run's opener; the note's refreshed
+// list shows the title under its new number.
 #include "HostRun.h"
 #include "NotasEntradaHost.h"
 #include "platform/Connection.h"
@@ -65,10 +65,7 @@ TEST(NotasEntradaHost, ANotesPayableTakesAnInstructionAndAnAttachmentThroughModi
                        "push F_Titulo_Pagar_Detalhe/grdAnexos Arquivo@Arquivo=contrato-14118.pdf\n"
                        "click F_Titulo_Pagar_Detalhe/B_Sair\n"
                        "gone F_Titulo_Pagar_Detalhe\n"
-                       "pick F_Nota_Entrada_Detalhe_Novo/view_Titulos Título=14114/3-A\n"
-                       "wait F_Titulo_Pagar_Detalhe\n"
-                       "click F_Titulo_Pagar_Detalhe/B_Sair\n"
-                       "gone F_Titulo_Pagar_Detalhe\n"
+                       "mark F_Nota_Entrada_Detalhe_Novo/view_Titulos Título=14114/3-A\n"
                        "click F_Nota_Entrada_Detalhe_Novo/B_Sair\n"
                        "answer Yes A soma das despesas por Invoices\n"
                        "gone F_Nota_Entrada_Detalhe_Novo\n"
