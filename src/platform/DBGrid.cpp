@@ -1066,8 +1066,37 @@ void DBGrid::updateGeometries()
     const QRect v = viewport()->geometry();
     footer_->setGeometry(v.left(), v.bottom() + 1, v.width(), height);
     footer_->raise();
+    measureRowsAboveFooter();
     placingFooter_ = false;
     placeFrozen();
+}
+
+void DBGrid::measureRowsAboveFooter()
+{
+    // The table measured its rows against the viewport without the footer's line (its own margins
+    // leave the bottom at 0): measured again against what the footer leaves, as the table measures
+    // them, so that the vertical bar's need does not flip between the two heights (each flip
+    // resizes the viewport and asks for the layout again, without end).
+    QSize room = viewport()->size();
+    const QSize most = maximumViewportSize();
+    if (most.width() >= horizontalHeader()->length() && most.height() >= verticalHeader()->length()) room = most;
+    QScrollBar* bar = verticalScrollBar();
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel) {
+        bar->setPageStep(room.height());
+        bar->setRange(0, qMax(0, verticalHeader()->length() - room.height()));
+        return;
+    }
+    const int count = verticalHeader()->count();
+    int fitting = 0;
+    for (int used = 0, row = count - 1; row >= 0; --row) {
+        const int logical = verticalHeader()->logicalIndex(row);
+        if (verticalHeader()->isSectionHidden(logical)) continue;
+        used += verticalHeader()->sectionSize(logical);
+        if (used > room.height()) break;
+        ++fitting;
+    }
+    bar->setRange(0, count - fitting);
+    bar->setPageStep(fitting);
 }
 
 void DBGrid::setFitColumnsToWidth(bool on)

@@ -350,6 +350,7 @@ private:
     QString masterKeyOf(int row) const;
     int detailColumnWidth(const GridColumn& column) const;
     void fitColumns(int from = 0, int hiding = -1);
+    void measureRowsAboveFooter();
     void columnResized(int column, int oldWidth, int newWidth);
 
     DatasetModel* model_;

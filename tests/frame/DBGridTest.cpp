@@ -678,6 +678,46 @@ TEST(DBGridFooter, AFooterShowsAFixedLabelAndTheCountOfTheRowsShown)
     EXPECT_EQ(t.grid.footerText(0), "3");
 }
 
+// A footer grid whose rows fit the height only without the footer's line: the vertical bar is
+// needed (the last row reachable) and the layout settles. A bar whose need flips between the two
+// heights resizes the viewport and asks for the layout again at every flip, keeping the event loop
+// busy for ever (the window frozen).
+TEST(DBGridFooter, RowsThatFitOnlyWithoutTheFooterLineSettleWithTheBarShown)
+{
+    PedidosItens t;
+    DBGrid& grid = t.grid;
+    grid.setColumns({{"PEDIDO", "Pedido", 80}, {.fieldName = "VALOR", .title = "Valor", .footerSum = true}});
+    grid.setFooter(true);
+    const int linha = grid.verticalHeader()->defaultSectionSize();
+    const int rows = grid.horizontalHeader()->sizeHint().height() + 3 * grid.rowHeight(0);
+    for (const int folga : {0, linha / 2, linha - 1}) {
+        grid.resize(400, rows + 2 * grid.frameWidth() + folga);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+        struct PedidosDeLayout : QObject {
+            int vezes = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::LayoutRequest) ++vezes;
+                return false;
+            }
+        } pedidosDeLayout;
+        grid.installEventFilter(&pedidosDeLayout);
+        // Settled: a round of the event loop that asks for no new layout, well within the rounds
+        // a flipping grid would take for ever.
+        int rodadas = 0;
+        for (int antes = -1; antes != pedidosDeLayout.vezes && rodadas < 500; ++rodadas) {
+            antes = pedidosDeLayout.vezes;
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        grid.removeEventFilter(&pedidosDeLayout);
+        EXPECT_LT(rodadas, 500) << "spare height " << folga;
+        EXPECT_TRUE(grid.verticalScrollBar()->isVisible()) << "spare height " << folga;
+        EXPECT_GT(grid.verticalScrollBar()->maximum(), 0) << "spare height " << folga;
+    }
+}
+
 TEST(DBGridDetail, EachRowHoldsTheDetailRowsOfItsKeyExpandedOneOrAll)
 {
     PedidosItens t;

@@ -45,3 +45,5 @@ target_compile_definitions(host_roads_test PRIVATE TULVA_HOST="$<TARGET_FILE:tul
                            RETORNO_400_FIXTURES="${PROJECT_SOURCE_DIR}/tests/collection_files/retorno/retorno400")
 # The transport-management console's road on to "Resolve".
 target_sources(host_roads_test PRIVATE MultiCTeResolveHostTest.cpp)
+# A note's payable given an instruction and an attachment through the payables group's "Modifica".
+target_sources(host_roads_test PRIVATE OcorrenciaPagarHostTest.cpp)
