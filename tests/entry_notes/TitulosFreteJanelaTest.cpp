@@ -308,8 +308,8 @@ TEST_F(TitulosFreteJanela, APreparedTitleSavedTakesTheSuggestedDateAndItsCost)
 }
 
 // Note 14117 of the carrier: the settled advance 14120 tied in the advances' window offered first,
-// the instalments split what it leaves of the note's 1.000,00 (600,00: 199,98, 199,98 and 200,04);
-// a second "Adiciona" on the covered note makes nothing.
+// the instalments split what it leaves of the note's 1.000,00 (600,00: 199,98, 199,98 and 200,04),
+// numbered /1 to /3; a second "Adiciona" on the covered note makes nothing.
 TEST_F(TitulosFreteJanela, AdvancesTiedFirstLeaveTheInstalmentsTheRest)
 {
     bool vinculou = false;
@@ -328,8 +328,8 @@ TEST_F(TitulosFreteJanela, AdvancesTiedFirstLeaveTheInstalmentsTheRest)
         EXPECT_EQ(detalhe->Q_Titulo_Pagar->recordCount(), 4);
     });
     EXPECT_TRUE(vinculou);
-    // The advance tied to the note itself; the instalments numbered after it.
-    EXPECT_EQ(Titulos(14117), (QStringList{u"14117/2|199.98|27|A"_s, u"14117/3|199.98|57|N"_s, u"14117/4|200.04|87|N"_s,
+    // The advance tied to the note itself takes no place in its instalments' numbers.
+    EXPECT_EQ(Titulos(14117), (QStringList{u"14117/1|199.98|27|A"_s, u"14117/2|199.98|57|N"_s, u"14117/3|200.04|87|N"_s,
                                            u"AD-14120|400.00|-5|A"_s}))
         << roteiro.texts().join(u'\n').toStdString();
     // A second "Adiciona" finds the note covered: no title, no message.
