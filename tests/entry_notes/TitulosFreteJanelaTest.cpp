@@ -358,7 +358,11 @@ protected:
                 d->close();
             } else if (&dlg == static_cast<QDialog*>(detalhe)) {
                 if (antes) antes();
-                Roda(detalhe->b_add_vencimento, [&] { detalhe->b_add_vencimentoClick(); });
+                try {
+                    Roda(detalhe->b_add_vencimento, [&] { detalhe->b_add_vencimentoClick(); });
+                } catch (const std::exception& e) {
+                    falha_ = QString::fromUtf8(e.what());
+                }
                 detalhe->Cancela();
                 detalhe->B_Sair->click();
             }
@@ -379,6 +383,7 @@ protected:
     }
     std::function<int(QDialog&)> atual_;
     bool armado_ = false;
+    QString falha_; // the error the last command ended with
 
     // A setting of the company's configuration for the test, put back after it.
     struct Config {
@@ -395,13 +400,31 @@ protected:
 };
 
 // Under insere_titulo_automatico_nf the prepared title is saved at once, the payables detail never
-// shown: note 14118's 400,00 with the note's values and its split onto the note's distribution;
+// shown, in one unit with its cost (a refused order cost row leaves no title): note 14118's 400,00 with the note's values and its split onto the note's distribution;
 // note 14119, without distribution, with the cost row of its delivered order (300,00 of the note's
 // 400,00 over the title's 400,00); note 14120, whose withheld 10,00 leaves nothing, writes nothing.
 TEST_F(TituloPreparado, UnderTheAutomaticSwitchTheTitleIsSavedAtOnceWithItsCost)
 {
     const Config automatico(*this, u"insere_titulo_automatico_nf"_s, u"1"_s);
     const Config custo(*this, u"data_sistema_custo_ne"_s, u"current_date - 10"_s);
+    // Note 14119's order row, written after the payables' save left the title without a split,
+    // refused by the table: the title saved before it goes back with it.
+    {
+        auto dono = TestDatabase::instance().connectAdmin();
+        dono->execute(u"CREATE FUNCTION tulva_fin.falha_teste() RETURNS trigger LANGUAGE plpgsql AS "
+                      u"$$ BEGIN RAISE EXCEPTION 'falha planejada'; END $$"_s);
+        dono->execute(u"CREATE TRIGGER falha_teste BEFORE INSERT ON tulva_fin.custo_titulo_pagar FOR EACH ROW "
+                      u"EXECUTE FUNCTION tulva_fin.falha_teste()"_s);
+    }
+    EXPECT_EQ(Adiciona(14119), 0);
+    {
+        auto dono = TestDatabase::instance().connectAdmin();
+        dono->execute(u"DROP TRIGGER falha_teste ON tulva_fin.custo_titulo_pagar"_s);
+        dono->execute(u"DROP FUNCTION tulva_fin.falha_teste()"_s);
+    }
+    EXPECT_TRUE(falha_.contains(u"falha planejada"_s)) << falha_.toStdString();
+    EXPECT_TRUE(Titulos(14119).isEmpty());
+    falha_.clear();
     const struct {
         int nota;
         QStringList titulos;
@@ -415,6 +438,7 @@ TEST_F(TituloPreparado, UnderTheAutomaticSwitchTheTitleIsSavedAtOnceWithItsCost)
         EXPECT_EQ(Adiciona(c.nota), 0) << c.nota;
         EXPECT_EQ(Titulos(c.nota), c.titulos) << c.nota << roteiro.texts().join(u'\n').toStdString();
         EXPECT_EQ(Custos(c.nota), c.custos) << c.nota;
+        EXPECT_TRUE(falha_.isEmpty()) << c.nota << falha_.toStdString();
     }
     const platform::Result r = banco().exec(
         u"SELECT codigo_fornecedor, codigo_empresa, codigo_empresa_local, origem, data_emissao::date - current_date,"
