@@ -4,7 +4,10 @@
 // approved, their cost rows, the withheld tax taken once; a prepared title handed to the payables
 // detail with its values; modify through it and refused without rights; the freight delete's
 // question and a paid title refusing it; "A" unlinked after its question and "T" unasked; a title
-// deleted with the tax titles' dates moved in its company. Picture docs/entry_notes/titulos-parcelas-frete.png
+// deleted with the tax titles' dates moved in its company; under insere_titulo_automatico_nf the
+// prepared title saved at once with its cost (the note's split, or its delivered order's row) and a
+// title of nothing writing nothing; the return bulletins' orders under key 70 giving the due date
+// and the contractual discount; a client that is no supplier refused. Picture docs/entry_notes/titulos-parcelas-frete.png
 // (the titles group with the carrier's instalments, into TULVA_SCREENSHOT_DIR).
 #include "JanelaItemEntradaSupport.h"
 
@@ -305,8 +308,8 @@ TEST_F(TitulosFreteJanela, APreparedTitleSavedTakesTheSuggestedDateAndItsCost)
 }
 
 // Note 14117 of the carrier: the settled advance 14120 tied in the advances' window offered first,
-// the instalments split what it leaves of the note's 1.000,00 (600,00: 199,98, 199,98 and 200,04);
-// a second "Adiciona" on the covered note makes nothing.
+// the instalments split what it leaves of the note's 1.000,00 (600,00: 199,98, 199,98 and 200,04),
+// numbered /1 to /3; a second "Adiciona" on the covered note makes nothing.
 TEST_F(TitulosFreteJanela, AdvancesTiedFirstLeaveTheInstalmentsTheRest)
 {
     bool vinculou = false;
@@ -325,8 +328,8 @@ TEST_F(TitulosFreteJanela, AdvancesTiedFirstLeaveTheInstalmentsTheRest)
         EXPECT_EQ(detalhe->Q_Titulo_Pagar->recordCount(), 4);
     });
     EXPECT_TRUE(vinculou);
-    // The advance tied to the note itself; the instalments numbered after it.
-    EXPECT_EQ(Titulos(14117), (QStringList{u"14117/2|199.98|27|A"_s, u"14117/3|199.98|57|N"_s, u"14117/4|200.04|87|N"_s,
+    // The advance tied to the note itself takes no place in its instalments' numbers.
+    EXPECT_EQ(Titulos(14117), (QStringList{u"14117/1|199.98|27|A"_s, u"14117/2|199.98|57|N"_s, u"14117/3|200.04|87|N"_s,
                                            u"AD-14120|400.00|-5|A"_s}))
         << roteiro.texts().join(u'\n').toStdString();
     // A second "Adiciona" finds the note covered: no title, no message.
@@ -334,6 +337,158 @@ TEST_F(TitulosFreteJanela, AdvancesTiedFirstLeaveTheInstalmentsTheRest)
     NoDetalhe(14117, [&] { Roda(detalhe->b_add_vencimento, [&] { detalhe->b_add_vencimentoClick(); }); });
     EXPECT_EQ(Titulos(14117).size(), 4);
     EXPECT_TRUE(roteiro.texts().mid(mensagens).filter(u"Não é possível adicionar"_s).isEmpty());
+}
+
+// The prepared title's command with the supplier's open advances declined whenever offered; how
+// many times the payables detail showed (each given up), with the step run on it. Every window is
+// answered by one handler of the fixture, so no step is left waiting for a window that never came.
+class TituloPreparado : public TitulosFreteJanela {
+protected:
+    int Adiciona(int nota, const std::function<void(payables::detail::TF_Titulo_Pagar_Detalhe&)>& noDetalhePagar = {},
+                 const std::function<void()>& antes = {})
+    {
+        platform::Query& q = console->Q_Nota_Entrada();
+        EXPECT_TRUE(q.locate(u"SEQUENCIAL_NOTA_ENTRADA"_s, nota)) << nota;
+        int mostrou = 0;
+        atual_ = [&](QDialog& dlg) {
+            if (auto* d = dynamic_cast<payables::detail::TF_Titulo_Pagar_Detalhe*>(&dlg)) {
+                ++mostrou;
+                if (noDetalhePagar) noDetalhePagar(*d);
+                roteiro.answer(QMessageBox::No);
+                d->close();
+            } else if (&dlg == static_cast<QDialog*>(detalhe)) {
+                if (antes) antes();
+                try {
+                    Roda(detalhe->b_add_vencimento, [&] { detalhe->b_add_vencimentoClick(); });
+                } catch (const std::exception& e) {
+                    falha_ = QString::fromUtf8(e.what());
+                }
+                detalhe->Cancela();
+                detalhe->B_Sair->click();
+            }
+            return int(QDialog::Rejected);
+        };
+        if (!armado_) Arma();
+        armado_ = true;
+        detalhe->AlteraRegistro(q);
+        atual_ = [](QDialog&) { return int(QDialog::Rejected); };
+        return mostrou;
+    }
+    void Arma()
+    {
+        roteiro.onModal([this](QDialog& d) {
+            Arma();
+            return atual_(d);
+        });
+    }
+    std::function<int(QDialog&)> atual_;
+    bool armado_ = false;
+    QString falha_; // the error the last command ended with
+
+    // A setting of the company's configuration for the test, put back after it.
+    struct Config {
+        TituloPreparado& t;
+        QString coluna;
+        QVariant antes;
+        Config(TituloPreparado& t, const QString& coluna, const QString& valor) : t(t), coluna(coluna)
+        {
+            antes = t.banco().scalar(u"SELECT %1 FROM tulva.config_tulva LIMIT 1"_s.arg(coluna));
+            t.banco().execute(u"UPDATE tulva.config_tulva SET %1 = %2"_s.arg(coluna, valor));
+        }
+        ~Config() { t.banco().execute(u"UPDATE tulva.config_tulva SET %1 = :v"_s.arg(coluna), {{u"v"_s, antes}}); }
+    };
+};
+
+// Under insere_titulo_automatico_nf the prepared title is saved at once, the payables detail never
+// shown, in one unit with its cost (a refused order cost row leaves no title): note 14118's 400,00 with the note's values and its split onto the note's distribution;
+// note 14119, without distribution, with the cost row of its delivered order (300,00 of the note's
+// 400,00 over the title's 400,00); note 14120, whose withheld 10,00 leaves nothing, writes nothing.
+TEST_F(TituloPreparado, UnderTheAutomaticSwitchTheTitleIsSavedAtOnceWithItsCost)
+{
+    const Config automatico(*this, u"insere_titulo_automatico_nf"_s, u"1"_s);
+    const Config custo(*this, u"data_sistema_custo_ne"_s, u"current_date - 10"_s);
+    // Note 14119's order row, written after the payables' save left the title without a split,
+    // refused by the table: the title saved before it goes back with it.
+    {
+        auto dono = TestDatabase::instance().connectAdmin();
+        dono->execute(u"CREATE FUNCTION tulva_fin.falha_teste() RETURNS trigger LANGUAGE plpgsql AS "
+                      u"$$ BEGIN RAISE EXCEPTION 'falha planejada'; END $$"_s);
+        dono->execute(u"CREATE TRIGGER falha_teste BEFORE INSERT ON tulva_fin.custo_titulo_pagar FOR EACH ROW "
+                      u"EXECUTE FUNCTION tulva_fin.falha_teste()"_s);
+    }
+    EXPECT_EQ(Adiciona(14119), 0);
+    {
+        auto dono = TestDatabase::instance().connectAdmin();
+        dono->execute(u"DROP TRIGGER falha_teste ON tulva_fin.custo_titulo_pagar"_s);
+        dono->execute(u"DROP FUNCTION tulva_fin.falha_teste()"_s);
+    }
+    EXPECT_TRUE(falha_.contains(u"falha planejada"_s)) << falha_.toStdString();
+    EXPECT_TRUE(Titulos(14119).isEmpty());
+    falha_.clear();
+    const struct {
+        int nota;
+        QStringList titulos;
+        QString custos;
+    } casos[] = {
+        {14118, {u"14118/1|400.00|25|N"_s}, u"14118/1:14111/14111=400.00"_s},
+        {14119, {u"14119/1|400.00|25|N"_s}, u"14119/1:14111/14111=300.00"_s},
+        {14120, {}, QString()},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Adiciona(c.nota), 0) << c.nota;
+        EXPECT_EQ(Titulos(c.nota), c.titulos) << c.nota << roteiro.texts().join(u'\n').toStdString();
+        EXPECT_EQ(Custos(c.nota), c.custos) << c.nota;
+        EXPECT_TRUE(falha_.isEmpty()) << c.nota << falha_.toStdString();
+    }
+    const platform::Result r = banco().exec(
+        u"SELECT codigo_fornecedor, codigo_empresa, codigo_empresa_local, origem, data_emissao::date - current_date,"
+        u"       data_vencimento_original::date - current_date, numero_titulo_banco"
+        u"  FROM tulva_fin.titulo_pagar WHERE sequencial_nota_entrada = 14118"_s);
+    ASSERT_EQ(r.rowCount(), 1);
+    EXPECT_EQ(r.value(0, 0).toInt(), 4081);
+    EXPECT_EQ(r.value(0, 1).toInt(), 81);
+    EXPECT_EQ(r.value(0, 2).toInt(), 81);
+    EXPECT_EQ(r.value(0, 3).toString(), u"M"_s);
+    EXPECT_EQ(r.value(0, 4).toInt(), -3);
+    EXPECT_EQ(r.value(0, 5).toInt(), 25);
+    EXPECT_EQ(r.value(0, 6).toString(), u"."_s);
+    EXPECT_TRUE(roteiro.texts().filter(u"Não é possível adicionar"_s).isEmpty());
+}
+
+// Note 14122's return bulletin: its sales order goes under key 70 and its 50 days from the issue
+// become the due date (later than the 28 minimum days); the item's contractual 2,5 % is the
+// title's discount, dated with the due date. Note 14121 of a client that is no supplier entity is
+// refused before any title.
+TEST_F(TituloPreparado, BulletinsGiveTheDueDateAndDiscountAndAClientMustBeASupplier)
+{
+    const QVariant descontoAntes =
+        banco().scalar(u"SELECT gera_desc_tit_acordo_comercial FROM tulva_ven.parametros WHERE codigo_empresa = 81"_s);
+    banco().execute(u"UPDATE tulva_ven.parametros SET gera_desc_tit_acordo_comercial = 1 WHERE codigo_empresa = 81"_s);
+    const QDate vencimento = QDate::currentDate().addDays(47);
+    QString pedidos;
+    const int mostrou = Adiciona(14122, [&](payables::detail::TF_Titulo_Pagar_Detalhe& d) {
+        platform::Query& q = *d.Q_TituloPagar;
+        EXPECT_DOUBLE_EQ(q.field(u"VALOR"_s).asFloat(), 1000.0);
+        EXPECT_EQ(q.field(u"DATA_VENCIMENTO"_s).asDate(), vencimento);
+        EXPECT_EQ(q.field(u"DATA_VENCIMENTO_ORIGINAL"_s).asDate(), vencimento);
+        EXPECT_DOUBLE_EQ(q.field(u"DESCONTO"_s).asFloat(), 2.5);
+        EXPECT_EQ(q.field(u"DESC_TIPO_DESCONTO"_s).asString(), u"%"_s);
+        EXPECT_EQ(q.field(u"DATA_DESCONTO"_s).asDate(), vencimento);
+        EXPECT_EQ(d.OperacaoNota.InsereDataVencimentoTitulo, u"S"_s);
+        pedidos = q.database()->connection()
+                      .scalar(u"SELECT string_agg(numero::text, ',' ORDER BY numero) FROM tulva.clausula_in WHERE chave = 70"_s)
+                      .toString();
+    });
+    banco().execute(u"UPDATE tulva_ven.parametros SET gera_desc_tit_acordo_comercial = :v WHERE codigo_empresa = 81"_s,
+                    {{u"v"_s, descontoAntes}});
+    EXPECT_EQ(mostrou, 1) << roteiro.texts().join(u'\n').toStdString();
+    EXPECT_EQ(pedidos, u"14122"_s);
+    EXPECT_TRUE(Titulos(14122).isEmpty());
+
+    // The category's exit binds the participant to the customer, as typing the category does.
+    EXPECT_EQ(Adiciona(14121, {}, [&] { detalhe->DBEdit28Exit(); }), 0);
+    EXPECT_TRUE(roteiro.texts().contains(u"Atenção! Este cliente não é um fornecedor!"_s)) << roteiro.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(Titulos(14121).isEmpty());
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 # commands through the scrolls, a payable of a forbidden company refused; with the seed
 # contrato_boletim_nota_entrada the expense contract's instalment, the sales-commission closing and
 # the return bulletins' link and unlink; over titulos_frete_nota_entrada with the real payables
-# windows: the carrier's instalments in one unit, a prepared title, modify, delete and unlink.
+# windows: the carrier's instalments in one unit, a prepared title (saved at once under
+# insere_titulo_automatico_nf, with the bulletins' due date and discount), modify, delete and unlink.
 tulva_test(entry_notes_payables_test
            SOURCES JanelaItemEntradaSupport.h TitulosPagarDetalheTest.cpp TitulosPagarJanelaTest.cpp ProtocoloPagamentoTest.cpp
                    ContratoBoletimJanelaTest.cpp TitulosFreteJanelaTest.cpp

@@ -28,6 +28,11 @@ public:
     // "Adiciona" without a date.
     virtual double InsereTitulo(const std::vector<std::pair<QString, QVariant>>& preparado, bool notaFechada,
                                 const QString& flag, const QString& dataVencimento) = 0;
+    // A new title of the note saved at once, the detail not shown (insere_titulo_automatico_nf): the
+    // list's new-title row given the prepared columns and saved with the title's checks and its
+    // save's cost split from the note, inside the caller's unit (nothing committed here); the key of
+    // the title saved. A refusal is shown and passes on as an abort.
+    virtual double GravaTitulo(const std::vector<std::pair<QString, QVariant>>& preparado) = 0;
     // The title opened for change in the detail ("&Altera"); false when the user's filters hide it.
     virtual bool AlteraTitulo(double chave, bool notaFechada) = 0;
     // The title deleted through the list's dataset with the title's checks (their refusals pass

@@ -392,12 +392,15 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double restante, double re
         preparado.emplace_back(u"DATA_DESCONTO"_s, hoje > vencimento ? hoje : vencimento);
         preparado.emplace_back(u"DESC_TIPO_DESCONTO"_s, u"%"_s);
     }
-    // A title of nothing is not offered when it would be saved at once.
-    if (frame::LeConfig(banco, u"INSERE_TITULO_AUTOMATICO_NF"_s).toInt() == 1 && valorTitulo <= 0) return;
+    // 9-10. Under insere_titulo_automatico_nf the title is saved at once (a title of nothing is
+    // cancelled, nothing written), else completed and saved in the payables' detail; its cost in
+    // the same unit.
+    const bool automatico = frame::LeConfig(banco, u"INSERE_TITULO_AUTOMATICO_NF"_s).toInt() == 1;
+    if (automatico && valorTitulo <= 0) return;
     const std::unique_ptr<JanelasTituloPagar> janelas = fabrica();
-    // 9-10. The title saved in the payables' detail and its cost in the same unit.
     platform::Transaction unidade(banco);
-    const double titulo = janelas->InsereTitulo(preparado, false, flag, InsereDataVencimentoTitulo);
+    const double titulo = automatico ? janelas->GravaTitulo(preparado)
+                                     : janelas->InsereTitulo(preparado, false, flag, InsereDataVencimentoTitulo);
     if (titulo <= 0) return;
     const QVariant inicioCusto = frame::LeConfig(banco, u"DATA_SISTEMA_CUSTO_NE"_s);
     if (!platform::isNull(inicioCusto) && entrada.isValid() && entrada >= inicioCusto.toDate() && valor("VALOR_TOTAL").toDouble() > 0) {

@@ -57,6 +57,22 @@ double JanelasTituloPagarDetalhe::InsereTitulo(const std::vector<std::pair<QStri
     return gravado ? novo : 0;
 }
 
+double JanelasTituloPagarDetalhe::GravaTitulo(const std::vector<std::pair<QString, QVariant>>& preparado)
+{
+    TF_Titulo_Pagar_Detalhe& d = detalhe();
+    const double novo = lista_->SequenciaNovoVencimento();
+    platform::Query& q = *lista_->Q_TituloPagar;
+    for (const auto& [coluna, valor] : preparado) q.field(coluna).setValue(valor);
+    d.AtivaOuDesativa = true;
+    d.AbertoPelaNota = true;
+    struct Esquece {
+        TF_Titulo_Pagar_Detalhe& d;
+        ~Esquece() { d.AbertoPelaNota = false; }
+    } esquece{d};
+    d.GravaSemJanela();
+    return novo;
+}
+
 bool JanelasTituloPagarDetalhe::AlteraTitulo(double chave, bool notaFechada)
 {
     if (!lista_->AbreNoTitulo(chave)) return false;

@@ -22,6 +22,7 @@ public:
     bool AbreNoTitulo(double chave) override;
     double InsereTitulo(const std::vector<std::pair<QString, QVariant>>& preparado, bool notaFechada,
                         const QString& flag, const QString& dataVencimento) override;
+    double GravaTitulo(const std::vector<std::pair<QString, QVariant>>& preparado) override;
     bool AlteraTitulo(double chave, bool notaFechada) override;
     bool ExcluiTitulo(double chave) override;
     bool NaoGravou() const override;

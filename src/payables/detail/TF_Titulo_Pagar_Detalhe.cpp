@@ -1237,14 +1237,7 @@ void TF_Titulo_Pagar_Detalhe::Escolhido(platform::DBEdit* edit, const QVariant& 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick()
 {
     ExecutaOnExit();
-    if (vazio(valor("NUMERO_TITULO"))) {
-        platform::Messages::erro(u"Numero do Titulo Precisa Ser Preenchido !"_s);
-        platform::abortSilently();
-    }
-    if (vazio(valor("CODIGO_ESPECIE"))) {
-        platform::Messages::erro(u"Espécie de Título não permitida para o usuário! Por favor, verifique!"_s);
-        platform::abortSilently();
-    }
+    ChecaNumeroEspecie();
     if (!editando()) Q_TituloPagar->edit();
     if (lista_.utiliza_devolucao == 1) {
         Gravar();
@@ -1253,6 +1246,24 @@ void TF_Titulo_Pagar_Detalhe::B_GravaClick()
         return;
     }
     TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Titulo_Pagar_Detalhe::ChecaNumeroEspecie()
+{
+    if (vazio(valor("NUMERO_TITULO"))) {
+        platform::Messages::erro(u"Numero do Titulo Precisa Ser Preenchido !"_s);
+        platform::abortSilently();
+    }
+    if (vazio(valor("CODIGO_ESPECIE"))) {
+        platform::Messages::erro(u"Espécie de Título não permitida para o usuário! Por favor, verifique!"_s);
+        platform::abortSilently();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::GravaSemJanela()
+{
+    ChecaNumeroEspecie();
+    Gravar();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_NovoClick()

@@ -157,6 +157,10 @@ public:
     // Return mode's save: post, apply the cached changes (the pending unlink too) and edit again,
     // in a savepoint of the caller's unit; nothing is committed here.
     void Gravar();
+    // A title saved without the window being shown (the entry note's automatic title): the save
+    // button's checks of number and species, then Gravar's post, apply and cost split in a
+    // savepoint of the caller's unit.
+    void GravaSemJanela();
     // Whether the entry-note unlink waits for the save.
     bool DesvinculoPendente() const { return desvincula_.has_value(); }
 
@@ -260,6 +264,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The save button's refusals of a title without number or species.
+    void ChecaNumeroEspecie();
     // The list as after instalments: CHAVE 0, every company, only "Abertos", both combos at their
     // first item, no search text, searched again.
     void ReiniciaLista();

@@ -137,3 +137,56 @@ INSERT INTO tulva_fin.titulo_pagar
    sequencial_nota_entrada, situacao_aprovacao, data_baixa)
 VALUES (14120, 81, 81, 14101, 'AD-14120', '.', 'A', 14111, current_date - 10, current_date - 5, current_date - 5, 400.00, 400.00, 0, 0, 1,
         NULL, 'A', current_date - 5);
+-- Notes of supplier 4081 (category 8101), open, issued and entered 3 days ago, for the prepared
+-- title's paths:
+-- 14118, 400,00, distributed whole to commitment 14111 and cost object 14111.
+-- 14119, 400,00, without distribution or items, delivering purchase order 2026/14119 (300,00 in
+--   reais, commitment 14111, a purchase process without payment forms).
+-- 14120, 10,00, its withheld tax line 14113 of 10,00 (type 14111): nothing left to pay.
+-- 14122, 1.000,00, the return bulletin 14122 of client 14121's sales order 14122 (payment
+--   condition 14122 of 50 and 80 days), whose item carries a contractual discount of 2,5 %.
+-- 14121 of no supplier, 300,00, under the customer-return category 14121, of client 14121 (entity
+--   14121, no supplier entity).
+INSERT INTO tulva_ven.entidade (id_entidade, codigo_entidade, nome, ativa, cpf_cnpj, tipo_entidade, simples_nacional)
+VALUES (14121, 14121, 'Açougue Bom Corte Ltda', 1, '14121001000190', 'J', 0);
+INSERT INTO tulva_mat.categoria_nota_entrada (numero, descricao, id_modelo_documento_efd, utiliza_permissao_usuario, frete, devolucao,
+       imprime_nota_devolucao, sequencial_especie_titulo)
+VALUES (14121, 'DEVOLUÇÃO DE CLIENTE', 8101, 0, 0, 1, 0, 14101);
+INSERT INTO tulva_fin.cliente (codigo_cliente, razao_social, tipo_pessoa, cpf_cnpj, endereco, numero, cidade, uf, cep, id_entidade)
+VALUES (14121, 'Açougue Bom Corte Ltda', 'J', '14.121.001/0001-90', 'Rua do Corte', '1412', 'Campo Grande', 'MS', '79114-121', 14121);
+INSERT INTO tulva_mat.nota_entrada
+       (sequencial_nota_entrada, codigo_empresa, origem, situacao, especie, serie, nota_entrada, codigo_fornecedor, codigo_cliente,
+        sequencial_categoria_entrada, numero_categoria_nota_entrada, id_modelo_documento_efd, codigo_indice, data_emissao, data_entrada,
+        total_produtos, frete, descontos, despesas_acessorias, valor_ipi, valor_total, importada)
+VALUES (14118, 81, 'M', 'A', 'NF', '1', 14118, 4081, NULL, 8101, 8101, 8101, 1, current_date - 3, current_date - 3,
+        400.00, 0, 0, 0, 0, 400.00, 0),
+       (14119, 81, 'M', 'A', 'NF', '1', 14119, 4081, NULL, 8101, 8101, 8101, 1, current_date - 3, current_date - 3,
+        400.00, 0, 0, 0, 0, 400.00, 0),
+       (14120, 81, 'M', 'A', 'NF', '1', 14120, 4081, NULL, 8101, 8101, 8101, 1, current_date - 3, current_date - 3,
+        10.00, 0, 0, 0, 0, 10.00, 0),
+       (14121, 81, 'M', 'A', 'NF', '1', 14121, NULL, 14121, 14121, 14121, 8101, 1, current_date - 3, current_date - 3,
+        300.00, 0, 0, 0, 0, 300.00, 0),
+       (14122, 81, 'M', 'A', 'NF', '1', 14122, 4081, NULL, 8101, 8101, 8101, 1, current_date - 3, current_date - 3,
+        1000.00, 0, 0, 0, 0, 1000.00, 0);
+INSERT INTO tulva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor, origem)
+VALUES (14118, 14118, 14111, 14111, 400.00, 'M');
+INSERT INTO tulva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor, sequencial_processo_compra, codigo_empenho,
+       valor_total, codigo_indice)
+VALUES (2026, 14119, 4081, 14119, 14111, 300.00, 1);
+INSERT INTO tulva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (14119, 2026, 14119);
+INSERT INTO tulva_mat.tributacao_entrada (sequencial_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao,
+       base_calculo, aliquota, imposto_creditado, origem, retencao_fonte)
+VALUES (14113, 14120, 14111, 1, 1000.00, 1.00, 10.00, 'M', 1);
+INSERT INTO tulva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento, descricao)
+VALUES (14122, 14122, '50/80 DIAS');
+INSERT INTO tulva_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (14122, 1, 50), (14122, 2, 80);
+INSERT INTO tulva_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, data_emissao, codigo_condicao_pagamento)
+VALUES (14122, 9141, 81, 14121, timestamp '2026-11-20', 14122);
+INSERT INTO tulva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, desconto_contratual)
+VALUES (14122, 14122, 16201, 10, 2.5);
+INSERT INTO tulva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada, codigo_empresa,
+       codigo_cliente, nota_entrada, operacao, opcao_devolucao, recepcao_fisica, devolucao_integral, data_boletim)
+VALUES (14122, 14122, 14122, 81, 14121, 1, 'D', 'P', 0, 1, timestamp '2026-12-02');
+INSERT INTO tulva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_item_pedido, sequencial_produto,
+       peso, quantidade, valor_unitario, codigo_unidade_medida)
+VALUES (14122, 14122, 14122, 16201, 10.0, 10, 100.00, 'KG');
