@@ -425,17 +425,29 @@ TEST_F(TituloPreparado, UnderTheAutomaticSwitchTheTitleIsSavedAtOnceWithItsCost)
     EXPECT_TRUE(falha_.contains(u"falha planejada"_s)) << falha_.toStdString();
     EXPECT_TRUE(Titulos(14119).isEmpty());
     falha_.clear();
+    // A title saved at once is then shown in the payables' detail on its stored row (left there
+    // without a change, it stays as saved); a cancelled one shows nothing.
     const struct {
         int nota;
         QStringList titulos;
         QString custos;
+        int mostrou;
     } casos[] = {
-        {14118, {u"14118/1|400.00|25|N"_s}, u"14118/1:14111/14111=400.00"_s},
-        {14119, {u"14119/1|400.00|25|N"_s}, u"14119/1:14111/14111=300.00"_s},
-        {14120, {}, QString()},
+        {14118, {u"14118/1|400.00|25|N"_s}, u"14118/1:14111/14111=400.00"_s, 1},
+        {14119, {u"14119/1|400.00|25|N"_s}, u"14119/1:14111/14111=300.00"_s, 1},
+        {14120, {}, QString(), 0},
     };
     for (const auto& c : casos) {
-        EXPECT_EQ(Adiciona(c.nota), 0) << c.nota;
+        QString mostrado;
+        EXPECT_EQ(Adiciona(c.nota,
+                           [&](payables::detail::TF_Titulo_Pagar_Detalhe& d) {
+                               mostrado = d.Q_TituloPagar->field(u"NUMERO_TITULO"_s).value().toString();
+                           }),
+                  c.mostrou)
+            << c.nota;
+        if (c.mostrou) {
+            EXPECT_EQ(mostrado, c.titulos.value(0).section(u'|', 0, 0)) << c.nota;
+        }
         EXPECT_EQ(Titulos(c.nota), c.titulos) << c.nota << roteiro.texts().join(u'\n').toStdString();
         EXPECT_EQ(Custos(c.nota), c.custos) << c.nota;
         EXPECT_TRUE(falha_.isEmpty()) << c.nota << falha_.toStdString();

@@ -393,8 +393,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double restante, double re
         preparado.emplace_back(u"DESC_TIPO_DESCONTO"_s, u"%"_s);
     }
     // 9-10. Under insere_titulo_automatico_nf the title is saved at once (a title of nothing is
-    // cancelled, nothing written), else completed and saved in the payables' detail; its cost in
-    // the same unit.
+    // cancelled, nothing written) and then shown in the payables' detail, else completed and saved
+    // there; its cost in the same unit as its save.
     const bool automatico = frame::LeConfig(banco, u"INSERE_TITULO_AUTOMATICO_NF"_s).toInt() == 1;
     if (automatico && valorTitulo <= 0) return;
     const std::unique_ptr<JanelasTituloPagar> janelas = fabrica();
@@ -422,6 +422,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PreparaTituloUnico(double restante, double re
             {{u"titulo"_s, titulo}});
     }
     unidade.commit();
+    // A title saved at once is then shown in the payables' detail, where the user completes it.
+    if (automatico) janelas->AlteraTitulo(titulo, false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_vencimentoClick()
