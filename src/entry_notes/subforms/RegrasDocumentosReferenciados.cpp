@@ -184,4 +184,18 @@ ResultadoDocumento ChecaDocumento(const LinhaDocumento& l, const FatosDocumento&
     return d;
 }
 
+const char* SqlParticipantesComNotas()
+{
+    return R"(
+    SELECT /*PRG #1754*/ c.razao_social AS "Razão Social", c.cgc AS "CNPJ", c.codigo_cliente AS "Código"
+      FROM tulva_fin.cliente c
+     WHERE EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
+                    WHERE n.codigo_cliente = c.codigo_cliente AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))
+    UNION
+    SELECT f.razao_social, f.cgc, f.codigo_fornecedor
+      FROM tulva_mat.fornecedor f
+     WHERE EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
+                    WHERE n.codigo_fornecedor = f.codigo_fornecedor AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)))";
+}
+
 } // namespace tulva::entry_notes::subforms

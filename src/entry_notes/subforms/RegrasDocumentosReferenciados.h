@@ -104,4 +104,8 @@ QString TextoVariasNotasRelacionadas(bool saida);
 // The refusal of a romaneio neither carried by the note's supplier nor with notes to it.
 QString TextoRomaneioInvalido();
 
+// The customers and suppliers with at least one entry note in a company the user may see ("Razão
+// Social", "CNPJ", "Código"): the parties lookup of both documents windows.
+const char* SqlParticipantesComNotas();
+
 } // namespace tulva::entry_notes::subforms

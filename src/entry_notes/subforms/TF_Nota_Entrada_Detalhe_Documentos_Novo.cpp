@@ -1,6 +1,7 @@
 // "Detalhes Documentos Relacionados": the plain-box window relating entry notes, outgoing notes
 // and romaneios to the entry note being edited.
 #include "entry_notes/subforms/TF_Nota_Entrada_Detalhe_Documentos_Novo.h"
+#include "entry_notes/subforms/RegrasDocumentosReferenciados.h"
 
 #include "frame/Biblioteca.h"
 #include "frame/Rotinas.h"
@@ -27,19 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every read of another note or romaneio keeps to the companies the user may see.
-
-// The customers and suppliers that have an entry note (returned column 2, the CNPJ).
-const char* const kSqlParticipantes = R"(
-    SELECT /*PRG #1754*/ c.razao_social AS "Razão Social", c.cgc AS "CNPJ", c.codigo_cliente AS "Código"
-      FROM tulva_fin.cliente c
-     WHERE EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
-                    WHERE n.codigo_cliente = c.codigo_cliente AND tulva.permissao_empresa(n.codigo_empresa) = 1)
-    UNION
-    SELECT f.razao_social, f.cgc, f.codigo_fornecedor
-      FROM tulva_mat.fornecedor f
-     WHERE EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
-                    WHERE n.codigo_fornecedor = f.codigo_fornecedor AND tulva.permissao_empresa(n.codigo_empresa) = 1))";
+// Every read of another note or romaneio keeps to the companies the user may see: the permission
+// is asked of the companies (a handful), once per statement, and the documents matched against them.
 
 const char* const kSqlNomeParticipante = R"(
     SELECT /*PRG #1754*/ razao_social FROM (
@@ -59,7 +49,7 @@ const char* const kSqlNotasEntrada = R"(
        AND COALESCE(n.situacao, ' ') NOT IN ('R', 'C') AND n.sequencial_nota_entrada <> :nota
        AND n.sequencial_nota_entrada NOT IN (SELECT COALESCE(d.nota_entrada_relacionada, -1) FROM tulva_mat.nota_entrada_documentos d
                                               WHERE d.sequencial_nota_entrada = :nota)
-       AND tulva.permissao_empresa(n.codigo_empresa) = 1
+       AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
     UNION
     SELECT n.nota_entrada, n.serie, n.especie, f.razao_social, n.sequencial_nota_entrada
       FROM tulva_mat.nota_entrada n
@@ -68,7 +58,7 @@ const char* const kSqlNotasEntrada = R"(
        AND COALESCE(n.situacao, ' ') NOT IN ('R', 'C') AND n.sequencial_nota_entrada <> :nota
        AND n.sequencial_nota_entrada NOT IN (SELECT COALESCE(d.nota_entrada_relacionada, -1) FROM tulva_mat.nota_entrada_documentos d
                                               WHERE d.sequencial_nota_entrada = :nota)
-       AND tulva.permissao_empresa(n.codigo_empresa) = 1)";
+       AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))";
 
 const char* const kSqlNotaEntrada = R"(
     SELECT /*PRG #1754*/ c.cgc, c.razao_social, n.nota_entrada, n.serie, n.especie
@@ -86,12 +76,12 @@ const char* const kSqlSequencialEntrada = R"(
       FROM (SELECT n.sequencial_nota_entrada, n.situacao
               FROM tulva_mat.nota_entrada n JOIN tulva_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
              WHERE n.nota_entrada = CAST(:numero AS numeric) AND n.serie = :serie AND n.especie = :especie
-               AND (c.cgc = :cgc OR :cgc = 'null') AND tulva.permissao_empresa(n.codigo_empresa) = 1
+               AND (c.cgc = :cgc OR :cgc = 'null') AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
             UNION
             SELECT n.sequencial_nota_entrada, n.situacao
               FROM tulva_mat.nota_entrada n JOIN tulva_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor
              WHERE n.nota_entrada = CAST(:numero AS numeric) AND n.serie = :serie AND n.especie = :especie
-               AND (f.cgc = :cgc OR :cgc = 'null') AND tulva.permissao_empresa(n.codigo_empresa) = 1) t
+               AND (f.cgc = :cgc OR :cgc = 'null') AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)) t
      LIMIT 1)";
 
 // The typed outgoing note: an empty romaneio, series or species box does not restrict it.
@@ -101,14 +91,14 @@ const char* const kSqlSequencialSaida = R"(
      WHERE s.nota_saida = CAST(:nota_saida AS numeric)
        AND (CAST(s.sequencial_romaneio AS text) = :romaneio OR :romaneio = '')
        AND (s.serie = :serie OR :serie = '') AND (s.especie = :especie OR :especie = '')
-       AND tulva.permissao_empresa(s.codigo_empresa) = 1
+       AND s.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
      LIMIT 1)";
 
 const char* const kSqlRomaneios = R"(
     SELECT /*PRG #1754*/ r.sequencial_romaneio AS "Romaneio", CAST(r.data AS date) AS "Data",
            r.placa_veiculo || ' / ' || r.uf_placa AS "Placa / U.F."
       FROM tulva_ven.romaneio r
-     WHERE tulva.permissao_empresa(r.codigo_empresa) = 1)";
+     WHERE r.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))";
 
 // The outgoing notes that may be related (returned column 6, the sequential).
 const char* const kSqlNotasSaida = R"(
@@ -120,7 +110,7 @@ const char* const kSqlNotasSaida = R"(
        AND COALESCE(s.situacao, ' ') NOT IN ('R', 'C')
        AND s.sequencial_nota_saida NOT IN (SELECT COALESCE(d.nota_saida_relacionada, -1) FROM tulva_mat.nota_entrada_documentos d
                                             WHERE d.sequencial_nota_entrada = :nota)
-       AND tulva.permissao_empresa(s.codigo_empresa) = 1)";
+       AND s.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))";
 
 const char* const kSqlNotaSaida = R"(
     SELECT /*PRG #1754*/ c.razao_social, s.nota_saida, s.sequencial_romaneio, s.serie, s.especie
@@ -159,7 +149,7 @@ const char* const kSqlInsereRomaneio = R"(
              WHERE s.sequencial_romaneio = CAST(:romaneio AS numeric) AND COALESCE(s.situacao, ' ') NOT IN ('C', 'R')
                AND s.sequencial_nota_saida NOT IN (SELECT COALESCE(d.nota_saida_relacionada, -1) FROM tulva_mat.nota_entrada_documentos d
                                                     WHERE d.sequencial_nota_entrada = :nota)
-               AND tulva.permissao_empresa(s.codigo_empresa) = 1
+               AND s.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)
              ORDER BY s.sequencial_nota_saida) s)";
 
 void informa(const QString& texto) { platform::Messages::padrao(texto, QMessageBox::Information); }
@@ -392,7 +382,7 @@ void TF_Nota_Entrada_Detalhe_Documentos_Novo::b_fornecedor_cliente_neClick()
 {
     edt_fornecedor_cliente_ne->setFocus(Qt::OtherFocusReason);
     edt_fornecedor_cliente_neEnter();
-    pesquisaDocumento(edt_fornecedor_cliente_ne, kSqlParticipantes, 2, [this] { edt_fornecedor_cliente_neExit(); });
+    pesquisaDocumento(edt_fornecedor_cliente_ne, SqlParticipantesComNotas(), 2, [this] { edt_fornecedor_cliente_neExit(); });
 }
 
 void TF_Nota_Entrada_Detalhe_Documentos_Novo::b_numero_nota_neClick()

@@ -31,17 +31,6 @@ namespace {
 // Every lookup lists only the companies the user may see: the permission is asked of the
 // companies (a handful), once per statement, and the documents are matched against them.
 
-// The parties with at least one entry note in a company the user may see.
-const char* const kSqlParticipantes = R"(
-    SELECT /*PRG #1754*/ c.razao_social AS "Razão Social", c.cgc AS "CNPJ", c.codigo_cliente AS "Código"
-      FROM tulva_fin.cliente c
-     WHERE EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
-                    WHERE n.codigo_cliente = c.codigo_cliente AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1))
-    UNION
-    SELECT f.razao_social, f.cgc, f.codigo_fornecedor
-      FROM tulva_mat.fornecedor f
-     WHERE EXISTS (SELECT 1 FROM tulva_mat.nota_entrada n
-                    WHERE n.codigo_fornecedor = f.codigo_fornecedor AND n.codigo_empresa IN (SELECT e.codigo_empresa FROM tulva_fis.empresa e WHERE tulva.permissao_empresa(e.codigo_empresa) = 1)))";
 
 // The entry notes a row may relate: of the party's CNPJ when one is given (and of the typed number
 // when one is), neither denied nor cancelled, not this note nor one it already relates, of a
@@ -670,7 +659,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_fornecedor_cliente_
 {
     edt_fornecedor_cliente_ne->setFocus();
     QVariant escolhido;
-    Pesquisa(QString::fromUtf8(kSqlParticipantes), {}, 2, 1, 1, escolhido);
+    Pesquisa(QString::fromUtf8(SqlParticipantesComNotas()), {}, 2, 1, 1, escolhido);
     if (platform::isNull(escolhido)) return;
     poe("CODIGO_FORNECEDOR", escolhido);
     edt_fornecedor_cliente_ne->reload();
